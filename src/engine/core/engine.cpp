@@ -1,0 +1,205 @@
+#include "engine/core/engine.hpp"
+
+#include "engine/core/random.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    if (g_current) throw std::logic_error("only one engine may run at a time");
+    g_current = this;
+    random::Seed(options.seed);
+    if (options.virtual_clock) WallClock::UseVirtual(std::chrono::system_clock::now());
+    active_ = std::make_unique<Scene>("Untitled", -1);
+    active_->loaded_ = true;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    persistent_->loaded_ = true;
+}
+
+Engine::~Engine() {
+    for (auto* scene : {active_.get(), persistent_.get()}) {
+        auto roots = scene->roots();
+        for (Object* root : roots)
+            DestroyNow(*root);
+    }
+    for (auto& entry : routines_)
+        entry->top.destroy();
+    routines_.clear();
+    active_.reset();
+    persistent_.reset();
+    for (auto type = service_order_.rbegin(); type != service_order_.rend(); ++type)
+        services_.erase(*type);
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
+
+void Engine::Frame(double real_seconds) {
+    in_frame_ = true;
+    TimeState& t = time_;
+    ++t.frame;
+    t.unscaled_delta = real_seconds;
+    t.unscaled_time += real_seconds;
+    t.delta = std::min(real_seconds, t.max_delta) * t.scale;
+    t.time += t.delta;
+    WallClock::Advance(real_seconds);
+
+    FlushWakes();
+    RunPhase(Phase::Input);
+    RunFixedSteps();
+    StartPending();
+    RunComponents(&Component::Update);
+    ResumeRoutines(routines::WaitKind::NextFrame);
+    RunPhase(Phase::Update);
+    RunPhase(Phase::Animate);
+    RunPhase(Phase::Skeletons);
+    RunComponents(&Component::LateUpdate);
+    RunPhase(Phase::LateUpdate);
+    ResumeRoutines(routines::WaitKind::EndOfFrame);
+    ProcessDestroyed();
+    ApplyPendingLoads();
+    in_frame_ = false;
+}
+
+void Engine::Draw() {
+    RunPhase(Phase::Draw);
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = time_;
+    t.accumulator += std::min(t.unscaled_delta, t.max_delta) * t.scale;
+    int steps = 0;
+    while (t.accumulator >= t.fixed_delta && steps < kMaxFixedStepsPerFrame) {
+        t.in_fixed = true;
+        StartPending();
+        RunComponents(&Component::FixedUpdate);
+        RunPhase(Phase::FixedStep);
+        RunPhase(Phase::Physics);
+        t.fixed_time += t.fixed_delta;
+        ResumeRoutines(routines::WaitKind::FixedStep);
+        t.in_fixed = false;
+        t.accumulator -= t.fixed_delta;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) t.accumulator = 0;
+    t.fixed_time = std::max(t.fixed_time, t.time - t.fixed_delta);
+}
+
+void Engine::RunPhase(Phase phase) {
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> due;
+    for (auto& hook : hooks_)
+        if (hook.phase == phase) due.emplace_back(hook.id, hook.run);
+    for (auto& [id, run] : due) {
+        bool still_there = std::any_of(hooks_.begin(), hooks_.end(), [id = id](const Hook& h) { return h.id == id; });
+        if (still_there) Guard(Id{}, run);
+    }
+}
+
+void Engine::RunComponents(void (Component::*callback)()) {
+    std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (!component || !component->started_ || !component->was_enabled_ || component->object_->destroying_) continue;
+        Guard(component->id(), [component, callback] { (component->*callback)(); });
+    }
+}
+
+void Engine::StartPending() {
+    FlushWakes();
+    while (!pending_start_.empty()) {
+        std::vector<Id> due;
+        due.swap(pending_start_);
+        for (Id id : due) {
+            auto* component = static_cast<Component*>(handles::Resolve(id));
+            if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+            component->started_ = true;
+            Guard(id, [component] { component->Start(); });
+        }
+    }
+}
+
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    auto found = std::find(components_.begin(), components_.end(), &component);
+    if (found != components_.end()) *found = nullptr;
+    StopRoutinesOf(component.id());
+}
+
+void Engine::QueueWake(Component& component) {
+    pending_wake_.push_back(component.id());
+}
+
+void Engine::FlushWakes() {
+    // Wakes may make more objects; those wake in the same pass, in the order they were made.
+    for (std::size_t i = 0; i < pending_wake_.size(); ++i) {
+        auto* component = static_cast<Component*>(handles::Resolve(pending_wake_[i]));
+        if (component && !component->awoken_ && component->object_->activeInHierarchy() &&
+            !component->object_->destroying_)
+            Wake(*component);
+    }
+    pending_wake_.clear();
+}
+
+void Engine::Wake(Component& component) {
+    component.awoken_ = true;
+    Id id = component.id();
+    try {
+        component.Awake();
+    } catch (const std::exception& error) {
+        ReportCallbackError(id, error.what());
+    }
+    if (!handles::Resolve(id) || !component.isActiveAndEnabled() || component.was_enabled_) return;
+    component.was_enabled_ = true;
+    try {
+        component.OnEnable();
+    } catch (const std::exception& error) {
+        ReportCallbackError(id, error.what());
+    }
+    pending_start_.push_back(id);
+}
+
+std::uint64_t Engine::AddHook(Phase phase, std::function<void()> hook, int order) {
+    Hook made{++last_hook_id_, phase, order, std::move(hook)};
+    auto after = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.order > order; });
+    hooks_.insert(after, std::move(made));
+    return last_hook_id_;
+}
+
+void Engine::RemoveHook(std::uint64_t id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Engine::Pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    applicationPaused.Emit(paused);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* component = components_[i]; component && component->awoken_)
+            Guard(component->id(), [component, paused] { component->OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+    if (quit_requested_) return;
+    quit_requested_ = true;
+    applicationQuitting.Emit();
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* component = components_[i]; component && component->awoken_)
+            Guard(component->id(), [component] { component->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// The runtime: one per program (and per test). It owns the scenes, runs the frame in a fixed order, wakes and starts
+// components, runs routines and delayed calls, destroys at the end of the frame, and keeps the services that modules
+// add (drawing, tweens, physics and the rest) for as long as it lives.
+#pragma once
+
+#include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/core/time.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+// The frame, in order. Fixed steps run zero or more times; Draw only when something draws.
+enum class Phase { Input, FixedStep, Physics, Update, Animate, Skeletons, LateUpdate, Draw, Count };
+
+// Module state that lives as long as the engine: the tween runner, the physics worlds, the renderer.
+class Service {
+public:
+    virtual ~Service() = default;
+    // Called before the objects of a scene that is being replaced are destroyed.
+    virtual void OnSceneUnloading(Scene&) {}
+};
+
+struct EngineOptions {
+    std::uint64_t seed = 0;
+    // Scripted runs use a virtual wall clock that starts at the real time and moves only with frames.
+    bool virtual_clock = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // One frame with `real_seconds` of real time since the last.
+    void Frame(double real_seconds);
+    bool inFrame() const { return in_frame_; }
+
+    // Scenes.
+    void RegisterScene(std::string name, int build_index, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    std::string SceneName(int build_index) const;
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    // Replaces the active scene. Inside a frame it happens at the end of the frame; outside, at once.
+    void LoadScene(std::string_view name);
+    // Builds the scene when the load is allowed to activate; progress stops at 0.9 until then.
+    Ref<AsyncLoad> LoadSceneAsync(std::string_view name);
+    void DontDestroyOnLoad(Object& object);
+    Signal<Scene&> sceneLoaded;
+    Signal<Scene&> sceneUnloaded;
+
+    // Every loaded scene, persistent one last.
+    std::vector<Scene*> scenes() const;
+    Object* Find(std::string_view name_or_path, bool include_inactive = false) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag, bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> FindAll(bool include_inactive = false) const;
+    template <class T>
+    T* FindFirst(bool include_inactive = false) const;
+
+    // Copies a template with its components; references and handlers inside it point to the copy.
+    Object& Instantiate(const Object& original, Transform* parent = nullptr);
+    // Destroyed at the end of the frame, children first; a destroyed object's components stop at once.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(Object& object);
+    // Runs pending wakes now: objects made outside any callback wake here.
+    void FlushWakes();
+
+    // Runs the draw hooks; logic runs without them.
+    void Draw();
+
+    // Application lifecycle, as the system reports it.
+    void Pause(bool paused);
+    bool paused() const { return paused_; }
+    void Quit();
+    bool quitRequested() const { return quit_requested_; }
+    Signal<bool> applicationPaused;
+    Signal<> applicationQuitting;
+
+    // Module hooks, run in each phase in the order of `order`, then of registration.
+    std::uint64_t AddHook(Phase phase, std::function<void()> hook, int order = 0);
+    void RemoveHook(std::uint64_t id);
+
+    template <class T>
+    T& Get();
+    template <class T>
+    T* Find() const;
+
+    // Runs a callback of `owner`, reporting what it throws.
+    template <class F>
+    void Guard(Id owner, F&& callback);
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Scene;
+    friend struct Time;
+    friend struct WallClock;
+    friend RoutineHandle StartRoutine(Routine, Id);
+    friend void StopRoutine(RoutineHandle);
+    friend void StopRoutinesOf(Id);
+    friend bool IsRoutineRunning(RoutineHandle);
+    friend void routines::SetWait(routines::Wait);
+    friend void routines::SetLeaf(std::coroutine_handle<>);
+
+    struct TimeState {
+        double delta = 0;
+        double unscaled_delta = 0;
+        double fixed_delta = 0.02;
+        double scale = 1;
+        double max_delta = 1.0 / 3.0;
+        double time = 0;
+        double unscaled_time = 0;
+        double fixed_time = 0;
+        double accumulator = 0;
+        std::uint64_t frame = 0;
+        bool in_fixed = false;
+    };
+
+    struct RoutineEntry {
+        std::uint64_t id;
+        Id owner;
+        bool owned;
+        Routine::Handle top;
+        std::coroutine_handle<> leaf;
+        routines::Wait wait;
+        std::uint64_t wait_frame = 0;
+        bool finished = false;
+    };
+
+    struct Hook {
+        std::uint64_t id;
+        Phase phase;
+        int order;
+        std::function<void()> run;
+    };
+
+    void RunPhase(Phase phase);
+    void RunFixedSteps();
+    void RunComponents(void (Component::*callback)());
+    void StartPending();
+    void ResumeRoutines(routines::WaitKind kind);
+    bool Resume(RoutineEntry& entry);
+    bool OwnerRunning(const RoutineEntry& entry) const;
+    void ProcessDestroyed();
+    void DestroyNow(Object& object);
+    void ApplyPendingLoads();
+    void ReplaceActiveScene(const std::string& name);
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueWake(Component& component);
+    void Wake(Component& component);
+    void MarkDestroying(Object& object);
+
+    EngineOptions options_;
+    TimeState time_;
+    bool in_frame_ = false;
+    bool paused_ = false;
+    bool quit_requested_ = false;
+    std::map<std::string, std::pair<int, SceneBuilder>, std::less<>> catalog_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pending_load_;
+    std::vector<Ref<AsyncLoad>> async_loads_;
+    std::vector<std::unique_ptr<AsyncLoad>> async_owned_;
+    std::vector<Component*> components_;
+    std::vector<Id> pending_wake_;
+    std::vector<Id> pending_start_;
+    std::vector<Id> destroy_objects_;
+    std::vector<Id> destroy_components_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    RoutineEntry* resuming_ = nullptr;
+    std::uint64_t last_routine_id_ = 0;
+    std::vector<Hook> hooks_;
+    std::uint64_t last_hook_id_ = 0;
+    std::map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<std::type_index> service_order_;
+};
+
+template <class T>
+T& Engine::Get() {
+    auto found = services_.find(typeid(T));
+    if (found != services_.end()) return static_cast<T&>(*found->second);
+    auto service = std::make_unique<T>(*this);
+    T& made = *service;
+    services_.emplace(typeid(T), std::move(service));
+    service_order_.push_back(typeid(T));
+    return made;
+}
+
+template <class T>
+T* Engine::Find() const {
+    auto found = services_.find(typeid(T));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+}
+
+template <class T>
+std::vector<T*> Engine::FindAll(bool include_inactive) const {
+    std::vector<T*> found;
+    for (Scene* scene : scenes())
+        for (auto& object : scene->objects())
+            if (!object->destroying() && (include_inactive || object->activeInHierarchy()))
+                for (T* component : object->GetComponents<T>())
+                    found.push_back(component);
+    return found;
+}
+
+template <class T>
+T* Engine::FindFirst(bool include_inactive) const {
+    for (Scene* scene : scenes())
+        for (auto& object : scene->objects())
+            if (!object->destroying() && (include_inactive || object->activeInHierarchy()))
+                if (T* component = object->GetComponent<T>()) return component;
+    return nullptr;
+}
+
+template <class F>
+void Engine::Guard(Id owner, F&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        ReportCallbackError(owner, error.what());
+    }
+    if (!pending_wake_.empty()) FlushWakes();
+}
+
+// Shorthands for the current engine.
+inline void Destroy(Object& object) {
+    Engine::Current().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    Engine::Current().Destroy(component);
+}
+inline Object& Instantiate(const Object& original, Transform* parent = nullptr) {
+    return Engine::Current().Instantiate(original, parent);
+}
+
+}  // namespace engine

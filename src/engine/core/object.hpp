@@ -1,0 +1,156 @@
+// A scene object: a name, a tag, a layer, a transform and the components that give it behaviour. Objects are made
+// through a Scene and destroyed through Destroy; anything that keeps one across frames holds a Ref.
+#pragma once
+
+#include "engine/core/handle.hpp"
+#include "engine/core/transform.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class Object : public Handled {
+public:
+    Object(Scene& scene, std::string name);
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // 0..31; cameras, rays and pointer picking filter by a mask of layers.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayerRecursively(int layer);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    // The names from the root down, as "Room/Pets/Cat".
+    std::string path() const;
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool destroying() const { return destroying_; }
+
+    // Makes a child object of this one, in the same scene.
+    Object& CreateChild(std::string name);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Sends a named message to every enabled component of this object that answers to it.
+    void SendMessage(std::string_view message) const;
+    void BroadcastMessage(std::string_view message) const;
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Engine;
+    friend class Component;
+
+    Component& Attach(std::unique_ptr<Component> component, const std::type_info& type,
+                      std::unique_ptr<Component> (*clone)(const Component&));
+    void OnParentChanged(bool was_active);
+    void PropagateActivation(bool now_active);
+    std::size_t RootIndex() const;
+    void SetRootIndex(std::size_t index);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_ = true;
+    bool destroying_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/core/component.hpp"
+
+namespace engine {
+
+template <class T>
+std::unique_ptr<Component> CloneAs(const Component& original) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_unique<T>(static_cast<const T&>(original));
+    else
+        throw std::logic_error(std::string("component cannot be copied: ") + typeid(T).name());
+}
+
+template <class T, class... Args>
+T& Object::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    return static_cast<T&>(Attach(std::move(component), typeid(T), &CloneAs<T>));
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (auto& component : components_)
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponents() const {
+    std::vector<T*> found;
+    for (auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    return found;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool include_inactive) const {
+    if (!include_inactive && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : transform_.children())
+        if (T* found = child->object().GetComponentInChildren<T>(include_inactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool include_inactive) const {
+    std::vector<T*> found;
+    if (!include_inactive && !activeInHierarchy()) return found;
+    for (T* own : GetComponents<T>())
+        found.push_back(own);
+    for (Transform* child : transform_.children())
+        for (T* below : child->object().GetComponentsInChildren<T>(include_inactive))
+            found.push_back(below);
+    return found;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (T* found = t->object().GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace engine
