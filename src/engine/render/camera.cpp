@@ -1,0 +1,100 @@
+#include "engine/render/camera.hpp"
+
+#include "engine/core/engine.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    float pixel_ratio = 1.0f;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+} // namespace
+
+int Screen::width() { return State().width; }
+
+int Screen::height() { return State().height; }
+
+float Screen::pixelRatio() { return State().pixel_ratio; }
+
+void Screen::SetSize(int width, int height, float pixel_ratio) {
+    State() = {std::max(width, 1), std::max(height, 1), pixel_ratio};
+}
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* camera : Engine::Current().FindAll<Camera>()) {
+        if (!camera->enabled())
+            continue;
+        if (camera->object().CompareTag("MainCamera"))
+            return camera;
+        if (!first)
+            first = camera;
+    }
+    return first;
+}
+
+float Camera::aspect() const {
+    return float(Screen::width()) * viewport.z / std::max(1.0f, float(Screen::height()) * viewport.w);
+}
+
+glm::mat4 Camera::view() const {
+    // The camera looks along its own +z, with +y up, as objects face their forward.
+    const Transform& t = transform();
+    glm::vec3 eye = t.position();
+    return glm::lookAtLH(eye, eye + t.forward(), t.up());
+}
+
+glm::mat4 Camera::projection() const {
+    if (orthographic) {
+        float h = orthographicSize;
+        float w = h * aspect();
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
+    glm::vec3 near_point = ScreenToWorldPoint({pixel, nearClip});
+    glm::vec3 far_point = ScreenToWorldPoint({pixel, farClip});
+    return {near_point, glm::normalize(far_point - near_point)};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    glm::vec4 clip = viewProjection() * glm::vec4(world, 1.0f);
+    glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    float vx = viewport.x * float(Screen::width());
+    float vy = viewport.y * float(Screen::height());
+    float vw = viewport.z * float(Screen::width());
+    float vh = viewport.w * float(Screen::height());
+    glm::vec3 local = glm::vec3(view() * glm::vec4(world, 1.0f));
+    return {vx + (ndc.x * 0.5f + 0.5f) * vw, vy + (0.5f - ndc.y * 0.5f) * vh, local.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 pixel) const {
+    float vx = viewport.x * float(Screen::width());
+    float vy = viewport.y * float(Screen::height());
+    float vw = viewport.z * float(Screen::width());
+    float vh = viewport.w * float(Screen::height());
+    glm::vec2 ndc{(pixel.x - vx) / vw * 2.0f - 1.0f, 1.0f - (pixel.y - vy) / vh * 2.0f};
+    // Find the point on the view ray at view-space depth pixel.z.
+    glm::mat4 inverse = glm::inverse(viewProjection());
+    glm::vec4 a = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 b = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    glm::vec3 pa = glm::vec3(a) / a.w;
+    glm::vec3 pb = glm::vec3(b) / b.w;
+    glm::mat4 v = view();
+    float za = (v * glm::vec4(pa, 1.0f)).z;
+    float zb = (v * glm::vec4(pb, 1.0f)).z;
+    float t = (pixel.z - za) / (zb - za);
+    return pa + (pb - pa) * t;
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+// A camera draws the renderers on the layers of its culling mask, in the order of its depth. Rooms and the map use
+// perspective cameras looking at an x/z floor; mini-games use orthographic ones. Screen points are in pixels with the
+// origin at the top left of the window and y growing downwards.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/render/color.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace engine {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+    glm::vec3 At(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Component {
+public:
+    static constexpr std::uint32_t kEverything = 0xffffffffu;
+
+    bool orthographic = false;
+    // Half the view's height in world units.
+    float orthographicSize = 5.0f;
+    // Vertical, in degrees.
+    float fieldOfView = 40.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    // Lower depth draws first.
+    float depth = 0.0f;
+    std::uint32_t cullingMask = kEverything;
+    bool clearColorBuffer = true;
+    Color clearColor = Color::Hex(0x303040);
+    // Part of the window, 0..1 from the top left: x, y, width, height.
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+
+    // The camera tagged "MainCamera", or the first enabled camera.
+    static Camera* main();
+
+    float aspect() const;
+    glm::mat4 view() const;
+    glm::mat4 projection() const;
+    glm::mat4 viewProjection() const { return projection() * view(); }
+
+    Ray ScreenPointToRay(glm::vec2 pixel) const;
+    // x and y in pixels, z the distance in front of the camera.
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    // `pixel.z` is the distance in front of the camera.
+    glm::vec3 ScreenToWorldPoint(glm::vec3 pixel) const;
+    bool SeesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
+};
+
+// The drawable size of the window in pixels, and how many pixels make one point of the desktop's scale.
+struct Screen {
+    static int width();
+    static int height();
+    static float aspect() { return float(width()) / float(height()); }
+    static float pixelRatio();
+    static void SetSize(int width, int height, float pixel_ratio = 1.0f);
+};
+
+} // namespace engine

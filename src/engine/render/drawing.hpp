@@ -1,0 +1,110 @@
+// What a renderer hands to the frame: triangles with a texture, a material and a place in the sort. The frame sorts
+// everything that one camera sees and batches neighbours that share texture, material and mask state.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/render/color.hpp"
+#include "engine/render/sprite.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class Camera;
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    // Premultiplied by the time it reaches the batcher.
+    glm::u8vec4 color;
+};
+
+enum class MaterialKind : std::uint8_t { Normal, Additive, Greyscale, Outline };
+
+struct Material {
+    MaterialKind kind = MaterialKind::Normal;
+    Color outlineColor = Color::Black();
+    // In texture pixels.
+    float outlineWidth = 0;
+    bool operator==(const Material&) const = default;
+};
+
+enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+
+// Sorting layers, lowest first. Names are set by the game; index 0 is "Default".
+struct SortingLayers {
+    static int IndexOf(std::string_view name);
+    static void Define(std::initializer_list<std::string_view> names);
+};
+
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    // Distance from the camera, filled in by the frame; farther draws first.
+    float depth = 0;
+    // Set by sorting groups: the key of the group that encloses this renderer, so that a group sorts as one.
+    std::uint64_t groupPath = 0;
+};
+
+// One piece of geometry for the frame. Vertices are in world space (or canvas space for screen canvases).
+struct DrawItem {
+    const Texture* texture = nullptr;
+    Material material;
+    MaskInteraction mask = MaskInteraction::None;
+    // Items that write the mask instead of colour (sprite masks).
+    bool writesMask = false;
+    int maskLayerMin = 0;
+    int maskLayerMax = 0;
+    SortKey key;
+    std::span<const Vertex> vertices;
+    std::span<const std::uint16_t> indices;
+};
+
+// Passed to renderers while a camera draws.
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+    virtual const Camera& camera() const = 0;
+    // Copies the geometry; the spans need only live for the call.
+    virtual void Submit(const DrawItem& item) = 0;
+};
+
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    glm::vec3 center() const { return (min + max) * 0.5f; }
+    glm::vec3 size() const { return max - min; }
+    bool Contains(glm::vec3 p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+    void Encapsulate(glm::vec3 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+};
+
+// The base of everything that draws: sprites, text, skeletons, particles, lines. Sort fields are public state.
+class Renderer : public Component {
+public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    Material material;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    Color color = Color::White();
+
+    int sortingLayer() const { return SortingLayers::IndexOf(sortingLayerName); }
+    // World-space bounds, valid as soon as the renderer is set up (no frame needs to pass).
+    virtual Bounds bounds() const = 0;
+    virtual void Draw(DrawContext& context) = 0;
+    // True if some camera drew this renderer in the last drawn frame.
+    bool isVisible() const { return visible_frame_ != 0 && visible_frame_ + 1 >= drawn_frame_; }
+
+private:
+    friend class RenderService;
+    std::uint64_t visible_frame_ = 0;
+    std::uint64_t drawn_frame_ = 0;
+};
+
+} // namespace engine
