@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 Engine::Engine(EngineOptions options) : options_(options) {
     if (g_current) throw std::logic_error("only one engine may run at a time");
     g_current = this;
+    Input::Reset();
     random::Seed(options.seed);
     if (options.virtual_clock) WallClock::UseVirtual(std::chrono::system_clock::now());
     active_ = std::make_unique<Scene>("Untitled", -1);
@@ -57,6 +59,7 @@ void Engine::Frame(double real_seconds) {
     WallClock::Advance(real_seconds);
 
     FlushWakes();
+    Input::BeginFrame();
     RunPhase(Phase::Input);
     RunFixedSteps();
     StartPending();

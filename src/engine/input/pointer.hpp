@@ -70,4 +70,4 @@ public:
     virtual void Raycast(glm::vec2 screen_point, std::vector<RaycastHit>& hits) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,13 +16,19 @@ ScreenState& State() {
     static ScreenState state;
     return state;
 }
-} // namespace
+}  // namespace
 
-int Screen::width() { return State().width; }
+int Screen::width() {
+    return State().width;
+}
 
-int Screen::height() { return State().height; }
+int Screen::height() {
+    return State().height;
+}
 
-float Screen::pixelRatio() { return State().pixel_ratio; }
+float Screen::pixelRatio() {
+    return State().pixel_ratio;
+}
 
 void Screen::SetSize(int width, int height, float pixel_ratio) {
     State() = {std::max(width, 1), std::max(height, 1), pixel_ratio};
@@ -31,12 +37,9 @@ void Screen::SetSize(int width, int height, float pixel_ratio) {
 Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* camera : Engine::Current().FindAll<Camera>()) {
-        if (!camera->enabled())
-            continue;
-        if (camera->object().CompareTag("MainCamera"))
-            return camera;
-        if (!first)
-            first = camera;
+        if (!camera->enabled()) continue;
+        if (camera->object().CompareTag("MainCamera")) return camera;
+        if (!first) first = camera;
     }
     return first;
 }
@@ -97,4 +100,4 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 pixel) const {
     return pa + (pb - pa) * t;
 }
 
-} // namespace engine
+}  // namespace engine

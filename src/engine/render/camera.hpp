@@ -62,4 +62,4 @@ struct Screen {
     static void SetSize(int width, int height, float pixel_ratio = 1.0f);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -78,7 +78,9 @@ struct Bounds {
     glm::vec3 max{0.0f};
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 size() const { return max - min; }
-    bool Contains(glm::vec3 p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+    bool Contains(glm::vec3 p) const {
+        return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
+    }
     void Encapsulate(glm::vec3 p) {
         min = glm::min(min, p);
         max = glm::max(max, p);
@@ -107,4 +109,4 @@ private:
     std::uint64_t drawn_frame_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ struct Sprite {
     bool sliced() const { return border != glm::vec4(0.0f); }
 };
 
-} // namespace engine
+}  // namespace engine
