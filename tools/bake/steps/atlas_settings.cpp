@@ -34,8 +34,10 @@ class Reader {
 public:
     Reader(std::filesystem::path file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
 
-    [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
-        std::size_t at = text_.find("\"" + key + "\"");
+    // `within` names the sprite whose settings hold the key, when there is one.
+    [[noreturn]] void Fail(const std::string& key, const std::string& what, const std::string& within = "") const {
+        std::size_t from = within.empty() ? 0 : text_.find("\"" + within + "\"");
+        std::size_t at = text_.find("\"" + key + "\"", from == std::string::npos ? 0 : from);
         throw BakeError(file_, PlaceOf(text_, at == std::string::npos ? 0 : at), what);
     }
 
@@ -50,20 +52,26 @@ public:
         }
     }
 
-    double Number(const json& value, const std::string& key, double low, double high) const {
-        if (!value.is_number()) Fail(key, fmt::format("\"{}\" must be a number", key));
+    double Number(const json& value, const std::string& key, double low, double high,
+                  const std::string& within = "") const {
+        if (!value.is_number()) Fail(key, fmt::format("\"{}\" must be a number", key), within);
         double number = value.get<double>();
-        if (number < low || number > high) Fail(key, fmt::format("\"{}\" must be within {}..{}", key, low, high));
+        if (number < low || number > high) {
+            Fail(key, fmt::format("\"{}\" must be within {}..{}", key, low, high), within);
+        }
         return number;
     }
 
     template <std::size_t N>
-    std::array<double, N> Numbers(const json& value, const std::string& key, double low, double high) const {
-        if (!value.is_array() || value.size() != N)
-            Fail(key, fmt::format("\"{}\" must be a list of {} numbers", key, N));
+    std::array<double, N> Numbers(const json& value, const std::string& key, double low, double high,
+                                  const std::string& within) const {
+        if (!value.is_array() || value.size() != N) {
+            Fail(key, fmt::format("\"{}\" must be a list of {} numbers", key, N), within);
+        }
         std::array<double, N> numbers;
-        for (std::size_t i = 0; i < N; ++i)
-            numbers[i] = Number(value[i], key, low, high);
+        for (std::size_t i = 0; i < N; ++i) {
+            numbers[i] = Number(value[i], key, low, high, within);
+        }
         return numbers;
     }
 
@@ -77,13 +85,13 @@ SpriteSettings ReadSprite(const Reader& reader, const std::string& name, const j
     SpriteSettings sprite;
     for (const auto& [key, value] : object.items()) {
         if (key == "pivot") {
-            sprite.pivot = reader.Numbers<2>(value, key, 0, 1);
+            sprite.pivot = reader.Numbers<2>(value, key, 0, 1, name);
         } else if (key == "border") {
-            sprite.border = reader.Numbers<4>(value, key, 0, 1e4);
+            sprite.border = reader.Numbers<4>(value, key, 0, 1e4, name);
         } else if (key == "ppu") {
-            sprite.ppu = reader.Number(value, key, 1e-3, 1e6);
+            sprite.ppu = reader.Number(value, key, 1e-3, 1e6, name);
         } else {
-            reader.Fail(key, fmt::format("unknown key \"{}\" (pivot, border or ppu)", key));
+            reader.Fail(key, fmt::format("unknown key \"{}\" (pivot, border or ppu)", key), name);
         }
     }
     return sprite;
