@@ -92,7 +92,7 @@ std::optional<Packing> PackOnPage(const std::vector<PackRect>& sizes, const std:
 std::optional<Packing> Pack(const std::vector<PackRect>& sizes, int pad, int max_side) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    // Large pieces first leave the small ones to fill the gaps.
+    // Large rectangles first leave the small ones to fill the gaps.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return std::max(sizes[a].w, sizes[a].h) > std::max(sizes[b].w, sizes[b].h);
     });
