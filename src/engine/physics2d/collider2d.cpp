@@ -71,6 +71,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Bounds Collider2D::bounds() const {
+    World2D::Get().Reconcile();
     float z = transform().position().z;
     if (!state_->fixture) return Bounds{transform().position(), transform().position()};
     Bounds result;

@@ -38,7 +38,7 @@ public:
 
     // The body this collider is part of, if any.
     Rigidbody2D* attachedRigidbody() const;
-    // World bounds of the built shape; empty (at the object's position) while the collider is off.
+    // World bounds of the shape as the object stands now; empty (at the object's position) while the collider is off.
     Bounds bounds() const;
     // Colliders that touched or overlapped this one at the last physics step.
     int touchingCount() const;
