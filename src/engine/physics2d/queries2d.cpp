@@ -157,6 +157,21 @@ void Physics2D::IgnoreLayerCollision(int layer_a, int layer_b, bool ignore) {
     world.RefilterAll();
 }
 
+std::vector<std::pair<Collider2D*, float>> World2D::Pick(const Ray& ray, float reach, std::uint32_t mask) {
+    Reconcile();
+    std::vector<std::pair<Collider2D*, float>> found;
+    if (ray.direction.z == 0) return found;
+    for (auto& ref : colliders_) {
+        Collider2D* collider = ref.get();
+        if (!collider || !collider->state().fixture || !collider->isActiveAndEnabled()) continue;
+        if (!((mask >> collider->object().layer()) & 1u)) continue;
+        float along = (collider->transform().position().z - ray.origin.z) / ray.direction.z;
+        if (along < 0 || along > reach) continue;
+        if (collider->state().fixture->TestPoint(ToB2(glm::vec2(ray.At(along))))) found.emplace_back(collider, along);
+    }
+    return found;
+}
+
 bool Physics2D::GetIgnoreLayerCollision(int layer_a, int layer_b) {
     return !((World2D::Get().layer_matrix[layer_a] >> layer_b) & 1u);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/camera.hpp"
 
 #include <box2d/box2d.h>
 
@@ -60,6 +61,8 @@ public:
     void RefilterAll();
     int TouchingCount(const Collider2D& collider) const;
     bool Touching(const Collider2D& a, const Collider2D& b) const;
+    // The colliders that a 3D ray passes through where it crosses their plane, with the distance along the ray.
+    std::vector<std::pair<Collider2D*, float>> Pick(const Ray& ray, float reach, std::uint32_t mask);
 
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
     std::uint32_t layer_matrix[32];
