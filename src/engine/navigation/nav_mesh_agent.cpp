@@ -41,22 +41,22 @@ bool NavMeshAgent::SetDestination(glm::vec3 target) {
     dtPolyRef ref = 0;
     glm::vec3 nearest;
     if (!NavWorld::Nearest(*data, target, kDestinationReach, data->filter, ref, nearest)) return false;
-    if (!data->crowd->requestMoveTarget(index_, ref, &nearest.x)) return false;
-    destination_ = nearest;
-    has_destination_ = true;
-    arrived_ = false;
-    stopped_applied_ = false;
+    if (!data->crowd->requestMoveTarget(placement_.index, ref, &nearest.x)) return false;
+    placement_.destination = nearest;
+    placement_.has_destination = true;
+    placement_.arrived = false;
+    placement_.stopped_applied = false;
     return true;
 }
 
 glm::vec3 NavMeshAgent::destination() const {
-    return destination_;
+    return placement_.destination;
 }
 
 void NavMeshAgent::ResetPath() {
-    if (SurfaceData* data = NavWorld::Get().SurfaceOf(*this)) data->crowd->resetMoveTarget(index_);
-    has_destination_ = false;
-    arrived_ = false;
+    if (SurfaceData* data = NavWorld::Get().SurfaceOf(*this)) data->crowd->resetMoveTarget(placement_.index);
+    placement_.has_destination = false;
+    placement_.arrived = false;
 }
 
 bool NavMeshAgent::Warp(glm::vec3 position) {
@@ -70,12 +70,12 @@ glm::vec3 NavMeshAgent::velocity() const {
 
 bool NavMeshAgent::pathPending() const {
     const dtCrowdAgent* agent = NavWorld::Get().CrowdAgent(*this);
-    return agent && has_destination_ && !arrived_ && Pending(*agent);
+    return agent && placement_.has_destination && !placement_.arrived && Pending(*agent);
 }
 
 bool NavMeshAgent::hasPath() const {
     const dtCrowdAgent* agent = NavWorld::Get().CrowdAgent(*this);
-    return agent && has_destination_ && !Pending(*agent) && agent->targetState != DT_CROWDAGENT_TARGET_FAILED;
+    return agent && placement_.has_destination && !Pending(*agent) && agent->targetState != DT_CROWDAGENT_TARGET_FAILED;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
@@ -84,12 +84,23 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 float NavMeshAgent::remainingDistance() const {
     SurfaceData* data = NavWorld::Get().SurfaceOf(*this);
-    if (!data || !has_destination_) return 0.0f;
-    const dtCrowdAgent& agent = *data->crowd->getAgent(index_);
+    if (!data || !placement_.has_destination) return 0.0f;
+    const dtCrowdAgent& agent = *data->crowd->getAgent(placement_.index);
     if (Pending(agent) || agent.targetState == DT_CROWDAGENT_TARGET_FAILED)
         return std::numeric_limits<float>::infinity();
     glm::vec3 at(agent.npos[0], agent.npos[1], agent.npos[2]);
-    if (arrived_) return glm::distance(at, destination_);
+    if (placement_.arrived) return glm::distance(at, placement_.destination);
+    if (placement_.stopped_applied) {
+        // A stopped agent has let go of its corridor; the way on is looked up again.
+        NavMeshPath path;
+        if (!NavMesh::CalculatePath(at, placement_.destination, NavMeshQueryFilter{agentTypeID, NavMesh::kAllAreas},
+                                    path))
+            return std::numeric_limits<float>::infinity();
+        float total = 0;
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+            total += glm::distance(path.corners[i - 1], path.corners[i]);
+        return total;
+    }
     float corners[kMaxCorners * 3];
     int count = 0;
     const float* target = agent.corridor.getTarget();

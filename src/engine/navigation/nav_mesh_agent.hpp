@@ -54,13 +54,20 @@ public:
 
 private:
     friend class NavWorld;
-    Id surface_;
-    int index_ = -1;
-    glm::vec3 destination_{0.0f};
-    bool has_destination_ = false;
-    bool arrived_ = false;
-    bool stopped_applied_ = false;
-    std::uint64_t written_version_ = 0;
+    // Where the agent stands in the runtime; a copy of the agent starts off the mesh.
+    struct Placement {
+        Id surface;
+        int index = -1;
+        glm::vec3 destination{0.0f};
+        bool has_destination = false;
+        bool arrived = false;
+        bool stopped_applied = false;
+        std::uint64_t written_version = 0;
+
+        Placement() = default;
+        Placement(const Placement&) {}
+        Placement& operator=(const Placement&) { return *this; }
+    } placement_;
 };
 
 }  // namespace engine

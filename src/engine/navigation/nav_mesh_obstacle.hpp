@@ -27,8 +27,13 @@ public:
 
 private:
     friend class NavWorld;
-    bool placed_ = false;
-    glm::vec3 placed_at_{0.0f};
+    // Where it was last carved; a copy has not been carved yet.
+    struct Placement {
+        glm::vec3 at{0.0f};
+        Placement() = default;
+        Placement(const Placement&) {}
+        Placement& operator=(const Placement&) { return *this; }
+    } placed_;
 };
 
 }  // namespace engine

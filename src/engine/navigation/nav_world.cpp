@@ -21,6 +21,8 @@ constexpr int kMaxCacheUpdates = 256;
 constexpr float kSeparationWeight = 2.0f;
 constexpr float kCollisionRangeFactor = 12.0f;
 constexpr float kOptimizeRangeFactor = 30.0f;
+// In radii: the last stretch of a path that an agent walks straight.
+constexpr float kFinalStretch = 2.0f;
 
 unsigned char UpdateFlags(ObstacleAvoidanceType type) {
     unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -92,22 +94,22 @@ void NavWorld::Drop(NavMeshSurface& surface) {
     SurfaceData* data = surface.data();
     for (auto& ref : agents_)
         if (NavMeshAgent* agent = ref.get(); agent && SurfaceOf(*agent) == data) {
-            agent->surface_ = {};
-            agent->index_ = -1;
+            agent->placement_.surface = {};
+            agent->placement_.index = -1;
         }
-    std::erase(surfaces_, Ref<NavMeshSurface>(surface));
+    std::erase(surfaces_, Kept<NavMeshSurface>(surface));
 }
 
 void NavWorld::Build(NavMeshSurface& surface) {
     struct Moving {
-        Ref<NavMeshAgent> agent;
+        Kept<NavMeshAgent> agent;
         glm::vec3 destination;
         bool walking;
     };
     std::vector<Moving> moving;
     for (auto& ref : agents_)
-        if (NavMeshAgent* agent = ref.get(); agent && agent->surface_ == surface.id())
-            moving.push_back({ref, agent->destination_, agent->has_destination_});
+        if (NavMeshAgent* agent = ref.get(); agent && agent->placement_.surface == surface.id())
+            moving.push_back({ref, agent->placement_.destination, agent->placement_.has_destination});
     Drop(surface);
     surface.data_.reset();
     BakeInput input = CollectSources(surface);
@@ -130,37 +132,37 @@ void NavWorld::Build(NavMeshSurface& surface) {
 }
 
 void NavWorld::Add(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(agent)) == agents_.end())
+    if (std::find(agents_.begin(), agents_.end(), Kept<NavMeshAgent>(agent)) == agents_.end())
         agents_.emplace_back(agent);
     if (!Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0)))
         log::Warning("navigation agent {} is not close enough to a navigation mesh", agent.object().path());
 }
 
 void NavWorld::Remove(NavMeshAgent& agent) {
-    if (SurfaceData* data = SurfaceOf(agent)) data->crowd->removeAgent(agent.index_);
-    agent.surface_ = {};
-    agent.index_ = -1;
-    agent.has_destination_ = false;
-    std::erase(agents_, Ref<NavMeshAgent>(agent));
+    if (SurfaceData* data = SurfaceOf(agent)) data->crowd->removeAgent(agent.placement_.index);
+    agent.placement_.surface = {};
+    agent.placement_.index = -1;
+    agent.placement_.has_destination = false;
+    std::erase(agents_, Kept<NavMeshAgent>(agent));
 }
 
 SurfaceData* NavWorld::SurfaceOf(const NavMeshAgent& agent) const {
-    if (!agent.surface_ || agent.index_ < 0) return nullptr;
-    auto* surface = static_cast<NavMeshSurface*>(handles::Resolve(agent.surface_));
+    if (!agent.placement_.surface || agent.placement_.index < 0) return nullptr;
+    auto* surface = static_cast<NavMeshSurface*>(handles::Resolve(agent.placement_.surface));
     return surface ? surface->data() : nullptr;
 }
 
 const dtCrowdAgent* NavWorld::CrowdAgent(const NavMeshAgent& agent) const {
     SurfaceData* data = SurfaceOf(agent);
-    return data ? data->crowd->getAgent(agent.index_) : nullptr;
+    return data ? data->crowd->getAgent(agent.placement_.index) : nullptr;
 }
 
 bool NavWorld::Place(NavMeshAgent& agent, glm::vec3 position) {
-    if (SurfaceData* data = SurfaceOf(agent)) data->crowd->removeAgent(agent.index_);
-    agent.surface_ = {};
-    agent.index_ = -1;
-    agent.has_destination_ = false;
-    agent.arrived_ = false;
+    if (SurfaceData* data = SurfaceOf(agent)) data->crowd->removeAgent(agent.placement_.index);
+    agent.placement_.surface = {};
+    agent.placement_.index = -1;
+    agent.placement_.has_destination = false;
+    agent.placement_.arrived = false;
     for (auto& ref : surfaces_) {
         NavMeshSurface* surface = ref.get();
         if (!surface || !surface->data() || !surface->isActiveAndEnabled() || surface->agentTypeID != agent.agentTypeID)
@@ -172,11 +174,11 @@ bool NavWorld::Place(NavMeshAgent& agent, glm::vec3 position) {
         dtCrowdAgentParams params = ParamsOf(agent);
         int index = data.crowd->addAgent(&nearest.x, &params);
         if (index < 0) continue;
-        agent.surface_ = surface->id();
-        agent.index_ = index;
-        agent.destination_ = nearest;
+        agent.placement_.surface = surface->id();
+        agent.placement_.index = index;
+        agent.placement_.destination = nearest;
         agent.transform().SetPosition(nearest + glm::vec3(0, agent.baseOffset, 0));
-        agent.written_version_ = agent.transform().version();
+        agent.placement_.written_version = agent.transform().version();
         return true;
     }
     return false;
@@ -187,37 +189,49 @@ void NavWorld::SyncAgent(NavMeshAgent& agent) {
         if (!Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0))) return;
     }
     SurfaceData& data = *SurfaceOf(agent);
-    dtCrowdAgent* crowd_agent = data.crowd->getEditableAgent(agent.index_);
-    if (agent.transform().version() != agent.written_version_) {
-        // Moved by hand: the agent follows to the nearest mesh point and walks on from there.
-        glm::vec3 destination = agent.destination_;
-        bool walking = agent.has_destination_;
+    dtCrowdAgent* crowd_agent = data.crowd->getEditableAgent(agent.placement_.index);
+    auto* surface = static_cast<NavMeshSurface*>(handles::Resolve(agent.placement_.surface));
+    if (agent.transform().version() != agent.placement_.written_version || surface->agentTypeID != agent.agentTypeID) {
+        // Moved by hand or given another agent type: the agent goes to the nearest mesh point of its type and walks
+        // on from there.
+        glm::vec3 destination = agent.placement_.destination;
+        bool walking = agent.placement_.has_destination;
         if (!Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0))) return;
         if (walking) agent.SetDestination(destination);
         return;
     }
     dtCrowdAgentParams params = ParamsOf(agent);
-    if (!SameParams(params, crowd_agent->params)) data.crowd->updateAgentParameters(agent.index_, &params);
-    if (agent.isStopped && !agent.stopped_applied_) {
-        data.crowd->resetMoveTarget(agent.index_);
-        agent.stopped_applied_ = true;
-    } else if (!agent.isStopped && agent.stopped_applied_) {
-        agent.stopped_applied_ = false;
-        if (agent.has_destination_ && !agent.arrived_) agent.SetDestination(agent.destination_);
+    // Steering round others makes the last stretch wander; the agent walks it straight.
+    if (agent.placement_.has_destination && !agent.placement_.arrived && !agent.pathPending() &&
+        agent.remainingDistance() < agent.radius * kFinalStretch)
+        params.updateFlags &= static_cast<unsigned char>(
+            ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION | DT_CROWD_ANTICIPATE_TURNS));
+    if (!SameParams(params, crowd_agent->params)) data.crowd->updateAgentParameters(agent.placement_.index, &params);
+    if (agent.isStopped && !agent.placement_.stopped_applied) {
+        data.crowd->resetMoveTarget(agent.placement_.index);
+        agent.placement_.stopped_applied = true;
+    } else if (!agent.isStopped && agent.placement_.stopped_applied) {
+        agent.placement_.stopped_applied = false;
+        if (agent.placement_.has_destination && !agent.placement_.arrived)
+            agent.SetDestination(agent.placement_.destination);
     }
 }
 
 void NavWorld::Settle(NavMeshAgent& agent) {
     SurfaceData* data = SurfaceOf(agent);
     if (!data) return;
-    dtCrowdAgent* crowd_agent = data->crowd->getEditableAgent(agent.index_);
-    if (agent.has_destination_ && !agent.arrived_ && !agent.pathPending() && !agent.isStopped) {
+    dtCrowdAgent* crowd_agent = data->crowd->getEditableAgent(agent.placement_.index);
+    if (agent.placement_.has_destination && !agent.placement_.arrived && !agent.pathPending() && !agent.isStopped) {
         float remaining = agent.remainingDistance();
-        if (remaining <= std::max(agent.stoppingDistance, kArrived)) {
-            if (agent.stoppingDistance <= kArrived) dtVcopy(crowd_agent->npos, crowd_agent->corridor.getTarget());
-            data->crowd->resetMoveTarget(agent.index_);
+        bool within_stop = remaining <= agent.stoppingDistance;
+        bool reachable = remaining <= std::max(agent.speed * Time::delta(), kArrived);
+        if (within_stop || reachable) {
+            // Close enough to get there in this frame: the agent stands exactly on its destination.
+            if (!within_stop || agent.stoppingDistance <= kArrived)
+                dtVcopy(crowd_agent->npos, crowd_agent->corridor.getTarget());
+            data->crowd->resetMoveTarget(agent.placement_.index);
             dtVset(crowd_agent->vel, 0, 0, 0);
-            agent.arrived_ = true;
+            agent.placement_.arrived = true;
         }
     }
     glm::vec3 position = Vec(crowd_agent->npos) + glm::vec3(0, agent.baseOffset, 0);
@@ -230,13 +244,13 @@ void NavWorld::Settle(NavMeshAgent& agent) {
         float step = glm::radians(agent.angularSpeed) * Time::delta();
         t.SetRotation(angle <= step ? target : glm::slerp(t.rotation(), target, step / angle));
     }
-    agent.written_version_ = t.version();
+    agent.placement_.written_version = t.version();
 }
 
 void NavWorld::Update() {
-    std::erase_if(agents_, [](const Ref<NavMeshAgent>& ref) { return !ref; });
-    std::erase_if(obstacles_, [](const Ref<NavMeshObstacle>& ref) { return !ref; });
-    std::erase_if(surfaces_, [](const Ref<NavMeshSurface>& ref) { return !ref; });
+    std::erase_if(agents_, [](const Kept<NavMeshAgent>& ref) { return !ref; });
+    std::erase_if(obstacles_, [](const Kept<NavMeshObstacle>& ref) { return !ref; });
+    std::erase_if(surfaces_, [](const Kept<NavMeshSurface>& ref) { return !ref; });
     for (auto& ref : obstacles_)
         if (NavMeshObstacle* obstacle = ref.get(); obstacle && obstacle->isActiveAndEnabled())
             for (SurfaceData* data : Surfaces(-1))
@@ -252,9 +266,8 @@ void NavWorld::Update() {
 }
 
 void NavWorld::Add(NavMeshObstacle& obstacle) {
-    if (std::find(obstacles_.begin(), obstacles_.end(), Ref<NavMeshObstacle>(obstacle)) == obstacles_.end())
+    if (std::find(obstacles_.begin(), obstacles_.end(), Kept<NavMeshObstacle>(obstacle)) == obstacles_.end())
         obstacles_.emplace_back(obstacle);
-    obstacle.placed_ = false;
     for (SurfaceData* data : Surfaces(-1))
         Carve(obstacle, *data);
 }
@@ -263,8 +276,7 @@ void NavWorld::Remove(NavMeshObstacle& obstacle) {
     std::uint64_t key = KeyOf(obstacle.id());
     for (SurfaceData* data : Surfaces(-1))
         Uncarve(key, *data);
-    obstacle.placed_ = false;
-    std::erase(obstacles_, Ref<NavMeshObstacle>(obstacle));
+    std::erase(obstacles_, Kept<NavMeshObstacle>(obstacle));
 }
 
 void NavWorld::Uncarve(std::uint64_t key, SurfaceData& data) {
@@ -304,7 +316,7 @@ void NavWorld::Carve(NavMeshObstacle& obstacle, SurfaceData& data) {
     }
     if (auto found = data.blockers.find(key); found != data.blockers.end()) Uncarve(key, data);
     bool present = data.carved.contains(key);
-    if (present && glm::distance(center, obstacle.placed_at_) <= obstacle.carvingMoveThreshold) return;
+    if (present && glm::distance(center, obstacle.placed_.at) <= obstacle.carvingMoveThreshold) return;
     if (present) Uncarve(key, data);
     dtObstacleRef ref = 0;
     glm::vec3 bottom = center - glm::vec3(0, half.y, 0);
@@ -321,7 +333,7 @@ void NavWorld::Carve(NavMeshObstacle& obstacle, SurfaceData& data) {
         return;
     }
     data.carved[key] = ref;
-    obstacle.placed_at_ = center;
+    obstacle.placed_.at = center;
     Refresh(data);
 }
 

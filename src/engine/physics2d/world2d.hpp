@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
+#include "engine/core/kept.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 
@@ -71,8 +72,8 @@ public:
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
-        Ref<Collider2D> a;
-        Ref<Collider2D> b;
+        Kept<Collider2D> a;
+        Kept<Collider2D> b;
         bool trigger = false;
         glm::vec2 relative{0.0f};
         std::vector<ContactPoint2D> contacts;
@@ -96,8 +97,8 @@ private:
     Engine& engine_;
     b2World world_;
     std::uint64_t hook_ = 0;
-    std::vector<Ref<Collider2D>> colliders_;
-    std::vector<Ref<Rigidbody2D>> bodies_;
+    std::vector<Kept<Collider2D>> colliders_;
+    std::vector<Kept<Rigidbody2D>> bodies_;
     std::unordered_map<const b2Body*, glm::vec2> before_step_;
     std::map<Key, Pair> current_;
     std::deque<Pending> pending_;

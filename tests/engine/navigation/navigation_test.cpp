@@ -181,3 +181,46 @@ TEST_F(Navigation, SurfacesPerAgentTypeAndRebuildingAtRunTime) {
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
     EXPECT_TRUE(Walk(big, 10));
 }
+
+TEST_F(Navigation, StoppedAgentsHoldAndObstaclesThatDoNotCarveAreSteeredRound) {
+    Floor({20, 0, 6});
+    Bake();
+    Object& post = scene().Create("post");
+    auto& obstacle = post.AddComponent<NavMeshObstacle>();
+    obstacle.carving = false;
+    NavMeshAgent& agent = Agent({-5, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+    float nearest = 100;
+    auto watch = [&] {
+        glm::vec3 p = agent.transform().position();
+        nearest = std::min(nearest, glm::length(glm::vec2(p.x, p.z)));
+    };
+    Run(0.5);
+    agent.isStopped = true;
+    Run(1.0);
+    glm::vec3 held = agent.transform().position();
+    Run(0.5);
+    EXPECT_LT(glm::distance(held, agent.transform().position()), 0.01f);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), 5.0f - held.x, 0.5f) << "a stopped agent still knows how far it has to go";
+    EXPECT_LT(held.x, 0.0f);
+    agent.isStopped = false;
+    EXPECT_TRUE(Walk(agent, 10, watch));
+    EXPECT_GT(nearest, 0.8f) << "kept clear of the post";
+}
+
+TEST_F(Navigation, CopiesOfAnAgentStandOnTheMeshOnTheirOwn) {
+    Floor();
+    Bake();
+    NavMeshAgent& original = Agent({-2, 0, 0});
+    Object& copy = Instantiate(original.object());
+    copy.transform().SetPosition({2, 0, 0});
+    engine().FlushWakes();
+    auto& twin = *copy.GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(original.SetDestination({-2, 0, 5}));
+    ASSERT_TRUE(twin.SetDestination({2, 0, -5}));
+    EXPECT_TRUE(Walk(original, 5));
+    EXPECT_TRUE(Walk(twin, 5));
+    EXPECT_NEAR(original.transform().position().z, 5.0f, 0.2f);
+    EXPECT_NEAR(twin.transform().position().z, -5.0f, 0.2f);
+}
