@@ -253,6 +253,13 @@ void World2D::Step(float seconds) {
     for (auto& ref : bodies_) {
         Rigidbody2DState& s = ref->state();
         if (!s.body || !s.has_move_target) continue;
+        glm::vec2 move = s.move_target - FromB2(s.body->GetPosition());
+        // Box2D moves a body at most this far in one step; a longer move is a jump.
+        if (glm::length(move) >= b2_maxTranslation) {
+            s.body->SetTransform(engine::ToB2(s.move_target), s.body->GetAngle());
+            s.has_move_target = false;
+            continue;
+        }
         s.saved_velocity = FromB2(s.body->GetLinearVelocity());
         s.body->SetLinearVelocity(engine::ToB2((s.move_target - FromB2(s.body->GetPosition())) / seconds));
         s.body->SetAwake(true);

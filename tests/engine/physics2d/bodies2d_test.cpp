@@ -166,3 +166,27 @@ TEST_F(Bodies2D, CollidersFollowTheScaleAndPlaceOfTheirParents) {
     EXPECT_LT(box.bounds().center().y, -0.5f);
     EXPECT_NEAR(child.transform().position().y, parent.transform().position().y, 1e-4f);
 }
+
+TEST_F(Bodies2D, MovedBodiesArriveInOneStepAndUnsimulatedOnesDropOut) {
+    Rigidbody2D& platform = Ball({0, 0});
+    platform.SetBodyType(RigidbodyType2D::Kinematic);
+    platform.MovePosition({1, 2});
+    Frames(2);
+    EXPECT_NEAR(platform.position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(platform.transform().position().y, 2.0f, 1e-4f);
+    EXPECT_EQ(platform.velocity(), glm::vec2(0.0f)) << "the move leaves no velocity behind";
+    platform.MovePosition({1.3f, 2});
+    Frames(2);
+    EXPECT_NEAR(platform.position().x, 1.3f, 1e-4f) << "a short move sweeps there in one step";
+    EXPECT_EQ(platform.velocity(), glm::vec2(0.0f));
+
+    Rigidbody2D& ball = Ball({5, 5});
+    ball.SetSimulated(false);
+    Run(0.5);
+    EXPECT_EQ(ball.transform().position().y, 5.0f);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);
+    ball.SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), ball.object().GetComponent<Collider2D>());
+    Run(0.5);
+    EXPECT_LT(ball.transform().position().y, 4.5f);
+}
