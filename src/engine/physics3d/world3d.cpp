@@ -23,6 +23,8 @@ btTransform PoseOf(const glm::mat4& m) {
     glm::vec3 x = glm::normalize(glm::vec3(m[0]));
     glm::vec3 y = glm::normalize(glm::vec3(m[1]));
     glm::vec3 z = glm::normalize(glm::vec3(m[2]));
+    // A mirrored object: boxes, spheres and capsules are symmetric, so turning one axis round gives the same shape.
+    if (glm::dot(glm::cross(x, y), z) < 0) x = -x;
     btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     return btTransform(basis, btVector3(m[3].x, m[3].y, m[3].z));
 }
@@ -308,7 +310,8 @@ void World3D::ReconcileCollider(Collider& collider, std::map<Rigidbody*, std::ve
         s.written_version = ~std::uint64_t(0);
     }
     if (s.written_version != t.version() || rebuild) {
-        glm::mat4 at = Frame(t) * glm::translate(glm::mat4(1.0f), scale * collider.center_);
+        glm::mat4 at =
+            glm::translate(glm::mat4(1.0f), t.TransformPoint(collider.center_)) * glm::mat4_cast(t.rotation());
         s.object->setWorldTransform(PoseOf(at));
         s.written_version = t.version();
     }

@@ -158,6 +158,10 @@ TEST_F(Bodies2D, CollidersFollowTheScaleAndPlaceOfTheirParents) {
     EXPECT_NEAR(box.bounds().size().y, 1.0f, 1e-3f);
     EXPECT_NEAR(box.bounds().center().x, 14.5f, 1e-3f);
     EXPECT_EQ(Physics2D::OverlapPoint({15.9f, 0}), &box);
+    parent.transform().SetLocalScale(glm::vec3(-3, 1, 1));
+    EXPECT_NEAR(box.bounds().center().x, 5.5f, 1e-3f) << "a mirrored parent mirrors where the shape sits";
+    EXPECT_NEAR(box.bounds().size().x, 3.0f, 1e-3f);
+    parent.transform().SetLocalScale(glm::vec3(3, 1, 1));
     // A body on the parent carries the child's shape, and falls with it.
     auto& body = parent.AddComponent<Rigidbody2D>();
     engine().FlushWakes();

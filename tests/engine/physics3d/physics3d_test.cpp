@@ -168,15 +168,22 @@ TEST_F(Physics3D, CollidersFollowParentScaleAndPlace) {
     Frames(1);
     EXPECT_NEAR(box.bounds().size().x, 3.0f, 1e-3f);
     EXPECT_NEAR(box.bounds().center().x, 14.5f, 1e-3f);
+    // A mirrored parent mirrors where the shape sits.
+    parent.transform().SetLocalScale(glm::vec3(-3, 1, 1));
+    EXPECT_NEAR(box.bounds().center().x, 5.5f, 1e-3f);
+    EXPECT_NEAR(box.bounds().size().x, 3.0f, 1e-3f);
+    parent.transform().SetLocalScale(glm::vec3(3, 1, 1));
     // With a body on the parent the shape becomes part of it and falls with it.
     auto& body = parent.AddComponent<Rigidbody>();
     engine().FlushWakes();
     EXPECT_EQ(box.attachedRigidbody(), &body);
     EXPECT_NEAR(box.bounds().size().x, 3.0f, 1e-3f);
+    parent.transform().SetLocalScale(glm::vec3(-3, 1, 1));
+    EXPECT_NEAR(box.bounds().center().x, 5.5f, 1e-3f) << "also as part of a body";
     Run(0.5);
     EXPECT_LT(box.bounds().center().y, -0.5f);
     RaycastHit3D hit;
-    ASSERT_TRUE(Physics::Raycast({14.5f, 10, 0}, {0, -1, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({5.5f, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, &box);
 }
 
