@@ -83,12 +83,21 @@ void World2D::Dispatch() {
         pending_.pop_front();
         Deliver(next);
         // Handlers may have switched colliders off: their pairs end now, while both sides still exist.
-        for (std::size_t i = 0; i < colliders_.size(); ++i)
-            if (Collider2D* collider = colliders_[i].get();
-                collider && collider->state().fixture && !collider->isActiveAndEnabled())
-                Release(*collider);
+        ReleaseInactive();
     }
     dispatching_ = false;
+}
+
+void World2D::ReleaseInactive() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider2D* collider = colliders_[i].get();
+            collider && collider->state().fixture && !collider->isActiveAndEnabled())
+            Release(*collider);
+}
+
+void World2D::EndPairsOfInactive() {
+    ReleaseInactive();
+    Dispatch();
 }
 
 void World2D::Deliver(const Pending& pending) {

@@ -15,6 +15,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMatrixTolerance = 1e-4f;
 constexpr float kAngleTolerance = 1e-6f;
+// After the other late-update hooks, so that what they switch off is seen too.
+constexpr int kLateOrder = 100;
 
 // A body's frame: the object's world position and its turn about z, without scale.
 glm::mat4 BodyFrame(const Transform& t, glm::vec2& position, float& angle) {
@@ -72,10 +74,13 @@ World2D::World2D(Engine& engine) : engine_(engine), world_(ToB2(kDefaultGravity)
     filter_.world = this;
     world_.SetContactFilter(&filter_);
     hook_ = engine_.AddHook(Phase::Physics, [this] { Step(Time::fixedDelta()); });
+    late_hook_ = engine_.AddHook(
+        Phase::LateUpdate, [this] { EndPairsOfInactive(); }, kLateOrder);
 }
 
 World2D::~World2D() {
     engine_.RemoveHook(hook_);
+    engine_.RemoveHook(late_hook_);
 }
 
 void World2D::Register(Collider2D& collider) {

@@ -91,12 +91,16 @@ private:
     void ApplyMass(Rigidbody2D& body);
     std::map<Key, Pair> CollectPairs();
     void Dispatch();
+    // Ends the pairs of colliders switched off or destroyed during the frame, while both sides still exist.
+    void EndPairsOfInactive();
+    void ReleaseInactive();
     void Deliver(const Pending& pending);
     void DropPairsOf(Collider2D& collider);
 
     Engine& engine_;
     b2World world_;
     std::uint64_t hook_ = 0;
+    std::uint64_t late_hook_ = 0;
     std::vector<Kept<Collider2D>> colliders_;
     std::vector<Kept<Rigidbody2D>> bodies_;
     std::unordered_map<const b2Body*, glm::vec2> before_step_;

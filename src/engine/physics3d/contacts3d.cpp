@@ -63,6 +63,14 @@ void World3D::Dispatch() {
     dispatching_ = false;
 }
 
+void World3D::EndPairsOfInactive() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider* collider = colliders_[i].get();
+            collider && (collider->state().object || collider->state().in_body) && !collider->isActiveAndEnabled())
+            DropPairsOf(*collider);
+    Dispatch();
+}
+
 void World3D::Deliver(const Pending& pending) {
     const Pair& pair = pending.pair;
     for (int side = 0; side < 2; ++side) {

@@ -14,6 +14,8 @@ constexpr int kBodyOwner = 2;
 constexpr float kMatrixTolerance = 1e-4f;
 constexpr float kMinExtent = 1e-4f;
 constexpr float kFallbackInertia = 0.4f;
+// After the other late-update hooks, so that what they switch off is seen too.
+constexpr int kLateOrder = 100;
 
 glm::mat4 Frame(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
@@ -72,10 +74,13 @@ World3D::World3D(Engine& engine)
     filter_.world = this;
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     hook_ = engine_.AddHook(Phase::Physics, [this] { Step(Time::fixedDelta()); });
+    late_hook_ = engine_.AddHook(
+        Phase::LateUpdate, [this] { EndPairsOfInactive(); }, kLateOrder);
 }
 
 World3D::~World3D() {
     engine_.RemoveHook(hook_);
+    engine_.RemoveHook(late_hook_);
     for (auto& ref : colliders_)
         if (Collider* collider = ref.get()) Release(*collider);
     for (auto& ref : bodies_)

@@ -101,6 +101,8 @@ private:
     void RemoveFromWorld(btCollisionObject& object, bool is_body);
     std::map<Key, Pair> CollectPairs();
     void Dispatch();
+    // Ends the pairs of colliders switched off or destroyed during the frame, while both sides still exist.
+    void EndPairsOfInactive();
     void Deliver(const Pending& pending);
     void DropPairsOf(Collider& collider);
     glm::vec3 VelocityOf(const Collider& collider) const;
@@ -117,6 +119,7 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     } filter_;
     std::uint64_t hook_ = 0;
+    std::uint64_t late_hook_ = 0;
     std::vector<Kept<Collider>> colliders_;
     std::vector<Kept<Rigidbody>> bodies_;
     std::unordered_map<const Rigidbody*, glm::vec3> before_step_;

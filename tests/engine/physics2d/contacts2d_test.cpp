@@ -154,3 +154,23 @@ TEST_F(Contacts2D, DisablingAColliderEndsItsPairsAtOnce) {
     Frames(2);
     EXPECT_EQ(recorder.Count("trigger-enter"), 2);
 }
+
+TEST_F(Contacts2D, DestroyingOneSideDuringTheFrameStillEndsThePairForTheOther) {
+    Object& floor = Floor(true);
+    Object& ball = Ball({0, 0.5f});
+    ball.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Frames(2);
+    auto& recorder = *floor.GetComponent<Recorder>();
+    ASSERT_EQ(recorder.Count("trigger-enter"), 1);
+    struct Killer : Component {
+        Ref<Object> victim;
+        void Update() override {
+            if (victim) Destroy(*victim);
+        }
+    };
+    scene().Create("killer").AddComponent<Killer>().victim = ball;
+    Frames(1);
+    EXPECT_FALSE(Ref<Object>(scene().Find("ball")));
+    EXPECT_EQ(recorder.Count("trigger-exit"), 1);
+    EXPECT_EQ(recorder.calls.back(), "trigger-exit:ball");
+}
