@@ -7,8 +7,9 @@
 
 namespace engine::io {
 namespace {
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kBaseYear = 1900;
 constexpr int kMaxYear = 9999;
@@ -78,8 +79,13 @@ DateTime ToDateTime(WallClock::TimePoint moment, Zone zone) {
         gmtime_r(&seconds, &parts);
     else
         localtime_r(&seconds, &parts);
-    return {parts.tm_year + kBaseYear, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-            parts.tm_min,              parts.tm_sec,     milliseconds};
+    return {parts.tm_year + kBaseYear,
+            parts.tm_mon + 1,
+            parts.tm_mday,
+            parts.tm_hour,
+            parts.tm_min,
+            parts.tm_sec,
+            milliseconds};
 }
 
 WallClock::TimePoint ToTimePoint(const DateTime& date, Zone zone) {

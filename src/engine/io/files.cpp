@@ -1,7 +1,7 @@
 #include "engine/io/files.hpp"
 
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,10 +27,10 @@ Folders& TheFolders() {
 }
 
 std::mutex g_fault_mutex;
-std::function<bool(testing::WriteStep)> g_fault;
+std::function<bool(faults::WriteStep)> g_fault;
 
-void Step(testing::WriteStep step, const fs::path& path) {
-    std::function<bool(testing::WriteStep)> fault;
+void Step(faults::WriteStep step, const fs::path& path) {
+    std::function<bool(faults::WriteStep)> fault;
     {
         std::lock_guard lock(g_fault_mutex);
         fault = g_fault;
@@ -109,19 +109,19 @@ void AtomicWrite(const fs::path& path, std::string_view bytes) {
     TempFile temp{TempBeside(path)};
     temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (temp.fd < 0) Fail(temp.path, "cannot create");
-    Step(testing::WriteStep::TempCreated, path);
+    Step(faults::WriteStep::TempCreated, path);
     std::size_t half = bytes.size() / 2;
     WriteAll(temp.fd, bytes.substr(0, half), temp.path);
-    Step(testing::WriteStep::HalfWritten, path);
+    Step(faults::WriteStep::HalfWritten, path);
     WriteAll(temp.fd, bytes.substr(half), temp.path);
-    Step(testing::WriteStep::Written, path);
+    Step(faults::WriteStep::Written, path);
     if (::fsync(temp.fd) != 0) Fail(temp.path, "cannot sync");
     int fd = std::exchange(temp.fd, -1);
     if (::close(fd) != 0) Fail(temp.path, "cannot close");
-    Step(testing::WriteStep::Synced, path);
+    Step(faults::WriteStep::Synced, path);
     if (::rename(temp.path.c_str(), path.c_str()) != 0) Fail(path, "cannot rename into place");
     temp.keep = true;
-    Step(testing::WriteStep::Renamed, path);
+    Step(faults::WriteStep::Renamed, path);
     SyncFolder(folder);
 }
 
@@ -197,11 +197,11 @@ bool Delete(const fs::path& path) {
     return removed > 0;
 }
 
-namespace testing {
+namespace faults {
 void SetWriteFault(std::function<bool(WriteStep)> fault) {
     std::lock_guard lock(g_fault_mutex);
     g_fault = std::move(fault);
 }
-}  // namespace testing
+}  // namespace faults
 
 }  // namespace engine::io

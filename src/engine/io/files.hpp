@@ -48,11 +48,11 @@ void MakeFolders(const fs::path& folder);
 // Deletes a file or a whole folder; true when something was there.
 bool Delete(const fs::path& path);
 
-namespace testing {
+namespace faults {
 // The steps of an atomic write at which a test may break in: return false to make the write fail there (or end
 // the process there to model a crash).
 enum class WriteStep { TempCreated, HalfWritten, Written, Synced, Renamed };
 void SetWriteFault(std::function<bool(WriteStep)> fault);
-}  // namespace testing
+}  // namespace faults
 
 }  // namespace engine::io

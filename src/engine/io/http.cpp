@@ -223,8 +223,9 @@ std::atomic<int> g_forced_reachable{-1};
 
 std::string_view HttpResponse::Header(std::string_view name) const {
     auto same = [](std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                          [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+        });
     };
     for (auto& [key, value] : headers)
         if (same(key, name)) return value;

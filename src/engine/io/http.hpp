@@ -58,8 +58,7 @@ private:
 // Any thread, with nothing to call back: fire and forget, or poll from the main thread.
 HttpRequest HttpGet(std::string url, HttpOptions options = {});
 // Main thread: `done` runs on the main thread in a later frame while `owner` lives.
-HttpRequest HttpGet(std::string url, Id owner, std::function<void(const HttpResponse&)> done,
-                    HttpOptions options = {});
+HttpRequest HttpGet(std::string url, Id owner, std::function<void(const HttpResponse&)> done, HttpOptions options = {});
 
 // Whether the device is connected to a network: any interface other than loopback is up with an address, unless a
 // setting decides (tests, or a player who wants the game offline).

@@ -97,7 +97,8 @@ std::int64_t ReadInteger(const JsonNode& node, const std::string& where, std::in
     std::int64_t value = 0;
     if (node.is_number_unsigned()) {
         auto unsigned_value = node.get<std::uint64_t>();
-        if (unsigned_value > std::uint64_t(max)) throw JsonError(fmt::format("{}: {} is too large", Place(where), unsigned_value));
+        if (unsigned_value > std::uint64_t(max))
+            throw JsonError(fmt::format("{}: {} is out of range", Place(where), unsigned_value));
         value = std::int64_t(unsigned_value);
     } else if (node.is_number_integer()) {
         value = node.get<std::int64_t>();
@@ -115,11 +116,11 @@ std::uint64_t ReadUnsigned(const JsonNode& node, const std::string& where, std::
     std::int64_t as_signed = 0;
     if (node.is_number_unsigned()) {
         auto value = node.get<std::uint64_t>();
-        if (value > max) throw JsonError(fmt::format("{}: {} is too large", Place(where), value));
+        if (value > max) throw JsonError(fmt::format("{}: {} is out of range", Place(where), value));
         return value;
     }
     as_signed = ReadInteger(node, where, 0, std::numeric_limits<std::int64_t>::max());
-    if (std::uint64_t(as_signed) > max) throw JsonError(fmt::format("{}: {} is too large", Place(where), as_signed));
+    if (std::uint64_t(as_signed) > max) throw JsonError(fmt::format("{}: {} is out of range", Place(where), as_signed));
     return std::uint64_t(as_signed);
 }
 

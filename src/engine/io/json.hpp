@@ -4,7 +4,8 @@
 //         std::string name;
 //         int coins = 5;
 //         std::vector<std::string> toys;
-//         static auto JsonFields() { return io::Fields(io::Field("name", &Room::name), io::Field("coins", &Room::coins),
+//         static auto JsonFields() { return io::Fields(io::Field("name", &Room::name), io::Field("coins",
+//         &Room::coins),
 //                                                      io::Field("toys", &Room::toys)); }
 //     };
 //

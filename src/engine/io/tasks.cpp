@@ -58,7 +58,8 @@ public:
             epoch_ = ++queue.last_epoch;
             queue.epoch = epoch_;
         }
-        hook_ = engine.AddHook(Phase::Input, [this] { Deliver(); }, INT_MIN);
+        hook_ = engine.AddHook(
+            Phase::Input, [this] { Deliver(); }, INT_MIN);
     }
     ~Deliveries() override {
         engine_.RemoveHook(hook_);
@@ -171,7 +172,8 @@ std::function<void()> Completing(std::uint64_t epoch, Id owner, std::function<vo
             work();
         } catch (const std::exception& error) {
             std::string what = error.what();
-            PostTo(epoch, [owner, what] { ReportCallbackError(owner, what); }, owner);
+            PostTo(
+                epoch, [owner, what] { ReportCallbackError(owner, what); }, owner);
             return;
         }
         if (done) PostTo(epoch, done, owner);
