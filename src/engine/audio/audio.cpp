@@ -46,7 +46,10 @@ Audio::Audio(Engine& engine) : engine_(engine) {
     Open(g_next_backend);
     hook_ = engine.AddHook(
         Phase::LateUpdate, [this] { Update(); }, kUpdateOrder);
-    pause_connection_ = engine.applicationPaused.Connect([this](bool paused) { app_paused_ = paused; });
+    pause_connection_ = engine.applicationPaused.Connect([this](bool paused) {
+        app_paused_ = paused;
+        if (paused) Hold();
+    });
 }
 
 Audio::~Audio() {
@@ -163,6 +166,12 @@ void Audio::SetVolume(float volume) {
 
 void Audio::SetPaused(bool paused) {
     paused_ = paused;
+    if (paused) Hold();
+}
+
+void Audio::Hold() {
+    for (auto& slot : slots_)
+        if (slot.voice) alSourcePause(slot.source);
 }
 
 std::vector<float> Audio::Render(int frames) {

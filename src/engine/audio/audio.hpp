@@ -105,6 +105,8 @@ private:
     unsigned Acquire(Voice& voice, int priority);
     void Release(Voice& voice);
     bool running() const { return !paused_ && !app_paused_; }
+    // Pauses every output voice at once; the next update starts again those that should play.
+    void Hold();
     const glm::mat4& listener() const { return listener_; }
 
     Engine& engine_;

@@ -82,7 +82,7 @@ void SetDataFolder(const fs::path& folder) {
     TheFolders().data = folder;
 }
 
-const fs::path& DataFolder() {
+fs::path DataFolder() {
     std::lock_guard lock(TheFolders().mutex);
     if (TheFolders().data.empty()) throw IoError("the data folder has not been set");
     return TheFolders().data;
@@ -93,7 +93,7 @@ void SetAssetsFolder(const fs::path& folder) {
     TheFolders().assets = folder;
 }
 
-const fs::path& AssetsFolder() {
+fs::path AssetsFolder() {
     std::lock_guard lock(TheFolders().mutex);
     if (TheFolders().assets.empty()) {
         std::error_code error;

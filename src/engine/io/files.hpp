@@ -22,10 +22,10 @@ public:
 
 // The writable folder for saves and preferences, set once by the app at start (tests point it at a fresh folder).
 void SetDataFolder(const fs::path& folder);
-const fs::path& DataFolder();
+fs::path DataFolder();
 // The baked assets; by default the folder "assets" next to the running program.
 void SetAssetsFolder(const fs::path& folder);
-const fs::path& AssetsFolder();
+fs::path AssetsFolder();
 
 // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over `path` and syncs the folder.
 // Missing folders are made. Throws IoError; the old file is then untouched.

@@ -129,6 +129,12 @@ TEST_F(AudioTest, SilentSourcesKeepTime) {
     Run(0.3);
     EXPECT_NEAR(source.time(), 0.1f, 0.03f) << "the listener's pause holds every source";
     AudioListener::SetPause(false);
+    engine().Pause(true);
+    Run(0.3);
+    EXPECT_NEAR(source.time(), 0.1f, 0.03f) << "so does the system's pause";
+    engine().Pause(false);
+    Run(0.1);
+    EXPECT_NEAR(source.time(), 0.2f, 0.03f);
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
 }
@@ -273,4 +279,32 @@ TEST_F(AudioTest, LongClipsStreamWithoutGaps) {
     EXPECT_TRUE(source.isPlaying());
     EXPECT_LT(source.time(), 1.0f) << "looped back to the start";
     EXPECT_GT(Measure(audio->Render(kMeasure)).left, 0.05f);
+}
+
+// When every output voice is busy, an important sound takes one from a less important source, which plays on unheard
+// and keeps its time.
+TEST_F(AudioTest, ImportantSoundsTakeBusyVoices) {
+    Audio* audio = Loopback();
+    if (!audio) GTEST_SKIP() << "no loopback rendering here";
+    Clip low = audio->Load("QV-low");
+    std::vector<AudioSource*> background;
+    for (int i = 0; i < 40; ++i) {
+        AudioSource& source = MakeSource();
+        source.SetClip(low);
+        source.loop = true;
+        source.mute = true;
+        source.priority = 200;
+        source.Play();
+        background.push_back(&source);
+    }
+    AudioSource& alarm = MakeSource();
+    alarm.priority = 0;
+    alarm.PlayOneShot(audio->Load("QV-tone"));
+    Frames(1);
+    EXPECT_GT(Measure(audio->Render(kMeasure)).left, 0.05f);
+    Run(0.5);
+    for (AudioSource* source : background) {
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_NEAR(source->time(), 0.5f, 0.05f);
+    }
 }
