@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -73,6 +74,9 @@ void Audio::Open(AudioBackend backend) {
     ALCdevice* device = nullptr;
     std::vector<ALCint> attributes;
     if (backend == AudioBackend::Loopback) {
+        // Rendering into memory needs no sound server: keep the library from connecting to one (it reads this once,
+        // on its first call).
+        ::setenv("ALSOFT_DRIVERS", "null", 0);
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return;
         auto open =
             reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));

@@ -4,8 +4,6 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include <algorithm>
 #include <atomic>
@@ -218,7 +216,6 @@ Transfers& TheTransfers() {
     return transfers;
 }
 
-std::atomic<int> g_forced_reachable{-1};
 }  // namespace
 
 std::string_view HttpResponse::Header(std::string_view name) const {
@@ -285,26 +282,6 @@ HttpRequest HttpGet(std::string url, Id owner, std::function<void(const HttpResp
     }
     TheTransfers().Add(request.state_);
     return request;
-}
-
-bool NetworkReachable() {
-    int forced = g_forced_reachable;
-    if (forced >= 0) return forced == 1;
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool reachable = false;
-    for (ifaddrs* i = interfaces; i && !reachable; i = i->ifa_next) {
-        if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK)) continue;
-        bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
-        int family = i->ifa_addr->sa_family;
-        reachable = up && (family == AF_INET || family == AF_INET6);
-    }
-    freeifaddrs(interfaces);
-    return reachable;
-}
-
-void SetNetworkReachable(std::optional<bool> forced) {
-    g_forced_reachable = forced ? int(*forced) : -1;
 }
 
 }  // namespace engine::io

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,10 +58,5 @@ private:
 HttpRequest HttpGet(std::string url, HttpOptions options = {});
 // Main thread: `done` runs on the main thread in a later frame while `owner` lives.
 HttpRequest HttpGet(std::string url, Id owner, std::function<void(const HttpResponse&)> done, HttpOptions options = {});
-
-// Whether the device is connected to a network: any interface other than loopback is up with an address, unless a
-// setting decides (tests, or a player who wants the game offline).
-bool NetworkReachable();
-void SetNetworkReachable(std::optional<bool> forced);
 
 }  // namespace engine::io

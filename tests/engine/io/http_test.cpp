@@ -1,6 +1,8 @@
 // HTTP GET against a server on the loopback address: answers, error statuses, time-outs, cancels and owners.
 #include "engine/io/http.hpp"
 
+#include "engine/io/network.hpp"
+
 #include "engine/io/tasks.hpp"
 #include "support/engine_test.hpp"
 
