@@ -31,38 +31,50 @@ void main() {
 }
 )";
 
-// Colours arrive premultiplied from both the texture and the vertices.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Colours arrive premultiplied from both the texture and the vertices. Each material is a program of its own, as
+// software GL pays for every branch of a shader on every pixel.
+constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
-uniform int u_mode;
 uniform vec4 u_outline_color;
 uniform float u_outline_width;
 uniform vec2 u_texel_size;
 uniform float u_alpha_cutoff;
 out vec4 o_color;
-const int kOutlineSamples = 12;
+)";
+
+constexpr const char* kFragmentBodies[] = {
+    R"(void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)",
+    R"(void main() {
+    vec4 colour = texture(u_texture, v_uv) * v_color;
+    float grey = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
+    o_color = vec4(vec3(grey), colour.a);
+}
+)",
+    R"(const int kOutlineSamples = 12;
 void main() {
     vec4 colour = texture(u_texture, v_uv) * v_color;
-    if (u_mode == 1) {
-        float grey = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
-        colour = vec4(vec3(grey), colour.a);
-    } else if (u_mode == 2) {
-        float cover = 0.0;
-        for (int i = 0; i < kOutlineSamples; ++i) {
-            float turn = float(i) * 6.2831853 / float(kOutlineSamples);
-            vec2 offset = vec2(cos(turn), sin(turn)) * u_outline_width * u_texel_size;
-            cover = max(cover, texture(u_texture, v_uv + offset).a);
-        }
-        colour += u_outline_color * (cover * v_color.a * (1.0 - colour.a));
-    } else if (u_mode == 3) {
-        if (colour.a < u_alpha_cutoff) discard;
+    float cover = 0.0;
+    for (int i = 0; i < kOutlineSamples; ++i) {
+        float turn = float(i) * 6.2831853 / float(kOutlineSamples);
+        vec2 offset = vec2(cos(turn), sin(turn)) * u_outline_width * u_texel_size;
+        cover = max(cover, texture(u_texture, v_uv + offset).a);
     }
+    o_color = colour + u_outline_color * (cover * v_color.a * (1.0 - colour.a));
+}
+)",
+    R"(void main() {
+    vec4 colour = texture(u_texture, v_uv) * v_color;
+    if (colour.a < u_alpha_cutoff) discard;
     o_color = colour;
 }
-)";
+)",
+};
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -79,9 +91,10 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint Link() {
+GLuint Link(int mode) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    std::string fragment_source = std::string(kFragmentHead) + kFragmentBodies[mode];
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragment_source.c_str());
     GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -109,14 +122,16 @@ int ModeOf(const Batch& batch) {
 
 GlBatcher::GlBatcher() : context_(gl::CurrentContext()) {
     if (!context_) throw std::logic_error("drawing needs a window");
-    program_ = Link();
-    view_projection_ = glGetUniformLocation(program_, "u_view_projection");
-    texture_ = glGetUniformLocation(program_, "u_texture");
-    mode_ = glGetUniformLocation(program_, "u_mode");
-    outline_color_ = glGetUniformLocation(program_, "u_outline_color");
-    outline_width_ = glGetUniformLocation(program_, "u_outline_width");
-    texel_size_ = glGetUniformLocation(program_, "u_texel_size");
-    alpha_cutoff_ = glGetUniformLocation(program_, "u_alpha_cutoff");
+    for (int mode = 0; mode < kModes; ++mode) {
+        Program& p = programs_[mode];
+        p.name = Link(mode);
+        p.viewProjection = glGetUniformLocation(p.name, "u_view_projection");
+        p.texture = glGetUniformLocation(p.name, "u_texture");
+        p.outlineColor = glGetUniformLocation(p.name, "u_outline_color");
+        p.outlineWidth = glGetUniformLocation(p.name, "u_outline_width");
+        p.texelSize = glGetUniformLocation(p.name, "u_texel_size");
+        p.alphaCutoff = glGetUniformLocation(p.name, "u_alpha_cutoff");
+    }
     glGenVertexArrays(1, &vertex_array_);
     glGenBuffers(1, &vertex_buffer_);
     glGenBuffers(1, &index_buffer_);
@@ -124,7 +139,8 @@ GlBatcher::GlBatcher() : context_(gl::CurrentContext()) {
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
@@ -138,7 +154,8 @@ GlBatcher::~GlBatcher() {
     glDeleteBuffers(1, &vertex_buffer_);
     glDeleteBuffers(1, &index_buffer_);
     glDeleteVertexArrays(1, &vertex_array_);
-    glDeleteProgram(program_);
+    for (Program& p : programs_)
+        glDeleteProgram(p.name);
 }
 
 void GlBatcher::BeginPass(glm::ivec4 viewport, bool clear_color, glm::vec4 premultiplied_clear) {
@@ -156,16 +173,19 @@ void GlBatcher::BeginPass(glm::ivec4 viewport, bool clear_color, glm::vec4 premu
     glClear(clear);
 }
 
-void GlBatcher::ApplyState(const Batch& batch) {
+void GlBatcher::ApplyState(const Batch& batch, const glm::mat4& view_projection) {
     const Texture* texture = batch.texture;
     texture->Upload();
-    glUniform1i(mode_, ModeOf(batch));
-    glUniform2f(texel_size_, 1.0f / float(texture->width()), 1.0f / float(texture->height()));
+    const Program& p = programs_[ModeOf(batch)];
+    glUseProgram(p.name);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniform1i(p.texture, 0);
+    glUniform2f(p.texelSize, 1.0f / float(texture->width()), 1.0f / float(texture->height()));
     const Material& material = batch.material;
     const Color& line = material.outlineColor;
-    glUniform4f(outline_color_, line.r * line.a, line.g * line.a, line.b * line.a, line.a);
-    glUniform1f(outline_width_, material.outlineWidth);
-    glUniform1f(alpha_cutoff_, batch.alphaCutoff);
+    glUniform4f(p.outlineColor, line.r * line.a, line.g * line.a, line.b * line.a, line.a);
+    glUniform1f(p.outlineWidth, material.outlineWidth);
+    glUniform1f(p.alphaCutoff, batch.alphaCutoff);
     if (batch.material.kind == MaterialKind::Additive)
         glBlendFunc(GL_ONE, GL_ONE);
     else
@@ -189,9 +209,6 @@ void GlBatcher::ApplyState(const Batch& batch) {
 
 int GlBatcher::Draw(const FrameBuilder& frame, const glm::mat4& view_projection) {
     if (frame.batches().empty()) return 0;
-    glUseProgram(program_);
-    glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view_projection));
-    glUniform1i(texture_, 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -205,7 +222,7 @@ int GlBatcher::Draw(const FrameBuilder& frame, const glm::mat4& view_projection)
                  frame.indices().data(), GL_STREAM_DRAW);
     int calls = 0;
     for (const Batch& batch : frame.batches()) {
-        ApplyState(batch);
+        ApplyState(batch, view_projection);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::uintptr_t(batch.firstIndex) * sizeof(std::uint32_t)));
         ++calls;

@@ -24,20 +24,24 @@ public:
     int Draw(const FrameBuilder& frame, const glm::mat4& view_projection);
 
 private:
-    void ApplyState(const Batch& batch);
+    static constexpr int kModes = 4;
+    struct Program {
+        std::uint32_t name = 0;
+        int viewProjection = -1;
+        int texture = -1;
+        int outlineColor = -1;
+        int outlineWidth = -1;
+        int texelSize = -1;
+        int alphaCutoff = -1;
+    };
 
-    std::uint32_t program_ = 0;
+    void ApplyState(const Batch& batch, const glm::mat4& view_projection);
+
+    Program programs_[kModes];
     std::uint32_t vertex_array_ = 0;
     std::uint32_t vertex_buffer_ = 0;
     std::uint32_t index_buffer_ = 0;
     std::uint64_t context_ = 0;
-    int view_projection_ = -1;
-    int texture_ = -1;
-    int mode_ = -1;
-    int outline_color_ = -1;
-    int outline_width_ = -1;
-    int texel_size_ = -1;
-    int alpha_cutoff_ = -1;
 };
 
 }  // namespace engine

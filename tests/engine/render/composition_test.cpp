@@ -111,4 +111,48 @@ TEST_F(CompositionTest, PanelPetsMaskAndLine) {
     RecordProperty("picture", shot.string());
 }
 
+TEST_F(CompositionTest, PerspectiveRoomStandsPicturesOnTheFloor) {
+    render().window()->Resize(kWidth, kHeight);
+    Camera& camera = OrthoCamera();
+    camera.orthographic = false;
+    camera.clearColor = Color::Hex(0xfde7ef);
+    camera.transform().SetPosition({0, 2.2f, -5});
+    camera.transform().SetEulerAngles({18, 0, 0});
+    // The floor lies on x/z, drawn below everything that stands on it.
+    SpriteRenderer& floor = AddSprite("Floor", Sprites::White(), {0, 0, 2}, -10);
+    floor.drawMode = SpriteDrawMode::Sliced;
+    floor.size = {12, 12};
+    floor.color = Color::Hex(0xf2c79a);
+    floor.transform().SetEulerAngles({90, 0, 0});
+    const Sprite& orange = Ball("orange", Color::Hex(0xf59a3c), 64);
+    const Sprite& blue = Ball("blue", Color::Hex(0x6fb7ef), 64);
+    // Pets stand with their feet on the floor: pivot at the bottom. The near one is made first yet covers the far.
+    Sprite standing = orange;
+    standing.name = "standing orange";
+    standing.pivot = {0.5f, 0.0f};
+    const Sprite& near_pet = Sprites::Add(standing);
+    standing = blue;
+    standing.name = "standing blue";
+    standing.pivot = {0.5f, 0.0f};
+    const Sprite& far_pet = Sprites::Add(standing);
+    SpriteRenderer& near_one = AddSprite("Near", near_pet, {0.3f, 0, 0.5f});
+    near_one.transform().SetLocalScale(2.0f);
+    SpriteRenderer& far_one = AddSprite("Far", far_pet, {-0.3f, 0, 2.5f});
+    far_one.transform().SetLocalScale(2.0f);
+    DrawNow();
+    // Where both overlap on screen, the nearer pet is on top.
+    glm::vec3 near_centre = camera.WorldToScreenPoint({0.3f - 0.5f, 0.64f, 0.5f});
+    glm::u8vec4 overlap = Pixel(int(near_centre.x), int(near_centre.y));
+    EXPECT_GT(overlap.r, overlap.b);
+    glm::u8vec4 behind = PixelAt(camera, {-0.75f, 0.64f, 2.5f});
+    EXPECT_GT(behind.b, behind.r);
+    // The floor shows below the pets, and the wall colour above the far edge of the floor.
+    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight - 3), {0xf2, 0xc7, 0x9a, 255}, 4));
+    EXPECT_TRUE(Near(Pixel(kWidth / 2, 2), {0xfd, 0xe7, 0xef, 255}, 4));
+
+    std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "room_sample.png";
+    render().SavePng(shot);
+    RecordProperty("picture", shot.string());
+}
+
 }  // namespace
