@@ -73,7 +73,11 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
-    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen wins over the environment; otherwise the environment (or SDL's own choice) decides.
+    if (offscreen_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     bool chosen = offscreen_ || HasEnvironment("SDL_VIDEODRIVER");
     if (!chosen && !HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY"))
         throw WindowError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");

@@ -111,18 +111,28 @@ TEST_F(SpritesTest, TheFloorDrawsItsSpritesInOneCall) {
 }
 
 TEST(WindowTest, NoDisplayIsOneClearLine) {
-    // A display server that is not there.
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("DISPLAY", ":97", 1);
-    unsetenv("WAYLAND_DISPLAY");
-    try {
-        Window window(WindowOptions{});
-        ADD_FAILURE() << "a window opened without a display";
-    } catch (const WindowError& error) {
-        std::string line = error.what();
-        EXPECT_NE(line.find("cannot open a window"), std::string::npos) << line;
-        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    struct Case {
+        const char* driver;
+        const char* display;
+    } cases[] = {{"", ""}, {"x11", ":97"}};
+    for (const Case& c : cases) {
+        // No display at all, or a display server that is not there.
+        setenv("SDL_VIDEODRIVER", c.driver, 1);
+        setenv("DISPLAY", c.display, 1);
+        setenv("WAYLAND_DISPLAY", "", 1);
+        try {
+            Window window(WindowOptions{});
+            ADD_FAILURE() << "a window opened without a display";
+        } catch (const WindowError& error) {
+            std::string line = error.what();
+            EXPECT_NE(line.find("cannot open a window"), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
     }
+    // A window asked for offscreen opens whatever the environment says.
+    Window offscreen(WindowOptions{.width = 32, .height = 16, .offscreen = true});
+    EXPECT_EQ(offscreen.drawableSize(), glm::ivec2(32, 16));
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
