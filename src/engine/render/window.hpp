@@ -52,6 +52,7 @@ public:
 private:
     struct Native;
     void UpdateScreen();
+    glm::ivec2 pointSize() const;
     void HandleWindowEvent(Engine& engine, const void* event);
     void HandlePointerEvent(const void* event);
 
