@@ -1,5 +1,6 @@
 // bake SOURCES OUTPUTS: turns the asset sources into what the game loads, redoing only what changed.
 #include "bake/steps/bake_step.hpp"
+#include "bake/steps/rig_step.hpp"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(outputs);
         int copied = bake::CopyPlainFiles(sources, outputs);
         if (copied > 0) fmt::print("bake: {} data files\n", copied);
+        int rigs = bake::BakeRigs(sources, outputs);
+        if (rigs > 0) fmt::print("bake: {} rigs\n", rigs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bake: %s\n", error.what());
         return 1;

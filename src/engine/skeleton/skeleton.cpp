@@ -235,7 +235,8 @@ void Skeleton::SolveIk(const IkConstraint& ik) {
     float aim = AngleOf(goal - start);
     float parent_angle = aim;
     if (lower > kTiny) {
-        float reach = std::clamp(glm::length(goal - start), std::abs(upper - lower) + kTiny, upper + lower - kTiny);
+        float reach = std::clamp(glm::length(goal - start), std::abs(upper - lower), upper + lower);
+        reach = std::max(reach, kTiny);
         float cosine = (upper * upper + reach * reach - lower * lower) / (2 * upper * reach);
         parent_angle = aim + float(ik.bend) * std::acos(std::clamp(cosine, -1.0f, 1.0f)) / kDegrees;
     }
