@@ -208,7 +208,7 @@ void AnimationState::DropQueue(TrackEntry* entry) {
 }
 
 // Entries that left the state stay in memory until the next update, so that pointers handed out during this frame's
-// callbacks stay valid; Refs to them read false at once.
+// callbacks stay valid; Refs to them read false from then on.
 void AnimationState::Retire(TrackEntry* entry) {
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](auto& owned) { return owned.get() == entry; });
     if (found == entries_.end()) return;
@@ -227,6 +227,7 @@ void AnimationState::Update(float delta) {
             float into = entry->track_time_ + own - next->delay_;
             if (into >= 0) {
                 Advance(*entry, own);
+                UpdateMixing(*entry, delta);
                 entry->next_ = nullptr;
                 float rate = entry->timeScale > 0 ? next->timeScale / entry->timeScale : 0;
                 SetCurrent(track, next);

@@ -20,7 +20,8 @@ class Skeleton;
 class SkeletonData;
 class AnimationState;
 
-// One animation on one track. A Ref to an entry reads false once the entry has left the state.
+// One animation on one track. An entry that left its track stays readable until the state's next update; a Ref to it
+// reads false from then on.
 class TrackEntry : public Handled, public std::enable_shared_from_this<TrackEntry> {
 public:
     const Animation& animation() const { return *animation_; }
