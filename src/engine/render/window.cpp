@@ -1,0 +1,206 @@
+#include "engine/render/window.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gl_context.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 0;
+constexpr int kStencilBits = 8;
+constexpr int kColorBits = 8;
+
+std::string LowerKeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+std::string Reason(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
+}  // namespace
+
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
+    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string reason = SDL_GetError();
+        throw WindowError("cannot open a window: no display could be reached (" + reason + ")");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
+    native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!native_->window) {
+        std::string reason = Reason("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(reason);
+    }
+    native_->context = SDL_GL_CreateContext(native_->window);
+    if (!native_->context) {
+        std::string reason = Reason("cannot start OpenGL ES 3 drawing");
+        SDL_DestroyWindow(native_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(reason);
+    }
+    SDL_GL_MakeCurrent(native_->window, native_->context);
+    gl::BeginContext();
+    // Vsync where the system offers it; a surface without a display has none.
+    vsynced_ = options.vsync && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsynced_) SDL_GL_SetSwapInterval(0);
+    UpdateScreen();
+}
+
+Window::~Window() {
+    gl::EndContext();
+    SDL_GL_DeleteContext(native_->context);
+    SDL_DestroyWindow(native_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::UpdateScreen() {
+    glm::ivec2 points;
+    SDL_GetWindowSize(native_->window, &points.x, &points.y);
+    glm::ivec2 pixels = drawableSize();
+    float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1.0f;
+    Screen::SetSize(pixels.x, pixels.y, ratio);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(native_->window, width, height);
+    UpdateScreen();
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(native_->window);
+}
+
+void Window::WaitEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void Window::HandleWindowEvent(Engine& engine, const void* raw) {
+    const auto& event = *static_cast<const SDL_WindowEvent*>(raw);
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreen();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            engine.Pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimised_) engine.Pause(false);
+            minimised_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::HandlePointerEvent(const void* raw) {
+    const auto& event = *static_cast<const SDL_Event*>(raw);
+    glm::ivec2 points;
+    SDL_GetWindowSize(native_->window, &points.x, &points.y);
+    glm::vec2 pixels = drawableSize();
+    glm::vec2 scale = pixels / glm::max(glm::vec2(points), glm::vec2(1.0f));
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as mouse events; they are handled as fingers of their own.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            Input::FeedPointer(0, glm::vec2(event.button.x, event.button.y) * scale,
+                               event.type == SDL_MOUSEBUTTONDOWN);
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            Input::FeedPointer(0, glm::vec2(event.motion.x, event.motion.y) * scale,
+                               (event.motion.state & SDL_BUTTON_LMASK) != 0);
+            return;
+        default:
+            break;
+    }
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    long long key = (static_cast<long long>(touch.touchId) << 16) ^ static_cast<long long>(touch.fingerId);
+    auto found = fingers_.find(key);
+    if (found == fingers_.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        found = fingers_.emplace(key, next_finger_++).first;
+    }
+    glm::vec2 position = glm::vec2(touch.x, touch.y) * pixels;
+    bool down = event.type != SDL_FINGERUP;
+    Input::FeedPointer(found->second, position, down);
+    if (!down) fingers_.erase(found);
+    if (fingers_.empty()) next_finger_ = 1;
+}
+
+bool Window::PumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                engine.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(engine, &event.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.Pause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.Pause(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                HandlePointerEvent(&event);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!event.key.repeat) Input::FeedKey(LowerKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                Input::FeedText(event.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return !engine.quitRequested();
+}
+
+}  // namespace engine
