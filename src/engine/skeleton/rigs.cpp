@@ -1,6 +1,7 @@
 #include "engine/skeleton/rigs.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 
@@ -71,7 +72,8 @@ void Rigs::SetSpriteLookup(SpriteLookup lookup) {
 }
 
 const Sprite* Rigs::FindSprite(std::string_view name) {
-    const Sprite* sprite = store().sprites ? store().sprites(name) : nullptr;
+    if (!store().sprites) return Sprites::Find(name);
+    const Sprite* sprite = store().sprites(name);
     if (!sprite) ReportMissing("picture", std::string(name));
     return sprite;
 }

@@ -24,7 +24,7 @@ struct Rigs {
     static void Forget();
 
     using SpriteLookup = std::function<const Sprite*(std::string_view name)>;
-    // How attachments find their pictures by name.
+    // How attachments find their pictures by name; by default among the loaded atlases.
     static void SetSpriteLookup(SpriteLookup lookup);
     // Null, reported as missing, when the lookup has no such picture.
     static const Sprite* FindSprite(std::string_view name);

@@ -25,8 +25,12 @@ SkeletonAnimation::~SkeletonAnimation() {
 
 bool SkeletonAnimation::Initialize(bool overwrite) {
     if (skeleton_ && !overwrite) return true;
+    if (!skeleton_ && rigName == missing_rig_) return false;
     std::shared_ptr<const SkeletonData> rig = Rigs::Find(rigName);
-    if (!rig) return false;
+    if (!rig) {
+        missing_rig_ = rigName;
+        return false;
+    }
     auto skeleton = std::make_unique<Skeleton>(rig);
     auto state = std::make_unique<AnimationState>(rig);
     state->SetGuard([this] { return !object().destroying(); });

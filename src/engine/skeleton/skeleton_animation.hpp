@@ -59,6 +59,8 @@ private:
     std::unique_ptr<AnimationState> state_;
     std::vector<Ref<BoneDriver>> drivers_;
     SkeletonMesh mesh_;
+    // Reported once; asked for again only under another name.
+    std::string missing_rig_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -8,16 +8,9 @@
 namespace engine {
 
 namespace {
-constexpr float kChannel = 255.0f;
 constexpr std::uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
 constexpr std::size_t kCorners = 4;
 }  // namespace
-
-glm::u8vec4 Premultiplied(Color color) {
-    float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    auto channel = [&](float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * alpha * kChannel + 0.5f); };
-    return {channel(color.r), channel(color.g), channel(color.b), std::uint8_t(alpha * kChannel + 0.5f)};
-}
 
 void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color tint) {
     vertices_.clear();
@@ -40,11 +33,12 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
         glm::vec2 low = -sprite->pivot * size;
         glm::vec2 high = (glm::vec2(1.0f) - sprite->pivot) * size;
         const glm::vec2 corners[kCorners] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
-        const glm::vec2 uvs[kCorners] = {{sprite->uvMin.x, sprite->uvMin.y},
-                                         {sprite->uvMax.x, sprite->uvMin.y},
+        // Texture rows run from the top: the picture's bottom is at uvMax.y.
+        const glm::vec2 uvs[kCorners] = {{sprite->uvMin.x, sprite->uvMax.y},
                                          {sprite->uvMax.x, sprite->uvMax.y},
-                                         {sprite->uvMin.x, sprite->uvMax.y}};
-        glm::u8vec4 packed = Premultiplied(color);
+                                         {sprite->uvMax.x, sprite->uvMin.y},
+                                         {sprite->uvMin.x, sprite->uvMin.y}};
+        glm::u8vec4 packed = PremultipliedBytes(color);
         auto base = std::uint16_t(vertices_.size() - run.firstVertex);
         for (std::size_t i = 0; i < kCorners; ++i) {
             glm::vec2 in_skeleton = slot->bone().LocalToWorld(attachment->ToBone(corners[i]));

@@ -42,7 +42,4 @@ private:
     Bounds bounds_;
 };
 
-// Straight colour to premultiplied 8-bit, as vertices carry it.
-glm::u8vec4 Premultiplied(Color color);
-
 }  // namespace engine

@@ -47,7 +47,7 @@ TEST_F(SkeletonAnimationTest, WalksInTheSkeletonPhaseAndStepsItsFeet) {
     float highest = -1;
     float hip_low = 1;
     float hip_high = -1;
-    for (int frame = 0; frame < 48; ++frame) {
+    for (int frame = 0; frame < 50; ++frame) {
         Frames(1);
         lowest = std::min(lowest, foot->worldPosition().x);
         highest = std::max(highest, foot->worldPosition().x);
@@ -56,7 +56,7 @@ TEST_F(SkeletonAnimationTest, WalksInTheSkeletonPhaseAndStepsItsFeet) {
     }
     EXPECT_GT(highest - lowest, 0.2f) << "the front foot strides";
     EXPECT_GT(hip_high - hip_low, 0.03f) << "the body bobs";
-    EXPECT_EQ(steps, 2 * 1 + 1) << "two steps a pass over 0.8 s of walking, and the first again at 0.8 s";
+    EXPECT_EQ(steps, 3) << "steps at 0 and 0.4 s of each 0.8 s pass";
     // The shin reaches the foot target through IK.
     engine::Bone* shin = figure.skeleton().FindBone("shinF");
     glm::vec2 ankle = shin->LocalToWorld({shin->data().length, 0});
@@ -178,7 +178,9 @@ TEST_F(SkeletonAnimationTest, MissingNamesAreReported) {
     EXPECT_EQ(figure.state().SetAnimation(0, "fly", true), nullptr);
     EXPECT_FALSE(figure.skeleton().SetSkin("zebra"));
     Object& lost = scene().Create("lost");
-    EXPECT_FALSE(lost.AddComponent<SkeletonAnimation>("no-such-rig").Initialize());
+    auto& unrigged = lost.AddComponent<SkeletonAnimation>("no-such-rig");
+    EXPECT_FALSE(unrigged.Initialize());
+    Frames(3);
 }
 
 enum class Kind { Start, Interrupt, End, Complete, Event };
