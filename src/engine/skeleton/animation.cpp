@@ -114,7 +114,8 @@ void ApplyBone(const Timeline& timeline, Bone& bone, glm::vec4 value, float weig
 void ApplySlot(const Timeline& timeline, Slot& slot, glm::vec4 value, float weight, bool first) {
     Color setup = slot.data().color;
     Color base = first ? setup : slot.color;
-    if (timeline.kind == TimelineKind::Color) slot.color = Lerp(base, Color{value.x, value.y, value.z, value.w}, weight);
+    if (timeline.kind == TimelineKind::Color)
+        slot.color = Lerp(base, Color{value.x, value.y, value.z, value.w}, weight);
     if (timeline.kind == TimelineKind::Alpha) slot.color.a = Blend(base.a, value.x, weight);
 }
 

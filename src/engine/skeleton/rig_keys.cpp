@@ -29,9 +29,9 @@ struct KindName {
     bool slot;
 };
 constexpr KindName kKinds[] = {
-    {"rotate", TimelineKind::Rotate, false},  {"move", TimelineKind::Translate, false},
-    {"scale", TimelineKind::Scale, false},    {"color", TimelineKind::Color, true},
-    {"alpha", TimelineKind::Alpha, true},     {"attach", TimelineKind::Attachment, true},
+    {"rotate", TimelineKind::Rotate, false}, {"move", TimelineKind::Translate, false},
+    {"scale", TimelineKind::Scale, false},   {"color", TimelineKind::Color, true},
+    {"alpha", TimelineKind::Alpha, true},    {"attach", TimelineKind::Attachment, true},
 };
 }  // namespace
 
@@ -91,7 +91,8 @@ void Parser::ReadTimeline(const Tokens& tokens) {
     if (word == "order") {
         timeline.kind = TimelineKind::DrawOrder;
     } else {
-        auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& k) { return k.word == word; });
+        auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& k) { return k.word == word; });
         if (kind == std::end(kKinds)) Fail(fmt::format("unknown timeline '{}'", word));
         if (tokens.size() < 2) Fail(fmt::format("'{}' needs a {}", word, kind->slot ? "slot" : "bone"));
         timeline.kind = kind->kind;

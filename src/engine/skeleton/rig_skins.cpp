@@ -39,7 +39,8 @@ void Parser::OpenSkin(const Tokens& tokens) {
                 for (std::size_t start = 0; start <= value.size();) {
                     std::size_t comma = std::min(value.find(',', start), value.size());
                     std::string added = value.substr(start, comma - start);
-                    if (!data_->FindSkin(added)) Fail(fmt::format("unknown skin '{}' (abstract skins cannot be added)", added));
+                    if (!data_->FindSkin(added))
+                        Fail(fmt::format("unknown skin '{}' (abstract skins cannot be added)", added));
                     open_skin_adds_.push_back(added);
                     start = comma + 1;
                 }
@@ -95,7 +96,8 @@ void Parser::ReadAttachment(Skin& skin, const Tokens& tokens) {
         if (tokens[2] == "box") attachment->kind = AttachmentKind::Box;
         first_setting = 3;
     }
-    for (auto& [key, value] : Read(tokens, first_setting, {"sprite", "x", "y", "rot", "sx", "sy", "scale", "color", "points"})) {
+    for (auto& [key, value] :
+         Read(tokens, first_setting, {"sprite", "x", "y", "rot", "sx", "sy", "scale", "color", "points"})) {
         if (key == "sprite")
             attachment->spriteName = value;
         else if (key == "x")

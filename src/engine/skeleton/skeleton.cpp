@@ -242,7 +242,8 @@ void Skeleton::SolveIk(const IkConstraint& ik) {
     }
     float joint_offset = AngleOf(joint - start) - parent.rotation;
     float parent_turn = ShortestTurn(parent.rotation, parent_angle - joint_offset);
-    glm::vec2 new_joint = start + upper * glm::vec2(std::cos(parent_angle * kDegrees), std::sin(parent_angle * kDegrees));
+    glm::vec2 new_joint =
+        start + upper * glm::vec2(std::cos(parent_angle * kDegrees), std::sin(parent_angle * kDegrees));
     float child_turn = 0;
     if (lower > kTiny) child_turn = ShortestTurn(AngleOf(tip - joint) + parent_turn, AngleOf(goal - new_joint));
     parent.rotation += parent_turn * ik.mix;

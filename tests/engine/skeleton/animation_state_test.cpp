@@ -49,7 +49,8 @@ protected:
                            : std::string(name) == "interrupt" ? state_.interrupt
                            : std::string(name) == "end"       ? state_.end
                                                               : state_.complete;
-            signal.Connect([this, name](TrackEntry& entry) { log_.push_back(std::string(name) + " " + entry.animationName()); });
+            signal.Connect(
+                [this, name](TrackEntry& entry) { log_.push_back(std::string(name) + " " + entry.animationName()); });
         }
         state_.event.Connect([this](TrackEntry&, const engine::Event& event) {
             log_.push_back("event " + event.name + " " + std::to_string(event.intValue) + " " + event.stringValue);

@@ -185,7 +185,8 @@ TEST_F(SkeletonAnimationTest, MissingNamesAreReported) {
 
 enum class Kind { Start, Interrupt, End, Complete, Event };
 
-class DestroyFromCallback : public SkeletonAnimationTest, public ::testing::WithParamInterface<std::tuple<Kind, bool>> {};
+class DestroyFromCallback : public SkeletonAnimationTest,
+                            public ::testing::WithParamInterface<std::tuple<Kind, bool>> {};
 
 TEST_P(DestroyFromCallback, NothingRunsAfterTheOwnerIsGone) {
     auto [kind, immediate] = GetParam();
@@ -247,7 +248,8 @@ TEST_F(SkeletonAnimationTest, TwelveSkeletonsUpdateWellUnderAFrame) {
     constexpr int kFrames = 120;
     auto begin = std::chrono::steady_clock::now();
     Frames(kFrames);
-    double per_frame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kFrames;
+    double per_frame =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kFrames;
     RecordProperty("skeleton_ms_per_frame", std::to_string(per_frame));
     EXPECT_LT(per_frame, 4.0) << "a frame lasts 16.7 ms";
 }

@@ -5,9 +5,7 @@
 #include "engine/skeleton/rigs.hpp"
 
 #include <map>
-#include <set>
 #include <string>
-#include <unistd.h>
 
 namespace skeleton_testing {
 
@@ -41,15 +39,13 @@ void UseStandInSprites() {
     });
 }
 
+fs::path BakedTestAssets() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "test-assets";
+}
+
 void UseFigure() {
-    fs::path folder = fs::temp_directory_path() / ("skeleton-test-" + std::to_string(::getpid())) / "rigs";
-    std::set<std::string, std::less<>> names;
-    for (auto& entry : fs::directory_iterator(TestAssets() / "art" / "figure"))
-        names.insert(entry.path().stem().string());
-    engine::rig::Bake(TestAssets() / "rigs" / "figure.rig", folder / "figure.rig",
-                      [&](std::string_view name) { return names.contains(name); });
     engine::Rigs::Forget();
-    engine::Rigs::SetFolder(folder);
+    engine::Rigs::SetFolder(BakedTestAssets() / "rigs");
     UseStandInSprites();
 }
 

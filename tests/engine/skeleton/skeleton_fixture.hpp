@@ -14,7 +14,9 @@ std::filesystem::path TestAssets();
 std::shared_ptr<engine::SkeletonData> ParseRig(std::string_view text);
 // Every sprite name answers with a 40 by 40 pixel picture on one shared texture.
 void UseStandInSprites();
-// Bakes tests/assets/rigs/figure.rig into a temporary folder and loads rigs from there.
+// The build's baked test assets (the test figure among them).
+std::filesystem::path BakedTestAssets();
+// Loads rigs from the baked test assets, with stand-in pictures.
 void UseFigure();
 
 }  // namespace skeleton_testing
