@@ -5,6 +5,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
+find_package(CLI11 REQUIRED)
 
 foreach(library sdl2 epoxy freetype2 libpng bullet openal vorbisfile vorbisenc pugixml libcurl libcrypto
                 librsvg-2.0 fluidsynth cpp-httplib)
