@@ -28,8 +28,7 @@ std::filesystem::path DataFolder::DefaultPath() {
     return std::filesystem::path(home) / ".local" / "share" / kFolderName;
 }
 
-DataFolder::DataFolder(const std::optional<std::filesystem::path>& chosen)
-    : path_(chosen ? *chosen : DefaultPath()) {
+DataFolder::DataFolder(const std::optional<std::filesystem::path>& chosen) : path_(chosen ? *chosen : DefaultPath()) {
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (error) throw DataFolderError("cannot make the data folder " + Quoted(path_) + ": " + error.message());
@@ -46,7 +45,8 @@ DataFolder::DataFolder(const std::optional<std::filesystem::path>& chosen)
         close(lock_);
         lock_ = -1;
         if (reason == EWOULDBLOCK)
-            throw DataFolderError("the data folder " + Quoted(path_) + " is in use by another running copy of the game");
+            throw DataFolderError("the data folder " + Quoted(path_) +
+                                  " is in use by another running copy of the game");
         throw DataFolderError("cannot lock the data folder " + Quoted(path_) + ": " + std::strerror(reason));
     }
 }

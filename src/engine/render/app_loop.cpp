@@ -34,8 +34,8 @@ void RunAppLoop(Engine& engine, RenderService& render) {
         engine.Draw();
         render.Present();
         if (!window->vsynced()) {
-            auto due = now + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(kFallbackFrameSeconds));
+            auto due =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFallbackFrameSeconds));
             std::this_thread::sleep_until(due);
         }
     }

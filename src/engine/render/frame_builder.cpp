@@ -114,8 +114,8 @@ void FrameBuilder::Finish() {
             batches_.back().indexCount += record.indexCount;
             continue;
         }
-        batches_.push_back({record.texture, record.material, record.mask, stencil, record.alphaCutoff, first,
-                            record.indexCount});
+        batches_.push_back(
+            {record.texture, record.material, record.mask, stencil, record.alphaCutoff, first, record.indexCount});
     }
 }
 

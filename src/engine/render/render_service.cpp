@@ -72,8 +72,7 @@ bool Renderer::isVisible() const {
     return visible_frame_ != 0 && visible_frame_ == g_drawn_frames;
 }
 
-RenderService::RenderService(Engine& engine)
-    : engine_(engine), builder_(std::make_unique<FrameBuilder>()) {
+RenderService::RenderService(Engine& engine) : engine_(engine), builder_(std::make_unique<FrameBuilder>()) {
     hook_ = engine_.AddHook(Phase::Draw, [this] { DrawFrame(); });
 }
 
@@ -145,7 +144,8 @@ void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& ren
             if (!InView(renderer->bounds(), view_projection)) return;
             renderer->visible_frame_ = g_drawn_frames;
             ++stats_.renderers;
-            builder_->SetSource(GroupsOf(*renderer, camera, false), ViewDepth(camera, renderer->transform().position()));
+            builder_->SetSource(GroupsOf(*renderer, camera, false),
+                                ViewDepth(camera, renderer->transform().position()));
             renderer->Draw(*builder_);
         });
     }

@@ -83,8 +83,8 @@ void Sprites::LoadAtlas(const std::filesystem::path& json_file) {
         RgbaImage image = ReadPng(page_path);
         if (image.width != atlas.at("width").get<int>() || image.height != atlas.at("height").get<int>())
             throw std::out_of_range("page size differs from the atlas's width and height");
-        auto page = std::make_shared<Texture>(image.width, image.height, std::move(image.pixels),
-                                              json_file.stem().string());
+        auto page =
+            std::make_shared<Texture>(image.width, image.height, std::move(image.pixels), json_file.stem().string());
         for (const auto& entry : atlas.at("sprites"))
             AddAtlasSprite(entry, page);
     } catch (const PngError& error) {

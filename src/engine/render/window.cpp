@@ -120,7 +120,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     vsynced_ = options.vsync && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsynced_) SDL_GL_SetSwapInterval(0);
     UpdateScreen();
-    log::Info("drawing with {} on {} through the {} video driver", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+    log::Info("drawing with {} on {} through the {} video driver",
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver);
 }
 
@@ -199,8 +200,7 @@ void Window::HandlePointerEvent(const void* raw) {
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as mouse events; they are handled as fingers of their own.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            Input::FeedPointer(0, glm::vec2(event.button.x, event.button.y) * scale,
-                               event.type == SDL_MOUSEBUTTONDOWN);
+            Input::FeedPointer(0, glm::vec2(event.button.x, event.button.y) * scale, event.type == SDL_MOUSEBUTTONDOWN);
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;

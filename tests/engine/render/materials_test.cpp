@@ -29,10 +29,16 @@ TEST_F(MaterialsTest, TintAlphaGreyscaleAndAdditiveBlend) {
         glm::u8vec4 expected;
     } cases[] = {
         {"tinted", &white, Color::Hex(0x00ff00), MaterialKind::Normal, {0, 255, 0, 255}},
-        {"half transparent over the clear colour", &red, Color::White().WithAlpha(0.5f), MaterialKind::Normal,
+        {"half transparent over the clear colour",
+         &red,
+         Color::White().WithAlpha(0.5f),
+         MaterialKind::Normal,
          {128, 0, 64, 255}},
         {"greyscale keeps the brightness", &red, Color::White(), MaterialKind::Greyscale, {76, 76, 76, 255}},
-        {"additive adds to what is below", &red, Color::White().WithAlpha(0.5f), MaterialKind::Additive,
+        {"additive adds to what is below",
+         &red,
+         Color::White().WithAlpha(0.5f),
+         MaterialKind::Additive,
          {128, 0, 128, 255}},
     };
     for (const Case& c : cases) {

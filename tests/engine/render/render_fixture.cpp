@@ -42,8 +42,8 @@ const engine::Sprite& RenderTest::Solid(const std::string& name, engine::Color c
     return engine::Sprites::Add(engine::Sprites::Whole(texture, pixels_per_unit));
 }
 
-engine::SpriteRenderer& RenderTest::AddSprite(const std::string& name, const engine::Sprite& sprite,
-                                              glm::vec3 position, int order) {
+engine::SpriteRenderer& RenderTest::AddSprite(const std::string& name, const engine::Sprite& sprite, glm::vec3 position,
+                                              int order) {
     engine::Object& holder = scene().Create(name);
     holder.transform().SetPosition(position);
     auto& renderer = holder.AddComponent<engine::SpriteRenderer>();
