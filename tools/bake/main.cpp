@@ -1,6 +1,7 @@
 // bake SOURCES OUTPUTS: turns the asset sources into what the game loads, redoing only what changed.
 #include "bake/steps/atlas_step.hpp"
 #include "bake/steps/bake_step.hpp"
+#include "bake/steps/rig_step.hpp"
 #include "bake/steps/sound_step.hpp"
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@ constexpr Step kSteps[] = {
     {"data files", bake::CopyPlainFiles},
     {"atlases", bake::BakeAtlases},
     {"sounds", bake::BakeSounds},
+    {"rigs", bake::BakeRigs},
 };
 
 }  // namespace

@@ -1,0 +1,151 @@
+// One posed instance of a rig: bones with their local values and world transforms, slots with colour and attachment,
+// the draw order, the skin and the IK constraints. World transforms are in the skeleton's own 2D space; the
+// components place that space in the scene.
+#pragma once
+
+#include "engine/render/color.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Bone {
+public:
+    explicit Bone(const BoneData& data) : data_(&data) {}
+
+    const BoneData& data() const { return *data_; }
+    const std::string& name() const { return data_->name; }
+    Bone* parent() const { return parent_; }
+
+    float x = 0;
+    float y = 0;
+    float rotation = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float shearX = 0;
+    float shearY = 0;
+
+    void SetToSetupPose();
+    // Columns of the world matrix: (a, c) is the bone's x axis, (b, d) its y axis.
+    float a() const { return a_; }
+    float b() const { return b_; }
+    float c() const { return c_; }
+    float d() const { return d_; }
+    glm::vec2 worldPosition() const { return {world_x_, world_y_}; }
+    // Degrees of the bone's x axis in skeleton space.
+    float worldRotation() const;
+    glm::vec2 worldScale() const;
+    glm::vec2 LocalToWorld(glm::vec2 local) const;
+    glm::vec2 WorldToLocal(glm::vec2 world) const;
+    // Recomputes this bone's world transform from its parent's (or the skeleton's root transform).
+    void UpdateWorld(const glm::mat3& root);
+
+private:
+    friend class Skeleton;
+    const BoneData* data_;
+    Bone* parent_ = nullptr;
+    float a_ = 1;
+    float b_ = 0;
+    float c_ = 0;
+    float d_ = 1;
+    float world_x_ = 0;
+    float world_y_ = 0;
+};
+
+class Slot {
+public:
+    Slot(const SlotData& data, Bone& bone) : data_(&data), bone_(&bone) {}
+
+    const SlotData& data() const { return *data_; }
+    const std::string& name() const { return data_->name; }
+    Bone& bone() const { return *bone_; }
+
+    Color color = Color::White();
+    const Attachment* attachment() const { return attachment_.get(); }
+    // The name the slot asked for; the attachment is what the skin has under it (null when it has none).
+    const std::string& attachmentName() const { return attachment_name_; }
+
+private:
+    friend class Skeleton;
+    const SlotData* data_;
+    Bone* bone_;
+    std::string attachment_name_;
+    std::shared_ptr<const Attachment> attachment_;
+};
+
+struct IkConstraint {
+    const IkData* data = nullptr;
+    int bend = 1;
+    float mix = 1;
+};
+
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    Skeleton(const Skeleton&) = delete;
+    Skeleton& operator=(const Skeleton&) = delete;
+
+    const SkeletonData& data() const { return *data_; }
+    const std::shared_ptr<const SkeletonData>& shareData() const { return data_; }
+    std::vector<Bone>& bones() { return bones_; }
+    std::vector<Slot>& slots() { return slots_; }
+    const std::vector<Slot*>& drawOrder() const { return draw_order_; }
+    std::vector<IkConstraint>& iks() { return iks_; }
+
+    // Tint of the whole skeleton.
+    Color color = Color::White();
+    // Placement of the root; a negative scale mirrors.
+    float x = 0;
+    float y = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+
+    // Lookups that report a missing bone or slot; the Has forms are silent.
+    Bone* FindBone(std::string_view name);
+    Slot* FindSlot(std::string_view name);
+    bool HasBone(std::string_view name) const { return data_->FindBone(name) != nullptr; }
+    bool HasSlot(std::string_view name) const { return data_->FindSlot(name) != nullptr; }
+
+    // Skins by name report a missing skin and change nothing; slots keep the attachment names they asked for.
+    bool SetSkin(std::string_view name);
+    void SetSkin(std::shared_ptr<const Skin> skin);
+    const Skin* skin() const { return skin_.get(); }
+    const std::shared_ptr<const Skin>& shareSkin() const { return skin_; }
+    // The skin's attachment of that slot and name, else the default skin's; null when neither has it.
+    std::shared_ptr<const Attachment> GetAttachment(int slot, std::string_view name) const;
+    // Shows the named attachment in the slot (empty name: none). Reports a missing slot or attachment.
+    bool SetAttachment(std::string_view slot, std::string_view attachment);
+    void ShowAttachment(Slot& slot, std::string_view attachment);
+
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
+    void SetSlotsToSetupPose();
+    void SetDrawOrder(const std::vector<int>& order);
+    void UpdateWorldTransform();
+
+    // Layering within one frame (see ApplyAnimation): Touch answers whether no earlier layer set the property.
+    void ForgetTouches();
+    bool Touch(TimelineKind kind, int target);
+
+private:
+    void SolveIk(const IkConstraint& ik);
+    glm::mat3 RootMatrix() const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    std::vector<Slot*> draw_order_;
+    std::vector<IkConstraint> iks_;
+    std::shared_ptr<const Skin> skin_;
+    std::vector<std::uint8_t> touched_;
+    std::size_t touch_stride_ = 1;
+};
+
+}  // namespace engine

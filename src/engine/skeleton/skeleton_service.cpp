@@ -1,0 +1,45 @@
+#include "engine/skeleton/skeleton_service.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+
+namespace engine {
+
+SkeletonService::SkeletonService(Engine& engine) : engine_(engine) {
+    hook_ = engine_.AddHook(Phase::Skeletons, [this] { Step(); });
+}
+
+SkeletonService::~SkeletonService() {
+    engine_.RemoveHook(hook_);
+}
+
+void SkeletonService::Add(SkeletonAnimation& skeleton) {
+    skeletons_.emplace_back(skeleton);
+}
+
+void SkeletonService::Add(BoneFollower& follower) {
+    followers_.emplace_back(follower);
+}
+
+void SkeletonService::Step() {
+    float scaled = Time::delta();
+    float unscaled = Time::unscaledDelta();
+    std::size_t count = skeletons_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SkeletonAnimation* skeleton = skeletons_[i].get();
+        if (!skeleton || !skeleton->isActiveAndEnabled()) continue;
+        float delta = skeleton->unscaledTime ? unscaled : scaled;
+        engine_.Guard(skeleton->id(), [&] { skeleton->Advance(delta); });
+    }
+    std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& skeleton) { return !skeleton; });
+    count = followers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        BoneFollower* follower = followers_[i].get();
+        if (!follower || !follower->isActiveAndEnabled()) continue;
+        engine_.Guard(follower->id(), [&] { follower->Follow(); });
+    }
+    std::erase_if(followers_, [](const Ref<BoneFollower>& follower) { return !follower; });
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/render_fixture.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/skeleton/rigs.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "skeleton_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kShotSize = 320;
+
+class SkeletonDrawing : public testing_support::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        engine::WindowOptions options;
+        options.width = kShotSize;
+        options.height = kShotSize;
+        options.offscreen = true;
+        render().Open(options);
+        engine::Sprites::LoadAtlasFolder(skeleton_testing::BakedTestAssets() / "atlases");
+        engine::Rigs::Forget();
+        engine::Rigs::SetSpriteLookup(nullptr);
+        engine::Rigs::SetFolder(skeleton_testing::BakedTestAssets() / "rigs");
+    }
+};
+
+TEST_F(SkeletonDrawing, TheFigureWalksInItsCoat) {
+    engine::Camera& camera = OrthoCamera(1.0f);
+    camera.transform().SetPosition({0, 0.75f, -10});
+    camera.clearColor = engine::Color::Hex(0xfff4e0);
+    engine::Object& holder = scene().Create("figure");
+    auto& figure = holder.AddComponent<engine::SkeletonAnimation>("figure");
+    figure.initialAnimation = "walk";
+    engine().FlushWakes();
+    Run(0.5);
+    DrawNow();
+    render().SavePng(std::filesystem::temp_directory_path() / "figure-walk.png");
+    glm::vec3 body =
+        holder.transform().TransformPoint(glm::vec3(figure.skeleton().FindBone("body")->LocalToWorld({0.2f, 0}), 0));
+    glm::u8vec4 coat = PixelAt(camera, body);
+    EXPECT_GT(coat.g, coat.r) << "the mint coat shows on the body";
+    EXPECT_LE(render().drawCalls(), 2);
+}
+
+}  // namespace
