@@ -33,3 +33,10 @@ std::shared_ptr<Texture> Sprites::FromPixels(int w, int h, std::span<const std::
 }
 
 }  // namespace engine
+
+namespace engine {
+int SortingLayers::IndexOf(std::string_view) {
+    return 0;
+}
+void SortingLayers::Define(std::initializer_list<std::string_view>) {}
+}  // namespace engine
