@@ -144,8 +144,8 @@ void Image::PopulateFilled(UiMesh& mesh, const Rect& rect, glm::u8vec4 tint) con
         positions.push_back(place(t));
         uvs.push_back(Uv(t));
     }
-    // Keep the winding counter-clockwise, as the rest of the UI is.
-    if (fillClockwise) {
+    // Wind the fan as quads wind (clockwise with y up), whichever way the fill sweeps.
+    if (!fillClockwise) {
         std::reverse(positions.begin() + 1, positions.end());
         std::reverse(uvs.begin() + 1, uvs.end());
     }
