@@ -11,7 +11,8 @@ namespace {
 // The nearest enabled component up the hierarchy from `start` that handles H.
 template <class H>
 std::pair<Object*, H*> FindHandler(Object* start) {
-    for (Object* object = start; object; object = object->transform().parent() ? &object->transform().parent()->object() : nullptr) {
+    for (Object* object = start; object;
+         object = object->transform().parent() ? &object->transform().parent()->object() : nullptr) {
         if (object->destroying()) continue;
         for (auto& component : object->components())
             if (auto* handler = dynamic_cast<H*>(component.get()); handler && component->isActiveAndEnabled())
@@ -27,7 +28,8 @@ void SendTo(Engine& engine, const Ref<Object>& target, Call call) {
     if (!object) return;
     std::vector<Ref<Component>> receivers;
     for (auto& component : object->components())
-        if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled()) receivers.emplace_back(component.get());
+        if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+            receivers.emplace_back(component.get());
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.get();
         if (!component || !component->isActiveAndEnabled()) continue;
@@ -43,7 +45,8 @@ bool Better(const RaycastHit& a, const RaycastHit& b) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Phase::Input, [this] { Process(); }, kHookOrder);
+    hook_ = engine_.AddHook(
+        Phase::Input, [this] { Process(); }, kHookOrder);
 }
 
 EventSystem::~EventSystem() {
@@ -154,7 +157,8 @@ void EventSystem::Press(Pointer& pointer, Object* hit) {
     pointer.dragTarget = Ref<Object>(FindHandler<DragHandler>(hit).first);
     Object* keep = selected();
     if (keep && !(hit && hit->transform().IsChildOf(keep->transform())) && hit != keep) SetSelected(nullptr);
-    if (down_object) SendTo<PointerDownHandler>(engine_, data.pressed, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+    if (down_object)
+        SendTo<PointerDownHandler>(engine_, data.pressed, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Move(Pointer& pointer) {
@@ -180,8 +184,7 @@ void EventSystem::Release(Pointer& pointer, Object* hit) {
     Object* click_object = FindHandler<PointerClickHandler>(hit).first;
     if (pointer.eligibleForClick && click_object && pressed == click_object)
         SendTo<PointerClickHandler>(engine_, pressed, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
-    if (data.dragging)
-        SendTo<DragHandler>(engine_, pointer.dragTarget, [&](DragHandler& h) { h.OnEndDrag(data); });
+    if (data.dragging) SendTo<DragHandler>(engine_, pointer.dragTarget, [&](DragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pressed = nullptr;
     pointer.dragTarget = nullptr;

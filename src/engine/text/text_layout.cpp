@@ -137,8 +137,8 @@ bool Fits(const Measured& m, glm::vec2 size) {
     return m.width <= size.x + 1e-3f && m.height <= size.y + 1e-3f;
 }
 
-Measured AutoSize(const std::vector<StyledChar>& chars, const TextStyle& style, glm::vec4 rect,
-                  float pixels_per_unit, float& size) {
+Measured AutoSize(const std::vector<StyledChar>& chars, const TextStyle& style, glm::vec4 rect, float pixels_per_unit,
+                  float& size) {
     float low = style.minSize;
     float high = style.maxSize;
     Measured best = Measure(chars, style, low, rect.z, pixels_per_unit);
@@ -205,8 +205,8 @@ TextMesh LayoutText(std::string_view text, const TextStyle& style, glm::vec4 rec
         if (style.horizontal == HorizontalAlign::Center) x += free * 0.5f;
         if (style.horizontal == HorizontalAlign::Right) x += free;
         float baseline = line_top - m.ascenders[l];
-        mesh.lines.push_back({int(mesh.characters.size()), int(range.end - range.begin), m.widths[l], baseline,
-                              m.heights[l]});
+        mesh.lines.push_back(
+            {int(mesh.characters.size()), int(range.end - range.begin), m.widths[l], baseline, m.heights[l]});
         for (std::size_t i = range.begin; i < range.end; ++i) {
             const Item& item = m.items[i];
             TextCharacter c;

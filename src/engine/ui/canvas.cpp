@@ -30,7 +30,8 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::rootRect() const {
-    if (renderMode == CanvasMode::WorldSpace) return {-worldSize.x * 0.5f, -worldSize.y * 0.5f, worldSize.x, worldSize.y};
+    if (renderMode == CanvasMode::WorldSpace)
+        return {-worldSize.x * 0.5f, -worldSize.y * 0.5f, worldSize.x, worldSize.y};
     float scale = scaleFactor();
     return {0, 0, float(Screen::width()) / scale, float(Screen::height()) / scale};
 }
@@ -70,7 +71,8 @@ void Canvas::LayOut(Transform& node, const Rect& parent) {
         if (!object.activeSelf() || object.GetComponent<Canvas>()) continue;
         Rect inside = parent;
         if (auto* rect = object.GetComponent<RectTransform>()) {
-            if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit(*rect);
+            if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+                fitter->Fit(*rect);
             rect->Apply(parent);
             if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(*rect);
             inside = rect->rect();

@@ -13,7 +13,8 @@ constexpr int kAttachHookOrder = -1000;
 }  // namespace
 
 CanvasService::CanvasService(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Phase::Draw, [this] { Attach(); }, kAttachHookOrder);
+    hook_ = engine_.AddHook(
+        Phase::Draw, [this] { Attach(); }, kAttachHookOrder);
     Attach();
 }
 

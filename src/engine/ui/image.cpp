@@ -26,10 +26,14 @@ Rect KeepAspect(const Rect& rect, glm::vec2 picture) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Bottom: return 270.0f;
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return 90.0f;
-        case FillOrigin::Left: return 180.0f;
+        case FillOrigin::Bottom:
+            return 270.0f;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 90.0f;
+        case FillOrigin::Left:
+            return 180.0f;
     }
     return 0.0f;
 }

@@ -28,8 +28,10 @@ void InputField::Start() {
 bool InputField::Accepts(char32_t c) const {
     if (c < U' ' || c == 0x7f) return false;
     switch (contentType) {
-        case ContentType::Standard: return true;
-        case ContentType::IntegerNumber: return (c >= U'0' && c <= U'9') || (c == U'-' && caret_ == 0);
+        case ContentType::Standard:
+            return true;
+        case ContentType::IntegerNumber:
+            return (c >= U'0' && c <= U'9') || (c == U'-' && caret_ == 0);
         case ContentType::Alphanumeric:
             return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }

@@ -8,7 +8,10 @@
 
 namespace engine {
 
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerExitHandler,
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerExitHandler,
                    public PointerEnterHandler {
 public:
     bool interactable = true;

@@ -37,8 +37,13 @@ struct WorldRaycaster : Raycaster {
 
 std::vector<std::string> journal;
 
-struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler, PointerEnterHandler,
-                  PointerExitHandler, DragHandler {
+struct Recorder : Component,
+                  PointerDownHandler,
+                  PointerUpHandler,
+                  PointerClickHandler,
+                  PointerEnterHandler,
+                  PointerExitHandler,
+                  DragHandler {
     std::function<void(const std::string&)> on;
     void Note(const char* what) {
         journal.push_back(object().name() + ":" + what);
@@ -149,8 +154,8 @@ TEST_F(Pointers, DragStartsPastTheThresholdAndSurvivesAMaskChange) {
     Finger(0, {80, 50}, true);
     Finger(0, {400, 300}, true);
     Finger(0, {400, 300}, false);
-    EXPECT_EQ(journal, (Journal{"Pet:enter", "Pet:down", "Pet:exit", "Pet:begin", "Pet:drag", "Pet:drag", "Pet:up",
-                                "Pet:end"}));
+    EXPECT_EQ(journal,
+              (Journal{"Pet:enter", "Pet:down", "Pet:exit", "Pet:begin", "Pet:drag", "Pet:drag", "Pet:up", "Pet:end"}));
 }
 
 TEST_F(Pointers, FingersAreIndependent) {

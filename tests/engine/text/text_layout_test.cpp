@@ -1,5 +1,5 @@
-#include "engine/text/rich_text.hpp"
 #include "engine/text/text_layout.hpp"
+#include "engine/text/rich_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,9 @@ TEST(TextLayout, AlignsLinesInTheRectangle) {
         HorizontalAlign horizontal;
         VerticalAlign vertical;
     };
-    for (Case c : {Case{HorizontalAlign::Left, VerticalAlign::Top}, Case{HorizontalAlign::Center, VerticalAlign::Middle},
-                   Case{HorizontalAlign::Right, VerticalAlign::Bottom}}) {
+    for (Case c :
+         {Case{HorizontalAlign::Left, VerticalAlign::Top}, Case{HorizontalAlign::Center, VerticalAlign::Middle},
+          Case{HorizontalAlign::Right, VerticalAlign::Bottom}}) {
         TextStyle style = Style();
         style.horizontal = c.horizontal;
         style.vertical = c.vertical;
@@ -90,14 +91,26 @@ TEST(TextLayout, AlignsLinesInTheRectangle) {
         float top = line.baseline + Style().font->Line(32).ascender;
         float bottom = top - line.height;
         switch (c.horizontal) {
-            case HorizontalAlign::Left: EXPECT_NEAR(left, rect.x, 0.01f); break;
-            case HorizontalAlign::Center: EXPECT_NEAR(left + right, 2 * rect.x + rect.z, 0.01f); break;
-            case HorizontalAlign::Right: EXPECT_NEAR(right, rect.x + rect.z, 0.01f); break;
+            case HorizontalAlign::Left:
+                EXPECT_NEAR(left, rect.x, 0.01f);
+                break;
+            case HorizontalAlign::Center:
+                EXPECT_NEAR(left + right, 2 * rect.x + rect.z, 0.01f);
+                break;
+            case HorizontalAlign::Right:
+                EXPECT_NEAR(right, rect.x + rect.z, 0.01f);
+                break;
         }
         switch (c.vertical) {
-            case VerticalAlign::Top: EXPECT_NEAR(top, rect.y + rect.w, 0.01f); break;
-            case VerticalAlign::Middle: EXPECT_NEAR(top + bottom, 2 * rect.y + rect.w, 0.01f); break;
-            case VerticalAlign::Bottom: EXPECT_NEAR(bottom, rect.y, 0.01f); break;
+            case VerticalAlign::Top:
+                EXPECT_NEAR(top, rect.y + rect.w, 0.01f);
+                break;
+            case VerticalAlign::Middle:
+                EXPECT_NEAR(top + bottom, 2 * rect.y + rect.w, 0.01f);
+                break;
+            case VerticalAlign::Bottom:
+                EXPECT_NEAR(bottom, rect.y, 0.01f);
+                break;
         }
     }
 }

@@ -1,6 +1,6 @@
 // Image geometry: fills, nine-slices, aspect, and the clipping that masks use.
-#include "engine/ui/clipping.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/clipping.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "support/engine_test.hpp"
 

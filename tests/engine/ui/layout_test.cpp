@@ -1,8 +1,8 @@
 // Anchors, the canvas scaler, layout groups, fitters and canvas groups.
+#include "engine/ui/layout.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/layout.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "support/engine_test.hpp"
 
