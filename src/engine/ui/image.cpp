@@ -53,8 +53,9 @@ float Wrap(float degrees) {
 }  // namespace
 
 glm::vec2 Image::Uv(glm::vec2 t) const {
-    if (!sprite) return t;
-    return sprite->uvMin + (sprite->uvMax - sprite->uvMin) * t;
+    if (!sprite) return {t.x, 1 - t.y};
+    // Texture rows run from the top, so the picture's bottom is at uvMax.y.
+    return {glm::mix(sprite->uvMin.x, sprite->uvMax.x, t.x), glm::mix(sprite->uvMax.y, sprite->uvMin.y, t.y)};
 }
 
 const Texture* Image::texture() const {

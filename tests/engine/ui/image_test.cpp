@@ -66,10 +66,11 @@ TEST_F(UiImage, LinearFillsGrowFromTheirOrigin) {
         FillOrigin origin;
         glm::vec2 low, high, uvLow;
     };
-    for (Case c : {Case{FillMethod::Horizontal, FillOrigin::Left, {0, 0}, {50, 100}, {0.5f, 0.5f}},
-                   Case{FillMethod::Horizontal, FillOrigin::Right, {150, 0}, {200, 100}, {0.875f, 0.5f}},
-                   Case{FillMethod::Vertical, FillOrigin::Bottom, {0, 0}, {200, 25}, {0.5f, 0.5f}},
-                   Case{FillMethod::Vertical, FillOrigin::Top, {0, 75}, {200, 100}, {0.5f, 0.875f}}}) {
+    // Texture rows run from the top: the picture's bottom edge is at the sprite's uvMax.y.
+    for (Case c : {Case{FillMethod::Horizontal, FillOrigin::Left, {0, 0}, {50, 100}, {0.5f, 1}},
+                   Case{FillMethod::Horizontal, FillOrigin::Right, {150, 0}, {200, 100}, {0.875f, 1}},
+                   Case{FillMethod::Vertical, FillOrigin::Bottom, {0, 0}, {200, 25}, {0.5f, 1}},
+                   Case{FillMethod::Vertical, FillOrigin::Top, {0, 75}, {200, 100}, {0.5f, 0.625f}}}) {
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
         UiMesh mesh = Build();
@@ -120,7 +121,7 @@ TEST_F(UiImage, SlicedKeepsCornersAndShrinksThemWhenTooSmall) {
     ASSERT_EQ(mesh.vertices.size(), 9u * 4u);
     // The bottom-left corner piece keeps its 16 units and 16 pixels of picture.
     EXPECT_EQ(glm::vec2(mesh.vertices[2].position), glm::vec2(16, 16));
-    EXPECT_EQ(mesh.vertices[2].uv, glm::vec2(0.25f, 0.25f));
+    EXPECT_EQ(mesh.vertices[2].uv, glm::vec2(0.25f, 0.75f));
     EXPECT_NEAR(Area(mesh), 200 * 100, 1e-2f);
 
     image->fillCenter = false;
