@@ -231,3 +231,24 @@ TEST_F(Pointers, HandlersMayDestroyWhatTheyTouch) {
     Tap({450, 50});
     EXPECT_EQ(journal, (Journal{"C:enter", "C:down", "C:up", "C:click", "C:exit"}));
 }
+
+TEST_F(Pointers, WorldCanvasesArePickedThroughTheCamera) {
+    Object& eye = scene().Create("Eye");
+    eye.transform().SetPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<Camera>();
+    Canvas& canvas = CreateCanvas(scene(), "Sign", CanvasMode::WorldSpace);
+    canvas.worldCamera = &camera;
+    canvas.transform().SetLocalScale(0.01f);
+    // A 200 x 200 unit board: two world units across, in the middle of the view.
+    RectTransform& board = CreateElement(canvas, "Board", {200, 200});
+    board.object().AddComponent<Image>();
+    board.object().AddComponent<Recorder>();
+    WorldObject("Behind", {0, 0, 1280, 720}, 1);
+    Frames(1);
+
+    Tap({640, 360});
+    EXPECT_EQ(journal, (Journal{"Board:enter", "Board:down", "Board:up", "Board:click", "Board:exit"}));
+    journal.clear();
+    Tap({100, 100});
+    EXPECT_EQ(journal.front(), "Behind:enter");
+}
