@@ -29,6 +29,8 @@ public:
     // 0 shows the left or bottom end, 1 the right or top end.
     glm::vec2 normalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
+    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     void StopMovement() { velocity = glm::vec2(0.0f); }
     bool dragging() const { return dragging_; }
 
