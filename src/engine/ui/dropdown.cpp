@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 constexpr float kTextInset = 16;
+// Room above and below the rows, so that the list's rounded rim shows.
+constexpr float kListPadding = 8;
 
 // A full-canvas catcher behind the list: tapping it closes the list without reaching what lies below.
 class DropdownBlocker : public Component, public PointerClickHandler {
@@ -86,7 +88,7 @@ void Dropdown::Show() {
     auto corners = own->canvasCorners();
     Rect canvas_rect = canvas->rootRect();
     float width = corners[3].x - corners[0].x;
-    float height = itemHeight * float(options.size());
+    float height = itemHeight * float(options.size()) + 2 * kListPadding;
     Object& list = scene.Create("Dropdown List", &root);
     auto& list_rect = list.AddComponent<RectTransform>();
     list_rect.anchorMin = list_rect.anchorMax = glm::vec2(0.0f);
@@ -100,6 +102,7 @@ void Dropdown::Show() {
     auto& column = list.AddComponent<VerticalLayoutGroup>();
     column.controlChildWidth = column.controlChildHeight = true;
     column.childForceExpandWidth = true;
+    column.padding = {0, 0, kListPadding, kListPadding};
     list_ = Ref<Object>(list);
 
     for (std::size_t i = 0; i < options.size(); ++i) {

@@ -149,8 +149,8 @@ TEST_F(Controls, DropdownOpensOverTheCanvasAndPicksAnOption) {
     Tap({0, 200});
     ASSERT_TRUE(dropdown.isExpanded());
     ASSERT_EQ(dropdown.items().size(), 3u);
-    // The list hangs from the dropdown's bottom edge at y 170; the third row spans 20..70.
-    Tap({0, 45});
+    // The list hangs from the dropdown's bottom edge at y 170; below its padding, the third row spans 12..62.
+    Tap({0, 37});
     EXPECT_FALSE(dropdown.isExpanded());
     EXPECT_EQ(picked, 2);
     EXPECT_EQ(caption.text, "Cutest");
