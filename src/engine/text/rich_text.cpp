@@ -52,21 +52,34 @@ struct Styles {
 
     // True when `tag` (without its brackets) is one we know and could apply.
     bool Apply(std::string_view tag) {
-        if (tag == "b") return ++bold, true;
-        if (tag == "/b") return bold > 0 ? (--bold, true) : false;
-        if (tag == "/color") return colors.empty() ? false : (colors.pop_back(), true);
-        if (tag == "/size") return sizes.empty() ? false : (sizes.pop_back(), true);
-        if (tag.starts_with("color=")) {
-            auto color = ParseColor(tag.substr(6));
-            if (color) colors.push_back(*color);
-            return color.has_value();
+        if (tag == "b") {
+            ++bold;
+            return true;
         }
-        if (tag.starts_with("size=")) {
-            auto size = ParseSize(tag.substr(5));
-            if (size) sizes.push_back(*size);
-            return size.has_value();
-        }
+        if (tag == "/b") return Close(bold);
+        if (tag == "/color") return Pop(colors);
+        if (tag == "/size") return Pop(sizes);
+        if (tag.starts_with("color=")) return Push(colors, ParseColor(tag.substr(6)));
+        if (tag.starts_with("size=")) return Push(sizes, ParseSize(tag.substr(5)));
         return false;
+    }
+
+private:
+    static bool Close(int& depth) {
+        if (depth == 0) return false;
+        --depth;
+        return true;
+    }
+    template <class T>
+    static bool Pop(std::vector<T>& stack) {
+        if (stack.empty()) return false;
+        stack.pop_back();
+        return true;
+    }
+    template <class T>
+    static bool Push(std::vector<T>& stack, std::optional<T> value) {
+        if (value) stack.push_back(*value);
+        return value.has_value();
     }
 };
 }  // namespace

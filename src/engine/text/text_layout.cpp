@@ -162,15 +162,10 @@ Measured AutoSize(const std::vector<StyledChar>& chars, const TextStyle& style, 
     return best;
 }
 
-glm::u8vec4 Premultiplied(const Color& c) {
-    auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r * c.a), channel(c.g * c.a), channel(c.b * c.a), channel(c.a)};
-}
-
 void AddQuad(std::vector<Vertex>& out, glm::vec2 pen, const GlyphImage& image, float to_units, const Color& color) {
     glm::vec2 low = pen + image.offset * to_units;
     glm::vec2 high = low + image.size * to_units;
-    glm::u8vec4 tint = Premultiplied(color);
+    glm::u8vec4 tint = PremultipliedColor(color);
     out.push_back({{low.x, low.y, 0}, {image.uvMin.x, image.uvMax.y}, tint});
     out.push_back({{low.x, high.y, 0}, {image.uvMin.x, image.uvMin.y}, tint});
     out.push_back({{high.x, high.y, 0}, {image.uvMax.x, image.uvMin.y}, tint});
@@ -257,49 +252,6 @@ glm::vec2 PreferredTextSize(std::string_view text, const TextStyle& style, float
     // Measured at one pixel a unit: preferred sizes must not change with the window.
     Measured m = Measure(chars, free, size, free.wrap ? wrap_width : kUnbounded, 1.0f);
     return {m.width, m.height};
-}
-
-void TextMesh::OffsetCharacter(std::size_t index, glm::vec2 offset) {
-    const TextCharacter& c = characters.at(index);
-    for (int first : {c.vertexIndex, c.outlineVertexIndex}) {
-        if (first < 0) continue;
-        for (int k = 0; k < kVerticesPerQuad; ++k)
-            vertices[std::size_t(first + k)].position += glm::vec3(offset, 0.0f);
-    }
-}
-
-void TextMesh::SetCharacterAlpha(std::size_t index, float alpha) {
-    TextCharacter& c = characters.at(index);
-    auto fade = [&](int first, const Color& straight) {
-        if (first < 0) return;
-        glm::u8vec4 tint = Premultiplied(straight.WithAlpha(straight.a * alpha));
-        for (int k = 0; k < kVerticesPerQuad; ++k)
-            vertices[std::size_t(first + k)].color = tint;
-    };
-    fade(c.vertexIndex, c.color);
-    fade(c.outlineVertexIndex, c.outlineColor);
-}
-
-const TextMesh& TextBlock::Update(glm::vec4 rect, float pixels_per_unit) {
-    std::uint32_t generation = style.font ? style.font->atlasGeneration() : 0;
-    if (!valid_ || text != laid_text_ || !(style == laid_style_) || rect != laid_rect_ ||
-        pixels_per_unit != laid_density_ || generation != laid_generation_) {
-        mesh_ = LayoutText(text, style, rect, pixels_per_unit);
-        // Laying out may itself have filled the atlas and started it over; then the first glyphs moved.
-        if (style.font && style.font->atlasGeneration() != generation)
-            mesh_ = LayoutText(text, style, rect, pixels_per_unit);
-        laid_text_ = text;
-        laid_style_ = style;
-        laid_rect_ = rect;
-        laid_density_ = pixels_per_unit;
-        laid_generation_ = style.font ? style.font->atlasGeneration() : 0;
-        valid_ = true;
-    }
-    return mesh_;
-}
-
-const Texture* TextBlock::texture() const {
-    return style.font ? style.font->atlasTexture() : nullptr;
 }
 
 }  // namespace engine

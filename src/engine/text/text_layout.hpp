@@ -83,6 +83,9 @@ struct TextMesh {
     void SetCharacterAlpha(std::size_t index, float alpha);
 };
 
+// A straight colour as a vertex colour: premultiplied, 8 bits a channel.
+glm::u8vec4 PremultipliedColor(const Color& color);
+
 // `rect` is min corner and size, y up.
 TextMesh LayoutText(std::string_view text, const TextStyle& style, glm::vec4 rect, float pixels_per_unit);
 // The size the text needs when it is free to take it: width unbounded unless `wrap_width` > 0.

@@ -37,12 +37,6 @@ void UiMesh::AddFan(const std::vector<glm::vec2>& points, const std::vector<glm:
     }
 }
 
-glm::u8vec4 PremultipliedColor(const Color& c) {
-    auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    float a = std::clamp(c.a, 0.0f, 1.0f);
-    return {channel(c.r * a), channel(c.g * a), channel(c.b * a), channel(a)};
-}
-
 RectTransform& Graphic::rectTransform() const {
     auto* rect = object().GetComponent<RectTransform>();
     if (!rect) throw std::logic_error("a UI graphic needs a RectTransform on " + object().path());

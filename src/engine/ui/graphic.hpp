@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/drawing.hpp"
+#include "engine/text/text_layout.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 #include <vector>
@@ -21,8 +22,6 @@ struct UiMesh {
     // A fan around the first point.
     void AddFan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs, glm::u8vec4 color);
 };
-
-glm::u8vec4 PremultipliedColor(const Color& color);
 
 class Graphic : public Component {
 public:
