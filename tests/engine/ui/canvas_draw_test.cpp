@@ -114,3 +114,22 @@ TEST_F(CanvasDraw, WorldTextStandsAtItsObject) {
     EXPECT_NEAR(drawn.center().x, 3, 0.1f);
     EXPECT_GT(drawn.size().y, 0.2f);
 }
+
+TEST_F(CanvasDraw, GlyphEditsLastUntilTheTextChanges) {
+    RectTransform& rect = CreateElement(*canvas, "Score", {400, 100});
+    auto& score = rect.object().AddComponent<Text>();
+    score.text = "12";
+    TextMesh& mesh = score.ForceMeshUpdate();
+    ASSERT_EQ(mesh.characters.size(), 2u);
+    glm::vec3 before = mesh.vertices[std::size_t(mesh.characters[0].vertexIndex)].position;
+    mesh.OffsetCharacter(0, {0, 10});
+    // Drawn, the first digit stands 10 units (20 pixels) higher than laid out; the second has not moved.
+    RecordingContext drawn = Draw();
+    const Vertex& first = drawn.items[0].vertices[std::size_t(mesh.characters[0].vertexIndex)];
+    EXPECT_NEAR(first.position.y, canvas->CanvasToScreen(glm::vec2(before) + glm::vec2(640, 360)).y - 20, 1e-3f);
+    EXPECT_EQ(score.mesh().vertices[std::size_t(mesh.characters[0].vertexIndex)].position,
+              before + glm::vec3(0, 10, 0));
+    score.text = "13";
+    Draw();
+    EXPECT_EQ(score.mesh().vertices[std::size_t(score.mesh().characters[0].vertexIndex)].position, before);
+}
