@@ -81,6 +81,17 @@ bool RectTransform::ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
     return true;
 }
 
+Rect RectTransform::screenRect() const {
+    Canvas* owner = canvas();
+    if (!owner) return {};
+    std::array<glm::vec2, 4> corners = canvasCorners();
+    for (glm::vec2& corner : corners)
+        corner = owner->CanvasToScreen(corner);
+    glm::vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    glm::vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
     glm::vec2 local;
     return ScreenToLocal(screen, local) && rect_.Contains(local);

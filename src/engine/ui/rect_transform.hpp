@@ -54,6 +54,8 @@ public:
     glm::mat4 canvasMatrix() const;
     // Corners in canvas space: bottom left, top left, top right, bottom right.
     std::array<glm::vec2, 4> canvasCorners() const;
+    // The smallest screen rectangle (pixels; x, y at the top left, y down) around the element as shown now.
+    Rect screenRect() const;
     // Is the screen point (pixels, y down) inside the element, as the canvas shows it now?
     bool ContainsScreenPoint(glm::vec2 screen) const;
     // The screen point in the element's space; false when it cannot be mapped (a canvas edge-on).

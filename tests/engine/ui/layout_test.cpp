@@ -64,6 +64,7 @@ TEST_F(UiLayout, ChildrenFollowParentsAndScale) {
     canvas->Rebuild();
     // The panel's centre stays at (740, 360); its top-right corner moved in by half.
     ExpectRect(OnCanvas(corner), {740 + 100 - 25, 360 + 50 - 25, 25, 25});
+    ExpectRect(corner.screenRect(), {740 + 75, 360 - 50, 25, 25});
     EXPECT_TRUE(corner.ContainsScreenPoint({740 + 90, 360 - 40}));
     EXPECT_FALSE(corner.ContainsScreenPoint({740 + 110, 360 - 40}));
 }
