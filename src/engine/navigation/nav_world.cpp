@@ -97,12 +97,12 @@ void NavWorld::Drop(NavMeshSurface& surface) {
             agent->placement_.surface = {};
             agent->placement_.index = -1;
         }
-    std::erase(surfaces_, Kept<NavMeshSurface>(surface));
+    std::erase(surfaces_, Ref<NavMeshSurface>(surface));
 }
 
 void NavWorld::Build(NavMeshSurface& surface) {
     struct Moving {
-        Kept<NavMeshAgent> agent;
+        Ref<NavMeshAgent> agent;
         glm::vec3 destination;
         bool walking;
     };
@@ -132,7 +132,7 @@ void NavWorld::Build(NavMeshSurface& surface) {
 }
 
 void NavWorld::Add(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), Kept<NavMeshAgent>(agent)) == agents_.end())
+    if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(agent)) == agents_.end())
         agents_.emplace_back(agent);
     if (!Place(agent, agent.transform().position() - glm::vec3(0, agent.baseOffset, 0)))
         log::Warning("navigation agent {} is not close enough to a navigation mesh", agent.object().path());
@@ -143,7 +143,7 @@ void NavWorld::Remove(NavMeshAgent& agent) {
     agent.placement_.surface = {};
     agent.placement_.index = -1;
     agent.placement_.has_destination = false;
-    std::erase(agents_, Kept<NavMeshAgent>(agent));
+    std::erase(agents_, Ref<NavMeshAgent>(agent));
 }
 
 SurfaceData* NavWorld::SurfaceOf(const NavMeshAgent& agent) const {
@@ -248,9 +248,9 @@ void NavWorld::Settle(NavMeshAgent& agent) {
 }
 
 void NavWorld::Update() {
-    std::erase_if(agents_, [](const Kept<NavMeshAgent>& ref) { return !ref; });
-    std::erase_if(obstacles_, [](const Kept<NavMeshObstacle>& ref) { return !ref; });
-    std::erase_if(surfaces_, [](const Kept<NavMeshSurface>& ref) { return !ref; });
+    std::erase_if(agents_, [](const Ref<NavMeshAgent>& ref) { return !ref; });
+    std::erase_if(obstacles_, [](const Ref<NavMeshObstacle>& ref) { return !ref; });
+    std::erase_if(surfaces_, [](const Ref<NavMeshSurface>& ref) { return !ref; });
     for (auto& ref : obstacles_)
         if (NavMeshObstacle* obstacle = ref.get(); obstacle && obstacle->isActiveAndEnabled())
             for (SurfaceData* data : Surfaces(-1))
@@ -266,7 +266,7 @@ void NavWorld::Update() {
 }
 
 void NavWorld::Add(NavMeshObstacle& obstacle) {
-    if (std::find(obstacles_.begin(), obstacles_.end(), Kept<NavMeshObstacle>(obstacle)) == obstacles_.end())
+    if (std::find(obstacles_.begin(), obstacles_.end(), Ref<NavMeshObstacle>(obstacle)) == obstacles_.end())
         obstacles_.emplace_back(obstacle);
     for (SurfaceData* data : Surfaces(-1))
         Carve(obstacle, *data);
@@ -276,7 +276,7 @@ void NavWorld::Remove(NavMeshObstacle& obstacle) {
     std::uint64_t key = KeyOf(obstacle.id());
     for (SurfaceData* data : Surfaces(-1))
         Uncarve(key, *data);
-    std::erase(obstacles_, Kept<NavMeshObstacle>(obstacle));
+    std::erase(obstacles_, Ref<NavMeshObstacle>(obstacle));
 }
 
 void NavWorld::Uncarve(std::uint64_t key, SurfaceData& data) {

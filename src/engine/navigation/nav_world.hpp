@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
-#include "engine/core/kept.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
@@ -90,9 +90,9 @@ private:
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
-    std::vector<Kept<NavMeshSurface>> surfaces_;
-    std::vector<Kept<NavMeshAgent>> agents_;
-    std::vector<Kept<NavMeshObstacle>> obstacles_;
+    std::vector<Ref<NavMeshSurface>> surfaces_;
+    std::vector<Ref<NavMeshAgent>> agents_;
+    std::vector<Ref<NavMeshObstacle>> obstacles_;
 };
 
 std::uint64_t KeyOf(Id id);

@@ -23,8 +23,8 @@ bool Overlaps(const b2Fixture& a, const b2Fixture& b) {
 
 // The handlers on the collider's object and, when the body sits higher up, on the body's object.
 template <class Handler>
-std::vector<Kept<Component>> HandlersOf(Collider2D& collider) {
-    std::vector<Kept<Component>> found;
+std::vector<Ref<Component>> HandlersOf(Collider2D& collider) {
+    std::vector<Ref<Component>> found;
     std::vector<Object*> objects{&collider.object()};
     if (Rigidbody2D* rb = collider.attachedRigidbody(); rb && &rb->object() != &collider.object())
         objects.push_back(&rb->object());
@@ -107,7 +107,7 @@ void World2D::Deliver(const Pending& pending) {
         Collider2D* other = (side == 0 ? pair.b : pair.a).get();
         if (!self || !other) return;
         if (pending.event != Event::Exit && (!self->isActiveAndEnabled() || !other->isActiveAndEnabled())) return;
-        Kept<Collider2D> other_ref(other);
+        Ref<Collider2D> other_ref(other);
         if (pair.trigger) {
             for (auto& handler : HandlersOf<TriggerHandler2D>(*self)) {
                 if (!handler || !handler->isActiveAndEnabled() || !other_ref) continue;

@@ -84,23 +84,23 @@ World2D::~World2D() {
 }
 
 void World2D::Register(Collider2D& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), Kept<Collider2D>(collider)) == colliders_.end())
+    if (std::find(colliders_.begin(), colliders_.end(), Ref<Collider2D>(collider)) == colliders_.end())
         colliders_.emplace_back(collider);
     ReconcileCollider(collider);
 }
 
 void World2D::Unregister(Collider2D& collider) {
     Release(collider);
-    std::erase(colliders_, Kept<Collider2D>(collider));
+    std::erase(colliders_, Ref<Collider2D>(collider));
 }
 
 void World2D::Register(Rigidbody2D& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), Kept<Rigidbody2D>(body)) == bodies_.end()) bodies_.emplace_back(body);
+    if (std::find(bodies_.begin(), bodies_.end(), Ref<Rigidbody2D>(body)) == bodies_.end()) bodies_.emplace_back(body);
 }
 
 void World2D::Unregister(Rigidbody2D& body) {
     Release(body);
-    std::erase(bodies_, Kept<Rigidbody2D>(body));
+    std::erase(bodies_, Ref<Rigidbody2D>(body));
 }
 
 bool World2D::Filter(const Collider2D& a, const Collider2D& b) const {
@@ -173,8 +173,8 @@ void World2D::DropPairsOf(Collider2D& collider) {
 }
 
 void World2D::Reconcile() {
-    std::erase_if(bodies_, [](const Kept<Rigidbody2D>& ref) { return !ref; });
-    std::erase_if(colliders_, [](const Kept<Collider2D>& ref) { return !ref; });
+    std::erase_if(bodies_, [](const Ref<Rigidbody2D>& ref) { return !ref; });
+    std::erase_if(colliders_, [](const Ref<Collider2D>& ref) { return !ref; });
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D* rb = bodies_[i].get();
         if (!rb->isActiveAndEnabled()) {

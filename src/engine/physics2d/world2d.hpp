@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
-#include "engine/core/kept.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 
@@ -72,8 +72,8 @@ public:
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
-        Kept<Collider2D> a;
-        Kept<Collider2D> b;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
         bool trigger = false;
         glm::vec2 relative{0.0f};
         std::vector<ContactPoint2D> contacts;
@@ -101,8 +101,8 @@ private:
     b2World world_;
     std::uint64_t hook_ = 0;
     std::uint64_t late_hook_ = 0;
-    std::vector<Kept<Collider2D>> colliders_;
-    std::vector<Kept<Rigidbody2D>> bodies_;
+    std::vector<Ref<Collider2D>> colliders_;
+    std::vector<Ref<Rigidbody2D>> bodies_;
     std::unordered_map<const b2Body*, glm::vec2> before_step_;
     std::map<Key, Pair> current_;
     std::deque<Pending> pending_;

@@ -8,8 +8,8 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 
 template <class Handler>
-std::vector<Kept<Component>> HandlersOf(Collider& collider) {
-    std::vector<Kept<Component>> found;
+std::vector<Ref<Component>> HandlersOf(Collider& collider) {
+    std::vector<Ref<Component>> found;
     std::vector<Object*> objects{&collider.object()};
     if (Rigidbody* rb = collider.attachedRigidbody(); rb && &rb->object() != &collider.object())
         objects.push_back(&rb->object());
@@ -78,7 +78,7 @@ void World3D::Deliver(const Pending& pending) {
         Collider* other = (side == 0 ? pair.b : pair.a).get();
         if (!self || !other) return;
         if (pending.event != Event::Exit && (!self->isActiveAndEnabled() || !other->isActiveAndEnabled())) return;
-        Kept<Collider> other_ref(other);
+        Ref<Collider> other_ref(other);
         if (pair.trigger) {
             for (auto& handler : HandlersOf<TriggerHandler>(*self)) {
                 if (!handler || !handler->isActiveAndEnabled() || !other_ref) continue;

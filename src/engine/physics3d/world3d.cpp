@@ -160,23 +160,23 @@ void World3D::Refilter(Object* only_a, Object* only_b) {
 }
 
 void World3D::Register(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), Kept<Collider>(collider)) == colliders_.end())
+    if (std::find(colliders_.begin(), colliders_.end(), Ref<Collider>(collider)) == colliders_.end())
         colliders_.emplace_back(collider);
     Reconcile();
 }
 
 void World3D::Unregister(Collider& collider) {
     Release(collider);
-    std::erase(colliders_, Kept<Collider>(collider));
+    std::erase(colliders_, Ref<Collider>(collider));
 }
 
 void World3D::Register(Rigidbody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), Kept<Rigidbody>(body)) == bodies_.end()) bodies_.emplace_back(body);
+    if (std::find(bodies_.begin(), bodies_.end(), Ref<Rigidbody>(body)) == bodies_.end()) bodies_.emplace_back(body);
 }
 
 void World3D::Unregister(Rigidbody& body) {
     Release(body);
-    std::erase(bodies_, Kept<Rigidbody>(body));
+    std::erase(bodies_, Ref<Rigidbody>(body));
 }
 
 btRigidBody& World3D::EnsureBody(Rigidbody& rb) {
@@ -354,8 +354,8 @@ void World3D::RebuildCompound(Rigidbody& rb, std::vector<RigidbodyState::Child> 
 }
 
 void World3D::Reconcile() {
-    std::erase_if(bodies_, [](const Kept<Rigidbody>& ref) { return !ref; });
-    std::erase_if(colliders_, [](const Kept<Collider>& ref) { return !ref; });
+    std::erase_if(bodies_, [](const Ref<Rigidbody>& ref) { return !ref; });
+    std::erase_if(colliders_, [](const Ref<Collider>& ref) { return !ref; });
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i].get();
         if (rb->isActiveAndEnabled())

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
-#include "engine/core/kept.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/physics3d/physics.hpp"
 
 #include <btBulletDynamicsCommon.h>
@@ -35,7 +35,7 @@ struct RigidbodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     struct Child {
-        Kept<Collider> collider;
+        Ref<Collider> collider;
         glm::mat4 local;
         unsigned shape;
     };
@@ -81,8 +81,8 @@ public:
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
-        Kept<Collider> a;
-        Kept<Collider> b;
+        Ref<Collider> a;
+        Ref<Collider> b;
         bool trigger = false;
         glm::vec3 relative{0.0f};
         std::vector<ContactPoint> contacts;
@@ -120,8 +120,8 @@ private:
     } filter_;
     std::uint64_t hook_ = 0;
     std::uint64_t late_hook_ = 0;
-    std::vector<Kept<Collider>> colliders_;
-    std::vector<Kept<Rigidbody>> bodies_;
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Ref<Rigidbody>> bodies_;
     std::unordered_map<const Rigidbody*, glm::vec3> before_step_;
     std::map<Key, Pair> current_;
     std::deque<Pending> pending_;
