@@ -1,5 +1,6 @@
 // Particle systems: emission by rate and bursts, readable lifetimes, the stopped event, time and space, drawing.
 #include "engine/particles/particle_system.hpp"
+#include "engine/particles/presets.hpp"
 #include "engine/render/camera.hpp"
 
 #include "support/engine_test.hpp"
@@ -315,4 +316,24 @@ TEST_F(Particles, DrawsOneTintedQuadPerParticleGroupedByTexture) {
     Recorded none(camera);
     system.Draw(none);
     EXPECT_TRUE(none.vertices.empty());
+}
+
+TEST_F(Particles, PresetsEitherKeepEmittingOrFireOnceAndStop) {
+    Sprite dot = MakeSprite(std::make_shared<Texture>(8, 8));
+    struct Case {
+        void (*preset)(ParticleSystem&, const Sprite*);
+        bool once;
+    };
+    for (auto c : {Case{particles::Sparkles, false}, Case{particles::Hearts, false}, Case{particles::Bubbles, false},
+                   Case{particles::Confetti, true}, Case{particles::DustPuff, true}}) {
+        ParticleSystem& system = Make();
+        c.preset(system, &dot);
+        int stops = 0;
+        system.stopped.Connect([&] { ++stops; });
+        Run(1.0);
+        EXPECT_GT(system.particleCount() + stops, 0);
+        Run(4.0);
+        EXPECT_EQ(stops, c.once ? 1 : 0);
+        EXPECT_EQ(system.IsAlive(), !c.once);
+    }
 }
