@@ -78,10 +78,11 @@ void ParticleSystem::Draw(DrawContext& context) {
         glm::vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * half_height;
         glm::u8vec4 tint = Premultiplied(p.color * color);
         auto base = std::uint16_t(vertices_.size());
-        vertices_.push_back({centre - across - along, {sprite->uvMin.x, sprite->uvMin.y}, tint});
-        vertices_.push_back({centre + across - along, {sprite->uvMax.x, sprite->uvMin.y}, tint});
-        vertices_.push_back({centre + across + along, {sprite->uvMax.x, sprite->uvMax.y}, tint});
-        vertices_.push_back({centre - across + along, {sprite->uvMin.x, sprite->uvMax.y}, tint});
+        // Texture rows run from the top, so the picture's bottom is at uvMax.y.
+        vertices_.push_back({centre - across - along, {sprite->uvMin.x, sprite->uvMax.y}, tint});
+        vertices_.push_back({centre + across - along, {sprite->uvMax.x, sprite->uvMax.y}, tint});
+        vertices_.push_back({centre + across + along, {sprite->uvMax.x, sprite->uvMin.y}, tint});
+        vertices_.push_back({centre - across + along, {sprite->uvMin.x, sprite->uvMin.y}, tint});
         for (std::uint16_t index : kQuadIndices)
             indices_.push_back(std::uint16_t(base + index));
     }
