@@ -337,3 +337,23 @@ TEST_F(Particles, PresetsEitherKeepEmittingOrFireOnceAndStop) {
         EXPECT_EQ(system.IsAlive(), !c.once);
     }
 }
+
+TEST_F(Particles, ACopiedTemplatePlaysOnItsOwn) {
+    ParticleSystem& original = Make();
+    original.looping = false;
+    original.duration = 0.2f;
+    original.startLifetime = 0.5f;
+    original.bursts = {{.time = 0.0f, .count = 6.0f}};
+    original.object().SetActive(false);
+    Object& copy = Instantiate(original.object());
+    copy.SetActive(true);
+    auto* system = copy.GetComponent<ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    Ref<Object> held(copy);
+    system->stopped.Connect(held, [&] { Destroy(*held); });
+    Run(0.1);
+    EXPECT_EQ(system->particleCount(), 6);
+    EXPECT_EQ(original.particleCount(), 0);
+    Run(1.0);
+    EXPECT_FALSE(held);
+}
