@@ -48,6 +48,6 @@ endfunction()
 # norvale_tests(folder [library...]) makes the program <folder>_tests. CTest runs each case in a process of its own.
 function(norvale_tests folder)
     norvale_program(${folder}_tests FOLDERS ${folder} USES test_support GTest::gmock_main ${ARGN})
-    add_dependencies(${folder}_tests assets)
+    add_dependencies(${folder}_tests assets test_assets)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,9 +1,27 @@
 // bake SOURCES OUTPUTS: turns the asset sources into what the game loads, redoing only what changed.
+#include "bake/steps/atlas_step.hpp"
 #include "bake/steps/bake_step.hpp"
+#include "bake/steps/sound_step.hpp"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+
+namespace {
+
+struct Step {
+    const char* what;
+    int (*run)(const std::filesystem::path& sources, const std::filesystem::path& outputs);
+};
+
+// In the order they run; each reports how many results it made.
+constexpr Step kSteps[] = {
+    {"data files", bake::CopyPlainFiles},
+    {"atlases", bake::BakeAtlases},
+    {"sounds", bake::BakeSounds},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -14,10 +32,12 @@ int main(int argc, char** argv) {
     std::filesystem::path outputs = argv[2];
     try {
         std::filesystem::create_directories(outputs);
-        int copied = bake::CopyPlainFiles(sources, outputs);
-        if (copied > 0) fmt::print("bake: {} data files\n", copied);
+        for (const Step& step : kSteps) {
+            int made = step.run(sources, outputs);
+            if (made > 0) fmt::print("bake: {} {}\n", made, step.what);
+        }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "bake: %s\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     return 0;

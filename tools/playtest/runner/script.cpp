@@ -16,9 +16,9 @@ struct Arity {
 // How many arguments each step takes. Conditions are checked separately.
 const std::map<std::string, Arity>& Verbs() {
     static const std::map<std::string, Arity> verbs = {
-        {"wait", {1, 1}},  {"tap", {1, 1}},    {"press", {1, 1}},  {"move", {1, 2}},   {"release", {0, 0}},
-        {"drag", {2, 2}},  {"type", {1, 1}},   {"key", {1, 1}},    {"expect", {2, 99}}, {"until", {2, 99}},
-        {"away", {1, 1}},  {"resize", {1, 1}}, {"enter", {1, 1}},  {"list", {0, 0}},   {"shot", {1, 1}},
+        {"wait", {1, 1}},   {"tap", {1, 1}},    {"press", {1, 1}}, {"move", {1, 2}},    {"release", {0, 0}},
+        {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},   {"expect", {2, 99}}, {"until", {2, 99}},
+        {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}}, {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 1}}, {"bench", {1, 1}},
     };
     return verbs;
@@ -30,13 +30,12 @@ void RequireNumber(const std::string& word, int line) {
     try {
         std::size_t used = 0;
         std::stod(word, &used);
-        if (used == word.size())
-            return;
+        if (used == word.size()) return;
     } catch (const std::exception&) {
     }
     throw ScriptError(line, fmt::format("\"{}\" is not a number", word));
 }
-} // namespace
+}  // namespace
 
 ScriptError::ScriptError(int line, const std::string& what)
     : std::runtime_error(fmt::format("line {}: {}", line, what)), line_(line) {}
@@ -51,8 +50,7 @@ std::vector<std::string> SplitArguments(const std::string& line, int line_number
             quoted = !quoted;
             has_word = true;
         } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (has_word)
-                words.push_back(current);
+            if (has_word) words.push_back(current);
             current.clear();
             has_word = false;
         } else {
@@ -60,21 +58,17 @@ std::vector<std::string> SplitArguments(const std::string& line, int line_number
             has_word = true;
         }
     }
-    if (quoted)
-        throw ScriptError(line_number, "unclosed quote");
-    if (has_word)
-        words.push_back(current);
+    if (quoted) throw ScriptError(line_number, "unclosed quote");
+    if (has_word) words.push_back(current);
     return words;
 }
 
 Condition ParseCondition(const std::vector<std::string>& words, int line) {
-    if (words.empty())
-        throw ScriptError(line, "missing condition");
+    if (words.empty()) throw ScriptError(line, "missing condition");
     Condition condition{words[0], {words.begin() + 1, words.end()}};
     const auto& a = condition.args;
     auto need = [&](std::size_t count) {
-        if (a.size() != count)
-            throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
+        if (a.size() != count) throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
     };
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
         condition.kind == "heard") {
@@ -83,13 +77,11 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         need(2);
     } else if (condition.kind == "stat") {
         need(3);
-        if (!kOperators.contains(a[1]))
-            throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[1]));
+        if (!kOperators.contains(a[1])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[1]));
         RequireNumber(a[2], line);
     } else if (condition.kind == "money") {
         need(2);
-        if (!kOperators.contains(a[0]))
-            throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));
+        if (!kOperators.contains(a[0])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));
         RequireNumber(a[1], line);
     } else {
         throw ScriptError(line, fmt::format("unknown condition \"{}\"", condition.kind));
@@ -98,16 +90,11 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
 }
 
 bool Compare(double left, const std::string& op, double right) {
-    if (op == "==")
-        return left == right;
-    if (op == "!=")
-        return left != right;
-    if (op == "<")
-        return left < right;
-    if (op == "<=")
-        return left <= right;
-    if (op == ">")
-        return left > right;
+    if (op == "==") return left == right;
+    if (op == "!=") return left != right;
+    if (op == "<") return left < right;
+    if (op == "<=") return left <= right;
+    if (op == ">") return left > right;
     return left >= right;
 }
 
@@ -120,20 +107,16 @@ std::vector<Step> ParseScript(const std::string& text) {
         ++number;
         std::string line = raw.substr(0, raw.find('#'));
         std::vector<std::string> words = SplitArguments(line, number);
-        if (words.empty())
-            continue;
+        if (words.empty()) continue;
         auto verb = Verbs().find(words[0]);
-        if (verb == Verbs().end())
-            throw ScriptError(number, fmt::format("unknown step \"{}\"", words[0]));
+        if (verb == Verbs().end()) throw ScriptError(number, fmt::format("unknown step \"{}\"", words[0]));
         Step step{number, words[0], {words.begin() + 1, words.end()}, raw};
         if (step.args.size() < verb->second.min || step.args.size() > verb->second.max)
             throw ScriptError(number, fmt::format("wrong number of arguments for \"{}\"", step.verb));
         if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench")
             RequireNumber(step.args[0], number);
-        if (step.verb == "move" && step.args.size() == 2)
-            RequireNumber(step.args[1], number);
-        if (step.verb == "expect")
-            ParseCondition(step.args, number);
+        if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
+        if (step.verb == "expect") ParseCondition(step.args, number);
         if (step.verb == "until") {
             std::vector<std::string> words_of_condition = step.args;
             if (words_of_condition.size() >= 3 && words_of_condition[words_of_condition.size() - 2] == "within") {
@@ -149,4 +132,4 @@ std::vector<Step> ParseScript(const std::string& text) {
     return steps;
 }
 
-} // namespace playtest
+}  // namespace playtest

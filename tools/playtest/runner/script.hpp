@@ -39,4 +39,4 @@ Condition ParseCondition(const std::vector<std::string>& words, int line);
 // Compares with one of ==, !=, <, <=, >, >=.
 bool Compare(double left, const std::string& op, double right);
 
-} // namespace playtest
+}  // namespace playtest

@@ -1,0 +1,35 @@
+// The optional atlas.json beside an atlas's pictures:
+//   {"scale": 1.0, "sprites": {"<sprite>": {"pivot": [0.5, 0.0], "border": [l, b, r, t], "ppu": 100}}}
+// `scale` multiplies each SVG's own size when it is rasterised. Borders and pixels-per-unit are given at the SVG's own
+// size and are scaled with the picture, so a sprite keeps its size in the world and its nine-slice borders at any
+// scale. Defaults: scale 1, pivot at the centre, no border, 100 pixels per unit. Unknown keys and sprites are errors.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace bake {
+
+struct SpriteSettings {
+    std::array<double, 2> pivot{0.5, 0.5};
+    std::array<double, 4> border{0, 0, 0, 0};
+    double ppu = 100;
+};
+
+struct AtlasSettings {
+    double scale = 1;
+    std::map<std::string, SpriteSettings> sprites;
+
+    SpriteSettings For(const std::string& sprite) const {
+        auto found = sprites.find(sprite);
+        return found == sprites.end() ? SpriteSettings{} : found->second;
+    }
+};
+
+// Reads `file`, which may name only the sprites in `known`. Throws BakeError at the line and column of a fault.
+AtlasSettings ReadAtlasSettings(const std::filesystem::path& file, const std::set<std::string>& known);
+
+}  // namespace bake

@@ -1,0 +1,153 @@
+#include "bake/steps/atlas_step.hpp"
+
+#include "bake/steps/atlas_settings.hpp"
+#include "bake/steps/bake_step.hpp"
+#include "bake/steps/fresh.hpp"
+#include "bake/steps/outline.hpp"
+#include "bake/steps/packer.hpp"
+#include "bake/steps/svg_picture.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kOutlinePrecision = 100;
+constexpr const char* kSettingsFile = "atlas.json";
+
+struct AtlasSource {
+    std::string name;
+    fs::path folder;
+    std::vector<fs::path> pictures;
+    std::vector<fs::path> all;  // pictures and settings
+};
+
+std::vector<AtlasSource> FindAtlases(const fs::path& art) {
+    std::vector<AtlasSource> atlases;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(art, error)) {
+        if (!entry.is_directory()) continue;
+        AtlasSource atlas{entry.path().filename().string(), entry.path(), FilesIn(entry.path(), ".svg"), {}};
+        atlas.all = atlas.pictures;
+        if (fs::exists(atlas.folder / kSettingsFile)) atlas.all.push_back(atlas.folder / kSettingsFile);
+        atlases.push_back(std::move(atlas));
+    }
+    std::sort(atlases.begin(), atlases.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return atlases;
+}
+
+// The engine finds sprites by name alone, so two pictures of one name would hide each other.
+void CheckUniqueNames(const std::vector<AtlasSource>& atlases) {
+    std::map<std::string, fs::path> seen;
+    for (const AtlasSource& atlas : atlases) {
+        for (const fs::path& picture : atlas.pictures) {
+            auto [place, added] = seen.emplace(picture.stem().string(), picture);
+            if (!added) {
+                throw BakeError(
+                    picture, "",
+                    fmt::format("sprite \"{}\" is also drawn by {}", picture.stem().string(), place->second.string()));
+            }
+        }
+    }
+}
+
+double Rounded(double value) {
+    return std::round(value * kOutlinePrecision) / kOutlinePrecision;
+}
+
+void BakeAtlas(const AtlasSource& atlas, const fs::path& png, const fs::path& description) {
+    std::set<std::string> names;
+    for (const fs::path& picture : atlas.pictures)
+        names.insert(picture.stem().string());
+    AtlasSettings settings;
+    if (fs::exists(atlas.folder / kSettingsFile)) settings = ReadAtlasSettings(atlas.folder / kSettingsFile, names);
+
+    std::vector<Image> sprites;
+    std::vector<PackRect> sizes;
+    for (const fs::path& picture : atlas.pictures) {
+        sprites.push_back(RasteriseSvg(picture, settings.scale));
+        sizes.push_back({0, 0, sprites.back().width, sprites.back().height});
+    }
+    std::optional<Packing> packing = Pack(sizes, kSpritePadding, kMaxPageSide);
+    if (!packing) {
+        throw BakeError(atlas.folder, "", fmt::format("the pictures do not fit on one {0}x{0} page", kMaxPageSide));
+    }
+
+    Image page(packing->width, packing->height);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const Image& sprite = sprites[i];
+        int x = packing->places[i].x + kSpritePadding;
+        int y = packing->places[i].y + kSpritePadding;
+        BlitExtruded(sprite, page, x, y, kSpritePadding);
+        std::string name = atlas.pictures[i].stem().string();
+        SpriteSettings meta = settings.For(name);
+        nlohmann::ordered_json border = nlohmann::ordered_json::array();
+        for (double side : meta.border)
+            border.push_back(int(std::lround(side * settings.scale)));
+        nlohmann::ordered_json outline = nlohmann::ordered_json::array();
+        for (Point corner : Outline(sprite))
+            outline.push_back({Rounded(corner.x), Rounded(corner.y)});
+        list.push_back({{"name", name},
+                        {"x", x},
+                        {"y", y},
+                        {"w", sprite.width},
+                        {"h", sprite.height},
+                        {"pivot", {meta.pivot[0], meta.pivot[1]}},
+                        {"border", border},
+                        {"ppu", meta.ppu * settings.scale},
+                        {"outline", outline}});
+    }
+    // One sprite a line keeps the description easy to read and to compare between bakes.
+    nlohmann::ordered_json header{{"page", png.filename().string()}, {"width", page.width}, {"height", page.height}};
+    std::string text = header.dump();
+    text.pop_back();
+    text += ",\n \"sprites\": [";
+    for (std::size_t i = 0; i < list.size(); ++i)
+        text += (i == 0 ? "\n  " : ",\n  ") + list[i].dump();
+    text += "\n ]\n}\n";
+    fs::path temporary = png;
+    temporary += ".part";
+    WritePng(page, temporary);
+    fs::rename(temporary, png);
+    WriteText(description, text);
+}
+
+}  // namespace
+
+int BakeAtlases(const fs::path& sources, const fs::path& outputs) {
+    std::vector<AtlasSource> atlases = FindAtlases(sources / "art");
+    CheckUniqueNames(atlases);
+    fs::path folder = outputs / "atlases";
+    fs::path records = outputs / ".bake" / "atlases";
+    std::set<std::string> wanted;
+    int baked = 0;
+    for (const AtlasSource& atlas : atlases) {
+        if (atlas.pictures.empty()) continue;
+        wanted.insert(atlas.name);
+        fs::path png = folder / (atlas.name + ".png");
+        fs::path description = folder / (atlas.name + ".json");
+        fs::path record = records / atlas.name;
+        if (Fresh(atlas.all, {png, description}, record)) continue;
+        fs::create_directories(folder);
+        BakeAtlas(atlas, png, description);
+        Remember(atlas.all, record);
+        ++baked;
+    }
+    // Atlases whose folder is gone would still offer their sprites to the engine.
+    for (const fs::path& output : FilesIn(folder)) {
+        if (wanted.contains(output.stem().string())) continue;
+        fs::remove(output);
+        fs::remove(records / output.stem());
+    }
+    return baked;
+}
+
+}  // namespace bake

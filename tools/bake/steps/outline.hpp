@@ -1,0 +1,24 @@
+// The outline of a sprite's opaque area: a convex polygon of few corners that holds every pixel whose alpha is above a
+// threshold, so the engine can draw less empty space and shape colliders after the picture.
+#pragma once
+
+#include "bake/steps/image.hpp"
+
+#include <vector>
+
+namespace bake {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr int kOutlineAlphaThreshold = 8;
+inline constexpr int kOutlineMaxCorners = 8;
+
+// Counter-clockwise, in the sprite's pixels with the origin at its bottom left, within 0..width and 0..height. Empty
+// when no pixel is opaque enough.
+std::vector<Point> Outline(const Image& sprite, int alpha_threshold = kOutlineAlphaThreshold,
+                           int max_corners = kOutlineMaxCorners);
+
+}  // namespace bake
