@@ -86,7 +86,7 @@ void DustPuff(ParticleSystem& system, const Sprite* puff) {
     OneShot(system, 10.0f);
     system.startLifetime = {0.4f, 0.7f};
     system.startSpeed = {0.4f, 0.9f};
-    system.startSize = {0.2f, 0.35f};
+    system.startSize = {0.12f, 0.22f};
     system.startRotation = {0.0f, 360.0f};
     system.startColor = Color::Hex(0xd8c8b0, 0.8f);
     system.shape = {.shape = EmitterShape::Circle, .radius = 0.1f, .fromEdge = true};
