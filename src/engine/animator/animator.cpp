@@ -119,8 +119,9 @@ const AnimatorState* Animator::State(int index) const {
 
 const AnimationClip* Animator::FindClip(std::string_view name) const {
     if (!controller) return nullptr;
-    for (const AnimationClip& clip : controller->clips)
-        if (clip.name == name) return &clip;
+    // When two clips share a name, the later one counts.
+    for (auto clip = controller->clips.rbegin(); clip != controller->clips.rend(); ++clip)
+        if (clip->name == name) return &*clip;
     return nullptr;
 }
 

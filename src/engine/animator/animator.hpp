@@ -98,7 +98,7 @@ public:
     // Clip time of the current state over its length; grows past 1 as a looping clip repeats.
     float normalizedTime() const;
     float currentClipLength() const;
-    // The controller's clip by name, or null.
+    // The controller's clip by name (the last of that name), or null.
     const AnimationClip* FindClip(std::string_view name) const;
     // 0 for a clip the controller does not have.
     float ClipLength(std::string_view name) const;
