@@ -35,51 +35,54 @@ Object& Engine::Instantiate(const Object& original, Transform* parent) {
     CollectPreOrder(original, originals);
     Scene& scene = parent ? parent->object().scene() : *active_;
 
-    handles::CloneScope scope;
     std::vector<Object*> copies;
-    for (const Object* from : originals) {
-        Object& copy = scene.Create(from->name());
-        scope.Map(from->id(), copy.id());
-        copies.push_back(&copy);
-    }
-    std::vector<std::pair<const Component*, Id>> reserved;
-    for (const Object* from : originals)
-        for (auto& component : from->components()) {
-            Id slot = handles::Allocate(nullptr);
-            scope.Map(component->id(), slot);
-            reserved.emplace_back(component.get(), slot);
+    {
+        // References are redirected only while the copies are made, not while they wake.
+        handles::CloneScope scope;
+        for (const Object* from : originals) {
+            Object& copy = scene.Create(from->name());
+            scope.Map(from->id(), copy.id());
+            copies.push_back(&copy);
+        }
+        std::vector<std::pair<const Component*, Id>> reserved;
+        for (const Object* from : originals)
+            for (auto& component : from->components()) {
+                Id slot = handles::Allocate(nullptr);
+                scope.Map(component->id(), slot);
+                reserved.emplace_back(component.get(), slot);
+            }
+
+        for (std::size_t i = 0; i < originals.size(); ++i) {
+            const Object& from = *originals[i];
+            Object& copy = *copies[i];
+            copy.tag_ = from.tag_;
+            copy.layer_ = from.layer_;
+            copy.active_ = from.active_;
+            if (i > 0) {
+                auto found = std::find(originals.begin(), originals.end(), &from.transform().parent()->object());
+                copy.transform().SetParent(&copies[std::size_t(found - originals.begin())]->transform(), false);
+            } else if (parent) {
+                copy.transform().SetParent(parent, false);
+            }
+            Transform& to = copy.transform();
+            to.position_ = from.transform().position_;
+            to.rotation_ = from.transform().rotation_;
+            to.scale_ = from.transform().scale_;
+            to.euler_hint_ = from.transform().euler_hint_;
+            to.MarkDirty();
         }
 
-    for (std::size_t i = 0; i < originals.size(); ++i) {
-        const Object& from = *originals[i];
-        Object& copy = *copies[i];
-        copy.tag_ = from.tag_;
-        copy.layer_ = from.layer_;
-        copy.active_ = from.active_;
-        if (i > 0) {
-            auto found = std::find(originals.begin(), originals.end(), &from.transform().parent()->object());
-            copy.transform().SetParent(&copies[std::size_t(found - originals.begin())]->transform(), false);
-        } else if (parent) {
-            copy.transform().SetParent(parent, false);
-        }
-        Transform& to = copy.transform();
-        to.position_ = from.transform().position_;
-        to.rotation_ = from.transform().rotation_;
-        to.scale_ = from.transform().scale_;
-        to.euler_hint_ = from.transform().euler_hint_;
-        to.MarkDirty();
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < originals.size(); ++i)
+            for (auto& component : originals[i]->components()) {
+                scope.ReserveNext(reserved[next++].second);
+                std::unique_ptr<Component> copy = component->clone_(*component);
+                copy->awoken_ = false;
+                copy->started_ = false;
+                copy->was_enabled_ = false;
+                copies[i]->Attach(std::move(copy), *component->type_, component->clone_);
+            }
     }
-
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < originals.size(); ++i)
-        for (auto& component : originals[i]->components()) {
-            scope.ReserveNext(reserved[next++].second);
-            std::unique_ptr<Component> copy = component->clone_(*component);
-            copy->awoken_ = false;
-            copy->started_ = false;
-            copy->was_enabled_ = false;
-            copies[i]->Attach(std::move(copy), *component->type_, component->clone_);
-        }
     FlushWakes();
     return *copies.front();
 }

@@ -19,6 +19,12 @@ struct Link : Component {
     int fired = 0;
 };
 
+// Keeps a list of every live instance, as engine services do.
+struct Registered : Component {
+    static inline std::vector<Ref<Registered>> all;
+    void OnEnable() override { all.emplace_back(this); }
+};
+
 struct Persistent : Component {
     static inline int destroyed = 0;
     void OnDestroy() override { ++destroyed; }
@@ -96,6 +102,20 @@ TEST_F(Objects, CopiesPointInsideThemselvesAndKeepOutsideReferences) {
     copyRoot.onFire();
     EXPECT_EQ(copiedPart->GetComponent<Link>()->fired, 1);
     EXPECT_EQ(inner.fired, 0);
+}
+
+TEST_F(Objects, ReferencesHeldOutsideACopyStayPutWhileTheCopyWakes) {
+    Registered::all.clear();
+    Registered::all.reserve(1);
+    Object& prefab = scene().Create("prefab");
+    Registered& original = prefab.AddComponent<Registered>();
+    engine().FlushWakes();
+    // The copy's wake grows the list, which copies the Ref to the original.
+    Object& copy = Instantiate(prefab);
+    ASSERT_EQ(Registered::all.size(), 2u);
+    EXPECT_EQ(Registered::all[0].get(), &original);
+    EXPECT_EQ(Registered::all[1].get(), copy.GetComponent<Registered>());
+    Registered::all.clear();
 }
 
 TEST_F(Objects, LoadsReplaceTheSceneButKeepPersistentObjects) {

@@ -1,0 +1,150 @@
+#include "playtest/runner/runner.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace playtest {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMoveSeconds = 0.3;
+constexpr double kDragSeconds = 0.5;
+constexpr double kDefaultWithin = 10.0;
+constexpr int kFramesAfterEnter = 3;
+}  // namespace
+
+Runner::Runner(Options options, Game game) : options_(std::move(options)), game_(std::move(game)) {
+    engine::ResetCountedErrors();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options_.seed, .virtual_clock = true});
+    render_ = &engine_->Get<engine::RenderService>();
+    engine::WindowOptions window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.offscreen = true;
+    window.vsync = false;
+    render_->Open(window);
+    engine_->Get<engine::EventSystem>();
+    if (game_.start) game_.start(*engine_, options_);
+    CheckErrors();
+}
+
+Runner::~Runner() = default;
+
+int Runner::Run(const std::vector<Step>& steps) {
+    try {
+        for (const Step& step : steps) {
+            line_ = step.line;
+            Execute(step);
+            CheckErrors();
+        }
+        line_ = 0;
+        engine_->Quit();
+        Tick();
+        CheckErrors();
+    } catch (const StepFailed& failure) {
+        if (line_ > 0)
+            fmt::print(stderr, "playtest: line {}: {}\n", line_, failure.what());
+        else
+            fmt::print(stderr, "playtest: at the end: {}\n", failure.what());
+        return 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: line {}: {}\n", line_, error.what());
+        return 1;
+    }
+    return 0;
+}
+
+void Runner::CheckErrors() {
+    if (int errors = engine::CountedErrors(); errors > 0)
+        throw StepFailed(fmt::format("{} error(s) were logged", errors));
+}
+
+void Runner::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->Frame(kFrame);
+        CheckErrors();
+    }
+}
+
+void Runner::Play(double seconds) {
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    Tick(frames);
+}
+
+void Runner::Away(double seconds) {
+    engine_->Pause(true);
+    engine::WallClock::Advance(seconds);
+    engine_->Pause(false);
+    Tick();
+}
+
+void Runner::Execute(const Step& step) {
+    const auto& a = step.args;
+    const std::string& verb = step.verb;
+    if (verb == "wait") return Play(std::stod(a[0]));
+    if (verb == "tap") return Tap(a[0]);
+    if (verb == "press") return Press(a[0]);
+    if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
+    if (verb == "release") return Release();
+    if (verb == "drag") return Drag(a[0], a[1]);
+    if (verb == "type") return Type(a[0]);
+    if (verb == "key") return Key(a[0]);
+    if (verb == "expect") return Expect(a);
+    if (verb == "until") return Until(a);
+    if (verb == "away") return Away(std::stod(a[0]));
+    if (verb == "resize") return Resize(a[0]);
+    if (verb == "enter") return Enter(a[0]);
+    if (verb == "list") return List();
+    if (verb == "shot") return Shot(a[0]);
+    if (verb == "monkey") return Monkey(std::stod(a[0]));
+    if (verb == "bench") return Bench(std::stod(a[0]));
+    throw StepFailed(fmt::format("unknown step \"{}\"", verb));
+}
+
+void Runner::Key(const std::string& name) {
+    engine::Input::FeedKey(name, true);
+    Tick();
+    engine::Input::FeedKey(name, false);
+    Tick();
+}
+
+void Runner::Type(const std::string& text) {
+    engine::Input::FeedText(text);
+    Tick();
+}
+
+void Runner::Resize(const std::string& size) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+        throw StepFailed(fmt::format("bad size \"{}\"", size));
+    render_->window()->Resize(width, height);
+    Tick();
+}
+
+void Runner::Enter(const std::string& scene) {
+    if (!engine_->HasScene(scene)) throw StepFailed(fmt::format("there is no scene \"{}\"", scene));
+    if (game_.enter)
+        game_.enter(*engine_, scene);
+    else
+        engine_->LoadScene(scene);
+    Tick(kFramesAfterEnter);
+    if (engine_->activeScene().name() != scene)
+        throw StepFailed(fmt::format("entered \"{}\" but the scene is \"{}\"", scene, engine_->activeScene().name()));
+}
+
+void Runner::Shot(const std::string& file) {
+    render_->DrawFrame();
+    render_->SavePng(file);
+    fmt::print("playtest: saved {}\n", file);
+}
+
+}  // namespace playtest

@@ -1,0 +1,104 @@
+// Runs a playtest script against the real game off screen, on a virtual clock that starts at the real time. Input
+// goes through the real pointer path at the target's place on screen, so a covered or off-screen target fails. Any
+// failed step or counted error ends the run with the line that caused it.
+#pragma once
+
+#include "playtest/runner/script.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Object;
+class RenderService;
+}  // namespace engine
+
+namespace playtest {
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path settings;
+    std::uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+};
+
+// What the program under test adds to the runner.
+struct Game {
+    // Registers the scenes and starts the first one.
+    std::function<void(engine::Engine&, const Options&)> start;
+    // Gets from wherever the game is to the named scene by the game's own way of changing scenes.
+    std::function<void(engine::Engine&, const std::string& scene)> enter;
+    // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
+    std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
+};
+
+class StepFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Runner {
+public:
+    Runner(Options options, Game game);
+    ~Runner();
+
+    // Returns the process's exit code; failures are printed with their line.
+    int Run(const std::vector<Step>& steps);
+
+private:
+    struct Target {
+        glm::vec2 point;
+        glm::vec4 rect;
+        engine::Object* object;
+    };
+
+    void Execute(const Step& step);
+    void Tick(int frames = 1);
+    void Play(double seconds);
+    void Away(double seconds);
+    void CheckErrors();
+
+    std::optional<Target> Find(const std::string& name) const;
+    Target Reach(const std::string& name) const;
+    void Tap(const std::string& name);
+    void Press(const std::string& name);
+    void MoveTo(const std::string& name, double seconds);
+    void Release();
+    void Drag(const std::string& from, const std::string& to);
+    void Key(const std::string& name);
+    void Type(const std::string& text);
+    void Resize(const std::string& size);
+    void Enter(const std::string& scene);
+    void List() const;
+    void Shot(const std::string& file);
+    void Monkey(double seconds);
+    void Bench(double seconds);
+
+    bool Holds(const Condition& condition) const;
+    std::string Describe(const Condition& condition) const;
+    void Expect(const std::vector<std::string>& words);
+    void Until(const std::vector<std::string>& words);
+
+    Options options_;
+    Game game_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::RenderService* render_ = nullptr;
+    glm::vec2 pointer_{0.0f};
+    bool pressed_ = false;
+    std::size_t heard_mark_ = 0;
+    int line_ = 0;
+};
+
+// Parses the command line, reads the script and runs it. `argv` as main gets it.
+int Main(int argc, char** argv, Game game);
+
+}  // namespace playtest

@@ -1,0 +1,135 @@
+// The conditions of expect and until, and the benchmark.
+#include "playtest/runner/runner.hpp"
+
+#include "engine/audio/audio_service.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/text/text_renderer.hpp"
+#include "engine/ui/text.hpp"
+
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace playtest {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDefaultWithin = 10.0;
+
+const std::string* TextOf(const engine::Object& object) {
+    if (auto* text = object.GetComponent<engine::Text>()) return &text->text;
+    if (auto* text = object.GetComponent<engine::TextRenderer>()) return &text->text;
+    return nullptr;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto index = std::size_t(std::clamp(share * double(values.size() - 1), 0.0, double(values.size() - 1)));
+    return values[index];
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+}  // namespace
+
+bool Runner::Holds(const Condition& c) const {
+    const auto& a = c.args;
+    if (c.kind == "scene") return engine_->activeScene().name() == a[0];
+    if (c.kind == "visible" || c.kind == "hidden") {
+        auto target = Find(a[0]);
+        bool visible = target && target->rect.z >= 0 && target->rect.w >= 0 &&
+                       target->rect.x < float(engine::Screen::width()) &&
+                       target->rect.y < float(engine::Screen::height());
+        return c.kind == "visible" ? visible : !visible;
+    }
+    if (c.kind == "text") {
+        auto target = Find(a[0]);
+        for (engine::Scene* scene : engine_->scenes())
+            for (auto& object : scene->objects())
+                if (object->activeInHierarchy() && (target ? object.get() == target->object : object->name() == a[0]))
+                    if (const std::string* text = TextOf(*object)) return *text == a[1];
+        return false;
+    }
+    if (c.kind == "heard") {
+        const auto& heard = engine_->Get<engine::AudioService>().heard();
+        for (std::size_t i = std::min(heard_mark_, heard.size()); i < heard.size(); ++i)
+            if (heard[i].clip == a[0]) return true;
+        return false;
+    }
+    std::string key = c.kind == "stat" ? a[0] : std::string();
+    const std::string& op = c.kind == "stat" ? a[1] : a[0];
+    double wanted = std::stod(c.kind == "stat" ? a[2] : a[1]);
+    std::optional<double> value = game_.value ? game_.value(c.kind, key) : std::nullopt;
+    if (!value) throw StepFailed(fmt::format("this game has no {} to compare", c.kind));
+    return Compare(*value, op, wanted);
+}
+
+std::string Runner::Describe(const Condition& c) const {
+    std::string text = c.kind;
+    for (auto& word : c.args)
+        text += " " + word;
+    if (c.kind == "scene") text += fmt::format(" (the scene is \"{}\")", engine_->activeScene().name());
+    if (c.kind == "stat" || c.kind == "money")
+        if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
+            text += fmt::format(" (it is {})", *value);
+    return text;
+}
+
+void Runner::Expect(const std::vector<std::string>& words) {
+    Condition condition = ParseCondition(words, line_);
+    if (!Holds(condition)) throw StepFailed(fmt::format("expected {}", Describe(condition)));
+    heard_mark_ = engine_->Get<engine::AudioService>().heard().size();
+}
+
+void Runner::Until(const std::vector<std::string>& words) {
+    std::vector<std::string> condition_words = words;
+    double within = kDefaultWithin;
+    if (condition_words.size() >= 3 && condition_words[condition_words.size() - 2] == "within") {
+        within = std::stod(condition_words.back());
+        condition_words.resize(condition_words.size() - 2);
+    }
+    Condition condition = ParseCondition(condition_words, line_);
+    double waited = 0;
+    while (!Holds(condition)) {
+        if (waited >= within) throw StepFailed(fmt::format("waited {:.1f} s for {}", within, Describe(condition)));
+        Tick();
+        waited += kFrame;
+    }
+    heard_mark_ = engine_->Get<engine::AudioService>().heard().size();
+}
+
+void Runner::Bench(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> logic;
+    std::vector<double> frame;
+    int draw_calls = 0;
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    for (int i = 0; i < frames; ++i) {
+        auto started = Clock::now();
+        engine_->Frame(kFrame);
+        auto logic_done = Clock::now();
+        render_->DrawFrame();
+        render_->Finish();
+        auto drawn = Clock::now();
+        CheckErrors();
+        logic.push_back(Milliseconds(logic_done - started) + render_->stats().prepareMs);
+        frame.push_back(Milliseconds(drawn - started));
+        draw_calls = std::max(draw_calls, render_->drawCalls());
+    }
+    double floor = render_->DrawFloor();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print(
+        "{{\"scene\": \"{}\", \"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.3f}, "
+        "\"floor_ms\": {:.3f}, \"draw_calls_max\": {}, \"peak_rss_mib\": {:.1f}}}\n",
+        engine_->activeScene().name(), Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(frame, 0.5), floor,
+        draw_calls, double(usage.ru_maxrss) / 1024.0);
+}
+
+}  // namespace playtest

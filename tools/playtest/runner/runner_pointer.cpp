@@ -1,0 +1,222 @@
+// Finding targets on screen and touching them through the real pointer path.
+#include "playtest/runner/runner.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace playtest {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDragSeconds = 0.5;
+constexpr double kMonkeyActionSeconds = 0.25;
+
+bool Related(const engine::Object& a, const engine::Object& b) {
+    return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
+}
+
+bool Tappable(const engine::Object& object) {
+    for (auto& component : object.components()) {
+        auto* c = component.get();
+        if (!c->enabled()) continue;
+        if (dynamic_cast<engine::PointerDownHandler*>(c) || dynamic_cast<engine::PointerClickHandler*>(c) ||
+            dynamic_cast<engine::PointerUpHandler*>(c) || dynamic_cast<engine::DragHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+const engine::Camera* CameraFor(int layer) {
+    const engine::Camera* best = nullptr;
+    for (engine::Camera* camera : engine::Engine::Current().FindAll<engine::Camera>())
+        if (camera->enabled() && camera->SeesLayer(layer) && (!best || camera->depth > best->depth)) best = camera;
+    return best;
+}
+
+// min x, min y, max x, max y in screen pixels.
+std::optional<glm::vec4> ScreenRect(engine::Object& object) {
+    glm::vec4 rect{1e9f, 1e9f, -1e9f, -1e9f};
+    auto add = [&rect](glm::vec2 p) {
+        rect.x = std::min(rect.x, p.x);
+        rect.y = std::min(rect.y, p.y);
+        rect.z = std::max(rect.z, p.x);
+        rect.w = std::max(rect.w, p.y);
+    };
+    if (auto* element = object.GetComponent<engine::RectTransform>()) {
+        engine::Canvas* canvas = element->canvas();
+        if (!canvas) return std::nullopt;
+        for (glm::vec2 corner : element->canvasCorners())
+            add(canvas->CanvasToScreen(corner));
+        return rect;
+    }
+    auto renderers = object.GetComponentsInChildren<engine::Renderer>();
+    const engine::Camera* camera = CameraFor(object.layer());
+    if (renderers.empty() || !camera) return std::nullopt;
+    for (engine::Renderer* renderer : renderers) {
+        engine::Bounds b = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+            glm::vec3 screen = camera->WorldToScreenPoint(p);
+            if (screen.z <= 0) continue;
+            add(glm::vec2(screen));
+        }
+    }
+    if (rect.x > rect.z) return std::nullopt;
+    return rect;
+}
+
+bool OnScreen(glm::vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < float(engine::Screen::width()) && p.y < float(engine::Screen::height());
+}
+
+bool ParsePoint(const std::string& text, glm::vec2& point) {
+    float x = 0;
+    float y = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &extra) != 2) return false;
+    point = {x, y};
+    return true;
+}
+
+bool NameMatches(const engine::Object& object, const std::string& name) {
+    if (object.name() == name) return true;
+    std::string path = object.path();
+    return path == name || (path.size() > name.size() && path.ends_with("/" + name));
+}
+
+engine::Object* TopHit(glm::vec2 point) {
+    auto hits = engine::Engine::Current().Get<engine::EventSystem>().RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front().object.get();
+}
+}  // namespace
+
+std::optional<Runner::Target> Runner::Find(const std::string& name) const {
+    glm::vec2 point;
+    if (ParsePoint(name, point)) return Target{point, glm::vec4(point, point), nullptr};
+    std::optional<Target> fallback;
+    for (engine::Scene* scene : engine_->scenes())
+        for (auto& owned : scene->objects()) {
+            engine::Object& object = *owned;
+            if (object.destroying() || !object.activeInHierarchy() || !NameMatches(object, name)) continue;
+            auto rect = ScreenRect(object);
+            if (!rect) continue;
+            Target target{(glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f, *rect, &object};
+            engine::Object* hit = OnScreen(target.point) ? TopHit(target.point) : nullptr;
+            if (hit && Related(*hit, object)) return target;
+            if (!fallback) fallback = target;
+        }
+    return fallback;
+}
+
+Runner::Target Runner::Reach(const std::string& name) const {
+    auto target = Find(name);
+    if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));
+    if (!target->object) return *target;
+    if (!OnScreen(target->point))
+        throw StepFailed(fmt::format("\"{}\" is off screen at {:.0f},{:.0f}", name, target->point.x, target->point.y));
+    engine::Object* hit = TopHit(target->point);
+    if (!hit)
+        throw StepFailed(
+            fmt::format("\"{}\" does not answer to touch at {:.0f},{:.0f}", name, target->point.x, target->point.y));
+    if (!Related(*hit, *target->object))
+        throw StepFailed(fmt::format("\"{}\" is covered by \"{}\"", name, hit->path()));
+    return *target;
+}
+
+void Runner::Tap(const std::string& name) {
+    Target target = Reach(name);
+    pointer_ = target.point;
+    engine::Input::FeedPointer(0, pointer_, true);
+    Tick();
+    engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
+}
+
+void Runner::Press(const std::string& name) {
+    Target target = Reach(name);
+    pointer_ = target.point;
+    pressed_ = true;
+    engine::Input::FeedPointer(0, pointer_, true);
+    Tick();
+}
+
+void Runner::MoveTo(const std::string& name, double seconds) {
+    auto target = Find(name);
+    if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));
+    glm::vec2 from = pointer_;
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= frames; ++i) {
+        pointer_ = from + (target->point - from) * (float(i) / float(frames));
+        engine::Input::FeedPointer(0, pointer_, pressed_);
+        Tick();
+    }
+}
+
+void Runner::Release() {
+    if (!pressed_) throw StepFailed("release without a press");
+    pressed_ = false;
+    engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
+}
+
+void Runner::Drag(const std::string& from, const std::string& to) {
+    Press(from);
+    MoveTo(to, kDragSeconds);
+    Release();
+}
+
+void Runner::List() const {
+    for (engine::Scene* scene : engine_->scenes())
+        for (auto& owned : scene->objects()) {
+            engine::Object& object = *owned;
+            if (object.destroying() || !object.activeInHierarchy() || !Tappable(object)) continue;
+            auto rect = ScreenRect(object);
+            if (!rect) continue;
+            glm::vec2 centre = (glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f;
+            engine::Object* hit = OnScreen(centre) ? TopHit(centre) : nullptr;
+            const char* state = !OnScreen(centre) ? " (off screen)" : hit && Related(*hit, object) ? "" : " (covered)";
+            fmt::print("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", object.path(), rect->x, rect->y, rect->z - rect->x,
+                       rect->w - rect->y, state);
+        }
+}
+
+void Runner::Monkey(double seconds) {
+    int actions = std::max(1, int(seconds / kMonkeyActionSeconds));
+    for (int i = 0; i < actions; ++i) {
+        std::vector<glm::vec2> aims;
+        for (engine::Scene* scene : engine_->scenes())
+            for (auto& owned : scene->objects())
+                if (!owned->destroying() && owned->activeInHierarchy() && Tappable(*owned))
+                    if (auto rect = ScreenRect(*owned))
+                        aims.push_back((glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f);
+        auto random_point = [] {
+            return glm::vec2(engine::random::Range(0.0f, float(engine::Screen::width() - 1)),
+                             engine::random::Range(0.0f, float(engine::Screen::height() - 1)));
+        };
+        glm::vec2 start = !aims.empty() && engine::random::Value() < 0.5f
+                              ? aims[std::size_t(engine::random::Range(0, int(aims.size())))]
+                              : random_point();
+        bool drag = engine::random::Value() < 0.3f;
+        glm::vec2 end = drag ? random_point() : start;
+        int frames = drag ? int(kDragSeconds / kFrame) : 1;
+        engine::Input::FeedPointer(0, start, true);
+        Tick();
+        for (int f = 1; f <= frames; ++f) {
+            engine::Input::FeedPointer(0, start + (end - start) * (float(f) / float(frames)), true);
+            Tick();
+        }
+        engine::Input::FeedPointer(0, end, false);
+        Tick(int(kMonkeyActionSeconds / kFrame) - frames);
+    }
+}
+
+}  // namespace playtest
