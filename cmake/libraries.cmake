@@ -5,8 +5,10 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
 
-foreach(library sdl2 epoxy freetype2 libpng bullet openal vorbisfile vorbisenc pugixml libcurl libcrypto
+foreach(library sdl2 epoxy freetype2 libpng bullet openal vorbisfile vorbisenc vorbis ogg pugixml libcurl libcrypto
                 librsvg-2.0 fluidsynth cpp-httplib)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()

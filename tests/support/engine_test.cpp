@@ -1,11 +1,14 @@
 #include "support/engine_test.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 
 namespace testing_support {
 
 void EngineTest::SetUp() {
     engine::ResetCountedErrors();
+    // Tests never open the machine's sound card; those that listen choose the loopback device themselves.
+    engine::Audio::UseBackend(engine::AudioBackend::Silent);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 1, .virtual_clock = true});
 }
 

@@ -28,6 +28,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Premultiplied 8-bit colour, as vertices carry it.
+inline glm::u8vec4 PremultipliedBytes(const Color& c) {
+    auto byte = [](float v) { return std::uint8_t(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    float a = glm::clamp(c.a, 0.0f, 1.0f);
+    return {byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a)};
+}
+
 inline Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

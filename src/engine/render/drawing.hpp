@@ -35,7 +35,7 @@ struct Material {
 
 enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
 
-// Sorting layers, lowest first. Names are set by the game; index 0 is "Default".
+// Sorting layers, lowest first. Names are set by the game; "Default" comes first unless the list places it.
 struct SortingLayers {
     static int IndexOf(std::string_view name);
     static void Define(std::initializer_list<std::string_view> names);
@@ -46,8 +46,15 @@ struct SortKey {
     int order = 0;
     // Distance from the camera, filled in by the frame; farther draws first.
     float depth = 0;
-    // Set by sorting groups: the key of the group that encloses this renderer, so that a group sorts as one.
-    std::uint64_t groupPath = 0;
+};
+
+// The stretch of the sort that a sprite mask acts on, both ends included.
+struct MaskRange {
+    bool everything = true;
+    int backLayer = 0;
+    int backOrder = 0;
+    int frontLayer = 0;
+    int frontOrder = 0;
 };
 
 // One piece of geometry for the frame. Vertices are in world space (or canvas space for screen canvases).
@@ -55,10 +62,10 @@ struct DrawItem {
     const Texture* texture = nullptr;
     Material material;
     MaskInteraction mask = MaskInteraction::None;
-    // Items that write the mask instead of colour (sprite masks).
+    // Items that write the mask instead of colour (sprite masks); texels under `maskAlphaCutoff` are left out.
     bool writesMask = false;
-    int maskLayerMin = 0;
-    int maskLayerMax = 0;
+    float maskAlphaCutoff = 0.2f;
+    MaskRange maskRange;
     SortKey key;
     std::span<const Vertex> vertices;
     std::span<const std::uint16_t> indices;
@@ -69,6 +76,8 @@ class DrawContext {
 public:
     virtual ~DrawContext() = default;
     virtual const Camera& camera() const = 0;
+    // True while an overlay pass draws in screen pixels.
+    virtual bool overlay() const { return false; }
     // Copies the geometry; the spans need only live for the call.
     virtual void Submit(const DrawItem& item) = 0;
 };
@@ -101,12 +110,11 @@ public:
     virtual Bounds bounds() const = 0;
     virtual void Draw(DrawContext& context) = 0;
     // True if some camera drew this renderer in the last drawn frame.
-    bool isVisible() const { return visible_frame_ != 0 && visible_frame_ + 1 >= drawn_frame_; }
+    bool isVisible() const;
 
 private:
     friend class RenderService;
     std::uint64_t visible_frame_ = 0;
-    std::uint64_t drawn_frame_ = 0;
 };
 
 }  // namespace engine

@@ -6,24 +6,50 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+// An RGBA picture, premultiplied, kept in memory and mirrored to the GPU when it is first drawn (and again after a
+// change), so that pictures can be made before any window exists and logic runs the same without one.
 class Texture {
 public:
-    Texture(int width, int height) : width_(width), height_(height) {}
-    virtual ~Texture() = default;
+    // A transparent picture of this size.
+    Texture(int width, int height);
+    Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     int width() const { return width_; }
     int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    // Premultiplied RGBA, rows from the top.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Replaces a rectangle (from the top left) with premultiplied RGBA rows; the GPU copy follows on the next draw.
+    void UpdatePixels(int x, int y, int w, int h, std::span<const std::uint8_t> premultiplied);
+    // Atlases are mipmapped; pictures that change often (glyph pages) may turn it off.
+    bool mipmapped() const { return mipmapped_; }
+    void SetMipmapped(bool mipmapped);
+
     // The GL name, or 0 when nothing is drawn.
     std::uint32_t glName() const { return gl_name_; }
+    // Makes the GPU copy current in the current GL context and returns its name. Only the drawing code calls it.
+    std::uint32_t Upload() const;
 
 protected:
     int width_;
     int height_;
-    std::uint32_t gl_name_ = 0;
+    mutable std::uint32_t gl_name_ = 0;
+
+private:
+    std::string name_;
+    std::vector<std::uint8_t> pixels_;
+    bool mipmapped_ = true;
+    mutable bool dirty_ = true;
+    mutable std::uint64_t context_ = 0;
 };
 
 // A picture in an atlas. Sizes are in world units (pixels / pixelsPerUnit); the pivot is 0..1 from the bottom left.

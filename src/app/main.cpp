@@ -1,0 +1,98 @@
+// The game's program: reads the command line, takes the data folder, opens the window and runs the frame loop.
+#include "app/data_folder.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/app_loop.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/sprites.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <optional>
+#include <regex>
+
+namespace {
+constexpr int kMinSide = 100;
+constexpr int kMaxSide = 16384;
+// The soft pink of the rooms' walls, until the game's own scenes arrive.
+constexpr engine::Color kBackdrop = engine::Color::Hex(0xfde7ef);
+constexpr int kBadArgument = 2;
+constexpr int kCannotStart = 1;
+
+struct Options {
+    std::optional<std::filesystem::path> data_dir;
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> settings;
+    std::string link;
+    int width = 1280;
+    int height = 720;
+};
+
+// "1280x720" into its two sides; an empty string when it fits, otherwise what is wrong.
+std::string ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex kPattern("([0-9]{1,5})x([0-9]{1,5})");
+    std::smatch match;
+    if (!std::regex_match(text, match, kPattern)) return "--size wants WIDTHxHEIGHT in pixels, as 1280x720";
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide)
+        return "--size must be between " + std::to_string(kMinSide) + " and " + std::to_string(kMaxSide) +
+               " pixels a side";
+    return {};
+}
+
+std::filesystem::path AssetsFolder() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : program.parent_path() / "assets";
+}
+
+int Fail(const std::string& line, int code) {
+    std::fprintf(stderr, "norvale-pets: %s\n", line.c_str());
+    return code;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App cli("Norvale Pets: look after your pets and play with them.", "norvale-pets");
+    cli.set_version_flag("--version", std::string("norvale-pets ") + NORVALE_VERSION);
+    cli.add_option("--data-dir", options.data_dir, "Folder for saves (default: $XDG_DATA_HOME/norvale-pets)");
+    cli.add_option("--size", options.size, "Window size in pixels, as 1280x720");
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--settings", options.settings, "Settings file that overrides the packaged one")
+        ->check(CLI::ExistingFile);
+    cli.add_option("LINK", options.link, "A link into the game to open");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return cli.exit(done);
+    } catch (const CLI::ParseError& error) {
+        return Fail(std::string(error.what()) + " (see --help)", kBadArgument);
+    }
+    if (std::string wrong = ParseSize(options.size, options.width, options.height); !wrong.empty())
+        return Fail(wrong, kBadArgument);
+
+    try {
+        app::DataFolder data(options.data_dir);
+        engine::Engine engine;
+        auto& render = engine.Get<engine::RenderService>();
+        render.background = kBackdrop;
+        engine::WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.fullscreen = options.fullscreen;
+        render.Open(window);
+        std::filesystem::path atlases = AssetsFolder() / "atlases";
+        if (std::filesystem::is_directory(atlases)) engine::Sprites::LoadAtlasFolder(atlases);
+        engine::log::Info("saves in {}", data.path().string());
+        if (!options.link.empty()) engine::log::Info("started with the link {}", options.link);
+        engine::RunAppLoop(engine, render);
+    } catch (const std::exception& error) {
+        // A data folder in use, a missing display, a broken atlas: each says what is wrong in one line.
+        return Fail(error.what(), kCannotStart);
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+// Collects what renderers submit while one camera (or one overlay pass) draws, sorts it and merges neighbours that
+// share texture, material and mask state into batches. It knows nothing of GL, so tests can read its batches.
+#pragma once
+
+#include "engine/render/drawing.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// One step of an item's place in the sort: a sorting group the item sits in, or the item itself.
+struct SortLevel {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;
+    // The group's id; 0 for the item itself.
+    std::uint32_t group = 0;
+};
+
+enum class StencilWrite : std::uint8_t { None, Increment, Decrement };
+
+// Consecutive indices drawn with one state: one draw call.
+struct Batch {
+    const Texture* texture = nullptr;
+    Material material;
+    MaskInteraction mask = MaskInteraction::None;
+    StencilWrite stencil = StencilWrite::None;
+    float alphaCutoff = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class FrameBuilder : public DrawContext {
+public:
+    // Starts a pass; overlays sort by layer and order only.
+    void Begin(const Camera& camera, bool overlay);
+    // What follows is submitted from inside these groups (outermost first), at this depth from the camera.
+    void SetSource(std::vector<SortLevel> groups, float depth);
+    const Camera& camera() const override { return *camera_; }
+    bool overlay() const override { return overlay_; }
+    void Submit(const DrawItem& item) override;
+    // Sorts and batches what was submitted.
+    void Finish();
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return sorted_indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    std::size_t itemCount() const { return records_.size(); }
+
+private:
+    struct Record {
+        const Texture* texture;
+        Material material;
+        MaskInteraction mask;
+        bool writesMask;
+        float alphaCutoff;
+        // -1 adds a mask before its range, +1 removes it after; 0 for everything else.
+        int phase;
+        std::uint32_t levelStart;
+        std::uint32_t levelCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        std::uint32_t sequence;
+    };
+
+    bool Before(const Record& a, const Record& b) const;
+    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index);
+
+    const Camera* camera_ = nullptr;
+    bool overlay_ = false;
+    std::vector<SortLevel> groups_;
+    float depth_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> sorted_indices_;
+    std::vector<SortLevel> levels_;
+    std::vector<Record> records_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/render/render_service.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/frame_builder.hpp"
+#include "engine/render/gl_batcher.hpp"
+#include "engine/render/png_file.hpp"
+#include "engine/render/sorting_group.hpp"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace engine {
+namespace {
+constexpr float kOverlayClip = 10000.0f;
+constexpr int kChannels = 4;
+std::uint64_t g_drawn_frames = 0;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// True unless the box lies wholly outside one plane of the view.
+bool InView(const Bounds& bounds, const glm::mat4& view_projection) {
+    std::array<glm::vec4, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                         i & 4 ? bounds.max.z : bounds.min.z};
+        corners[i] = view_projection * glm::vec4(corner, 1.0f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        bool all_below = true;
+        bool all_above = true;
+        for (const glm::vec4& c : corners) {
+            all_below = all_below && c[axis] < -c.w;
+            all_above = all_above && c[axis] > c.w;
+        }
+        if (all_below || all_above) return false;
+    }
+    return true;
+}
+
+float ViewDepth(const Camera& camera, glm::vec3 world) {
+    return (camera.view() * glm::vec4(world, 1.0f)).z;
+}
+
+// The enabled sorting groups around a renderer, outermost first.
+std::vector<SortLevel> GroupsOf(const Renderer& renderer, const Camera& camera, bool overlay) {
+    std::vector<SortLevel> groups;
+    for (const Transform* t = &renderer.transform(); t; t = t->parent())
+        for (SortingGroup* group : t->object().GetComponents<SortingGroup>())
+            if (group->isActiveAndEnabled()) {
+                float depth = overlay ? 0.0f : ViewDepth(camera, t->position());
+                groups.push_back({group->sortingLayer(), group->sortingOrder, depth, group->id().index});
+                break;
+            }
+    std::reverse(groups.begin(), groups.end());
+    return groups;
+}
+
+glm::vec4 Premultiplied(const Color& c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+}  // namespace
+
+bool Renderer::isVisible() const {
+    return visible_frame_ != 0 && visible_frame_ == g_drawn_frames;
+}
+
+RenderService::RenderService(Engine& engine) : engine_(engine), builder_(std::make_unique<FrameBuilder>()) {
+    hook_ = engine_.AddHook(Phase::Draw, [this] { DrawFrame(); });
+}
+
+RenderService::~RenderService() {
+    engine_.RemoveHook(hook_);
+    Close();
+}
+
+Window& RenderService::Open(const WindowOptions& options) {
+    Close();
+    window_ = std::make_unique<Window>(options);
+    batcher_ = std::make_unique<GlBatcher>();
+    return *window_;
+}
+
+void RenderService::Close() {
+    batcher_.reset();
+    window_.reset();
+}
+
+std::uint64_t RenderService::drawnFrames() {
+    return g_drawn_frames;
+}
+
+std::uint64_t RenderService::AddOverlay(int order, std::function<void(DrawContext&)> pass) {
+    overlays_.push_back({++last_overlay_, order, std::move(pass)});
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return last_overlay_;
+}
+
+void RenderService::RemoveOverlay(std::uint64_t id) {
+    std::erase_if(overlays_, [id](const Overlay& overlay) { return overlay.id == id; });
+}
+
+const Camera& RenderService::overlayCamera() {
+    if (!overlay_camera_) {
+        overlay_scene_ = std::make_unique<Scene>("Overlay", -1);
+        Object& holder = overlay_scene_->Create("Overlay Camera");
+        overlay_camera_ = &holder.AddComponent<Camera>();
+        overlay_camera_->orthographic = true;
+        overlay_camera_->nearClip = -kOverlayClip;
+        overlay_camera_->farClip = kOverlayClip;
+        // Turned over so that y grows downwards, as screen pixels do.
+        holder.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(1, 0, 0)));
+    }
+    float w = float(Screen::width());
+    float h = float(Screen::height());
+    overlay_camera_->orthographicSize = h * 0.5f;
+    overlay_camera_->transform().SetLocalPosition({w * 0.5f, h * 0.5f, 0.0f});
+    return *overlay_camera_;
+}
+
+void RenderService::DrawPass(const glm::mat4& view_projection) {
+    auto start = Clock::now();
+    stats_.drawCalls += batcher_->Draw(*builder_, view_projection);
+    stats_.submitMs += MillisecondsSince(start);
+    stats_.items += int(builder_->itemCount());
+    stats_.vertices += int(builder_->vertices().size());
+}
+
+void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
+    auto start = Clock::now();
+    glm::mat4 view_projection = camera.viewProjection();
+    builder_->Begin(camera, false);
+    for (Renderer* renderer : renderers) {
+        if (!camera.SeesLayer(renderer->object().layer())) continue;
+        engine_.Guard(renderer->id(), [&] {
+            if (!InView(renderer->bounds(), view_projection)) return;
+            renderer->visible_frame_ = g_drawn_frames;
+            ++stats_.renderers;
+            builder_->SetSource(GroupsOf(*renderer, camera, false),
+                                ViewDepth(camera, renderer->transform().position()));
+            renderer->Draw(*builder_);
+        });
+    }
+    builder_->Finish();
+    stats_.prepareMs += MillisecondsSince(start);
+    glm::vec4 v = camera.viewport;
+    int width = Screen::width();
+    int height = Screen::height();
+    glm::ivec4 pixels{int(v.x * float(width)), int(float(height) - (v.y + v.w) * float(height)),
+                      int(v.z * float(width)), int(v.w * float(height))};
+    batcher_->BeginPass(pixels, camera.clearColorBuffer, Premultiplied(camera.clearColor));
+    DrawPass(view_projection);
+    ++stats_.cameras;
+}
+
+void RenderService::DrawOverlays() {
+    if (overlays_.empty()) return;
+    const Camera& camera = overlayCamera();
+    auto start = Clock::now();
+    builder_->Begin(camera, true);
+    builder_->SetSource({}, 0.0f);
+    // Copied, so that a pass may add or remove overlays.
+    std::vector<Overlay> passes = overlays_;
+    for (Overlay& overlay : passes)
+        engine_.Guard(Id{}, [&] { overlay.pass(*builder_); });
+    builder_->Finish();
+    stats_.prepareMs += MillisecondsSince(start);
+    batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, false, glm::vec4(0.0f));
+    DrawPass(camera.viewProjection());
+}
+
+void RenderService::DrawFrame() {
+    if (!window_) return;
+    ++g_drawn_frames;
+    stats_ = {};
+    auto start = Clock::now();
+    std::vector<Camera*> cameras;
+    for (Camera* camera : engine_.FindAll<Camera>())
+        if (camera->enabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Renderer*> renderers;
+    for (Renderer* renderer : engine_.FindAll<Renderer>())
+        if (renderer->enabled()) renderers.push_back(renderer);
+    stats_.prepareMs += MillisecondsSince(start);
+    batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, Premultiplied(background));
+    for (Camera* camera : cameras)
+        DrawCamera(*camera, renderers);
+    DrawOverlays();
+}
+
+void RenderService::Present() {
+    if (window_) window_->Present();
+}
+
+void RenderService::Finish() {
+    if (window_) glFinish();
+}
+
+std::vector<std::uint8_t> RenderService::Capture() const {
+    if (!window_) throw std::logic_error("nothing to capture without a window");
+    int width = Screen::width();
+    int height = Screen::height();
+    std::size_t row = std::size_t(width) * kChannels;
+    std::vector<std::uint8_t> flipped(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    std::vector<std::uint8_t> pixels(flipped.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(flipped.begin() + std::ptrdiff_t(row) * (height - 1 - y), row,
+                    pixels.begin() + std::ptrdiff_t(row) * y);
+    // The frame holds premultiplied colour; pictures are stored straight.
+    for (std::size_t i = 0; i < pixels.size(); i += kChannels) {
+        unsigned alpha = pixels[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            pixels[i + c] = std::uint8_t(std::min(255u, (pixels[i + c] * 255u + alpha / 2) / alpha));
+    }
+    return pixels;
+}
+
+void RenderService::SavePng(const std::filesystem::path& path) const {
+    std::vector<std::uint8_t> pixels = Capture();
+    WritePng(path, Screen::width(), Screen::height(), pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The frame's drawing: every enabled camera in the order of its depth draws the renderers on its layers, sorted and
+// batched, and then the overlay passes draw the screen-space UI in pixels. Without a window it draws nothing, so
+// logic runs the same; scripted runs open an offscreen window and draw only when they want a picture.
+#pragma once
+
+#include "engine/core/engine.hpp"
+#include "engine/render/drawing.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/window.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class FrameBuilder;
+class GlBatcher;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int cameras = 0;
+    // Renderers drawn (after culling) and items they submitted.
+    int renderers = 0;
+    int items = 0;
+    int vertices = 0;
+    // Time spent finding, culling, sorting and batching, without the GL calls; and the GL calls themselves.
+    double prepareMs = 0;
+    double submitMs = 0;
+};
+
+class RenderService : public Service {
+public:
+    explicit RenderService(Engine& engine);
+    ~RenderService() override;
+
+    // What shows where no camera clears: the whole window is cleared to it first in each frame.
+    Color background = Color::Black();
+
+    // Opens the window that frames draw into (offscreen when asked). Replaces any window opened before.
+    Window& Open(const WindowOptions& options);
+    void Close();
+    Window* window() const { return window_.get(); }
+
+    // Screen-space passes, drawn after every camera in ascending `order`, with a pixel projection: origin at the
+    // window's top left, x right, y down, z ignored. DrawContext::camera() is then the overlay's pixel camera.
+    std::uint64_t AddOverlay(int order, std::function<void(DrawContext&)> pass);
+    void RemoveOverlay(std::uint64_t id);
+    // The camera that overlay passes draw with; it follows the screen size.
+    const Camera& overlayCamera();
+
+    // Draws one frame now without showing it (the engine's draw phase calls this); then Capture or Present.
+    void DrawFrame();
+    void Present();
+    // Waits until the GPU has finished what was asked of it.
+    void Finish();
+    // The window's pixels as last drawn: straight RGBA rows from the top, Screen size.
+    std::vector<std::uint8_t> Capture() const;
+    void SavePng(const std::filesystem::path& path) const;
+
+    // Draw-call count of the last drawn frame.
+    int drawCalls() const { return stats_.drawCalls; }
+    const FrameStats& stats() const { return stats_; }
+    // Frames drawn so far; renderers drawn in the newest one count as visible.
+    static std::uint64_t drawnFrames();
+
+    // The benchmark's floor: two blended full-screen pictures and 400 sprites of 64 pixels in one draw call, with
+    // the GPU finished. Returns its milliseconds; the frame's picture is left in the window.
+    double DrawFloor();
+
+private:
+    struct Overlay {
+        std::uint64_t id;
+        int order;
+        std::function<void(DrawContext&)> pass;
+    };
+
+    void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers);
+    void DrawOverlays();
+    void DrawPass(const glm::mat4& view_projection);
+
+    Engine& engine_;
+    std::uint64_t hook_ = 0;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlBatcher> batcher_;
+    std::unique_ptr<FrameBuilder> builder_;
+    std::unique_ptr<Scene> overlay_scene_;
+    Camera* overlay_camera_ = nullptr;
+    std::vector<Overlay> overlays_;
+    std::uint64_t last_overlay_ = 0;
+    FrameStats stats_;
+    std::shared_ptr<Texture> floor_backdrop_;
+    std::shared_ptr<Texture> floor_sprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The geometry of a sprite as sprite renderers and masks draw it: a simple quad, a nine-slice panel whose borders
+// keep their size, or the picture repeated across an area. Shared so that bounds and drawing always agree.
+#pragma once
+
+#include "engine/render/drawing.hpp"
+#include "engine/render/sprite.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+enum class SpriteDrawMode : std::uint8_t { Simple, Sliced, Tiled };
+
+struct SpriteShape {
+    const Sprite* sprite = nullptr;
+    SpriteDrawMode mode = SpriteDrawMode::Simple;
+    // World units; used by sliced and tiled shapes.
+    glm::vec2 size{1.0f};
+    bool flipX = false;
+    bool flipY = false;
+};
+
+struct SpriteMesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+// The shape's rectangle in the object's own space, pivot at the origin: lower left and upper right.
+void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max);
+void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh);
+Bounds ShapeBounds(const SpriteShape& shape, const glm::mat4& to_world);
+
+}  // namespace engine

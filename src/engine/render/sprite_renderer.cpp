@@ -1,0 +1,50 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/core/object.hpp"
+
+namespace engine {
+namespace {
+DrawItem ItemOf(const Renderer& renderer, const SpriteMesh& mesh, const Sprite& sprite) {
+    DrawItem item;
+    item.texture = sprite.texture.get();
+    item.material = renderer.material;
+    item.mask = renderer.maskInteraction;
+    item.key.layer = renderer.sortingLayer();
+    item.key.order = renderer.sortingOrder;
+    item.vertices = mesh.vertices;
+    item.indices = mesh.indices;
+    return item;
+}
+}  // namespace
+
+Bounds SpriteRenderer::bounds() const {
+    return ShapeBounds(shape(), transform().localToWorld());
+}
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    if (!sprite || !sprite->texture) return;
+    BuildSpriteMesh(shape(), transform().localToWorld(), PremultipliedBytes(color), mesh_);
+    context.Submit(ItemOf(*this, mesh_, *sprite));
+}
+
+Bounds SpriteMask::bounds() const {
+    return ShapeBounds({sprite}, transform().localToWorld());
+}
+
+void SpriteMask::Draw(DrawContext& context) {
+    if (!sprite || !sprite->texture) return;
+    BuildSpriteMesh({sprite}, transform().localToWorld(), PremultipliedBytes(Color::White()), mesh_);
+    DrawItem item = ItemOf(*this, mesh_, *sprite);
+    item.material = Material{};
+    item.mask = MaskInteraction::None;
+    item.writesMask = true;
+    item.maskAlphaCutoff = alphaCutoff;
+    item.maskRange.everything = !customRange;
+    item.maskRange.backLayer = SortingLayers::IndexOf(backSortingLayerName);
+    item.maskRange.backOrder = backSortingOrder;
+    item.maskRange.frontLayer = SortingLayers::IndexOf(frontSortingLayerName);
+    item.maskRange.frontOrder = frontSortingOrder;
+    context.Submit(item);
+}
+
+}  // namespace engine

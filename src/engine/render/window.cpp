@@ -1,0 +1,173 @@
+#include "engine/render/window.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gl_context.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 0;
+constexpr int kStencilBits = 8;
+constexpr int kColorBits = 8;
+
+bool HasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string Reason(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
+}  // namespace
+
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    // Offscreen, frames go to a framebuffer of our own, which can take any size.
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint stencil = 0;
+    glm::ivec2 size{0};
+
+    void MakeFramebuffer(glm::ivec2 pixels) {
+        size = pixels;
+        if (!framebuffer) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &stencil);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw WindowError("cannot make an offscreen picture of " + std::to_string(size.x) + "x" +
+                              std::to_string(size.y) + " pixels");
+    }
+
+    void DropFramebuffer() {
+        if (!framebuffer) return;
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &stencil);
+    }
+};
+
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
+    // Offscreen wins over the environment; otherwise the environment (or SDL's own choice) decides.
+    if (offscreen_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    bool chosen = offscreen_ || HasEnvironment("SDL_VIDEODRIVER");
+    if (!chosen && !HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY"))
+        throw WindowError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string reason = SDL_GetError();
+        throw WindowError("cannot open a window: no display could be reached (" + reason + ")");
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Without a display SDL may fall back to a driver that shows nothing; only scripted runs ask for that.
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("cannot open a window: no display could be reached (set DISPLAY or WAYLAND_DISPLAY)");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kColorBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
+    native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!native_->window) {
+        std::string reason = Reason("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(reason);
+    }
+    native_->context = SDL_GL_CreateContext(native_->window);
+    if (!native_->context) {
+        std::string reason = Reason("cannot start OpenGL ES 3 drawing");
+        SDL_DestroyWindow(native_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(reason);
+    }
+    SDL_GL_MakeCurrent(native_->window, native_->context);
+    gl::BeginContext();
+    // Vsync where the system offers it; a surface without a display has none.
+    if (offscreen_) native_->MakeFramebuffer({std::max(options.width, 1), std::max(options.height, 1)});
+    vsynced_ = options.vsync && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsynced_) SDL_GL_SetSwapInterval(0);
+    UpdateScreen();
+    log::Info("drawing with {} on {} through the {} video driver",
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver);
+}
+
+Window::~Window() {
+    native_->DropFramebuffer();
+    gl::EndContext();
+    SDL_GL_DeleteContext(native_->context);
+    SDL_DestroyWindow(native_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    if (offscreen_) return native_->size;
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::UpdateScreen() {
+    if (offscreen_) {
+        Screen::SetSize(native_->size.x, native_->size.y, 1.0f);
+        return;
+    }
+    glm::ivec2 points;
+    SDL_GetWindowSize(native_->window, &points.x, &points.y);
+    glm::ivec2 pixels = drawableSize();
+    float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1.0f;
+    Screen::SetSize(pixels.x, pixels.y, ratio);
+}
+
+void Window::Resize(int width, int height) {
+    if (offscreen_)
+        native_->MakeFramebuffer({std::max(width, 1), std::max(height, 1)});
+    else
+        SDL_SetWindowSize(native_->window, width, height);
+    UpdateScreen();
+}
+
+void Window::Present() {
+    if (!offscreen_) SDL_GL_SwapWindow(native_->window);
+}
+
+glm::ivec2 Window::pointSize() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(native_->window, &points.x, &points.y);
+    return points;
+}
+
+void Window::WaitEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// HTTP GET against a server on the loopback address: answers, error statuses, time-outs, cancels and owners.
+#include "engine/io/http.hpp"
+
+#include "engine/io/network.hpp"
+
+#include "engine/io/tasks.hpp"
+#include "support/engine_test.hpp"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+using namespace engine;
+using namespace engine::io;
+
+namespace {
+struct Owner : Component {};
+
+constexpr auto kSlowAnswer = std::chrono::seconds(5);
+
+// A loopback port that nothing listens on: bound for a moment and released.
+int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class Http : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        server_.Get("/ok", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_header("X-Pet", "cat");
+            response.set_content("hello " + request.get_param_value("name"), "text/plain");
+        });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            released_.wait_for(lock, kSlowAnswer, [this] { return stopping_; });
+            response.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        // One request per connection, so that stopping does not wait for idle connections to time out.
+        server_.set_keep_alive_max_count(1);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void TearDown() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+        EngineTest::TearDown();
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+
+    // Frames until the request is done, at most a few seconds of real time.
+    void Await(const HttpRequest& request) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        while (!request.done() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Frames(1);
+        }
+        ASSERT_TRUE(request.done());
+        Frames(1);
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
+};
+}  // namespace
+
+TEST_F(Http, AnswerArrivesOnTheMainThreadWithStatusBodyAndHeaders) {
+    auto main = std::this_thread::get_id();
+    HttpResponse got;
+    int calls = 0;
+    auto request = HttpGet(Url("/ok?name=Tom"), {}, [&](const HttpResponse& response) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        got = response;
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);
+    Await(request);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.status, 200);
+    EXPECT_EQ(got.body, "hello Tom");
+    EXPECT_EQ(got.Header("x-pet"), "cat");
+    EXPECT_EQ(request.response().body, "hello Tom");
+}
+
+TEST_F(Http, ErrorStatusIsAnAnswerAndRefusedConnectionIsAnError) {
+    auto missing = HttpGet(Url("/missing"));
+    Await(missing);
+    EXPECT_EQ(missing.response().status, 404);
+    EXPECT_TRUE(missing.response().error.empty());
+    EXPECT_FALSE(missing.response().ok());
+    auto refused = HttpGet(fmt::format("http://127.0.0.1:{}/", ClosedPort()));
+    Await(refused);
+    EXPECT_EQ(refused.response().status, 0);
+    EXPECT_FALSE(refused.response().error.empty());
+    // Only http and https are spoken.
+    auto file = HttpGet("file:///etc/passwd");
+    Await(file);
+    EXPECT_FALSE(file.response().error.empty());
+    EXPECT_TRUE(file.response().body.empty());
+}
+
+TEST_F(Http, TimeOutEndsAHangingRequest) {
+    auto start = std::chrono::steady_clock::now();
+    auto request = HttpGet(Url("/slow"), HttpOptions{.timeout_seconds = 0.3});
+    Await(request);
+    EXPECT_NE(request.response().error.find("timed out"), std::string::npos) << request.response().error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(Http, CancelledRequestNeverCallsBack) {
+    bool called = false;
+    auto request = HttpGet(Url("/slow"), {}, [&](const HttpResponse&) { called = true; });
+    Frames(2);
+    request.Cancel();
+    EXPECT_TRUE(request.done());
+    EXPECT_EQ(request.response().error, "cancelled");
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    Frames(30);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Http, CallbackOfADestroyedOwnerNeverRuns) {
+    auto& owner = scene().Create("owner").AddComponent<Owner>();
+    bool called = false;
+    bool other_called = false;
+    auto request = HttpGet(Url("/ok"), owner.id(), [&](const HttpResponse&) { called = true; });
+    // Dropped handle: the request still completes and calls back.
+    HttpGet(Url("/ok"), {}, [&](const HttpResponse&) { other_called = true; });
+    Destroy(owner.object());
+    Await(request);
+    for (int i = 0; i < 100 && !other_called; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frames(1);
+    }
+    EXPECT_TRUE(other_called);
+    EXPECT_FALSE(called);
+}
+
+TEST(Network, ReachabilityCanBeForced) {
+    SetNetworkReachable(false);
+    EXPECT_FALSE(NetworkReachable());
+    SetNetworkReachable(true);
+    EXPECT_TRUE(NetworkReachable());
+    SetNetworkReachable(std::nullopt);
+}

@@ -1,0 +1,140 @@
+// Geometry that must hold exactly: nine-slice panels, tiling, flips, and cameras mapping between world and screen.
+#include "engine/render/sprite_mesh.hpp"
+#include "render_fixture.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <set>
+
+using namespace engine;
+using testing_support::Near;
+
+namespace {
+
+std::set<float> Distinct(const SpriteMesh& mesh, int axis) {
+    std::set<float> values;
+    for (const Vertex& v : mesh.vertices)
+        values.insert(std::round(v.position[axis] * 1000.0f) / 1000.0f);
+    return values;
+}
+
+Sprite Panel() {
+    Sprite sprite;
+    sprite.name = "panel";
+    sprite.pixelSize = {40, 20};
+    sprite.pixelsPerUnit = 10;
+    sprite.pivot = {0, 0};
+    sprite.border = {10, 5, 10, 5};
+    return sprite;
+}
+
+TEST(NineSlice, BordersKeepTheirSizeAndShrinkTogetherWhenTheyDoNotFit) {
+    Sprite panel = Panel();
+    SpriteMesh mesh;
+    BuildSpriteMesh({&panel, SpriteDrawMode::Sliced, {10, 4}}, glm::mat4(1.0f), {255, 255, 255, 255}, mesh);
+    EXPECT_EQ(mesh.indices.size(), 9u * 6u);
+    EXPECT_EQ(Distinct(mesh, 0), (std::set<float>{0, 1, 9, 10}));
+    EXPECT_EQ(Distinct(mesh, 1), (std::set<float>{0, 0.5f, 3.5f, 4}));
+    // The corner keeps the picture's corner: the texel quarter across the left border.
+    auto corner = std::find_if(mesh.vertices.begin(), mesh.vertices.end(),
+                               [](const Vertex& v) { return v.position == glm::vec3(1, 0.5f, 0); });
+    ASSERT_NE(corner, mesh.vertices.end());
+    EXPECT_FLOAT_EQ(corner->uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(corner->uv.y, 0.75f);
+
+    // Narrower than both borders: they share the width in proportion and the middle column goes.
+    BuildSpriteMesh({&panel, SpriteDrawMode::Sliced, {1, 4}}, glm::mat4(1.0f), {255, 255, 255, 255}, mesh);
+    EXPECT_EQ(Distinct(mesh, 0), (std::set<float>{0, 0.5f, 1}));
+    EXPECT_EQ(mesh.indices.size(), 6u * 6u);
+}
+
+TEST(NineSlice, TilingCutsTheLastTileAndFlipsMirrorAroundThePivot) {
+    Sprite tile = Panel();
+    SpriteMesh mesh;
+    BuildSpriteMesh({&tile, SpriteDrawMode::Tiled, {10, 2}}, glm::mat4(1.0f), {255, 255, 255, 255}, mesh);
+    EXPECT_EQ(mesh.indices.size(), 3u * 6u);
+    EXPECT_EQ(Distinct(mesh, 0), (std::set<float>{0, 4, 8, 10}));
+    float last_u = 0;
+    for (const Vertex& v : mesh.vertices)
+        if (v.position.x == 10.0f) last_u = v.uv.x;
+    EXPECT_FLOAT_EQ(last_u, 0.5f);
+
+    BuildSpriteMesh({&tile, SpriteDrawMode::Simple, {}, true, false}, glm::mat4(1.0f), {255, 255, 255, 255}, mesh);
+    EXPECT_EQ(Distinct(mesh, 0), (std::set<float>{-4, 0}));
+    Bounds flipped = ShapeBounds({&tile, SpriteDrawMode::Simple, {}, true, false}, glm::mat4(1.0f));
+    EXPECT_FLOAT_EQ(flipped.min.x, -4.0f);
+    EXPECT_FLOAT_EQ(flipped.max.x, 0.0f);
+}
+
+class CameraTest : public testing_support::RenderTest {};
+
+TEST_F(CameraTest, ScreenRaysLandOnTheWorldPointsThatProjectedThere) {
+    struct Case {
+        const char* what;
+        bool orthographic;
+        glm::vec4 viewport;
+        glm::vec3 eye;
+        glm::vec3 euler;
+    } cases[] = {
+        {"perspective room camera looking down at the floor", false, {0, 0, 1, 1}, {0, 4, -8}, {25, 0, 0}},
+        {"perspective in a corner viewport", false, {0.5f, 0, 0.5f, 0.5f}, {1, 2, -6}, {10, 15, 0}},
+        {"orthographic mini-game", true, {0, 0, 1, 1}, {0, 0, -10}, {0, 0, 0}},
+    };
+    const glm::vec3 points[] = {{0, 0, 0}, {1.5f, 0.25f, 2}, {-2, 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera& camera = OrthoCamera(3.0f, c.what);
+        camera.orthographic = c.orthographic;
+        camera.viewport = c.viewport;
+        camera.transform().SetPosition(c.eye);
+        camera.transform().SetEulerAngles(c.euler);
+        for (glm::vec3 world : points) {
+            glm::vec3 screen = camera.WorldToScreenPoint(world);
+            Ray ray = camera.ScreenPointToRay(glm::vec2(screen));
+            float along = glm::dot(world - ray.origin, ray.direction);
+            EXPECT_LT(glm::distance(ray.At(along), world), 1e-3f);
+            EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-3f);
+        }
+        engine().DestroyImmediate(camera.object());
+    }
+}
+
+TEST_F(CameraTest, ProjectedPointsMatchThePixelsDrawn) {
+    // A perspective camera above a floor picture: where WorldToScreenPoint says a marker is, the marker shows.
+    Camera& camera = OrthoCamera();
+    camera.orthographic = false;
+    camera.transform().SetPosition({0, 3, -6});
+    camera.transform().SetEulerAngles({20, 0, 0});
+    const Sprite& dot = Solid("dot", Color::Hex(0x00ff00), 1, 1, 2.0f);
+    glm::vec3 at{0.8f, 0.5f, 1.0f};
+    AddSprite("Marker", dot, at);
+    DrawNow();
+    EXPECT_TRUE(Near(PixelAt(camera, at), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(camera, at + glm::vec3(-1.0f, 0, 0)), {0, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, CamerasDrawInDepthOrderIntoTheirViewportsWithTheirLayers) {
+    Camera& back = OrthoCamera(1.0f, "Back");
+    back.clearColor = Color::Hex(0x202020);
+    Camera& corner = OrthoCamera(1.0f, "Corner");
+    corner.depth = 1;
+    corner.viewport = {0.5f, 0, 0.5f, 0.5f};
+    corner.clearColor = Color::Hex(0x0000ff);
+    corner.cullingMask = 1u << 2;
+    const Sprite& small = Solid("small", Color::Hex(0xff0000), 1, 1, 4.0f);
+    AddSprite("World", small, {-0.5f, -0.5f, 0});
+    AddSprite("Ui", small).object().SetLayer(2);
+    back.cullingMask = 1u << 0;
+    DrawNow();
+    EXPECT_TRUE(Near(Pixel(kSize / 4, kSize * 3 / 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(kSize / 4, kSize / 4), {32, 32, 32, 255}));
+    // The corner camera sits on the top right and shows only layer 2, centred in its own viewport.
+    EXPECT_TRUE(Near(Pixel(kSize * 3 / 4, kSize / 4), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(kSize - 2, 2), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(kSize / 2 + 2, kSize / 2 - 2), {0, 0, 255, 255}));
+    // The back camera does not draw layer 2, so nothing shows where that sprite stands outside the corner.
+    EXPECT_TRUE(Near(Pixel(kSize / 2 - 2, kSize / 2 + 2), {32, 32, 32, 255}));
+}
+
+}  // namespace

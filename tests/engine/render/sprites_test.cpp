@@ -1,0 +1,138 @@
+// Baked atlases and screenshots: what the bake writes loads by name, a broken atlas names its file, pictures
+// round-trip through PNG, and the window reports a missing display in one line.
+#include "engine/render/png_file.hpp"
+#include "render_fixture.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace engine;
+using testing_support::Near;
+
+namespace {
+
+class SpritesTest : public testing_support::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("atlas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        RenderTest::TearDown();
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    // An 8 x 4 page: left half opaque red, right half half-transparent blue (stored premultiplied).
+    void WritePage() {
+        const std::uint8_t red[] = {255, 0, 0, 255};
+        const std::uint8_t glass[] = {0, 0, 128, 128};
+        std::vector<std::uint8_t> page;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x)
+                page.insert(page.end(), x < 4 ? red : glass, (x < 4 ? red : glass) + 4);
+        WritePng(folder / "toys.png", 8, 4, page);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(SpritesTest, BakedAtlasLoadsByNameWithItsMetadata) {
+    WritePage();
+    Write("toys.json", R"({"page": "toys.png", "width": 8, "height": 4, "sprites": [
+        {"name": "ball", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5, 0.0], "border": [1, 1, 1, 1], "ppu": 2,
+         "outline": [[0, 0], [4, 0], [4, 4]]},
+        {"name": "glass", "x": 4, "y": 0, "w": 4, "h": 4, "ppu": 2}]})");
+    Sprites::LoadAtlasFolder(folder);
+    const Sprite* ball = Sprites::Find("ball");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->size(), glm::vec2(2, 2));
+    EXPECT_EQ(ball->pivot, glm::vec2(0.5f, 0.0f));
+    EXPECT_TRUE(ball->sliced());
+    EXPECT_EQ(ball->outline.size(), 3u);
+    EXPECT_FLOAT_EQ(ball->uvMax.x, 0.5f);
+    EXPECT_EQ(Sprites::Find("glass")->texture, ball->texture);
+
+    OrthoCamera();
+    AddSprite("Ball", *ball, {0, -1, 0});
+    AddSprite("Glass", *Sprites::Find("glass"), {}, 1);
+    DrawNow();
+    // Premultiplied blue at half alpha over red.
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {127, 0, 128, 255}));
+}
+
+TEST_F(SpritesTest, BrokenAtlasNamesItsFileAndMissingPicturesAreCounted) {
+    WritePage();
+    struct Case {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"page": "toys.png", "width": 8, "height": 4, "sprites": [{"name": "x", "x": 6, "y": 0, "w": 4, "h": 4}]})",
+         "outside its page"},
+        {R"({"page": "gone.png", "width": 8, "height": 4, "sprites": []})", "gone.png"},
+        {R"({"page": "toys.png", "width": 9, "height": 4, "sprites": []})", "page size"},
+        {R"({"page": "toys.png", "sprites": [)", "toys.json"},
+    };
+    for (const Case& c : cases) {
+        Write("toys.json", c.json);
+        try {
+            Sprites::LoadAtlas(folder / "toys.json");
+            ADD_FAILURE() << "loaded " << c.json;
+        } catch (const AtlasError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+    }
+    ExpectErrors(1);
+    EXPECT_EQ(Sprites::Find("nowhere"), nullptr);
+    EXPECT_EQ(Sprites::TryFind("nowhere"), nullptr);
+}
+
+TEST_F(SpritesTest, ScreenshotsRoundTripThroughPng) {
+    OrthoCamera().clearColor = Color::Hex(0x336699);
+    AddSprite("Dot", Solid("dot", Color::Hex(0xffcc00), 1, 1, 4.0f));
+    DrawNow();
+    render().SavePng(folder / "shot.png");
+    RgbaImage image = ReadPng(folder / "shot.png");
+    ASSERT_EQ(image.width, kSize);
+    ASSERT_EQ(image.height, kSize);
+    EXPECT_EQ(image.pixels, render().Capture());
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 204, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(1, 1), {51, 102, 153, 255}));
+}
+
+TEST_F(SpritesTest, TheFloorDrawsItsSpritesInOneCall) {
+    double ms = render().DrawFloor();
+    EXPECT_GT(ms, 0.0);
+    // Two backdrops share a picture and batch too; the 400 sprites are one call of their own.
+    EXPECT_EQ(render().drawCalls(), 2);
+    EXPECT_EQ(render().stats().items, 402);
+}
+
+TEST(WindowTest, NoDisplayIsOneClearLine) {
+    struct Case {
+        const char* driver;
+        const char* display;
+    } cases[] = {{"", ""}, {"x11", ":97"}};
+    for (const Case& c : cases) {
+        // No display at all, or a display server that is not there.
+        setenv("SDL_VIDEODRIVER", c.driver, 1);
+        setenv("DISPLAY", c.display, 1);
+        setenv("WAYLAND_DISPLAY", "", 1);
+        try {
+            Window window(WindowOptions{});
+            ADD_FAILURE() << "a window opened without a display";
+        } catch (const WindowError& error) {
+            std::string line = error.what();
+            EXPECT_NE(line.find("cannot open a window"), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+    }
+    // A window asked for offscreen opens whatever the environment says.
+    Window offscreen(WindowOptions{.width = 32, .height = 16, .offscreen = true});
+    EXPECT_EQ(offscreen.drawableSize(), glm::ivec2(32, 16));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
