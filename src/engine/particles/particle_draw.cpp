@@ -12,11 +12,6 @@ namespace {
 constexpr std::size_t kQuadsPerItem = 16000;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
-glm::u8vec4 Premultiplied(const Color& c) {
-    float a = std::clamp(c.a, 0.0f, 1.0f);
-    auto channel = [a](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * a * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), std::uint8_t(std::lround(a * 255.0f))};
-}
 }  // namespace
 
 Bounds ParticleSystem::bounds() const {
@@ -76,7 +71,7 @@ void ParticleSystem::Draw(DrawContext& context) {
         float angle = glm::radians(p.rotation);
         glm::vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * half_width;
         glm::vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * half_height;
-        glm::u8vec4 tint = Premultiplied(p.color * color);
+        glm::u8vec4 tint = PremultipliedBytes(p.color * color);
         auto base = std::uint16_t(vertices_.size());
         // Texture rows run from the top, so the picture's bottom is at uvMax.y.
         vertices_.push_back({centre - across - along, {sprite->uvMin.x, sprite->uvMax.y}, tint});
