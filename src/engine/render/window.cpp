@@ -81,7 +81,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
-    DriverAllocations driver_allocations;
+    [[maybe_unused]] DriverAllocations driver_allocations;
     // Offscreen wins over the environment; otherwise the environment (or SDL's own choice) decides.
     if (offscreen_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -142,7 +142,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 }
 
 Window::~Window() {
-    DriverAllocations driver_allocations;
+    [[maybe_unused]] DriverAllocations driver_allocations;
     native_->DropFramebuffer();
     gl::EndContext();
     SDL_GL_DeleteContext(native_->context);
