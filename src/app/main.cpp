@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         window.fullscreen = options.fullscreen;
         render.Open(window);
         engine::io::SetDataFolder(data.path());
-        scenes::StartGame(engine, render);
+        scenes::StartGame(engine, render, options.settings.value_or(std::filesystem::path()));
         engine::log::Info("saves in {}", data.path().string());
         if (!options.link.empty()) engine::log::Info("started with the link {}", options.link);
         engine::RunAppLoop(engine, render);

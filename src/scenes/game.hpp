@@ -2,6 +2,8 @@
 // both start the game through here, so they play the same thing.
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 class Engine;
 class RenderService;
@@ -9,6 +11,7 @@ class RenderService;
 
 namespace scenes {
 
-void StartGame(engine::Engine& engine, engine::RenderService& render);
+// `settings` is the file given on the command line, laid over the packaged settings; it may be empty.
+void StartGame(engine::Engine& engine, engine::RenderService& render, const std::filesystem::path& settings);
 
 }  // namespace scenes

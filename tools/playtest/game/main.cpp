@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         }
         std::filesystem::create_directories(data);
         engine::io::SetDataFolder(data);
-        scenes::StartGame(engine, engine.Get<engine::RenderService>());
+        scenes::StartGame(engine, engine.Get<engine::RenderService>(), options.settings);
     };
     return playtest::Main(argc, argv, std::move(game));
 }
