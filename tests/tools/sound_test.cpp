@@ -57,7 +57,7 @@ Sound Decode(const std::filesystem::path& file, long& rate) {
 TEST(Score, NotesChordsRestsAndRepeatsFallInTime) {
     Score score = ParseScore("s.score",
                              "tempo 90\ntime 3/4\ntrack a program 13 pan -20\n"
-                             "  v70 c4:8 d4 e4+g4:4. r:8 |\nrepeat 2\n  bb3:2. |\nend\n"
+                             "  v70 c4:8 d#4 e4+g4:4. r:8 |  # a sharp, then a comment\nrepeat 2\n  bb3:2. |\nend\n"
                              "track b drums\n  c2:1\n");
     ASSERT_EQ(score.tracks.size(), 2u);
     const ScoreTrack& a = score.tracks[0];
@@ -68,7 +68,7 @@ TEST(Score, NotesChordsRestsAndRepeatsFallInTime) {
         double length;
         int key;
     };
-    const Expected expected[] = {{0, 0.5, 60}, {0.5, 0.5, 62}, {1, 1.5, 64}, {1, 1.5, 67}, {3, 3, 58}, {6, 3, 58}};
+    const Expected expected[] = {{0, 0.5, 60}, {0.5, 0.5, 63}, {1, 1.5, 64}, {1, 1.5, 67}, {3, 3, 58}, {6, 3, 58}};
     ASSERT_EQ(a.notes.size(), std::size(expected));
     for (std::size_t i = 0; i < a.notes.size(); ++i) {
         EXPECT_DOUBLE_EQ(a.notes[i].start, expected[i].start) << i;
