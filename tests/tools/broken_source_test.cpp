@@ -74,6 +74,32 @@ TEST_F(BrokenSources, ScoresAndRecipesNameTheirFileAndLine) {
     }
 }
 
+// Levelling would quietly turn a near-silent mistake into loud noise, and cannot mend a top that was cut flat; a source
+// merely louder than full scale is normal and levelled down.
+TEST_F(BrokenSources, SilentAndClippedClipsStopTheBake) {
+    const Broken cases[] = {
+        {"sounds/effects/whisper.recipe", "layer sine\n  length 0.3\n  pitch 440\n  gain -70\n", ": ",
+         "the clip is silent"},
+        {"sounds/effects/nothing.recipe", "layer noise\n  length 0.2\n  gain -96\n", ": ", "the clip is silent"},
+        {"sounds/music/rests.score", "track t program 13\n  r:1 | r:1 |\n", ": ", "the clip is silent"},
+        {"sounds/effects/flat.recipe",
+         "layer square\n  length 0.3\n  pitch 220\n  envelope 0.001 0.01 1 0.05\n  gain 6\n", ": ", "the clip clips"},
+        {"sounds/effects/loud.recipe", "layer saw\n  length 0.3\n  pitch 220\n  gain 12\n", "", ""},
+    };
+    for (const Broken& test : cases) {
+        SCOPED_TRACE(test.file);
+        std::filesystem::remove_all(Sources());
+        auto file = Write(test.file, test.text);
+        std::string message = ErrorOf([&] { BakeSounds(Sources(), Outputs()); });
+        if (std::string(test.words).empty()) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_EQ(message.rfind(file.string() + test.place, 0), 0u) << message;
+        EXPECT_NE(message.find(test.words), std::string::npos) << message;
+    }
+}
+
 TEST_F(BrokenSources, ClipNamesAreUnique) {
     Write("sounds/music/Pop.score", "track t program 1\n c4:4\n");
     auto second = Write("sounds/effects/Pop.recipe", "layer sine\n");

@@ -1,8 +1,10 @@
 // Scores play as written, loops repeat without a seam, and every baked clip is levelled below full scale.
 #include "bake/steps/sound.hpp"
+#include "bake/steps/recipe.hpp"
 #include "bake/steps/score.hpp"
 #include "bake/steps/score_player.hpp"
 #include "bake/steps/sound_step.hpp"
+#include "bake/steps/synth.hpp"
 #include "tools/bake_folder.hpp"
 
 #include <vorbis/vorbisfile.h>
@@ -55,7 +57,7 @@ Sound Decode(const std::filesystem::path& file, long& rate) {
 TEST(Score, NotesChordsRestsAndRepeatsFallInTime) {
     Score score = ParseScore("s.score",
                              "tempo 90\ntime 3/4\ntrack a program 13 pan -20\n"
-                             "  v70 c4:8 d4 e4+g4:4. r:8 |\nrepeat 2\n  bb3:2. |\nend\n"
+                             "  v70 c4:8 d#4 e4+g4:4. r:8 |  # a sharp, then a comment\nrepeat 2\n  bb3:2. |\nend\n"
                              "track b drums\n  c2:1\n");
     ASSERT_EQ(score.tracks.size(), 2u);
     const ScoreTrack& a = score.tracks[0];
@@ -66,7 +68,7 @@ TEST(Score, NotesChordsRestsAndRepeatsFallInTime) {
         double length;
         int key;
     };
-    const Expected expected[] = {{0, 0.5, 60}, {0.5, 0.5, 62}, {1, 1.5, 64}, {1, 1.5, 67}, {3, 3, 58}, {6, 3, 58}};
+    const Expected expected[] = {{0, 0.5, 60}, {0.5, 0.5, 63}, {1, 1.5, 64}, {1, 1.5, 67}, {3, 3, 58}, {6, 3, 58}};
     ASSERT_EQ(a.notes.size(), std::size(expected));
     for (std::size_t i = 0; i < a.notes.size(); ++i) {
         EXPECT_DOUBLE_EQ(a.notes[i].start, expected[i].start) << i;
@@ -144,6 +146,30 @@ TEST_F(Sounds, BakedClipsAreLevelledAndNeverClip) {
             EXPECT_EQ(sound.Frames(), std::size_t(3 * kSampleRate));
         }
     }
+}
+
+// Rising crossings of zero over a short window, as a pitch in Hz.
+double PitchAt(const Sound& sound, double seconds) {
+    constexpr double kWindow = 0.01;
+    auto first = std::size_t(seconds * kSampleRate);
+    auto last = std::size_t((seconds + kWindow) * kSampleRate);
+    int crossings = 0;
+    for (std::size_t i = first + 1; i < last; ++i)
+        crossings += sound.samples[i - 1] < 0 && sound.samples[i] >= 0;
+    return crossings / kWindow;
+}
+
+TEST(Recipe, GlidesRunThroughTheirStepsInTurn) {
+    // Up an octave in 0.1 s, held there (a step of no time jumps), down again over what is left of the length.
+    Recipe recipe = ParseRecipe("g.recipe",
+                                "layer sine\n  length 0.4\n  pitch a4 -> a5 0.1 -> a5 0.1 -> 220 0 -> a4\n"
+                                "  envelope 0.001 0 1 0.01\n");
+    ASSERT_EQ(recipe.layers[0].pitch.steps.size(), 4u);
+    Sound sound = PlayRecipe(recipe);
+    EXPECT_NEAR(PitchAt(sound, 0.0), 460, 60);
+    EXPECT_NEAR(PitchAt(sound, 0.12), 880, 110);
+    EXPECT_NEAR(PitchAt(sound, 0.205), 230, 60);
+    EXPECT_NEAR(PitchAt(sound, 0.385), 430, 60);
 }
 
 TEST(Level, LoudnessMeetsTheTargetUnderTheCeiling) {

@@ -49,6 +49,23 @@ double LoudnessDb(const Sound& sound) {
     return ToDb(std::sqrt(loudest));
 }
 
+std::size_t LongestClippedRun(const Sound& sound) {
+    std::size_t longest = 0;
+    auto channels = std::size_t(sound.channels);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        std::size_t run = 0;
+        float held = 0;
+        for (std::size_t i = channel; i < sound.samples.size(); i += channels) {
+            float sample = sound.samples[i];
+            bool full = std::abs(sample) >= 1.0f;
+            run = !full ? 0 : (run > 0 && sample == held ? run + 1 : 1);
+            held = sample;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 void Level(Sound& sound, double loudness_db, double ceiling_db) {
     double peak = Peak(sound);
     if (peak < kSilence) return;

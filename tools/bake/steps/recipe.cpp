@@ -69,21 +69,22 @@ private:
         return Number(word, what, kMinHz, kMaxHz);
     }
 
-    // FROM [-> TO [SECONDS]], starting at words_[at]; returns the index after it.
+    // FROM [-> TO [SECONDS]]..., starting at words_[at]; returns the index after it.
     template <class Read>
     std::size_t ReadGlide(std::size_t at, Glide& glide, Read read) const {
         if (at >= words_.size()) Fail(fmt::format("{} needs a value", words_[0]));
         glide.from = read(words_[at]);
-        glide.to = glide.from;
+        glide.steps.clear();
         ++at;
-        if (at < words_.size() && words_[at] == "->") {
+        while (at < words_.size() && words_[at] == "->") {
             if (at + 1 >= words_.size()) Fail("-> needs a value to glide to");
-            glide.to = read(words_[at + 1]);
+            GlideStep step{read(words_[at + 1]), -1};
             at += 2;
-            if (at < words_.size() && words_[at] != "q") {
-                glide.seconds = Number(words_[at], "the glide's time", 0, kMaxSeconds);
+            if (at < words_.size() && words_[at] != "q" && words_[at] != "->") {
+                step.seconds = Number(words_[at], "the glide's time", 0, kMaxSeconds);
                 ++at;
             }
+            glide.steps.push_back(step);
         }
         return at;
     }
@@ -118,7 +119,7 @@ private:
         } else if (key == "pitch") {
             std::size_t end =
                 ReadGlide(1, layer.pitch, [&](const std::string& w) { return Frequency(w, "the pitch"); });
-            if (end != words_.size()) Fail("write pitch FROM [-> TO [SECONDS]]");
+            if (end != words_.size()) Fail("write pitch FROM [-> TO [SECONDS]]...");
         } else if (key == "envelope") {
             Count(5);
             layer.attack = seconds(1, "the attack");

@@ -4,7 +4,8 @@
 //   reverb 0.15                     share of a small room's echo in the mix, 0..1 (default 0)
 //   layer sine                      sine, triangle, saw, square or noise
 //     length 0.05                   seconds held before the release (default 0.1)
-//     pitch g5 -> c5 0.04           Hz or a note name; `-> TO [SECONDS]` glides there (default: over the length)
+//     pitch g5 -> c5 0.04           Hz or a note name; `-> TO [SECONDS]` glides there (default: over what is left of
+//                                   the length); further `-> TO [SECONDS]` glide on from there, one after another
 //     envelope 0.002 0.03 0.4 0.06  attack, decay, sustain level and release
 //   layer noise
 //     start 0.005                   seconds after the clip begins (default 0)
@@ -24,26 +25,31 @@ namespace bake {
 enum class Wave { Sine, Triangle, Saw, Square, Noise };
 enum class FilterKind { None, Lowpass, Highpass, Bandpass };
 
-// A value that may move from `from` to `to` over `seconds` (a negative time means over the layer's length).
-struct Glide {
-    double from = 0;
+// One stretch of a glide: on to `to` over `seconds` (a negative time means over what is left of the layer's length).
+struct GlideStep {
     double to = 0;
     double seconds = -1;
+};
+
+// A value that starts at `from` and may move through its steps one after another.
+struct Glide {
+    double from = 0;
+    std::vector<GlideStep> steps;
 };
 
 struct Layer {
     Wave wave = Wave::Sine;
     double start = 0;
     double length = 0.1;
-    Glide pitch{440, 440};
+    Glide pitch{440, {}};
     double attack = 0.005;
     double decay = 0.05;
     double sustain = 0.6;
     double release = 0.1;
     double fm_ratio = 0;
-    Glide fm_depth{0, 0};
+    Glide fm_depth{0, {}};
     FilterKind filter = FilterKind::None;
-    Glide cutoff{1000, 1000};
+    Glide cutoff{1000, {}};
     double resonance = 0.707;
     double vibrato_rate = 0;
     double vibrato_cents = 0;

@@ -44,18 +44,37 @@ std::vector<fs::path> FindSources(const fs::path& sounds) {
     return found;
 }
 
+// A render that is silent or cut flat at full scale stops the bake rather than being levelled into something wrong.
+void CheckRendered(const fs::path& source, const Sound& sound) {
+    double loudness = LoudnessDb(sound);
+    if (sound.Frames() == 0 || loudness < kSilenceFloorDb) {
+        throw BakeError(
+            source, "",
+            fmt::format("the clip is silent: its loudest stretch is {:.0f} dB, under the floor of {:.0f} dB", loudness,
+                        kSilenceFloorDb));
+    }
+    std::size_t clipped = LongestClippedRun(sound);
+    if (clipped >= kClippedRunFrames) {
+        throw BakeError(
+            source, "",
+            fmt::format("the clip clips: {} samples in a row stand at full scale; lower its gain", clipped));
+    }
+}
+
 }  // namespace
 
 Sound RenderSoundSource(const fs::path& source) {
     std::string text = ReadFile(source);
     if (source.extension() == ".recipe") {
         Sound sound = PlayRecipe(ParseRecipe(source, text));
+        CheckRendered(source, sound);
         Level(sound, kEffectLoudnessDb);
         return sound;
     }
     Score score = ParseScore(source, text);
     bool music = IsMusic(source);
     Sound sound = PlayScore(score, music ? kMusicChannels : kEffectChannels, FindSoundfont(source));
+    CheckRendered(source, sound);
     Level(sound, music ? kMusicLoudnessDb : kEffectLoudnessDb);
     return sound;
 }
@@ -71,7 +90,6 @@ int BakeSounds(const fs::path& sources, const fs::path& outputs) {
         fs::path clip = folder / (name + ".ogg");
         if (Fresh({source}, {clip}, records / name)) continue;
         Sound sound = RenderSoundSource(source);
-        if (sound.Frames() == 0) throw BakeError(source, "", "the clip is silent");
         fs::create_directories(folder);
         WriteOgg(sound, clip);
         Remember({source}, records / name);

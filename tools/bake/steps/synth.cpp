@@ -50,10 +50,19 @@ double Oscillator(Wave wave, double phase, double step, std::uint32_t& noise) {
 }
 
 double Along(const Glide& glide, double t, double length, bool exponential) {
-    double seconds = glide.seconds < 0 ? length : glide.seconds;
-    double x = seconds <= 0 ? 1 : std::clamp(t / seconds, 0.0, 1.0);
-    if (exponential) return glide.from * std::pow(glide.to / glide.from, x);
-    return glide.from + (glide.to - glide.from) * x;
+    double from = glide.from;
+    double begun = 0;
+    for (const GlideStep& step : glide.steps) {
+        double seconds = step.seconds < 0 ? std::max(0.0, length - begun) : step.seconds;
+        if (t < begun + seconds) {
+            double x = (t - begun) / seconds;
+            if (exponential) return from * std::pow(step.to / from, x);
+            return from + (step.to - from) * x;
+        }
+        begun += seconds;
+        from = step.to;
+    }
+    return from;
 }
 
 double Envelope(const Layer& layer, double t) {

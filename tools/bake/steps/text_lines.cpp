@@ -23,10 +23,10 @@ std::vector<TextLine> SplitLines(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        line = line.substr(0, line.find('#'));
         std::istringstream words(line);
         TextLine parsed{number, {}};
-        for (std::string word; words >> word;)
+        // Within a word '#' is a sharp (f#4), so only a word that starts with it begins a comment.
+        for (std::string word; words >> word && word[0] != '#';)
             parsed.words.push_back(word);
         if (!parsed.words.empty()) lines.push_back(std::move(parsed));
     }

@@ -1,5 +1,6 @@
-// The plain text that scores and recipes are written in: one statement a line, words split by white space, and '#'
-// starting a comment. Each line keeps its number for messages.
+// The plain text that scores and recipes are written in: one statement a line, words split by white space, and a word
+// that starts with '#' beginning a comment to the end of the line (within a word '#' is a sharp). Each line keeps its
+// number for messages.
 #pragma once
 
 #include <filesystem>
