@@ -1,5 +1,6 @@
 // Events with owned subscriptions: a handler whose owner has been destroyed is skipped and dropped, and a handler that
-// throws is reported like any other failed callback while the rest still run.
+// throws is reported like any other failed callback while the rest still run. A handler may destroy the signal itself
+// (a button destroyed at once from its own click): the emit then stops there.
 #pragma once
 
 #include "engine/core/handle.hpp"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -21,6 +23,15 @@ template <class... Args>
 class Signal {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal& other) : entries_(other.entries_), last_id_(other.last_id_) {}
+    Signal& operator=(const Signal& other) {
+        entries_ = other.entries_;
+        last_id_ = other.last_id_;
+        return *this;
+    }
+    ~Signal() { *alive_ = false; }
 
     // `owner` may be empty for handlers that live as long as the signal.
     Connection Connect(Id owner, Handler handler) {
@@ -48,6 +59,7 @@ public:
     }
 
     void Emit(Args... args) {
+        std::shared_ptr<bool> alive = alive_;
         std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (!Live(entries_[i])) continue;
@@ -58,6 +70,7 @@ public:
             } catch (const std::exception& error) {
                 ReportCallbackError(owner, error.what());
             }
+            if (!*alive) return;
         }
         Prune();
     }
@@ -86,6 +99,8 @@ private:
 
     std::vector<Entry> entries_;
     std::uint64_t last_id_ = 0;
+    // Shared with every emit in progress, so that each can tell when the signal went away under it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine
