@@ -2,9 +2,10 @@
 #include "app/data_folder.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/io/files.hpp"
 #include "engine/render/app_loop.hpp"
 #include "engine/render/render_service.hpp"
-#include "engine/render/sprites.hpp"
+#include "scenes/game.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -15,8 +16,6 @@
 namespace {
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 16384;
-// The soft pink of the rooms' walls, until the game's own scenes arrive.
-constexpr engine::Color kBackdrop = engine::Color::Hex(0xfde7ef);
 constexpr int kBadArgument = 2;
 constexpr int kCannotStart = 1;
 
@@ -41,12 +40,6 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
         return "--size must be between " + std::to_string(kMinSide) + " and " + std::to_string(kMaxSide) +
                " pixels a side";
     return {};
-}
-
-std::filesystem::path AssetsFolder() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : program.parent_path() / "assets";
 }
 
 int Fail(const std::string& line, int code) {
@@ -79,14 +72,13 @@ int main(int argc, char** argv) {
         app::DataFolder data(options.data_dir);
         engine::Engine engine;
         auto& render = engine.Get<engine::RenderService>();
-        render.background = kBackdrop;
         engine::WindowOptions window;
         window.width = options.width;
         window.height = options.height;
         window.fullscreen = options.fullscreen;
         render.Open(window);
-        std::filesystem::path atlases = AssetsFolder() / "atlases";
-        if (std::filesystem::is_directory(atlases)) engine::Sprites::LoadAtlasFolder(atlases);
+        engine::io::SetDataFolder(data.path());
+        scenes::StartGame(engine, render);
         engine::log::Info("saves in {}", data.path().string());
         if (!options.link.empty()) engine::log::Info("started with the link {}", options.link);
         engine::RunAppLoop(engine, render);

@@ -45,17 +45,17 @@ bool InView(const Bounds& bounds, const glm::mat4& view_projection) {
     return true;
 }
 
-float ViewDepth(const Camera& camera, glm::vec3 world) {
-    return (camera.view() * glm::vec4(world, 1.0f)).z;
+float ViewDepth(const glm::mat4& view, glm::vec3 world) {
+    return (view * glm::vec4(world, 1.0f)).z;
 }
 
 // The enabled sorting groups around a renderer, outermost first.
-std::vector<SortLevel> GroupsOf(const Renderer& renderer, const Camera& camera, bool overlay) {
+std::vector<SortLevel> GroupsOf(const Renderer& renderer, const glm::mat4& view) {
     std::vector<SortLevel> groups;
     for (const Transform* t = &renderer.transform(); t; t = t->parent())
         for (SortingGroup* group : t->object().GetComponents<SortingGroup>())
             if (group->isActiveAndEnabled()) {
-                float depth = overlay ? 0.0f : ViewDepth(camera, t->position());
+                float depth = ViewDepth(view, t->position());
                 groups.push_back({group->sortingLayer(), group->sortingOrder, depth, group->id().index});
                 break;
             }
@@ -136,7 +136,8 @@ void RenderService::DrawPass(const glm::mat4& view_projection) {
 
 void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     auto start = Clock::now();
-    glm::mat4 view_projection = camera.viewProjection();
+    glm::mat4 view = camera.view();
+    glm::mat4 view_projection = camera.projection() * view;
     builder_->Begin(camera, false);
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->object().layer())) continue;
@@ -144,8 +145,7 @@ void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& ren
             if (!InView(renderer->bounds(), view_projection)) return;
             renderer->visible_frame_ = g_drawn_frames;
             ++stats_.renderers;
-            builder_->SetSource(GroupsOf(*renderer, camera, false),
-                                ViewDepth(camera, renderer->transform().position()));
+            builder_->SetSource(GroupsOf(*renderer, view), ViewDepth(view, renderer->transform().position()));
             renderer->Draw(*builder_);
         });
     }

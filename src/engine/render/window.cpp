@@ -6,6 +6,9 @@
 #include "engine/render/gl_context.hpp"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -17,6 +20,19 @@ constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
 constexpr int kStencilBits = 8;
 constexpr int kColorBits = 8;
+
+// The system's video and GL libraries keep allocations for the life of the process, some in modules they unload
+// before exit; the leak checker of sanitizer builds is told not to count them.
+struct DriverAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
 
 bool HasEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -65,6 +81,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
+    [[maybe_unused]] DriverAllocations driver_allocations;
     // Offscreen wins over the environment; otherwise the environment (or SDL's own choice) decides.
     if (offscreen_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -83,6 +100,9 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("cannot open a window: no display could be reached (set DISPLAY or WAYLAND_DISPLAY)");
     }
+    // The GL library stays loaded once loaded: unloading a driver with threads of its own is what leaks.
+    static const bool kGlLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kGlLoaded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
@@ -122,6 +142,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 }
 
 Window::~Window() {
+    [[maybe_unused]] DriverAllocations driver_allocations;
     native_->DropFramebuffer();
     gl::EndContext();
     SDL_GL_DeleteContext(native_->context);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/rigs.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/io/files.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
@@ -16,15 +17,8 @@ struct Store {
     Rigs::SpriteLookup sprites;
 };
 
-std::filesystem::path BesideProgram() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "assets/rigs";
-    return program.parent_path() / "assets" / "rigs";
-}
-
 Store& store() {
-    static Store instance{BesideProgram(), {}, {}};
+    static Store instance{io::AssetsFolder() / "rigs", {}, {}};
     return instance;
 }
 }  // namespace

@@ -1,16 +1,11 @@
 #include "engine/text/glyph_atlas.hpp"
 
-#include "engine/core/time.hpp"
-#include "engine/render/sprites.hpp"
-
 #include <algorithm>
 
 namespace engine {
 namespace {
 // Empty pixels between glyphs, so that filtering never bleeds a neighbour in.
 constexpr int kPadding = 2;
-constexpr std::uint8_t kWhite = 255;
-constexpr std::uint64_t kRetiredFrames = 3;
 }  // namespace
 
 std::optional<glm::ivec2> GlyphAtlas::Add(int width, int height, const std::uint8_t* coverage, int pitch) {
@@ -22,37 +17,38 @@ std::optional<glm::ivec2> GlyphAtlas::Add(int width, int height, const std::uint
     }
     if (shelf_y_ + height + kPadding > kSize) return std::nullopt;
     glm::ivec2 at{shelf_x_, shelf_y_};
+    // White, premultiplied by the coverage.
+    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::size_t to = (std::size_t(at.y + y) * kSize + std::size_t(at.x + x)) * 4;
-            pixels_[to] = kWhite;
-            pixels_[to + 1] = kWhite;
-            pixels_[to + 2] = kWhite;
-            pixels_[to + 3] = coverage[std::ptrdiff_t(y) * pitch + x];
+            std::uint8_t alpha = coverage[std::ptrdiff_t(y) * pitch + x];
+            std::size_t to = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+            rgba[to] = rgba[to + 1] = rgba[to + 2] = rgba[to + 3] = alpha;
         }
     }
+    texture();
+    texture_->UpdatePixels(at.x, at.y, width, height, rgba);
     shelf_x_ += width + kPadding;
     shelf_height_ = std::max(shelf_height_, height);
-    dirty_ = true;
     return at;
 }
 
 void GlyphAtlas::Clear() {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    // Wiped in place: draws already handed to the frame keep pointing at a live texture.
+    std::vector<std::uint8_t> empty(std::size_t(kSize) * kSize * 4, 0);
+    texture();
+    texture_->UpdatePixels(0, 0, kSize, kSize, empty);
     shelf_x_ = 1;
     shelf_y_ = 1;
     shelf_height_ = 0;
-    dirty_ = true;
     ++generation_;
 }
 
 const Texture* GlyphAtlas::texture() {
-    std::uint64_t frame = Time::frameCount();
-    std::erase_if(retired_, [frame](auto& old) { return old.first + kRetiredFrames < frame; });
-    if (dirty_ || !texture_) {
-        if (texture_) retired_.emplace_back(frame, std::move(texture_));
-        texture_ = Sprites::FromPixels(kSize, kSize, pixels_, "glyphs");
-        dirty_ = false;
+    if (!texture_) {
+        texture_ = std::make_shared<Texture>(kSize, kSize);
+        // Glyph pages change as text appears; they are drawn at their own size, so mipmaps would only cost.
+        texture_->SetMipmapped(false);
     }
     return texture_.get();
 }

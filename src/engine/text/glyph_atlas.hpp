@@ -1,5 +1,5 @@
 // The picture that holds every rasterised glyph: white pixels whose alpha is the glyph's coverage, packed in shelves.
-// It is uploaded lazily, at most once per change, and starts over when it is full.
+// New glyphs are written into the one texture (the GPU copy follows on the next draw); it starts over when full.
 #pragma once
 
 #include "engine/render/sprite.hpp"
@@ -24,11 +24,7 @@ public:
     std::uint32_t generation() const { return generation_; }
 
 private:
-    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(std::size_t(kSize) * kSize * 4, 0);
     std::shared_ptr<Texture> texture_;
-    // Earlier uploads stay alive for a few frames, as draws already submitted may still point at them.
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<Texture>>> retired_;
-    bool dirty_ = true;
     int shelf_x_ = 1;
     int shelf_y_ = 1;
     int shelf_height_ = 0;

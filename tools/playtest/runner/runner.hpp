@@ -94,7 +94,8 @@ private:
     engine::RenderService* render_ = nullptr;
     glm::vec2 pointer_{0.0f};
     bool pressed_ = false;
-    std::size_t heard_mark_ = 0;
+    // `heard` looks at clips started since the last condition that held.
+    double heard_since_ = 0;
     int line_ = 0;
 };
 

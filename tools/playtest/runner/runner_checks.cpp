@@ -1,7 +1,7 @@
 // The conditions of expect and until, and the benchmark.
 #include "playtest/runner/runner.hpp"
 
-#include "engine/audio/audio_service.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
@@ -19,6 +19,7 @@ namespace playtest {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDefaultWithin = 10.0;
+constexpr int kFloorRuns = 5;
 
 const std::string* TextOf(const engine::Object& object) {
     if (auto* text = object.GetComponent<engine::Text>()) return &text->text;
@@ -57,10 +58,7 @@ bool Runner::Holds(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") {
-        const auto& heard = engine_->Get<engine::AudioService>().heard();
-        for (std::size_t i = std::min(heard_mark_, heard.size()); i < heard.size(); ++i)
-            if (heard[i].clip == a[0]) return true;
-        return false;
+        return engine_->Get<engine::Audio>().WasHeard(a[0], heard_since_);
     }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
@@ -84,7 +82,7 @@ std::string Runner::Describe(const Condition& c) const {
 void Runner::Expect(const std::vector<std::string>& words) {
     Condition condition = ParseCondition(words, line_);
     if (!Holds(condition)) throw StepFailed(fmt::format("expected {}", Describe(condition)));
-    heard_mark_ = engine_->Get<engine::AudioService>().heard().size();
+    heard_since_ = engine::Time::unscaledTime();
 }
 
 void Runner::Until(const std::vector<std::string>& words) {
@@ -101,7 +99,7 @@ void Runner::Until(const std::vector<std::string>& words) {
         Tick();
         waited += kFrame;
     }
-    heard_mark_ = engine_->Get<engine::AudioService>().heard().size();
+    heard_since_ = engine::Time::unscaledTime();
 }
 
 void Runner::Bench(double seconds) {
@@ -122,7 +120,12 @@ void Runner::Bench(double seconds) {
         frame.push_back(Milliseconds(drawn - started));
         draw_calls = std::max(draw_calls, render_->drawCalls());
     }
-    double floor = render_->DrawFloor();
+    // The first floor also uploads its pictures and compiles its shaders; the median of the rest is the measure.
+    render_->DrawFloor();
+    std::vector<double> floors;
+    for (int i = 0; i < kFloorRuns; ++i)
+        floors.push_back(render_->DrawFloor());
+    double floor = Percentile(floors, 0.5);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print(
