@@ -8,7 +8,11 @@ namespace engine {
 Collider::Collider() : state_(std::make_unique<ColliderState>()) {}
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), state_(std::make_unique<ColliderState>()), center_(other.center_) {}
+    : Component(other),
+      isTrigger(other.isTrigger),
+      sharedMaterial(other.sharedMaterial),
+      state_(std::make_unique<ColliderState>()),
+      center_(other.center_) {}
 
 Collider::~Collider() {
     if (Engine::Exists())

@@ -15,6 +15,14 @@ namespace engine {
 class Rigidbody;
 struct ColliderState;
 
+// Shared surface values: several colliders may point to one material, and a change reaches all of them at the next
+// physics step. Touching surfaces use the geometric mean of their frictions and the larger bounciness.
+struct PhysicsMaterial {
+    float friction = 0.6f;
+    // 0 stops dead, 1 bounces back as fast as it came.
+    float bounciness = 0.0f;
+};
+
 class Collider : public Component {
 public:
     Collider();
@@ -23,6 +31,8 @@ public:
 
     // A trigger reports overlaps and pushes nothing.
     bool isTrigger = false;
+    // The default material when null. A body takes the material of its first collider that has one.
+    std::shared_ptr<PhysicsMaterial> sharedMaterial;
     // The shape's centre within the object, in the object's own units.
     glm::vec3 center() const { return center_; }
     void SetCenter(glm::vec3 center);

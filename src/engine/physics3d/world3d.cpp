@@ -3,9 +3,11 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -42,6 +44,22 @@ bool Near(const glm::mat4& a, const glm::mat4& b) {
     return true;
 }
 
+// Bullet multiplies the two sides; surfaces here meet as the material says.
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::sqrt(a->getFriction() * b->getFriction());
+}
+
+btScalar CombinedBounciness(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+void ApplyMaterial(btCollisionObject& object, const PhysicsMaterial* material) {
+    static const PhysicsMaterial kDefault;
+    const PhysicsMaterial& used = material ? *material : kDefault;
+    object.setFriction(used.friction);
+    object.setRestitution(used.bounciness);
+}
+
 Rigidbody* AttachedBody(const Collider& collider) {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (Rigidbody* body : t->object().GetComponents<Rigidbody>())
@@ -70,6 +88,8 @@ World3D::World3D(Engine& engine)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     std::fill(std::begin(layer_matrix), std::end(layer_matrix), Physics::kAllLayers);
+    gCalculateCombinedFrictionCallback = &CombinedFriction;
+    gCalculateCombinedRestitutionCallback = &CombinedBounciness;
     world_->setGravity(engine::ToBt(gravity));
     filter_.world = this;
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
@@ -368,6 +388,21 @@ void World3D::Reconcile() {
         if (Collider* collider = colliders_[i].get()) ReconcileCollider(*collider, wanted);
     for (auto& ref : bodies_)
         if (Rigidbody* rb = ref.get(); rb && rb->state().body) RebuildCompound(*rb, std::move(wanted[rb]));
+    ApplyMaterials();
+}
+
+void World3D::ApplyMaterials() {
+    for (auto& ref : colliders_)
+        if (Collider* collider = ref.get(); collider && collider->state().object)
+            ApplyMaterial(*collider->state().object, collider->sharedMaterial.get());
+    for (auto& ref : bodies_) {
+        Rigidbody* rb = ref.get();
+        if (!rb || !rb->state().body) continue;
+        const PhysicsMaterial* material = nullptr;
+        for (auto& child : rb->state().children)
+            if (!material && child.collider) material = child.collider->sharedMaterial.get();
+        ApplyMaterial(*rb->state().body, material);
+    }
 }
 
 glm::vec3 World3D::VelocityOf(const Collider& collider) const {

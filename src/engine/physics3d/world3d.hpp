@@ -64,6 +64,8 @@ public:
     // Re-applies the body's kind, mass, gravity and constraints.
     void Configure(Rigidbody& body);
     void Reconcile();
+    // Friction and bounciness of every collider and body, from their materials.
+    void ApplyMaterials();
     void Step(float seconds);
     // Takes the objects out of the world and puts them back, so that changed filters apply to standing pairs.
     void Refilter(Object* only_a = nullptr, Object* only_b = nullptr);

@@ -213,3 +213,44 @@ TEST_F(Physics3D, HandlersMayDestroyAndCreateInEveryCallback) {
         }
     }
 }
+
+TEST_F(Physics3D, MaterialsDecideHowHighABallBouncesAndHowFarItSlides) {
+    Floor();
+    // The bounciest side of a pair wins; a shared material changed later reaches its colliders at the next step.
+    auto bouncy = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = 0.8f});
+    Rigidbody& plain = Ball({-3, 2.5f, 0});
+    Rigidbody& rubber = Ball({3, 2.5f, 0});
+    rubber.object().GetComponent<Collider>()->sharedMaterial = bouncy;
+    float plain_peak = 0;
+    float rubber_peak = 0;
+    Run(0.7);
+    for (double t = 0; t < 1.0; t += kFrame) {
+        Frames(1);
+        plain_peak = std::max(plain_peak, plain.transform().position().y);
+        rubber_peak = std::max(rubber_peak, rubber.transform().position().y);
+    }
+    EXPECT_LT(plain_peak, 0.6f);
+    EXPECT_GT(rubber_peak, 1.5f) << "a bounciness of 0.8 keeps about two thirds of the height";
+    bouncy->bounciness = 0;
+    Run(3.0);
+    EXPECT_NEAR(rubber.transform().position().y, 0.5f, 0.05f);
+
+    // Friction: on ice a shove carries a box much further than on a rough floor.
+    auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.0f});
+    auto Slide = [&](std::shared_ptr<PhysicsMaterial> material, float z) {
+        Object& box = scene().Create("box");
+        box.transform().SetPosition({0, 0.5f, z});
+        box.AddComponent<BoxCollider>().sharedMaterial = std::move(material);
+        auto& body = box.AddComponent<Rigidbody>();
+        body.SetConstraints(kFreezeRotation);
+        engine().FlushWakes();
+        Frames(5);
+        body.SetVelocity({4, 0, 0});
+        return &body;
+    };
+    Rigidbody* rough = Slide(nullptr, -5);
+    Rigidbody* slippery = Slide(ice, 5);
+    Run(1.0);
+    EXPECT_LT(rough->transform().position().x, 2.0f);
+    EXPECT_GT(slippery->transform().position().x, 3.5f);
+}
