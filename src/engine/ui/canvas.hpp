@@ -90,6 +90,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::uint64_t overlay_ = 0;
     std::uint64_t hook_ = 0;
+    std::uint64_t layout_hook_ = 0;
     std::shared_ptr<Texture> white_;
 };
 

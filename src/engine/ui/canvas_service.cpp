@@ -15,11 +15,18 @@ constexpr int kAttachHookOrder = -1000;
 CanvasService::CanvasService(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddHook(
         Phase::Draw, [this] { Attach(); }, kAttachHookOrder);
+    // Elements are laid out every frame whether or not it is drawn, so that game code and pointer picking read
+    // where things really are.
+    layout_hook_ = engine_.AddHook(Phase::LateUpdate, [this] {
+        for (const Ref<Canvas>& ref : std::vector<Ref<Canvas>>(canvases_))
+            if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled()) canvas->Rebuild();
+    });
     Attach();
 }
 
 CanvasService::~CanvasService() {
     engine_.RemoveHook(hook_);
+    engine_.RemoveHook(layout_hook_);
     if (auto* render = engine_.Find<RenderService>(); render && overlay_) render->RemoveOverlay(overlay_);
 }
 
