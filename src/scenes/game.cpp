@@ -16,6 +16,8 @@ void StartGame(engine::Engine&, engine::RenderService& render, const std::filesy
     render.background = kBackdrop;
     std::filesystem::path atlases = engine::io::AssetsFolder() / "atlases";
     if (std::filesystem::is_directory(atlases)) engine::Sprites::LoadAtlasFolder(atlases);
+    if (engine::Window* window = render.window())
+        if (const engine::Sprite* icon = engine::Sprites::Find("icon")) window->SetIcon(*icon);
 }
 
 }  // namespace scenes

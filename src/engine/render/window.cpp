@@ -1,5 +1,7 @@
 #include "engine/render/window.hpp"
 
+#include "engine/render/sprite.hpp"
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
@@ -167,6 +169,33 @@ void Window::UpdateScreen() {
     glm::ivec2 pixels = drawableSize();
     float ratio = points.x > 0 ? float(pixels.x) / float(points.x) : 1.0f;
     Screen::SetSize(pixels.x, pixels.y, ratio);
+}
+
+void Window::SetIcon(const Sprite& sprite) {
+    if (!sprite.texture || offscreen_) return;
+    const Texture& page = *sprite.texture;
+    int x = int(std::lround(sprite.uvMin.x * float(page.width())));
+    int y = int(std::lround(sprite.uvMin.y * float(page.height())));
+    int w = int(std::lround(sprite.pixelSize.x));
+    int h = int(std::lround(sprite.pixelSize.y));
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > page.width() || y + h > page.height()) return;
+    // The system wants straight alpha; atlases keep it premultiplied.
+    std::vector<std::uint8_t> straight(std::size_t(w) * std::size_t(h) * 4);
+    const auto& pixels = page.pixels();
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column) {
+            const std::uint8_t* from =
+                &pixels[(std::size_t(y + row) * std::size_t(page.width()) + std::size_t(x + column)) * 4];
+            std::uint8_t* to = &straight[(std::size_t(row) * std::size_t(w) + std::size_t(column)) * 4];
+            std::uint8_t alpha = from[3];
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = alpha ? std::uint8_t(std::min(255, from[channel] * 255 / alpha)) : 0;
+            to[3] = alpha;
+        }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(native_->window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Resize(int width, int height) {

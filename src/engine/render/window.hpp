@@ -42,6 +42,8 @@ public:
     // Blocks until an event arrives or the time is up (used while the game is paused).
     void WaitEvent(int milliseconds);
     void Present();
+    // The picture the system shows for the window (title bar, task switcher).
+    void SetIcon(const struct Sprite& sprite);
     // Makes the window this size in points (offscreen: in pixels) and updates the screen size.
     void Resize(int width, int height);
     glm::ivec2 drawableSize() const;
