@@ -296,7 +296,7 @@ def tail_sprites(prefix, b):
         svg.add(star_path(24, 24, 16, 7, '#fff3a0', 1, '#e2a52c'))
     else:
         t = thick - 4
-        d = ellipse_d(14, 24, t / 2 + 1, t / 2)
+        d = ellipse_d(16, 24, t / 2 + 1, t / 2)
         filled(svg, d, b['mark'] if b['pattern'] == 'stripes' else b['fur'])
     save(f'{prefix}-tailTip', svg, (14 / 48 if kind not in ('star', 'bob') else 0.4, 0.5))
 
@@ -391,8 +391,8 @@ def lids():
             x0, x1 = cx - rx - 1, cx + rx + 1
             top = 3
             if kind == 'closed':
-                fill = f'M{x0},28 C{x0},{top} {x1},{top} {x1},28 Q{cx},36 {x0},28 Z'
-                lash = f'M{x0 + 2},29 Q{cx},38 {x1 - 2},29'
+                fill = f'M{x0},{H} L{x0},{top + 10} C{x0},{top} {x1},{top} {x1},{top + 10} L{x1},{H} Z'
+                lash = f'M{x0 + 3},27 Q{cx},39 {x1 - 3},27'
             elif kind == 'half':
                 fill = f'M{x0},26 C{x0},{top} {x1},{top} {x1},26 Q{cx},22 {x0},26 Z'
                 lash = f'M{x0 + 2},25.5 Q{cx},22 {x1 - 2},25.5'

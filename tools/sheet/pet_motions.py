@@ -563,7 +563,7 @@ life = list(order)
 order.clear()
 
 # ---------------------------------------------------------------- care
-MOUTH_DOWN = dict(hip=(0.02, -0.07), body=-18, neck=-48, head=-14)
+MOUTH_DOWN = dict(hip=(0.03, -0.08), body=-20, neck=-26, head=12)
 
 
 def lean_to_bowl(a, t0, t1, hold=None):
