@@ -1,16 +1,28 @@
 // sheet [--columns N] [--label] [--guides] ATLAS_JSON... -o OUT.png: draws every sprite of baked atlases on one grid.
+// sheet --rig NAME --assets DIR [--skin S]... [--over S]... [--anim A --frames N] -o OUT.png: draws the skins of a
+// baked rig, or a film strip of one animation on them.
+#include "sheet/rig_cells.hpp"
 #include "sheet/sheet.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <stdexcept>
 
 int main(int argc, char** argv) {
     CLI::App app("Draws every sprite of the given baked atlases on a labelled grid.");
     std::vector<std::filesystem::path> atlases;
     std::filesystem::path output;
     sheet::Options options;
-    app.add_option("atlases", atlases, "baked atlas descriptions (.json)")->required()->check(CLI::ExistingFile);
+    sheet::RigShot shot;
+    app.add_option("atlases", atlases, "baked atlas descriptions (.json)")->check(CLI::ExistingFile);
+    app.add_option("--rig", shot.rig, "draw this baked rig's skins instead of atlases");
+    app.add_option("--assets", shot.assets, "the bake's output folder (for --rig)")->check(CLI::ExistingDirectory);
+    app.add_option("--skin", shot.skins, "a skin to draw (default: every skin but the overlays)");
+    app.add_option("--over", shot.overlays, "a skin composed over every drawn skin");
+    app.add_option("--anim", shot.animation, "an animation to film");
+    app.add_option("--frames", shot.frames, "frames of the film strip")->check(CLI::PositiveNumber);
+    app.add_option("--scale", shot.scale, "pixels per rig unit")->check(CLI::PositiveNumber);
     app.add_option("-o,--output", output, "the sheet to write (.png)")->required();
     app.add_option("--columns", options.columns, "cells in a row (default: a square grid)")->check(CLI::PositiveNumber);
     app.add_flag("--label", options.labels, "write each sprite's name under it");
@@ -18,6 +30,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         std::vector<sheet::Cell> cells;
+        if (!shot.rig.empty()) cells = sheet::CellsOfRig(shot);
+        if (shot.rig.empty() && atlases.empty()) throw std::runtime_error("name atlases or a --rig");
         for (const auto& atlas : atlases) {
             std::vector<sheet::Cell> more = sheet::CellsOfAtlas(atlas);
             cells.insert(cells.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
