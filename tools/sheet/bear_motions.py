@@ -106,9 +106,20 @@ def held(a, bone, times, value, kind='rotate'):
     {'rotate': rot, 'move': mov, 'scale': scl}[kind](a, bone, pairs)
 
 
+# Half the grown bear's round body, across and up: a tilted body must rise so that its lowest point stays on the floor.
+BODY_RX, BODY_RY = 0.34, 0.23
+HIP = 0.3
+
+
+def rest_on_floor(lean):
+    """How far the hip moves up (or down) for the body tilted by `lean` degrees to sit on the floor."""
+    a = math.radians(lean)
+    return math.hypot(BODY_RX * math.sin(a), BODY_RY * math.cos(a)) - HIP + 0.01
+
+
 def sit_up(a, times, lean=38):
     """Sits back on its bottom, the body upright and the hind paws out in front: a bear's way of sitting."""
-    held(a, 'hip', times, (-0.07, -0.1), 'move')
+    held(a, 'hip', times, (-0.07, rest_on_floor(lean + 4)), 'move')
     held(a, 'body', times, lean)
     held(a, 'neck', times, -lean * 0.8)
     for paw, dx in (('pawBN', 0.1), ('pawBF', 0.1)):
@@ -148,7 +159,7 @@ ears(a, [(0, 0), (1.8, 0), (2.4, 10), (3.2, 10), (3.35, -8), (3.7, 0)])
 ev(a, 2.4, 'JQV-bear-sleepy')
 
 a = A('adult00idleSpecialPandaBear', 4)  # plops onto its bottom, topples on its back, rocks with its paws up, rolls up
-held(a, 'hip', (0.2, 0.7, 3.2, 3.8), (-0.1, -0.12), 'move')
+held(a, 'hip', (0.2, 0.7, 3.2, 3.8), (-0.1, rest_on_floor(80)), 'move')
 rot(a, 'body', [(0, 0), (0.2, 0), (0.7, 40), (1.1, 78), (1.6, 62), (2.1, 80), (2.6, 62), (3.2, 74), (3.8, 0),
                 (4, 0)])
 rot(a, 'neck', [(0, 0), (0.7, -30), (1.1, -48), (3.2, -48), (3.8, 0)])
@@ -163,7 +174,7 @@ ev(a, 0.7, 'JQV-pet-land')
 ev(a, 1.1, 'JQV-bear-happy')
 
 a = A('adult00idleSpecialPolarBear', 4.2)  # flops onto its belly and paddles as if swimming, then shakes dry
-held(a, 'hip', (0.2, 0.6, 3.0, 3.4), (0.02, -0.15), 'move')
+held(a, 'hip', (0.2, 0.6, 3.0, 3.4), (0.02, rest_on_floor(6) - 0.02), 'move')
 held(a, 'body', (0.2, 0.6, 3.0, 3.4), -6)
 held(a, 'neck', (0.2, 0.6, 3.0, 3.4), 16)
 for paw, ph, base in (('pawFN', 0.0, 0.14), ('pawFF', 0.5, 0.14), ('pawBN', 0.5, -0.1), ('pawBF', 0.0, -0.1)):
@@ -185,7 +196,7 @@ ev(a, 0.6, 'JQV-pet-land')
 ev(a, 3.45, 'JQV-pet-shake')
 
 a = A('adult00idleSpecialRedPandaBear', 3.4)  # rears up tall on its hind legs, arms flung high, the tail fluffed
-held(a, 'hip', (0.3, 0.8, 2.4, 2.9), (-0.08, 0.05), 'move')
+held(a, 'hip', (0.3, 0.8, 2.4, 2.9), (-0.08, rest_on_floor(62) + 0.04), 'move')
 held(a, 'body', (0.3, 0.8, 2.4, 2.9), 62)
 held(a, 'neck', (0.3, 0.8, 2.4, 2.9), -52)
 for paw in ('pawBN', 'pawBF'):
@@ -195,7 +206,7 @@ for paw, up in (('pawFN', (-0.02, 0.46)), ('pawFF', (-0.14, 0.44))):
     mov(a, paw, [(0, (0, 0)), (0.3, (0, 0)), (0.8, (x, y)), (1.2, (x + 0.04, y + 0.03)), (1.6, (x, y)),
                  (2.0, (x + 0.04, y + 0.03)), (2.4, (x, y)), (2.9, (0, 0)), (3.4, (0, 0))])
 scl(a, 'tail1', [(0, (1, 1)), (0.3, (1, 1)), (0.8, (1.1, 1.35)), (2.4, (1.1, 1.35)), (2.9, (1, 1))])
-rot(a, 'tail1', [(0, 0), (0.3, 0), (0.8, -30), (2.4, -30), (2.9, 0)])
+rot(a, 'tail1', [(0, 0), (0.3, 0), (0.8, -80), (2.4, -80), (2.9, 0)])  # kept off the floor
 scl(a, 'eyes', [(0, (1, 1)), (0.8, (1.12, 1.12)), (2.4, (1.12, 1.12)), (2.9, (1, 1))])
 ears(a, [(0, 0), (0.8, -12), (2.4, -12), (2.9, 0)])
 att(a, 'mouth', [(0, 'smile'), (0.8, 'o'), (2.5, 'smile')])
