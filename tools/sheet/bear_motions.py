@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+# Writes what only bears do: each breed's special idle (sitting up for a bear hug, a panda's topple, a polar bear's
+# swim on the floor...), the glitter bear's vanishing trick and the glitter that twinkles in its coat. Like the
+# shared motions they name bones and slots only. Usage: bear_motions.py assets/rigs
+import math, os, sys
+
+RIGS = sys.argv[1]
+anims = []
+
+# Every slot that draws something, for the fade of the vanishing trick.
+DRAWN = ['shadow', 'aura', 'tail1', 'tail2', 'tail3', 'tailTip', 'thighBF', 'shinBF', 'pawBF', 'thighFF', 'shinFF',
+         'pawFF', 'hump', 'torso', 'pattern', 'dirt1', 'dirt2', 'diaper', 'outfit', 'thighBN', 'shinBN', 'pawBN',
+         'thighFN', 'shinFN', 'pawFN', 'ruff', 'mane', 'earB', 'earF', 'head', 'collar', 'dirt3', 'cheeks', 'eyes',
+         'pupils', 'lids', 'glasses', 'mouth', 'pacifier', 'ball', 'fluff', 'hat', 'stink']
+
+
+class A:
+    def __init__(self, name, dur):
+        self.name, self.dur, self.lines = name, dur, []
+        anims.append(self)
+
+    def add(self, s):
+        # A later line for the same property replaces the earlier one, so motions can be built up and refined.
+        words = s.split()
+        if words[0] != 'event':
+            self.lines = [l for l in self.lines if l.split()[:2] != words[:2]]
+        self.lines.append(s)
+
+    def text(self):
+        return f'anim {self.name} {fmt(self.dur)}\n' + ''.join('  ' + l + '\n' for l in self.lines)
+
+
+def fmt(v):
+    s = f'{v:.3f}'.rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+
+
+def keys(pairs, curve='smooth'):
+    out = []
+    for t, v in pairs:
+        if isinstance(v, tuple):
+            out.append(f'{fmt(t)}:{fmt(v[0])},{fmt(v[1])}')
+        elif isinstance(v, str):
+            out.append(f'{fmt(t)}:{v}')
+        else:
+            out.append(f'{fmt(t)}:{fmt(v)}')
+    return ' '.join(out) + (f' curve={curve}' if curve else '')
+
+
+def wave(dur, amp, cycles=1, phase=0.0, base=0.0, steps=4):
+    """A seamless sine loop sampled at quarter periods, smooth between."""
+    n = int(cycles * steps)
+    return [(dur * i / n, base + amp * math.sin(2 * math.pi * (i / steps + phase))) for i in range(n + 1)]
+
+
+def rot(a, bone, pairs, curve='smooth'):
+    a.add(f'rotate {bone} {keys(pairs, curve)}')
+
+
+def mov(a, bone, pairs, curve='smooth'):
+    a.add(f'move {bone} {keys(pairs, curve)}')
+
+
+def scl(a, bone, pairs, curve='smooth'):
+    a.add(f'scale {bone} {keys(pairs, curve)}')
+
+
+def att(a, slot, pairs):
+    a.add(f'attach {slot} ' + ' '.join(f'{fmt(t)}:{v}' for t, v in pairs))
+
+
+def alpha(a, slot, pairs, curve='smooth'):
+    a.add(f'alpha {slot} {keys(pairs, curve)}')
+
+
+def ev(a, t, name):
+    a.add(f'event {fmt(t)} {name}')
+
+
+def lids(a, pairs):
+    att(a, 'lids', pairs)
+
+
+def blink(t):
+    return [(t, 'half'), (t + 0.05, 'closed'), (t + 0.13, 'half'), (t + 0.18, '-')]
+
+
+def ears(a, pairs_b, pairs_f=None):
+    rot(a, 'earB', pairs_b)
+    rot(a, 'earF', pairs_f if pairs_f is not None else [(t, -v) for t, v in pairs_b])
+
+
+def look(a, pairs):
+    mov(a, 'pupils', pairs)
+
+
+def held(a, bone, times, value, kind='rotate'):
+    """Keys that go from rest to a value, hold it, and come back: times are (out, there, leave, back)."""
+    t0, t1, t2, t3 = times
+    rest = (0, 0) if isinstance(value, tuple) else 0
+    if kind == 'scale':
+        rest = (1, 1)
+    pairs = [(0, rest), (t0, rest), (t1, value), (t2, value), (t3, rest)]
+    if t3 < a.dur:
+        pairs.append((a.dur, rest))
+    {'rotate': rot, 'move': mov, 'scale': scl}[kind](a, bone, pairs)
+
+
+# Half the grown bear's round body, across and up: a tilted body must rise so that its lowest point stays on the floor.
+BODY_RX, BODY_RY = 0.34, 0.23
+HIP = 0.3
+
+
+def rest_on_floor(lean):
+    """How far the hip moves up (or down) for the body tilted by `lean` degrees to sit on the floor."""
+    a = math.radians(lean)
+    return math.hypot(BODY_RX * math.sin(a), BODY_RY * math.cos(a)) - HIP + 0.01
+
+
+def sit_up(a, times, lean=38):
+    """Sits back on its bottom, the body upright and the hind paws out in front: a bear's way of sitting."""
+    held(a, 'hip', times, (-0.07, rest_on_floor(lean + 4)), 'move')
+    held(a, 'body', times, lean)
+    held(a, 'neck', times, -lean * 0.8)
+    for paw, dx in (('pawBN', 0.1), ('pawBF', 0.1)):
+        held(a, paw, times, (dx, 0), 'move')
+
+
+# ---------------------------------------------------------------- the breeds' special idles
+T = (0.1, 0.6, 3.0, 3.5)
+a = A('adult00idleSpecialBrownBear', 3.8)  # sits up on its bottom and gives itself a big bear hug, rocking
+sit_up(a, T)
+hug = [(0, (0, 0)), (0.1, (0, 0)), (0.6, (-0.02, 0.2)), (0.9, (-0.06, 0.24)), (3.0, (-0.06, 0.24)), (3.5, (0, 0)),
+       (3.8, (0, 0))]
+mov(a, 'pawFN', hug)
+mov(a, 'pawFF', [(t, (x - 0.05, y)) if y else (t, (x, y)) for t, (x, y) in hug])
+rot(a, 'body', [(0, 0), (0.1, 0), (0.6, 38), (1.1, 44), (1.6, 32), (2.1, 44), (2.6, 32), (3.0, 38), (3.5, 0),
+                (3.8, 0)])
+rot(a, 'head', [(0, 0), (0.6, 0), (1.1, 8), (1.6, -8), (2.1, 8), (2.6, -8), (3.0, 0)])
+lids(a, [(0, '-'), (0.8, 'happy'), (3.1, '-')])
+att(a, 'mouth', [(0, 'smile'), (0.8, 'open'), (3.1, 'smile')])
+ears(a, [(0, 0), (0.6, -6), (1.1, 6), (1.6, -6), (2.1, 6), (2.6, -6), (3.0, 0)])
+ev(a, 0.8, 'JQV-bear-happy')
+
+a = A('adult00idleSpecialKoalaBear', 4.2)  # sits up hugging a branch that is not there, nibbles a leaf, dozes off
+sit_up(a, (0.1, 0.6, 3.6, 4.1), lean=44)
+for paw, ph in (('pawFN', 0.0), ('pawFF', 0.5)):
+    pts = [(0, (0, 0)), (0.1, (0, 0)), (0.6, (0.02, 0.3))]
+    for i in range(4):
+        t = 0.9 + i * 0.6 + ph * 0.3
+        pts += [(t, (0.03, 0.34 if i % 2 == 0 else 0.3))]
+    pts += [(3.6, (0.02, 0.3)), (4.1, (0, 0)), (4.2, (0, 0))]
+    mov(a, paw, pts)
+att(a, 'mouth', [(0, 'smile'), (0.7, 'chew'), (0.9, 'smile'), (1.1, 'chew'), (1.3, 'smile'), (1.5, 'chew'),
+                 (1.7, 'flat'), (3.7, 'smile')])
+lids(a, [(0, '-'), (1.8, 'half'), (2.4, 'closed'), (3.2, 'half'), (3.5, '-')])
+rot(a, 'head', [(0, 0), (1.8, 0), (2.4, -10), (3.1, -12), (3.3, 4), (3.7, 0)])
+ears(a, [(0, 0), (1.8, 0), (2.4, 10), (3.2, 10), (3.35, -8), (3.7, 0)])
+ev(a, 2.4, 'JQV-bear-sleepy')
+
+a = A('adult00idleSpecialPandaBear', 4)  # plops onto its bottom, topples on its back, rocks with its paws up, rolls up
+held(a, 'hip', (0.2, 0.7, 3.2, 3.8), (-0.1, rest_on_floor(80)), 'move')
+rot(a, 'body', [(0, 0), (0.2, 0), (0.7, 40), (1.1, 78), (1.6, 62), (2.1, 80), (2.6, 62), (3.2, 74), (3.8, 0),
+                (4, 0)])
+rot(a, 'neck', [(0, 0), (0.7, -30), (1.1, -48), (3.2, -48), (3.8, 0)])
+for paw, up in (('pawFN', (0.02, 0.34)), ('pawFF', (-0.02, 0.36)), ('pawBN', (0.14, 0.18)), ('pawBF', (0.12, 0.2))):
+    x, y = up
+    mov(a, paw, [(0, (0, 0)), (0.2, (0, 0)), (0.7, (x * 0.6, y * 0.4)), (1.1, (x, y)), (1.6, (x + 0.03, y - 0.02)),
+                 (2.1, (x, y)), (2.6, (x + 0.03, y - 0.02)), (3.2, (x, y)), (3.8, (0, 0)), (4, (0, 0))])
+lids(a, [(0, '-'), (0.6, 'closed'), (1.1, 'happy'), (3.3, '-')])
+att(a, 'mouth', [(0, 'smile'), (0.6, 'o'), (1.1, 'wide'), (2.2, 'open'), (3.3, 'smile')])
+ears(a, [(0, 0), (0.7, 12), (1.1, -8), (2.1, 8), (3.2, -6), (3.8, 0)])
+ev(a, 0.7, 'JQV-pet-land')
+ev(a, 1.1, 'JQV-bear-happy')
+
+a = A('adult00idleSpecialPolarBear', 4.2)  # flops onto its belly and paddles as if swimming, then shakes dry
+held(a, 'hip', (0.2, 0.6, 3.0, 3.4), (0.02, rest_on_floor(6) - 0.02), 'move')
+held(a, 'body', (0.2, 0.6, 3.0, 3.4), -6)
+held(a, 'neck', (0.2, 0.6, 3.0, 3.4), 16)
+for paw, ph, base in (('pawFN', 0.0, 0.14), ('pawFF', 0.5, 0.14), ('pawBN', 0.5, -0.1), ('pawBF', 0.0, -0.1)):
+    pts = [(0, (0, 0)), (0.2, (0, 0)), (0.6, (base, 0.04))]
+    for i in range(9):
+        t = 0.6 + (i + 1) * 0.25
+        swing = 0.06 if (i + int(ph * 2)) % 2 == 0 else -0.04
+        pts.append((t, (base + swing, 0.04 + (0.04 if swing > 0 else 0))))
+    pts += [(3.0, (base, 0.04)), (3.4, (0, 0)), (4.2, (0, 0))]
+    mov(a, paw, pts)
+rot(a, 'head', [(0, 0), (0.6, 0)] + [(0.6 + 0.25 * (i + 1), 5 if i % 2 else -5) for i in range(9)] +
+    [(3.0, 0), (3.45, 0), (3.55, 14), (3.65, -14), (3.75, 12), (3.85, -12), (3.95, 6), (4.2, 0)])
+ears(a, [(0, 0), (3.4, 0), (3.55, 20), (3.65, -20), (3.75, 16), (3.85, -16), (4.2, 0)])
+rot(a, 'body', [(0, 0), (0.2, 0), (0.6, -6), (3.0, -6), (3.4, 0), (3.5, 6), (3.6, -6), (3.7, 6), (3.8, -6),
+                (3.9, 0), (4.2, 0)])
+lids(a, [(0, '-'), (0.6, 'happy'), (3.4, 'closed'), (4.0, '-')])
+att(a, 'mouth', [(0, 'smile'), (0.6, 'open'), (3.4, 'flat'), (4.0, 'smile')])
+ev(a, 0.6, 'JQV-pet-land')
+ev(a, 3.45, 'JQV-pet-shake')
+
+a = A('adult00idleSpecialRedPandaBear', 3.4)  # rears up tall on its hind legs, arms flung high, the tail fluffed
+held(a, 'hip', (0.3, 0.8, 2.4, 2.9), (-0.08, rest_on_floor(62) + 0.04), 'move')
+held(a, 'body', (0.3, 0.8, 2.4, 2.9), 62)
+held(a, 'neck', (0.3, 0.8, 2.4, 2.9), -52)
+for paw in ('pawBN', 'pawBF'):
+    held(a, paw, (0.3, 0.8, 2.4, 2.9), (0.08, 0), 'move')
+for paw, up in (('pawFN', (-0.02, 0.46)), ('pawFF', (-0.14, 0.44))):
+    x, y = up
+    mov(a, paw, [(0, (0, 0)), (0.3, (0, 0)), (0.8, (x, y)), (1.2, (x + 0.04, y + 0.03)), (1.6, (x, y)),
+                 (2.0, (x + 0.04, y + 0.03)), (2.4, (x, y)), (2.9, (0, 0)), (3.4, (0, 0))])
+scl(a, 'tail1', [(0, (1, 1)), (0.3, (1, 1)), (0.8, (1.1, 1.35)), (2.4, (1.1, 1.35)), (2.9, (1, 1))])
+rot(a, 'tail1', [(0, 0), (0.3, 0), (0.8, -80), (2.4, -80), (2.9, 0)])  # kept off the floor
+scl(a, 'eyes', [(0, (1, 1)), (0.8, (1.12, 1.12)), (2.4, (1.12, 1.12)), (2.9, (1, 1))])
+ears(a, [(0, 0), (0.8, -12), (2.4, -12), (2.9, 0)])
+att(a, 'mouth', [(0, 'smile'), (0.8, 'o'), (2.5, 'smile')])
+ev(a, 0.8, 'JQV-pet-surprise')
+
+
+def bunny_hops(a, hops, t0, gap, height):
+    """Hops on the spot like a bunny, the long ears flopping after each bounce."""
+    hip = [(0, (0, 0))]
+    body = [(0, (1, 1))]
+    ear = [(0, 0)]
+    paws = [(0, (0, 0))]
+    for i in range(hops):
+        t = t0 + i * gap
+        hip += [(t, (0, 0)), (t + 0.12, (0, -0.05)), (t + gap * 0.5, (0, height)), (t + gap - 0.05, (0, -0.03))]
+        body += [(t, (1, 1)), (t + 0.12, (1.12, 0.88)), (t + gap * 0.4, (0.92, 1.1)), (t + gap - 0.05, (1.1, 0.9))]
+        ear += [(t + 0.12, 14), (t + gap * 0.5, -24), (t + gap - 0.05, 18)]
+        paws += [(t + 0.12, (0, 0)), (t + gap * 0.5, (0, height - 0.04)), (t + gap - 0.05, (0, 0))]
+    end = t0 + hops * gap
+    hip.append((end + 0.15, (0, 0)))
+    body.append((end + 0.15, (1, 1)))
+    ear.append((end + 0.3, 0))
+    paws.append((end + 0.15, (0, 0)))
+    mov(a, 'hip', hip)
+    scl(a, 'body', body)
+    ears(a, ear)
+    for paw in ('pawFN', 'pawFF', 'pawBN', 'pawBF'):
+        mov(a, paw, paws)
+    for i in range(hops):
+        ev(a, t0 + i * gap + 0.12, 'JQV-pet-jump')
+
+
+def twinkle(a, pairs):
+    for k, s in ((1, 1.0), (2, 0.8), (3, 0.9)):
+        alpha(a, f'sparkle{k}', pairs)
+
+
+a = A('adult00idleSpecialSpecialBear', 3.6)  # floats up in its glow, twirling its bunny ears, and drifts down
+held(a, 'hip', (0.3, 1.1, 2.6, 3.3), (0, 0.2), 'move')
+for paw in ('pawFN', 'pawFF', 'pawBN', 'pawBF'):
+    held(a, paw, (0.3, 1.1, 2.6, 3.3), (0, 0.16), 'move')
+rot(a, 'body', [(0, 0), (1.1, 6), (1.8, -6), (2.6, 6), (3.3, 0)])
+ears(a, [(0, 0), (0.3, 0)] + [(0.5 + 0.2 * i, 22 if i % 2 == 0 else -10) for i in range(13)] + [(3.3, 0)],
+     [(0, 0), (0.3, 0)] + [(0.6 + 0.2 * i, -22 if i % 2 == 0 else 10) for i in range(13)] + [(3.3, 0)])
+alpha(a, 'aura', [(0, 0.6), (1.1, 1), (2.6, 1), (3.6, 0.6)])
+scl(a, 'sparkles', [(t, (1 + v, 1 + v)) for t, v in wave(3.6, 0.15, 2)])
+twinkle(a, wave(3.6, 0.5, 3, base=0.5))
+lids(a, [(0, '-'), (0.9, 'happy'), (3.0, '-')])
+att(a, 'mouth', [(0, 'smile'), (1.0, 'open'), (2.6, 'smile')])
+ev(a, 0.3, 'JQV-transition')
+
+# ---------------------------------------------------------------- the glitter bear's vanishing trick
+a = A('adult00idleSpecialGlitterBunny', 3)  # bounces like a bunny shedding glitter; a cub's try at vanishing
+bunny_hops(a, 3, 0.2, 0.6, 0.12)
+twinkle(a, [(0, 0.3), (0.5, 1), (0.8, 0.3), (1.1, 1), (1.4, 0.3), (1.7, 1), (2.2, 1), (3, 0.3)])
+scl(a, 'sparkles', [(0, (1, 1)), (2.0, (1, 1)), (2.3, (1.4, 1.4)), (2.7, (1, 1))])
+lids(a, [(0, 'happy'), (2.0, 'closed'), (2.4, '-')])
+att(a, 'mouth', [(0, 'open'), (2.0, 'flat'), (2.4, 'o'), (2.8, 'smile')])
+scl(a, 'head', [(0, (1, 1)), (2.0, (1, 1)), (2.2, (1.06, 0.94)), (2.4, (0.96, 1.05)), (2.7, (1, 1))])
+ev(a, 2.2, 'JQV-transition')
+
+a = A('adult00invisibility', 1.6)  # squeezes its eyes shut, puffs up in a burst of glitter and fades away
+held(a, 'hip', (0.1, 0.5, 0.9, 1.3), (0, -0.06), 'move')
+scl(a, 'body', [(0, (1, 1)), (0.5, (1.14, 0.86)), (0.8, (0.86, 1.16)), (1.0, (1.06, 0.95)), (1.3, (1, 1)),
+                (1.6, (1, 1))])
+for paw in ('pawFN', 'pawFF'):
+    mov(a, paw, [(0, (0, 0)), (0.2, (0, 0)), (0.5, (0.02, 0.26)), (1.0, (0.02, 0.26)), (1.3, (0, 0)), (1.6, (0, 0))])
+ears(a, [(0, 0), (0.5, 20), (0.8, -24), (1.1, 8), (1.4, 0)])
+lids(a, [(0, '-'), (0.4, 'closed'), (1.1, 'happy')])
+att(a, 'mouth', [(0, 'smile'), (0.4, 'flat'), (0.8, 'o'), (1.1, 'wide')])
+scl(a, 'sparkles', [(0, (1, 1)), (0.7, (1, 1)), (0.9, (1.6, 1.6)), (1.4, (1.2, 1.2)), (1.6, (1, 1))])
+twinkle(a, [(0, 0.4), (0.7, 0.4), (0.8, 1), (1.6, 1)])
+alpha(a, 'aura', [(0, 0.6), (0.8, 1), (1.6, 0.5)])
+ev(a, 0.8, 'JQV-transition')
+ev(a, 0.85, 'invisibilityOn')
+
+a = A('adult00idleSpecialBlackBunny', 3.2)  # unseen, it tiptoes on the spot, peeks round and giggles to itself
+mov(a, 'hip', [(0, (0, 0)), (0.3, (0, -0.05)), (2.8, (0, -0.05)), (3.2, (0, 0))])
+for paw, ph in (('pawFN', 0.0), ('pawBF', 0.0), ('pawFF', 0.5), ('pawBN', 0.5)):
+    pts = [(0, (0, 0))]
+    for i in range(6):
+        t = 0.4 + (i + ph) * 0.4
+        pts += [(t, (0, 0)), (t + 0.1, (0.02, 0.04)), (t + 0.2, (0.03, 0))]
+    pts += [(3.2, (0, 0))]
+    mov(a, paw, pts)
+rot(a, 'neck', [(0, 0), (0.3, -10), (2.8, -10), (3.2, 0)])
+look(a, [(0, (0, 0)), (0.4, (-0.022, 0)), (1.2, (-0.022, 0)), (1.6, (0.022, 0)), (2.4, (0.022, 0)), (3.0, (0, 0))])
+rot(a, 'head', [(0, 0), (0.4, 6), (1.2, 6), (1.6, -6), (2.4, -6), (3.0, 0)])
+ears(a, [(0, 0), (0.3, 26), (2.8, 26), (3.2, 0)], [(0, 0), (0.3, -26), (2.8, -26), (3.2, 0)])
+lids(a, [(0, 'half'), (2.5, 'happy'), (3.0, '-')])
+att(a, 'mouth', [(0, 'tongue'), (1.4, 'smile'), (2.5, 'wide'), (3.0, 'smile')])
+
+# The glitter in the coat twinkles on its own track while the bear goes on with what it does.
+a = A('08pattern', 2.4)
+alpha(a, 'pattern', wave(2.4, 0.35, 2, base=0.65))
+twinkle(a, wave(2.4, 0.35, 1, phase=0.25, base=0.65))
+scl(a, 'sparkles', [(t, (1 + v, 1 + v)) for t, v in wave(2.4, 0.06, 1)])
+
+# Invisible: every part fades to a faint shimmer, so the bear shows only as a trace of glitter.
+a = A('09invisibility', 2)
+for slot in DRAWN:
+    alpha(a, slot, wave(2, 0.04, 1, base=0.12))
+alpha(a, 'pattern', wave(2, 0.2, 2, base=0.5))
+twinkle(a, wave(2, 0.3, 2, phase=0.25, base=0.6))
+
+with open(os.path.join(RIGS, 'bear-special.motion'), 'w') as f:
+    f.write('# What only bears do: each breed\'s special idle, and the glitter bear\'s vanishing trick with its coat\'s\n'
+            '# twinkle ("08pattern") and the fade while it is unseen ("09invisibility").\n'
+            '# Generated by tools/sheet/bear_motions.py; change that and run it again.\n\n')
+    for a in anims:
+        f.write(a.text() + '\n')
+print(len(anims), 'bear motions')
