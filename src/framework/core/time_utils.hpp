@@ -27,8 +27,6 @@ struct PlatformUtils {
 }  // namespace Norvale::Utils
 
 struct QuitUtil {
-    // False until the engine reports that the application quits (listening starts with the first use).
+    // False until the engine reports that the application quits.
     static bool isQuitting();
-    // Starts listening to the current engine's quit notification.
-    static void Listen();
 };

@@ -16,7 +16,17 @@ namespace engine {
 class Object;
 }
 
-enum class LogArea { Default, PetActions, Movement, LevellingSystem, Sounds, GoogleEvents, Aging, FindCats, JumperCollision };
+enum class LogArea {
+    Default,
+    PetActions,
+    Movement,
+    LevellingSystem,
+    Sounds,
+    GoogleEvents,
+    Aging,
+    FindCats,
+    JumperCollision
+};
 
 // The area's name ("Sounds"); areas are matched by it.
 std::string_view AreaName(LogArea _area);
@@ -31,7 +41,7 @@ public:
         template <std::integral T>
         Value(T _value) : kind_(std::is_signed_v<T> ? Kind::Integer : Kind::Unsigned), integer_(std::int64_t(_value)) {}
         template <std::floating_point T>
-        Value(T _value) : kind_(Kind::Number), number_(double(_value)) {}
+        Value(T _value) : kind_(Kind::Number), number_(double(_value)), digits_(sizeof(T) == sizeof(float) ? 7 : 15) {}
         Value(const char* _value) : kind_(_value ? Kind::Text : Kind::Null), text_(_value ? _value : "") {}
         Value(std::string_view _value) : kind_(Kind::Text), text_(_value) {}
         Value(const std::string& _value) : kind_(Kind::Text), text_(_value) {}
@@ -48,6 +58,8 @@ public:
         Kind kind_ = Kind::Null;
         std::int64_t integer_ = 0;
         double number_ = 0;
+        // Significant digits of the default form: a float shows fewer than a double.
+        int digits_ = 15;
         std::string text_;
         engine::Color colour_{0, 0, 0, 0};
     };
@@ -70,12 +82,10 @@ public:
     static void Message(std::string_view _msg);
     static void Message(std::string_view _msg, const engine::Color& _color);
     template <class T>
-        requires std::is_enum_v<T>
-    static void Message(std::string_view _msg, T _areaEnum) {
-        MessageIn(AreaName(_areaEnum), _msg, nullptr);
-    }
+    requires std::is_enum_v<T>
+    static void Message(std::string_view _msg, T _areaEnum) { MessageIn(AreaName(_areaEnum), _msg, nullptr); }
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static void Message(std::string_view _msg, const engine::Color& _color, T _areaEnum) {
         MessageIn(AreaName(_areaEnum), _msg, &_color);
     }
@@ -85,7 +95,7 @@ public:
         MessageFormatIn(defaultArea, _format, {Value(std::forward<Args>(_args))...});
     }
     template <class T, class... Args>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static void MessageFormat(T _areaEnum, std::string_view _format, Args&&... _args) {
         MessageFormatIn(AreaName(_areaEnum), _format, {Value(std::forward<Args>(_args))...});
     }

@@ -28,8 +28,9 @@ public:
     template <class T>
     static std::optional<T> LoadData(std::string_view _key) {
         std::string type = TypeName<T>();
-        std::optional<std::string> text = LoadText(type, _key);
-        if (!text || text->empty()) return std::nullopt;
+        std::optional<std::string> text = LoadSavedText(type, _key);
+        if (!text) return LoadDefault<T>(type, _key);
+        if (text->empty()) return std::nullopt;
         try {
             return engine::io::FromJson<T>(*text);
         } catch (const std::exception& error) {
@@ -58,8 +59,8 @@ public:
 
 private:
     static bool SaveText(const std::string& _type, std::string_view _key, const std::string& _json);
-    // The saved text, or the default text when there is no usable saved file.
-    static std::optional<std::string> LoadText(const std::string& _type, std::string_view _key);
+    // The saved record's text; nothing when there is no usable saved file.
+    static std::optional<std::string> LoadSavedText(const std::string& _type, std::string_view _key);
     // Logs a saved record that does not read, keeps the file aside.
     static void Damaged(const std::string& _type, std::string_view _key, std::string_view _why);
     static int CountEntries(const std::string& _type);

@@ -99,6 +99,8 @@ public:
 private:
     enum class Kind { Read, Write, Append };
     static void Request(Kind _kind, std::shared_ptr<FileData> _data);
+    // On a worker: does the operation and records its code and text.
+    static void Work(Kind _kind, FileData& _data);
     // The registered object's id: callbacks stop with it. Nothing when none is placed.
     static engine::Id Owner();
     static void Report(const OnFileSavedCallback& _callback, FileTaskCode _code);

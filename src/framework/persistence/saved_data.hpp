@@ -88,8 +88,10 @@ public:
     static void Export(std::string_view _sub_folder);
     static void SetAutosaveTimeout(double _seconds);
     static void SetAutosaveState(bool _enabled);
-    // Blocks until every queued save has finished; quitting calls it after the last Save.
+    // Blocks until every queued save has finished.
     static void WaitForPendingSaves();
+    // The last save when the application quits: queued, then waited for.
+    static void OnApplicationQuit();
     // Saves queued or running.
     static std::size_t PendingSaves();
 

@@ -44,7 +44,8 @@ public:
         std::string k;
         int v = 0;
         static auto JsonFields() {
-            return engine::io::Fields(engine::io::Field("k", &IntStatsPairs::k), engine::io::Field("v", &IntStatsPairs::v));
+            return engine::io::Fields(engine::io::Field("k", &IntStatsPairs::k),
+                                      engine::io::Field("v", &IntStatsPairs::v));
         }
     };
     struct StringStatsPairs {
