@@ -29,7 +29,6 @@ constexpr std::string_view kEventName = "saved_data_error_v2";
 constexpr std::string_view kEventParameter = "error_message";
 constexpr double kReportTimeoutSeconds = 30;
 constexpr unsigned char kFirstPrintable = 0x20;
-constexpr int kUnicodeEscapeDigits = 4;
 
 // The saves waiting or running, in order; shared with the jobs so that they outlive the store at exit.
 struct SaveQueue {
@@ -66,30 +65,6 @@ struct MainLog {
             engine::log::Error("{}", line);
     }
 };
-
-bool IsHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// True when the text may stand between the quotes of a JSON string as it is.
-bool IsJsonStringBody(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c < kFirstPrintable || c == '"') return false;
-        if (c != '\\') continue;
-        if (i + 1 >= text.size()) return false;
-        char next = text[++i];
-        if (next == 'u') {
-            if (i + kUnicodeEscapeDigits >= text.size()) return false;
-            for (int d = 1; d <= kUnicodeEscapeDigits; ++d)
-                if (!IsHex(text[i + d])) return false;
-            i += kUnicodeEscapeDigits;
-        } else if (std::string_view("\"\\/bfnrt").find(next) == std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Escapes exactly what JSON requires, so the text reads back as it was; ordinary text keeps its bytes.
 std::string Escape(std::string_view text) {
@@ -129,16 +104,20 @@ std::string Escape(std::string_view text) {
 }
 
 // A value holding JSON text gets a backslash before each quote that has none, as the store has always written
-// it; when that would not read back (stray backslashes, control characters), it is escaped in full instead.
+// it. That reads back only when every backslash of the value stands before a quote and there are no control
+// characters; any other value is escaped in full.
 std::string EncodeValue(std::string_view value) {
     if (value.empty() || value.front() != '{') return Escape(value);
     std::string marked;
     marked.reserve(value.size() + value.size() / 4);
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '"' && (i == 0 || value[i - 1] != '\\')) marked += '\\';
+        auto c = static_cast<unsigned char>(value[i]);
+        bool stray_backslash = c == '\\' && (i + 1 == value.size() || value[i + 1] != '"');
+        if (c < kFirstPrintable || stray_backslash) return Escape(value);
+        if (c == '"' && (i == 0 || value[i - 1] != '\\')) marked += '\\';
         marked += value[i];
     }
-    return IsJsonStringBody(marked) ? marked : Escape(value);
+    return marked;
 }
 
 // Characters as the file's length counts them: UTF-16 units, two for anything beyond the basic plane.
@@ -238,6 +217,10 @@ void Queue(std::string _text, fs::path _folder) {
         --queue->pending;
         queue->idle.notify_all();
     });
+}
+
+void WriteNow(const std::string& _text, const fs::path& _folder) {
+    WriteStore(_text, _folder, MainLog{});
 }
 
 void WaitIdle() {

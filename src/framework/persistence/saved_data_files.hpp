@@ -18,6 +18,8 @@ std::string Pad(std::string _text);
 // Queues a save of `_text` into `_folder`: temporary file, check, then swap with the main file.
 void Queue(std::string _text, std::filesystem::path _folder);
 void WaitIdle();
+// The work of one queued save, done on the calling thread.
+void WriteNow(const std::string& _text, const std::filesystem::path& _folder);
 std::size_t Pending();
 
 // Where reports go and which bundle id they carry; read on the main thread at Init.
