@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/io/files.hpp"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -74,6 +75,7 @@ void FileWrapper::Work(Kind _kind, FileData& data) {
                 data.code = FileTaskCode::FileNotFound;
                 return;
             }
+            if (std::filesystem::is_directory(data.path)) throw io::IoError(data.path + ": is a folder");
             data.contents = io::ReadFile(data.path);
         } else if (_kind == Kind::Write) {
             io::AtomicWrite(data.path, data.contents);
