@@ -5,9 +5,9 @@
 
 #include <thread>
 
+using framework_testing::StoreTest;
 using Norvale::FileTaskCode;
 using Norvale::FileWrapper;
-using framework_testing::StoreTest;
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,9 +82,8 @@ TEST_F(Files, FailuresBecomeCodes) {
 // A write that fails leaves the old file as it was.
 TEST_F(Files, FailedWriteKeepsTheOldFile) {
     engine::io::AtomicWrite(Path("app_config.json"), "good");
-    engine::io::faults::SetWriteFault([](engine::io::faults::WriteStep step) {
-        return step != engine::io::faults::WriteStep::Written;
-    });
+    engine::io::faults::SetWriteFault(
+        [](engine::io::faults::WriteStep step) { return step != engine::io::faults::WriteStep::Written; });
     FileTaskCode result = FileTaskCode::NotCompleted;
     FileWrapper::WriteFileAsync(Path("app_config.json"), "broken", [&](FileTaskCode code) { result = code; });
     ASSERT_TRUE(RunUntil([&] { return result != FileTaskCode::NotCompleted; }));
@@ -119,9 +118,8 @@ TEST_F(Files, LaterCopyRemovesItself) {
     FileWrapper* first = FileWrapper::instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(&first->object().scene(), &engine().persistentScene());
-    engine().RegisterScene("Room", 1, [](engine::Scene& room) {
-        room.Create("FileWrapper").AddComponent<FileWrapper>();
-    });
+    engine().RegisterScene("Room", 1,
+                           [](engine::Scene& room) { room.Create("FileWrapper").AddComponent<FileWrapper>(); });
     engine().LoadScene("Room");
     engine().FlushWakes();
     Frames(1);

@@ -13,8 +13,8 @@
 #include <regex>
 #include <thread>
 
-using Norvale::SavedData;
 using framework_testing::StoreTest;
+using Norvale::SavedData;
 namespace fs = std::filesystem;
 using engine::io::Preferences;
 
@@ -109,9 +109,8 @@ TEST_F(SavedDataTest, FirstRunMakesTheFileAndTheMirror) {
     std::vector<std::string> keys;
     for (auto& [key, value] : pairs)
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"last_launch_version_code", "player_id", "session_num",
-                                              "total_play_time", "first_launch_timestamp",
-                                              "first_launch_version_code"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"last_launch_version_code", "player_id", "session_num", "total_play_time",
+                                              "first_launch_timestamp", "first_launch_version_code"}));
     EXPECT_EQ(engine::io::ReadFile(Main()), SavedData::BuildFileText(pairs));
     EXPECT_EQ(Preferences::GetString(SavedData::HAS_BACKUP_KEY), "1");
     EXPECT_EQ(Preferences::GetString("player_id"), SavedData::player_id);
@@ -169,8 +168,7 @@ TEST_F(SavedDataTest, DamagedFilesGiveWayInOrderAndAreKeptAside) {
         lines_.clear();
         StartAgain();
         EXPECT_EQ(SavedData::GetString("pet"), c.expected) << c.what;
-        EXPECT_EQ(Errors("SavedData::GetSavedData: Failed To read"), c.temp && c.expected == "cat" ? 2 : 1)
-            << c.what;
+        EXPECT_EQ(Errors("SavedData::GetSavedData: Failed To read"), c.temp && c.expected == "cat" ? 2 : 1) << c.what;
         fs::path aside = Main();
         aside += ".damaged";
         ASSERT_TRUE(fs::exists(aside)) << c.what;
@@ -317,8 +315,8 @@ TEST_F(SavedDataTest, CrashWhileSavingLeavesOldOrNewData) {
     SavedData::Save();
     SavedData::WaitForPendingSaves();
     Restart();
-    for (WriteStep step : {WriteStep::TempCreated, WriteStep::HalfWritten, WriteStep::Written, WriteStep::Synced,
-                           WriteStep::Renamed}) {
+    for (WriteStep step :
+         {WriteStep::TempCreated, WriteStep::HalfWritten, WriteStep::Written, WriteStep::Synced, WriteStep::Renamed}) {
         EXPECT_EXIT(
             {
                 engine::io::faults::SetWriteFault([step](WriteStep at) {
