@@ -1,21 +1,16 @@
 #include "framework/persistence/saved_data.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/format.hpp"
 #include "engine/io/preferences.hpp"
 #include "framework/core/system_utils.hpp"
 #include "framework/core/time_utils.hpp"
-#include "framework/persistence/record_file.hpp"
 #include "framework/persistence/saved_data_files.hpp"
-#include "framework/settings.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace Norvale {
 namespace {
@@ -24,77 +19,28 @@ namespace files = saved_data_files;
 using engine::io::Preferences;
 
 constexpr int kSignificantDigits = 15;
-constexpr int kIdTimeDigits = 3;
-constexpr int kIdRandomCharacters = 13;
-constexpr std::string_view kIdAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr int kMillisecondsPerSecond = 1000;
-constexpr std::string_view kRecoveredEvent = "saved_data_recovered";
-
-struct Store {
-    std::optional<SavedDataPairs> pairs;
-    std::function<void(std::string_view, std::string_view)> recovery_sink;
-};
-
-Store& TheStore() {
-    static Store store;
-    return store;
-}
 
 std::string* Find(std::string_view key) {
-    auto& pairs = TheStore().pairs;
+    auto& pairs = files::State().pairs;
     if (!pairs) return nullptr;
     auto found = std::find_if(pairs->begin(), pairs->end(), [&](const auto& entry) { return entry.first == key; });
     return found == pairs->end() ? nullptr : &found->second;
 }
 
+}  // namespace
+
+namespace saved_data_files {
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+}  // namespace saved_data_files
+
+namespace {
 void SetModified() {
     if (SavedData::has_modifications) return;
     SavedData::has_modifications = true;
     SavedData::time_since_first_modification = 0;
-}
-
-void Recovered(std::string_view cause) {
-    engine::log::Info("SavedData: {} ({})", kRecoveredEvent, cause);
-    if (TheStore().recovery_sink) TheStore().recovery_sink(kRecoveredEvent, cause);
-}
-
-std::string NewPlayerId() {
-    auto now = engine::WallClock::Now().time_since_epoch();
-    auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::string id = fmt::format("{:0{}}", milliseconds % kMillisecondsPerSecond, kIdTimeDigits);
-    std::mt19937_64 generator(std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::uniform_int_distribution<std::size_t> pick(0, kIdAlphabet.size() - 1);
-    for (int i = 0; i < kIdRandomCharacters; ++i)
-        id += kIdAlphabet[pick(generator)];
-    return id;
-}
-
-int CurrentVersionCode() {
-    return SystemUtils::ConvertVersionStringToCode(SystemUtils::ApplicationVersion());
-}
-
-bool HasMirror() {
-    std::string flag = Preferences::GetString(SavedData::HAS_BACKUP_KEY, "0");
-    return !flag.empty() && flag != "0";
-}
-
-// The first of main, temporary and backup that reads; files that do not read are reported and kept aside.
-SavedDataPairs ReadStoreFiles(const fs::path& folder) {
-    for (const char* name :
-         {SavedData::SAVED_DATA_FILE, SavedData::SAVED_DATA_FILE_TEMP, SavedData::SAVED_DATA_FILE_BACKUP}) {
-        fs::path path = folder / name;
-        if (!engine::io::Exists(path)) continue;
-        try {
-            return files::ReadFile(path);
-        } catch (const std::exception& error) {
-            std::string line = "SavedData::GetSavedData: Failed To read " + path.string() + " " + error.what();
-            engine::log::Error("{}", line);
-            files::SendError(line);
-            fs::path aside = RecordFile::KeepAside(path);
-            if (!aside.empty()) engine::log::Error("SavedData: the unreadable file is kept as {}", aside.string());
-        }
-    }
-    return {};
 }
 
 // Reads the bookkeeping values from given entries; false when one is missing or does not read.
@@ -136,65 +82,6 @@ SavedDataPairs SavedDataParserPairs::ToDictionary() const {
     return result;
 }
 
-void SavedData::Init() {
-    // Saves queued by the previous state finish first, so that none of them lands on the files read below.
-    files::WaitIdle();
-    Store& store = TheStore();
-    store.pairs.emplace();
-    player_id.clear();
-    has_modifications = false;
-    session_num = 1;
-    total_play_time = 0;
-    first_launch_timestamp = 0;
-    first_launch_version_code = 0;
-    last_launch_version_code = 0;
-    files::ResetErrors();
-    files::SetReportTarget(Settings::String("saved_data.event_host"), SystemUtils::GetBundleID());
-
-    fs::path folder = engine::io::DataFolder();
-    fs::path tested = folder / SAVED_DATA_FILE;
-    if (Preferences::HasKey(DATA_PATH_KEY)) {
-        std::string previous = Preferences::GetString(DATA_PATH_KEY);
-        if (previous != folder.string()) {
-            Recovered("data_path_changed");
-            tested = fs::path(previous) / SAVED_DATA_FILE;
-            Preferences::SetString(DATA_PATH_KEY, folder.string());
-        }
-    }
-    bool tested_exists = engine::io::Exists(tested);
-    if (tested_exists)
-        for (auto& [key, value] : ReadStoreFiles(folder))
-            store.pairs->emplace_back(key, value);
-
-    if (store.pairs->empty() && !HasMirror()) {
-        first_run = true;
-        first_launch_timestamp = engine::WallClock::NowSeconds();
-        first_launch_version_code = last_launch_version_code = CurrentVersionCode();
-        engine::log::Info("SavedData doesn't exist, creating new.");
-        player_id = NewPlayerId();
-        Preferences::SetString(DATA_PATH_KEY, folder.string());
-    } else {
-        first_run = false;
-        player_id = GetString("player_id");
-        session_num = GetInt("session_num", 0) + 1;
-        total_play_time = GetInt("total_play_time", 0);
-        first_launch_timestamp = GetDouble("first_launch_timestamp", 0);
-        first_launch_version_code = GetInt("first_launch_version_code", 0);
-        last_launch_version_code = GetInt("last_launch_version_code", 0);
-        if (store.pairs->empty()) {
-            // Tested before any unreadable file was moved aside.
-            Recovered(tested_exists ? "file_parse_failed" : "file_does_not_exist");
-        } else if (!HasMirror()) {
-            for (const auto& [key, value] : *store.pairs)
-                Preferences::SetString(key, value);
-        }
-    }
-    SetInt("last_launch_version_code", CurrentVersionCode());
-    Save();
-    Preferences::SetString(HAS_BACKUP_KEY, "1");
-    initialized = true;
-}
-
 std::string SavedData::GetString(std::string_view key, std::string_view default_val) {
     if (const std::string* value = Find(key)) return *value;
     if (Preferences::HasKey(key)) return Preferences::GetString(key);
@@ -212,7 +99,7 @@ double SavedData::GetDouble(std::string_view key, double default_val) {
 }
 
 void SavedData::SetString(std::string_view key, std::string_view val) {
-    auto& pairs = TheStore().pairs;
+    auto& pairs = files::State().pairs;
     if (!pairs) return;
     if (std::string* value = Find(key))
         *value = std::string(val);
@@ -255,7 +142,7 @@ bool SavedData::HasKey(std::string_view key) {
 }
 
 void SavedData::DeleteKey(std::string_view key) {
-    auto& pairs = TheStore().pairs;
+    auto& pairs = files::State().pairs;
     if (!pairs) return;
     std::erase_if(*pairs, [&](const auto& entry) { return entry.first == key; });
     Preferences::DeleteKey(key);
@@ -269,7 +156,7 @@ bool SavedData::Save(const std::optional<SavedDataPairs>& _pairs) {
         return false;
     }
     // Before Init there is nothing to write, and writing nothing would replace the player's file.
-    if (!_pairs && !TheStore().pairs) {
+    if (!_pairs && !files::State().pairs) {
         engine::log::Error("SavedData: Save before Init ignored");
         return false;
     }
@@ -278,7 +165,7 @@ bool SavedData::Save(const std::optional<SavedDataPairs>& _pairs) {
     SetInt("total_play_time", int(engine::io::RoundHalfEven(total_play_time)));
     SetDouble("first_launch_timestamp", first_launch_timestamp);
     SetInt("first_launch_version_code", first_launch_version_code);
-    files::Queue(files::BuildText(_pairs ? *_pairs : *TheStore().pairs), engine::io::DataFolder());
+    files::Queue(files::BuildText(_pairs ? *_pairs : *files::State().pairs), engine::io::DataFolder());
     Preferences::Save();
     has_modifications = false;
     return true;
@@ -303,11 +190,11 @@ void SavedData::Clear() {
         }
     }
     Preferences::DeleteAll();
-    if (TheStore().pairs) TheStore().pairs->clear();
+    if (files::State().pairs) files::State().pairs->clear();
 }
 
 void SavedData::Export(std::string_view _sub_folder) {
-    const auto& pairs = TheStore().pairs;
+    const auto& pairs = files::State().pairs;
     files::Queue(files::BuildText(pairs ? *pairs : SavedDataPairs{}), engine::io::DataFolder() / _sub_folder);
 }
 
@@ -324,7 +211,7 @@ void SavedData::WaitForPendingSaves() {
 }
 
 void SavedData::OnApplicationQuit() {
-    if (TheStore().pairs) Save();
+    if (files::State().pairs) Save();
     WaitForPendingSaves();
 }
 
@@ -333,7 +220,7 @@ std::size_t SavedData::PendingSaves() {
 }
 
 SavedDataPairs SavedData::Pairs() {
-    return TheStore().pairs ? *TheStore().pairs : SavedDataPairs{};
+    return files::State().pairs ? *files::State().pairs : SavedDataPairs{};
 }
 
 std::string SavedData::BuildFileText(const SavedDataPairs& _pairs) {
@@ -345,7 +232,7 @@ int SavedData::ErrorCount() {
 }
 
 void SavedData::SetRecoveryEventSink(std::function<void(std::string_view, std::string_view)> _sink) {
-    TheStore().recovery_sink = std::move(_sink);
+    files::State().recovery_sink = std::move(_sink);
 }
 
 }  // namespace Norvale
