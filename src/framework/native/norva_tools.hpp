@@ -132,12 +132,15 @@ public:
     static inline bool isInitialized = false;
     static inline engine::Ref<NorvaTools> instance;
     static inline engine::Signal<const std::string&> onReceivedDeviceAppSetId;
+    struct AsyncOperation;
     // Per plain key, the asynchronous operations in turn; the first is running.
-    static inline std::map<std::string, std::deque<std::function<engine::Routine()>>, std::less<>> pending_operations;
+    static inline std::map<std::string, std::deque<std::shared_ptr<AsyncOperation>>, std::less<>> pending_operations;
     static inline std::vector<Tools::Utils::NorvaToolsAsyncData> receivedAsyncValues;
 
     void Awake() override;
     void Start() override;
+    // Moves every running asynchronous operation on, once a frame.
+    void Update() override;
     void OnNativeMessage(std::string_view method, const std::string& text) override;
 
     void SetDebugMode(bool _enabled);
@@ -166,14 +169,9 @@ public:
 private:
     void Init();
     engine::Routine PassProductionAppId();
-    engine::Routine GetOperation(std::string key, std::function<void(const std::string&)> callback,
-                                 std::string default_value);
-    engine::Routine SetOperation(std::string key, std::string value, std::function<void(bool)> callback);
-    // Waits for the library's reply to `operation` on `enciphered_key`; nothing after the time-out.
-    engine::Routine AwaitReply(std::string enciphered_key, std::string_view operation,
-                               std::shared_ptr<std::optional<std::string>> reply);
-    bool Enqueue(const std::string& key, std::function<engine::Routine()> operation);
-    void EndOperation(const std::string& key);
+    // One step of the operation at the head of its key's queue; true once it has called back.
+    bool Advance(AsyncOperation& operation);
+    bool Enqueue(const std::string& key, std::shared_ptr<AsyncOperation> operation);
     std::optional<std::string> Claim(const std::string& enciphered_key, std::string_view operation);
 };
 

@@ -1,6 +1,6 @@
 // The enciphered shared storage: direct calls, and asynchronous ones that encipher on worker tasks, wait for the
-// library's reply message and keep the operations on one key strictly in turn. An operation that gets no reply in
-// time gives up with the caller's default (or false), so that the next one on its key can run.
+// library's reply message and keep the operations on one key strictly in turn, each checked once a frame. An operation
+// that gets no reply in time gives up with the caller's default (or false), so that the next one on its key can run.
 #include "framework/native/aes.hpp"
 #include "framework/native/framework_links.hpp"
 #include "framework/native/norva_tools.hpp"
@@ -12,10 +12,28 @@
 
 namespace Norvale {
 namespace {
-bool Done(const engine::io::Task<std::string>& task) {
-    return task.done();
+void NoReply(std::string_view operation) {
+    engine::log::Warning("NorvaTools: no reply to an asynchronous {} within {} s", operation,
+                         NorvaTools::ASYNC_REPLY_TIMEOUT);
 }
 }  // namespace
+
+// An asynchronous read or write: enciphering, then waiting for the library's reply, then (reads) deciphering.
+struct NorvaTools::AsyncOperation {
+    enum class Stage { Start, Enciphering, AwaitingReply, AfterReply, Deciphering, AfterDecipher };
+    bool write = false;
+    std::string key;
+    std::string value;
+    std::string default_value;
+    std::function<void(const std::string&)> read_callback;
+    std::function<void(bool)> write_callback;
+    Stage stage = Stage::Start;
+    std::string enciphered_key;
+    engine::io::Task<std::string> key_task;
+    engine::io::Task<std::string> value_task;
+    float waited = 0;
+    std::string result;
+};
 
 void NorvaTools::SetValue(const std::string& _key, const std::string& _value) {
     std::string key;
@@ -60,34 +78,113 @@ engine::io::Task<std::string> NorvaTools::DecryptAsync(const std::string& _text,
 
 void NorvaTools::GetValueAsync(const std::string& _key, std::function<void(const std::string&)> _callback,
                                const std::string& _default_value) {
-    bool queued = Enqueue(_key, [this, _key, _callback, _default_value] {
-        return GetOperation(_key, _callback, _default_value);
-    });
-    if (!queued && _callback) _callback(_default_value);
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->key = _key;
+    operation->default_value = _default_value;
+    operation->read_callback = _callback;
+    if (!Enqueue(_key, std::move(operation)) && _callback) _callback(_default_value);
 }
 
-void NorvaTools::SetValueAsync(const std::string& _key, const std::string& _value, std::function<void(bool)> _callback) {
-    bool queued = Enqueue(_key, [this, _key, _value, _callback] { return SetOperation(_key, _value, _callback); });
-    if (!queued && _callback) _callback(false);
+void NorvaTools::SetValueAsync(const std::string& _key, const std::string& _value,
+                               std::function<void(bool)> _callback) {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->write = true;
+    operation->key = _key;
+    operation->value = _value;
+    operation->write_callback = _callback;
+    if (!Enqueue(_key, std::move(operation)) && _callback) _callback(false);
 }
 
-bool NorvaTools::Enqueue(const std::string& key, std::function<engine::Routine()> operation) {
+bool NorvaTools::Enqueue(const std::string& key, std::shared_ptr<AsyncOperation> operation) {
     if (!isInitialized || !norvaTools || instance.get() != this) return false;
-    auto [queue, fresh] = pending_operations.try_emplace(key);
-    queue->second.push_back(std::move(operation));
-    if (fresh) StartRoutine(queue->second.front()());
+    auto& queue = pending_operations[key];
+    queue.push_back(std::move(operation));
+    // The head starts at once; the others wait their turn.
+    if (queue.size() == 1) Advance(*queue.front());
     return true;
 }
 
-void NorvaTools::EndOperation(const std::string& key) {
-    auto queue = pending_operations.find(key);
-    if (queue == pending_operations.end()) return;
-    queue->second.pop_front();
-    if (queue->second.empty()) {
-        pending_operations.erase(queue);
-        return;
+void NorvaTools::Update() {
+    if (instance.get() != this) return;
+    // Operations that finish start the next one on their key, which then takes its first step in a later frame.
+    std::vector<std::shared_ptr<AsyncOperation>> heads;
+    for (auto& [key, queue] : pending_operations)
+        heads.push_back(queue.front());
+    for (auto& head : heads) {
+        if (!Advance(*head)) continue;
+        auto queue = pending_operations.find(head->key);
+        if (queue == pending_operations.end()) continue;
+        queue->second.pop_front();
+        if (queue->second.empty())
+            pending_operations.erase(queue);
+        else
+            Advance(*queue->second.front());
     }
-    StartRoutine(queue->second.front()());
+}
+
+bool NorvaTools::Advance(AsyncOperation& op) {
+    using Stage = AsyncOperation::Stage;
+    const std::string_view kind = op.write ? Tools::Utils::EVENT_SET : Tools::Utils::EVENT_GET;
+    switch (op.stage) {
+        case Stage::Start:
+            op.key_task = EncryptAsync(op.key);
+            if (op.write) op.value_task = EncryptAsync(op.value);
+            op.stage = Stage::Enciphering;
+            return false;
+        case Stage::Enciphering: {
+            if (!op.key_task.done() || (op.write && !op.value_task.done())) return false;
+            op.enciphered_key = op.key_task.result();
+            std::string enciphered_value = op.write ? op.value_task.result() : std::string();
+            if (op.enciphered_key.empty() || (op.write && enciphered_value.empty())) {
+                // Nothing goes to the library in place of a text that could not be enciphered.
+                engine::log::Error("NorvaTools: an asynchronous {} was not sent, the cipher failed", kind);
+                break;
+            }
+            if (op.write)
+                norvaTools->SetValueAsync(op.enciphered_key, enciphered_value);
+            else
+                norvaTools->GetValueAsync(op.enciphered_key, op.default_value);
+            op.stage = Stage::AwaitingReply;
+            [[fallthrough]];
+        }
+        case Stage::AwaitingReply: {
+            auto reply = Claim(op.enciphered_key, kind);
+            if (!reply) {
+                if (op.waited >= ASYNC_REPLY_TIMEOUT) {
+                    NoReply(kind);
+                    break;
+                }
+                op.waited += CappedUnscaledDeltaTime();
+                return false;
+            }
+            op.result = *reply;
+            op.stage = Stage::AfterReply;
+            return false;
+        }
+        case Stage::AfterReply:
+            if (op.write) {
+                if (op.write_callback) engine::Engine::Current().Guard(id(), [&] { op.write_callback(true); });
+                return true;
+            }
+            op.value_task = DecryptAsync(op.result, op.default_value);
+            op.stage = Stage::Deciphering;
+            return false;
+        case Stage::Deciphering:
+            if (!op.value_task.done()) return false;
+            op.result = op.value_task.result();
+            op.stage = Stage::AfterDecipher;
+            return false;
+        case Stage::AfterDecipher:
+            if (op.read_callback) engine::Engine::Current().Guard(id(), [&] { op.read_callback(op.result); });
+            return true;
+    }
+    // Given up: a write reports false, a read gives the caller's default.
+    if (op.write) {
+        if (op.write_callback) engine::Engine::Current().Guard(id(), [&] { op.write_callback(false); });
+    } else if (op.read_callback) {
+        engine::Engine::Current().Guard(id(), [&] { op.read_callback(op.default_value); });
+    }
+    return true;
 }
 
 std::optional<std::string> NorvaTools::Claim(const std::string& enciphered_key, std::string_view operation) {
@@ -98,69 +195,6 @@ std::optional<std::string> NorvaTools::Claim(const std::string& enciphered_key, 
     std::string value = found->value;
     receivedAsyncValues.erase(found);
     return value;
-}
-
-engine::Routine NorvaTools::AwaitReply(std::string enciphered_key, std::string_view operation,
-                                       std::shared_ptr<std::optional<std::string>> reply) {
-    float waited = 0;
-    while (!(*reply = Claim(enciphered_key, operation))) {
-        if (waited >= ASYNC_REPLY_TIMEOUT) {
-            engine::log::Warning("NorvaTools: no reply to an asynchronous {} within {} s", operation,
-                                 ASYNC_REPLY_TIMEOUT);
-            co_return;
-        }
-        co_await engine::NextFrame();
-        waited += CappedUnscaledDeltaTime();
-    }
-    co_await engine::NextFrame();
-}
-
-engine::Routine NorvaTools::GetOperation(std::string key, std::function<void(const std::string&)> callback,
-                                         std::string default_value) {
-    auto answer = [&](const std::string& value) {
-        if (callback) engine::Engine::Current().Guard(id(), [&] { callback(value); });
-        EndOperation(key);
-    };
-    auto key_task = EncryptAsync(key);
-    co_await engine::Until([key_task] { return Done(key_task); });
-    std::string enciphered_key = key_task.result();
-    if (enciphered_key.empty()) {
-        engine::log::Error("NorvaTools: an asynchronous read was not sent, the cipher failed");
-        answer(default_value);
-        co_return;
-    }
-    norvaTools->GetValueAsync(enciphered_key, default_value);
-    auto reply = std::make_shared<std::optional<std::string>>();
-    co_await AwaitReply(enciphered_key, Tools::Utils::EVENT_GET, reply);
-    if (!*reply) {
-        answer(default_value);
-        co_return;
-    }
-    auto value_task = DecryptAsync(**reply, default_value);
-    co_await engine::Until([value_task] { return Done(value_task); });
-    co_await engine::NextFrame();
-    answer(value_task.result());
-}
-
-engine::Routine NorvaTools::SetOperation(std::string key, std::string value, std::function<void(bool)> callback) {
-    auto answer = [&](bool stored) {
-        if (callback) engine::Engine::Current().Guard(id(), [&] { callback(stored); });
-        EndOperation(key);
-    };
-    auto key_task = EncryptAsync(key);
-    auto value_task = EncryptAsync(value);
-    co_await engine::Until([key_task, value_task] { return Done(key_task) && Done(value_task); });
-    std::string enciphered_key = key_task.result();
-    std::string enciphered_value = value_task.result();
-    if (enciphered_key.empty() || enciphered_value.empty()) {
-        engine::log::Error("NorvaTools: an asynchronous write was not sent, the cipher failed");
-        answer(false);
-        co_return;
-    }
-    norvaTools->SetValueAsync(enciphered_key, enciphered_value);
-    auto reply = std::make_shared<std::optional<std::string>>();
-    co_await AwaitReply(enciphered_key, Tools::Utils::EVENT_SET, reply);
-    answer(reply->has_value());
 }
 
 }  // namespace Norvale

@@ -20,6 +20,8 @@ using namespace platform::java;
 constexpr double kPageTimeoutSeconds = 20;
 constexpr std::string_view kBlankUrl = "about:blank";
 constexpr std::string_view kFailedPage = "This page could not be opened.";
+// Packaged pages are baked with the game's data files.
+constexpr std::string_view kPackagedFolder = "data";
 
 struct Library {
     std::mutex mutex;
@@ -94,7 +96,7 @@ std::optional<std::string> ReadPackaged(std::string_view relative) {
     if (path.empty() || path.is_absolute()) return std::nullopt;
     for (const auto& piece : path)
         if (piece == "..") return std::nullopt;
-    return engine::io::TryReadFile(engine::io::AssetsFolder() / path);
+    return engine::io::TryReadFile(engine::io::AssetsFolder() / kPackagedFolder / path);
 }
 
 void Failed(const std::string& url, const std::string& error) {
@@ -129,7 +131,7 @@ void Fetch(const std::string& url) {
 void Open(std::string url) {
     State().opened = true;
     Notify("onBrowserStartedLoading", {url});
-    engine::io::MainThread::Post([url = std::move(url)] {
+    engine::io::MainThread::Here().Post([url = std::move(url)] {
         if (url.starts_with(kAssetPrefix)) {
             auto page = ReadPackaged(std::string_view(url).substr(kAssetPrefix.size()));
             if (page)
@@ -148,11 +150,11 @@ void LoadHtml(std::string html) {
     State().opened = true;
     std::string url(kBlankUrl);
     Notify("onBrowserStartedLoading", {url});
-    engine::io::MainThread::Post([url, html = std::move(html)] { Loaded(url, html); });
+    engine::io::MainThread::Here().Post([url, html = std::move(html)] { Loaded(url, html); });
 }
 
 void Close() {
-    engine::io::MainThread::Post([] { HidePanel(); });
+    engine::io::MainThread::Here().Post([] { HidePanel(); });
     Closed();
 }
 

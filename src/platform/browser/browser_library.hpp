@@ -16,6 +16,7 @@ inline constexpr std::string_view kAssetPrefix = "file:///android_asset/";
 // The panel's object, kept across scene loads while it is open.
 inline constexpr std::string_view kPanelName = "InAppBrowser";
 
+// Packaged pages are read from the "data" folder of the assets, where the game's data files are baked.
 // What the panel shows now, for tests and the diagnostics: empty while it is closed.
 std::string ShownText();
 std::string ShownUrl();

@@ -29,12 +29,12 @@ bool EndsBlock(const std::string& name) {
     return std::find(kBlocks.begin(), kBlocks.end(), name) != kBlocks.end();
 }
 
-// Appends `c`, joining runs of blanks and allowing at most one empty line.
+// Appends `c`, joining runs of blanks and starting a new line at most once.
 void Put(std::string& out, char c) {
     if (c == '\n') {
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
-        if (out.empty() || out.ends_with("\n\n")) return;
+        if (out.empty() || out.back() == '\n') return;
         out += '\n';
         return;
     }
@@ -74,15 +74,17 @@ std::string PageText(std::string_view html) {
         if (c == '<') {
             std::size_t close = html.find('>', at);
             if (close == std::string_view::npos) break;
-            std::string name = TagName(html.substr(at + 1, close - at - 1));
+            std::string_view tag = html.substr(at + 1, close - at - 1);
+            std::string name = TagName(tag);
             at = close + 1;
-            if (name == "script" || name == "style" || name == "title" || name == "head") {
+            bool opening = !tag.starts_with('/');
+            if (opening && (name == "script" || name == "style" || name == "title" || name == "head")) {
                 std::size_t end = Lower(html.substr(at)).find("</" + name);
                 at = end == std::string::npos ? html.size() : at + end;
                 continue;
             }
             if (EndsBlock(name)) Put(out, '\n');
-            if (name == "li") PutText(out, "- ");
+            if (opening && name == "li") PutText(out, "- ");
             continue;
         }
         if (c == '&') {
@@ -91,7 +93,8 @@ std::string PageText(std::string_view html) {
             at += length;
             continue;
         }
-        Put(out, c);
+        // Line breaks in the source are only white space; blocks make the lines.
+        Put(out, c == '\n' ? ' ' : c);
         ++at;
     }
     while (!out.empty() && (out.back() == '\n' || out.back() == ' '))

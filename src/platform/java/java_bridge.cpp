@@ -155,8 +155,14 @@ ObjectRef MakeProxy(std::string interface_name, ProxyHandler handler) {
 }
 
 void SendMessage(std::string object_name, std::string method, std::string text) {
-    engine::io::MainThread::Post([object_name = std::move(object_name), method = std::move(method),
-                                  text = std::move(text)] { Deliver(object_name, method, text); });
+    SendMessage(engine::io::MainThread::Here(), std::move(object_name), std::move(method), std::move(text));
+}
+
+void SendMessage(const engine::io::MainThread::Target& to, std::string object_name, std::string method,
+                 std::string text) {
+    to.Post([object_name = std::move(object_name), method = std::move(method), text = std::move(text)] {
+        Deliver(object_name, method, text);
+    });
 }
 
 }  // namespace platform::java

@@ -4,6 +4,8 @@
 // libraries the game ships with; a message is delivered on the main thread at the start of a later frame.
 #pragma once
 
+#include "engine/io/tasks.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -100,6 +102,9 @@ public:
 // Any thread. Delivered on the main thread at the start of the next frame to every receiver on the active object
 // of that name; a message for a name no object carries is dropped, as the device drops it.
 void SendMessage(std::string object_name, std::string method, std::string text);
+// The same for a library thread: delivered by the engine that `to` names (taken on the main thread earlier).
+void SendMessage(const engine::io::MainThread::Target& to, std::string object_name, std::string method,
+                 std::string text);
 
 // The engine's player activity, whose static field "currentActivity" is the running activity.
 inline constexpr std::string_view kPlayerActivityClass = "com.norvale.player.PlayerActivity";

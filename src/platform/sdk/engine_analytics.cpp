@@ -28,7 +28,7 @@ bool EngineServices::initialized() {
 }
 
 void EngineServices::Initialize(std::function<void(std::string)> done) {
-    engine::io::MainThread::Post([done = std::move(done)] {
+    engine::io::MainThread::Here().Post([done = std::move(done)] {
         {
             std::lock_guard lock(State().mutex);
             State().initialized = true;

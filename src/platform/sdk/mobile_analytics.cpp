@@ -39,7 +39,7 @@ std::string_view DependencyStatusName(DependencyStatus status) {
 }
 
 void MobileAnalytics::CheckAndFixDependenciesAsync(engine::Id owner, std::function<void(DependencyStatus)> done) {
-    engine::io::MainThread::Post(
+    engine::io::MainThread::Here().Post(
         [done = std::move(done)] {
             DependencyStatus status;
             {

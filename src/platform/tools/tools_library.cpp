@@ -73,6 +73,8 @@ struct Library {
     std::string platform_name;
     bool debug = false;
     bool silent = false;
+    // Where replies are delivered: the engine of the last call from the main thread.
+    engine::io::MainThread::Target target;
     engine::io::SerialQueue worker;
 };
 
@@ -166,14 +168,17 @@ std::string AppSetId() {
 }
 
 void Reply(std::string key, std::string value) {
-    std::string target;
+    std::string name;
+    engine::io::MainThread::Target target;
     {
         Library& library = State();
         std::lock_guard lock(library.mutex);
-        target = library.event_object;
+        name = library.event_object;
+        target = library.target;
     }
-    if (target.empty()) return;
-    SendMessage(std::move(target), std::string(kEventMethod), engine::io::ToJson(EventData{std::move(key), value}));
+    if (name.empty()) return;
+    SendMessage(target, std::move(name), std::string(kEventMethod),
+                engine::io::ToJson(EventData{std::move(key), value}));
 }
 
 // Storage work of the asynchronous calls runs on the library's own worker, one job after another; the answer comes
@@ -214,6 +219,11 @@ public:
 class ToolsBridgeClass : public JavaClass {
 public:
     Value CallStatic(std::string_view method, const Args& args) override {
+        {
+            auto target = engine::io::MainThread::Here();
+            std::lock_guard lock(State().mutex);
+            State().target = target;
+        }
         if (method == "getInstance") {
             Arg<ObjectRef>(args, 0);
             return instance_;
