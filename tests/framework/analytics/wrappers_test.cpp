@@ -90,8 +90,8 @@ TEST_F(Wrappers, ShownAdsCountAndEveryTenthUpToFiftyIsAMilestoneForBothServices)
     auto attribution = AttributionNames();
     EXPECT_EQ(Count(mobile, "ad_finished"), 60);
     EXPECT_EQ(Count(attribution, "ad_finished"), 60);
-    for (std::string milestone : {"ad_finished_10", "ad_finished_20", "ad_finished_30", "ad_finished_40",
-                                  "ad_finished_50"}) {
+    for (std::string milestone :
+         {"ad_finished_10", "ad_finished_20", "ad_finished_30", "ad_finished_40", "ad_finished_50"}) {
         EXPECT_EQ(Count(mobile, milestone), 1) << milestone;
         EXPECT_EQ(Count(attribution, milestone), 1) << milestone;
     }
@@ -155,7 +155,8 @@ TEST_F(Wrappers, MobileAnalyticsStaysOffWhenItsDependenciesAreMissing) {
 
 TEST_F(Wrappers, EngineAnalyticsEventsWaitForTheStartUpAndPiplIsRefused) {
     platform::sdk::EngineAnalytics::SetRequiredConsents({"PIPL", "GDPR"});
-    EngineAnalyticsWrapper::instance().TrackCustomEvent("room_opened", platform::sdk::EventParameters{{"room", std::string("cats")}});
+    EngineAnalyticsWrapper::instance().TrackCustomEvent("room_opened",
+                                                        platform::sdk::EventParameters{{"room", std::string("cats")}});
     EngineAnalyticsWrapper::instance().TrackCustomEvent("");
     EXPECT_TRUE(platform::sdk::EngineAnalytics::Journal().empty());
     Frames(2);
