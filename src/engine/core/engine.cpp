@@ -149,6 +149,7 @@ void Engine::QueueWake(Component& component) {
 
 void Engine::FlushWakes() {
     // Wakes may make more objects; those wake in the same pass, in the order they were made.
+    ++busy_;
     for (std::size_t i = 0; i < pending_wake_.size(); ++i) {
         auto* component = static_cast<Component*>(handles::Resolve(pending_wake_[i]));
         if (component && !component->awoken_ && component->object_->activeInHierarchy() &&
@@ -156,6 +157,8 @@ void Engine::FlushWakes() {
             Wake(*component);
     }
     pending_wake_.clear();
+    --busy_;
+    SettleOutsideFrame();
 }
 
 void Engine::Wake(Component& component) {

@@ -157,6 +157,8 @@ private:
     bool Resume(RoutineEntry& entry);
     bool OwnerRunning(const RoutineEntry& entry) const;
     void ProcessDestroyed();
+    // Outside a frame, destruction asked for inside a callback waits until the outermost callback has returned.
+    void SettleOutsideFrame();
     void DestroyNow(Object& object);
     void ApplyPendingLoads();
     void ReplaceActiveScene(const std::string& name);
@@ -169,6 +171,8 @@ private:
     EngineOptions options_;
     TimeState time_;
     bool in_frame_ = false;
+    // How many engine callbacks are running now (wakes, handlers, routines, scene builds).
+    int busy_ = 0;
     bool paused_ = false;
     bool quit_requested_ = false;
     std::map<std::string, std::pair<int, SceneBuilder>, std::less<>> catalog_;
@@ -230,12 +234,15 @@ T* Engine::FindFirst(bool include_inactive) const {
 
 template <class F>
 void Engine::Guard(Id owner, F&& callback) {
+    ++busy_;
     try {
         callback();
     } catch (const std::exception& error) {
         ReportCallbackError(owner, error.what());
     }
+    --busy_;
     if (!pending_wake_.empty()) FlushWakes();
+    SettleOutsideFrame();
 }
 
 // Shorthands for the current engine.

@@ -20,7 +20,7 @@ void AnalyticsHelper::TrackAdImpressions(const std::string& ad_network_title,
     if (ad_type == "panel" || !ad_event_type) return;
     if (*ad_event_type != "show") return;
     try {
-        auto& links = FrameworkLinks::Get();
+        auto& links = NativeLinks::Get();
         int total = links.get_int(TOTAL_ADS_FINISHED, 0) + 1;
         links.set_int(TOTAL_ADS_FINISHED, total);
         std::string count = std::to_string(total);
@@ -47,7 +47,7 @@ void AnalyticsHelper::TrackAdImpressionEvent(const std::string& ad_network_title
 
 void AnalyticsHelper::TrackAdDayImpressionEvents(const std::string&, const std::string&,
                                                  const std::string& ad_impression_count) {
-    double launched = FrameworkLinks::Get().get_number(FIRST_LAUNCH_TIMESTAMP, 0);
+    double launched = NativeLinks::Get().get_number(FIRST_LAUNCH_TIMESTAMP, 0);
     if (launched <= 0) return;
     int days = int((engine::WallClock::NowSeconds() - launched) / kSecondsPerDay);
     if (days < 0) return;

@@ -19,7 +19,7 @@ std::unique_ptr<EngineAnalyticsWrapper>& Single() {
 }
 
 void SdkLog(const std::string& line) {
-    FrameworkLinks::Get().sdk_log(kServiceName, line);
+    NativeLinks::Get().sdk_log(kServiceName, line);
 }
 
 std::string ParametersJson(const platform::sdk::EventParameters& parameters) {
@@ -39,7 +39,7 @@ EngineAnalyticsWrapper& EngineAnalyticsWrapper::instance() {
 }
 
 void EngineAnalyticsWrapper::Init() {
-    FrameworkLinks::Get().init_debug_service(kServiceName);
+    NativeLinks::Get().init_debug_service(kServiceName);
     if (EngineServices::initialized()) {
         Finish({});
         return;

@@ -39,7 +39,7 @@ std::string GoogleAnalytics::URL_BASE() {
 }
 
 void GoogleAnalytics::Init() {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     if (links.has_key(GA_TRACK_AMOUNT)) {
         device_track_amount = links.get_number(GA_TRACK_AMOUNT, 0);
     } else {
@@ -59,7 +59,7 @@ void GoogleAnalytics::Update() {
     if (url_stack)
         for (auto& item : *url_stack)
             item.time += delta * kMillisecondsPerSecond;
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     if (links.config_state() != kConfigLoaded) return;
     std::string country = links.config_text("country").value_or("");
     if (std::find(excluded_countries.begin(), excluded_countries.end(), country) != excluded_countries.end()) {
@@ -118,7 +118,7 @@ void GoogleAnalytics::SendData(std::string_view _type, const std::string& _param
     // The base is only a prefix: a hit made while no host is set keeps its place in the queue all the same.
     url += (state == STATE_ENABLED ? EscapeDataString(ga_id) : std::string(GA_ID_PLACEHOLDER));
     url += "&t=" + std::string(_type);
-    url += "&cid=" + EscapeDataString(FrameworkLinks::Get().player_id());
+    url += "&cid=" + EscapeDataString(NativeLinks::Get().player_id());
     url += "&" + _params;
     url += "&ua=" + EscapeDataString(GenerateUserAgent());
     url += "&sr=" + ScreenSize();
@@ -137,7 +137,7 @@ std::string GoogleAnalytics::GenerateUserAgent() {
 }
 
 void GoogleAnalytics::CallURL(std::string _url) {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     if (links.ab_state() == kAbTestingEnabled)
         _url += "&xid=" + EscapeDataString(links.ab_test_id()) + "&xvar=" + std::to_string(links.ab_variant_id());
     time_from_last_call = 0;
@@ -147,11 +147,11 @@ void GoogleAnalytics::CallURL(std::string _url) {
 }
 
 void GoogleAnalytics::TrackGlobalSession() {
-    std::string global = FrameworkLinks::Get().config_text("global_ga_id").value_or("");
+    std::string global = NativeLinks::Get().config_text("global_ga_id").value_or("");
     std::string base = URL_BASE();
     if (global.empty() || base.empty()) return;
     std::string url = base + EscapeDataString(global) +
-                      "&ds=app&t=event&cid=" + EscapeDataString(FrameworkLinks::Get().player_id()) +
+                      "&ds=app&t=event&cid=" + EscapeDataString(NativeLinks::Get().player_id()) +
                       "&ec=App&ea=Version&el=" + EscapeDataString(BuildTag()) + "&an=" + EscapeDataString(BundleId()) +
                       "&sr=" + ScreenSize();
     engine::io::HttpGet(std::move(url));

@@ -45,7 +45,7 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
 
 void SingularWrapper::Update() {
     if (!initialized) return;
-    if (!first_open_tracked && FrameworkLinks::Get().first_run() && first_open_timeout < 0) {
+    if (!first_open_tracked && NativeLinks::Get().first_run() && first_open_timeout < 0) {
         FirstAppOpenEvent();
         return;
     }

@@ -18,15 +18,15 @@ void Complete(std::string& url, std::string_view name, const std::string& value)
 }  // namespace
 
 void StatsTracker::CallUrl(std::string url) {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     if (!links.config_bool("ad_tracker_enabled").value_or(false)) return;
     Complete(url, "platform", PlatformName());
     Complete(url, "bundle_id", BundleId());
     Complete(url, "app_version", AppVersion());
     auto request = engine::io::HttpGet(url, {}, [url](const engine::io::HttpResponse& response) {
         if (!response.error.empty())
-            FrameworkLinks::Get().sdk_log(kServiceName,
-                                          "Error while requesting url: " + url + " with error: " + response.error);
+            NativeLinks::Get().sdk_log(kServiceName,
+                                       "Error while requesting url: " + url + " with error: " + response.error);
     });
     links.sdk_log(kServiceName, "StatsTracker CallUrl (url: " + url + ")");
 }

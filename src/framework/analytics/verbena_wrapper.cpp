@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 20> kAdNetworkObjects = {
 }  // namespace
 
 void VerbenaWrapper::Init() {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     logging_url = links.config_text("verbena_url").value_or("");
     max_events_per_session = int(links.config_number("verbena_max_events").value_or(DEFAULT_MAX_EVENTS));
     double amount = 0;
@@ -70,7 +70,7 @@ void VerbenaWrapper::LogEvent(std::string_view category, std::string_view object
         }
         return out;
     };
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     url += "&msg=" + escape(message);
     url += "&plaform=" + escape(PlatformName());
     url += "&bundle_id=" + escape(BundleId());

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kServiceName = "DeepLinking";
 
 void SdkLog(const std::string& line) {
-    FrameworkLinks::Get().sdk_log(kServiceName, line);
+    NativeLinks::Get().sdk_log(kServiceName, line);
 }
 
 std::string Trim(std::string_view text) {
@@ -148,7 +148,7 @@ void DeepLinkingManager::Awake() {
         return;
     }
     instance = engine::Ref<DeepLinkingManager>(*this);
-    FrameworkLinks::Get().init_debug_service(kServiceName);
+    NativeLinks::Get().init_debug_service(kServiceName);
     std::string platform = PlatformName();
     current_platform = platform.empty() ? "unknown" : platform;
     enabled_deep_links.clear();

@@ -20,8 +20,8 @@ constexpr std::size_t kPlayerIdBytes = 16;
 constexpr std::string_view kPlayerIdKey = "player_id";
 constexpr std::string_view kTestModeSwitch = "SDKDebugging_{}_enabled";
 
-FrameworkLinks Defaults() {
-    FrameworkLinks links;
+NativeLinks Defaults() {
+    NativeLinks links;
     links.has_key = [](std::string_view key) { return Preferences::HasKey(key); };
     links.get_number = [](std::string_view key, double fallback) {
         return double(Preferences::GetFloat(key, float(fallback)));
@@ -59,12 +59,12 @@ FrameworkLinks Defaults() {
 }
 }  // namespace
 
-FrameworkLinks& FrameworkLinks::Get() {
-    static FrameworkLinks links = Defaults();
+NativeLinks& NativeLinks::Get() {
+    static NativeLinks links = Defaults();
     return links;
 }
 
-void FrameworkLinks::Reset() {
+void NativeLinks::Reset() {
     Get() = Defaults();
 }
 

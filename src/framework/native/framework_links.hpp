@@ -11,7 +11,7 @@
 
 namespace Norvale {
 
-struct FrameworkLinks {
+struct NativeLinks {
     // Saved data.
     std::function<bool(std::string_view key)> has_key;
     std::function<double(std::string_view key, double fallback)> get_number;
@@ -39,7 +39,7 @@ struct FrameworkLinks {
     std::function<bool(std::string_view service)> service_in_test_mode;
 
     // The links in use; Reset puts the defaults back.
-    static FrameworkLinks& Get();
+    static NativeLinks& Get();
     static void Reset();
 };
 

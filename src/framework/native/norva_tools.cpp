@@ -33,7 +33,7 @@ void NorvaTools::Init() {
 }
 
 engine::Routine NorvaTools::PassProductionAppId() {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     while (links.config_state() != kConfigLoaded)
         co_await engine::NextFrame();
     try {
@@ -44,7 +44,7 @@ engine::Routine NorvaTools::PassProductionAppId() {
 }
 
 void NorvaTools::Start() {
-    auto& links = FrameworkLinks::Get();
+    auto& links = NativeLinks::Get();
     links.init_debug_service(kServiceName);
     if (links.service_in_test_mode(kServiceName)) SetDebugMode(true);
 }

@@ -17,8 +17,8 @@
 #include <mutex>
 #include <thread>
 
-using Norvale::FrameworkLinks;
 using Norvale::GoogleAnalytics;
+using Norvale::NativeLinks;
 using Norvale::VerbenaWrapper;
 
 namespace {
@@ -54,8 +54,8 @@ protected:
             R"({{"analytics": {{"collect_host": "127.0.0.1:{}", "collect_scheme": "http"}},
                 "app": {{"version": "2.5.1", "bundle_id": "com.norvale.pets", "device_model": "Tab & Co #1"}}}})",
             port_));
-        FrameworkLinks::Reset();
-        auto& links = FrameworkLinks::Get();
+        NativeLinks::Reset();
+        auto& links = NativeLinks::Get();
         links.config_state = [this] { return config_state_; };
         links.config_text = [this](std::string_view name) -> std::optional<std::string> {
             auto found = config_.find(std::string(name));
@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         server_.stop();
         thread_.join();
-        FrameworkLinks::Reset();
+        NativeLinks::Reset();
         GoogleAnalytics::ResetForTests();
         VerbenaWrapper::ResetForTests();
         engine::io::Preferences::DeleteAll();
@@ -198,7 +198,7 @@ TEST_F(Loopback, SampledOutDevicesAndExcludedCountriesSendNothing) {
 
 TEST_F(Loopback, AFreshInstallDrawsItsShareOnceAndSendsTheInstallHit) {
     config_["global_ga_id"] = "UA-GLOBAL";
-    FrameworkLinks::Get().first_run = [] { return true; };
+    NativeLinks::Get().first_run = [] { return true; };
     GoogleAnalytics::Init();
     double draw = GoogleAnalytics::device_track_amount;
     EXPECT_EQ(engine::io::Preferences::GetInt(GoogleAnalytics::GA_TRACK_ENABLED), 1);

@@ -26,8 +26,8 @@ protected:
         FirebaseWrapper::firebase_initialized = false;
         SingularWrapper::ResetForTests();
         EngineAnalyticsWrapper::ResetForTests();
-        FrameworkLinks::Reset();
-        auto& links = FrameworkLinks::Get();
+        NativeLinks::Reset();
+        auto& links = NativeLinks::Get();
         links.get_int = [this](std::string_view key, int fallback) {
             auto found = saved_.find(std::string(key));
             return found == saved_.end() ? fallback : int(found->second);
@@ -44,7 +44,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
-        FrameworkLinks::Reset();
+        NativeLinks::Reset();
         FirebaseWrapper::firebase_initialized = false;
         SingularWrapper::ResetForTests();
         EngineAnalyticsWrapper::ResetForTests();

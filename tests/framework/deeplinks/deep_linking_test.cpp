@@ -63,8 +63,8 @@ class DeepLinks : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Norvale::FrameworkLinks::Reset();
-        Norvale::FrameworkLinks::Get().sdk_log = [this](std::string_view, std::string_view line) {
+        Norvale::NativeLinks::Reset();
+        Norvale::NativeLinks::Get().sdk_log = [this](std::string_view, std::string_view line) {
             log.emplace_back(line);
         };
         platform::AppLinks::SetLaunchUrl("");
@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         platform::AppLinks::SetLaunchUrl("");
-        Norvale::FrameworkLinks::Reset();
+        Norvale::NativeLinks::Reset();
         EngineTest::TearDown();
     }
     DeepLinkingManager& Make(std::string config = kConfig) {

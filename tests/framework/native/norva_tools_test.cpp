@@ -31,7 +31,7 @@ protected:
         platform::java::ResetPackage();
         platform::tools::Restart();
         NorvaTools::ResetForTests();
-        Norvale::FrameworkLinks::Reset();
+        Norvale::NativeLinks::Reset();
         listener_ = engine::log::Listen(
             [this](const std::string& line, const std::string&, engine::LogType) { lines_.push_back(line); });
     }
@@ -177,8 +177,8 @@ TEST_F(Tools, NativeEventsAreDispatchedByKey) {
 
 TEST_F(Tools, TheProductionAppIdIsPassedOnceTheConfigurationHasLoaded) {
     int state = 0;
-    Norvale::FrameworkLinks::Get().config_state = [&] { return state; };
-    Norvale::FrameworkLinks::Get().production_app_id = [] { return std::string("4242"); };
+    Norvale::NativeLinks::Get().config_state = [&] { return state; };
+    Norvale::NativeLinks::Get().production_app_id = [] { return std::string("4242"); };
     Place();
     Frames(3);
     EXPECT_EQ(platform::tools::ProductionAppId(), "");
@@ -209,9 +209,7 @@ TEST_F(Tools, WithoutTheLibraryEveryCallFallsBack) {
 }
 
 TEST_F(Tools, TestModeTurnsOnTheLibrarysDebugOutput) {
-    Norvale::FrameworkLinks::Get().service_in_test_mode = [](std::string_view service) {
-        return service == "NorvaTools";
-    };
+    Norvale::NativeLinks::Get().service_in_test_mode = [](std::string_view service) { return service == "NorvaTools"; };
     Place();
     EXPECT_FALSE(platform::tools::DebugMode());
     Frames(1);
