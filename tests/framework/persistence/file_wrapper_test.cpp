@@ -3,6 +3,8 @@
 
 #include "framework/support/store_test.hpp"
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 using framework_testing::StoreTest;
