@@ -26,6 +26,7 @@ bool ShowingNow(const std::shared_ptr<AdService>& service) {
 }  // namespace
 
 void AdServices::Install() {
+    RegisterOutsideAdapters();
     AdServicesLink& link = Links().ad_services;
     link.init = [] { Init(); };
     link.update = [] { Update(); };

@@ -114,6 +114,8 @@ public:
     // Adapter classes by name ("Norvale." + name + "Wrapper"); tests may add their own.
     using AdapterFactory = std::function<std::shared_ptr<AdService>()>;
     static std::map<std::string, AdapterFactory, std::less<>>& AdapterRegistry();
+    // Registers the outside networks' adapters; the own network's adapter registers itself beside them.
+    static void RegisterOutsideAdapters();
     // The adapter name of a network id, empty for ids without one.
     static std::string AdapterName(int _ad_network_id);
 
