@@ -41,6 +41,9 @@ void ABTesting::Update() {
 
 void ABTesting::AssignTest() {
     state = STATE_DISABLED;
+    test_id = 0;
+    variant_id = 0;
+    variant_parameters.clear();
     if (!AppConfig::settings || !AppConfig::settings->ab_tests || !AppConfig::settings->ab_tests->tests) return;
     const AppConfigABTests& tests = *AppConfig::settings->ab_tests;
     std::string_view global_list = tests.enabled_countries ? std::string_view(*tests.enabled_countries) : "";

@@ -106,6 +106,10 @@ void AppConfig::LoadConfig() {
         engine::log::Info("Config endpoint {} has no host set", url_index + 1);
         return;
     }
+    if (!engine::io::NetworkReachable()) {
+        engine::log::Info("Config not loaded from {}: no internet connection", url);
+        return;
+    }
     engine::log::Info("Loading config: {}", url);
     engine::io::HttpOptions options;
     options.timeout_seconds = CONFIG_LOAD_TIMEOUT;

@@ -24,9 +24,7 @@ struct AppConfigInfo {
     std::string country;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("bundle_id", &AppConfigInfo::bundle_id),
-                          io::Field("title", &AppConfigInfo::title),
+        return io::Fields(io::Field("bundle_id", &AppConfigInfo::bundle_id), io::Field("title", &AppConfigInfo::title),
                           io::Field("updated", &AppConfigInfo::updated),
                           io::Field("updated_readable", &AppConfigInfo::updated_readable),
                           io::Field("production_app_id", &AppConfigInfo::production_app_id),
@@ -48,15 +46,11 @@ struct AppConfigAd {
     std::string type;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("campaign_id", &AppConfigAd::campaign_id),
-                          io::Field("ad_id", &AppConfigAd::ad_id),
+        return io::Fields(io::Field("campaign_id", &AppConfigAd::campaign_id), io::Field("ad_id", &AppConfigAd::ad_id),
                           io::Field("ad_network_id", &AppConfigAd::ad_network_id),
                           io::Field("fill_rate", &AppConfigAd::fill_rate),
-                          io::Field("priority", &AppConfigAd::priority),
-                          io::Field("enabled", &AppConfigAd::enabled),
-                          io::Field("key", &AppConfigAd::key),
-                          io::Field("key_no_comp", &AppConfigAd::key_no_comp),
+                          io::Field("priority", &AppConfigAd::priority), io::Field("enabled", &AppConfigAd::enabled),
+                          io::Field("key", &AppConfigAd::key), io::Field("key_no_comp", &AppConfigAd::key_no_comp),
                           io::Field("type", &AppConfigAd::type));
     }
 };
@@ -68,8 +62,7 @@ struct AppConfigLocation {
     std::vector<AppConfigAd> ad;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("keyword", &AppConfigLocation::keyword),
+        return io::Fields(io::Field("keyword", &AppConfigLocation::keyword),
                           io::Field("location_id", &AppConfigLocation::location_id),
                           io::Field("ad", &AppConfigLocation::ad));
     }
@@ -83,8 +76,7 @@ struct AppConfigAdPriorities {
     std::vector<int> ad_networks;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("type", &AppConfigAdPriorities::type),
+        return io::Fields(io::Field("type", &AppConfigAdPriorities::type),
                           io::Field("campaign_id", &AppConfigAdPriorities::campaign_id),
                           io::Field("campaign_title", &AppConfigAdPriorities::campaign_title),
                           io::Field("campaign_priority", &AppConfigAdPriorities::campaign_priority),
@@ -111,20 +103,19 @@ struct AppConfigAdNetworkSettings {
 
     static auto JsonFields() {
         return io::Fields(
-                          io::Field("enabled", &AppConfigAdNetworkSettings::enabled),
-                          io::Field("key1", &AppConfigAdNetworkSettings::key1),
-                          io::Field("key2", &AppConfigAdNetworkSettings::key2),
-                          io::Field("key3", &AppConfigAdNetworkSettings::key3),
-                          io::Field("key1_no_comp", &AppConfigAdNetworkSettings::key1_no_comp),
-                          io::Field("key2_no_comp", &AppConfigAdNetworkSettings::key2_no_comp),
-                          io::Field("key3_no_comp", &AppConfigAdNetworkSettings::key3_no_comp),
-                          io::Field("test_mode", &AppConfigAdNetworkSettings::test_mode),
-                          io::Field("allow_no_comp", &AppConfigAdNetworkSettings::allow_no_comp),
-                          io::Field("max_interstitial_attempts", &AppConfigAdNetworkSettings::max_interstitial_attempts),
-                          io::Field("max_interstitial_video_attempts", &AppConfigAdNetworkSettings::max_interstitial_video_attempts),
-                          io::Field("max_rewarded_video_attempts", &AppConfigAdNetworkSettings::max_rewarded_video_attempts),
-                          io::Field("max_panel_attempts", &AppConfigAdNetworkSettings::max_panel_attempts),
-                          io::Field("max_banner_attempts", &AppConfigAdNetworkSettings::max_banner_attempts));
+            io::Field("enabled", &AppConfigAdNetworkSettings::enabled),
+            io::Field("key1", &AppConfigAdNetworkSettings::key1), io::Field("key2", &AppConfigAdNetworkSettings::key2),
+            io::Field("key3", &AppConfigAdNetworkSettings::key3),
+            io::Field("key1_no_comp", &AppConfigAdNetworkSettings::key1_no_comp),
+            io::Field("key2_no_comp", &AppConfigAdNetworkSettings::key2_no_comp),
+            io::Field("key3_no_comp", &AppConfigAdNetworkSettings::key3_no_comp),
+            io::Field("test_mode", &AppConfigAdNetworkSettings::test_mode),
+            io::Field("allow_no_comp", &AppConfigAdNetworkSettings::allow_no_comp),
+            io::Field("max_interstitial_attempts", &AppConfigAdNetworkSettings::max_interstitial_attempts),
+            io::Field("max_interstitial_video_attempts", &AppConfigAdNetworkSettings::max_interstitial_video_attempts),
+            io::Field("max_rewarded_video_attempts", &AppConfigAdNetworkSettings::max_rewarded_video_attempts),
+            io::Field("max_panel_attempts", &AppConfigAdNetworkSettings::max_panel_attempts),
+            io::Field("max_banner_attempts", &AppConfigAdNetworkSettings::max_banner_attempts));
     }
 };
 
@@ -135,8 +126,7 @@ struct AppConfigAdNetwork {
     AppConfigAdNetworkSettings settings;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("ad_network_id", &AppConfigAdNetwork::ad_network_id),
+        return io::Fields(io::Field("ad_network_id", &AppConfigAdNetwork::ad_network_id),
                           io::Field("keyword", &AppConfigAdNetwork::keyword),
                           io::Field("title", &AppConfigAdNetwork::title),
                           io::Field("settings", &AppConfigAdNetwork::settings));
@@ -148,8 +138,7 @@ struct AppConfigABTestVariant {
     std::string parameters;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("variant_id", &AppConfigABTestVariant::variant_id),
+        return io::Fields(io::Field("variant_id", &AppConfigABTestVariant::variant_id),
                           io::Field("parameters", &AppConfigABTestVariant::parameters));
     }
 };
@@ -162,8 +151,7 @@ struct AppConfigABTest {
     std::vector<AppConfigABTestVariant> variants;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("test_id", &AppConfigABTest::test_id),
+        return io::Fields(io::Field("test_id", &AppConfigABTest::test_id),
                           io::Field("percentage", &AppConfigABTest::percentage),
                           io::Field("enabled_countries", &AppConfigABTest::enabled_countries),
                           io::Field("variants", &AppConfigABTest::variants));
@@ -175,8 +163,7 @@ struct AppConfigABTests {
     std::optional<std::vector<AppConfigABTest>> tests;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("enabled_countries", &AppConfigABTests::enabled_countries),
+        return io::Fields(io::Field("enabled_countries", &AppConfigABTests::enabled_countries),
                           io::Field("tests", &AppConfigABTests::tests));
     }
 };
@@ -313,21 +300,35 @@ struct AppConfigSettings {
             io::Field("norva_ads_auto_cache_panel_enabled", &AppConfigSettings::norva_ads_auto_cache_panel_enabled),
             io::Field("norva_ads_install_tracking_url", &AppConfigSettings::norva_ads_install_tracking_url),
             io::Field("norva_ads_closable_video_enabled", &AppConfigSettings::norva_ads_closable_video_enabled),
-            io::Field("norva_ads_video_interstitial_duration", &AppConfigSettings::norva_ads_video_interstitial_duration),
-            io::Field("norva_ads_capping_campaign_capping_enabled", &AppConfigSettings::norva_ads_capping_campaign_capping_enabled),
-            io::Field("norva_ads_capping_creative_capping_enabled", &AppConfigSettings::norva_ads_capping_creative_capping_enabled),
-            io::Field("norva_ads_capping_game_capping_enabled", &AppConfigSettings::norva_ads_capping_game_capping_enabled),
-            io::Field("norva_ads_campaigns_in_a_row_capping_enabled", &AppConfigSettings::norva_ads_campaigns_in_a_row_capping_enabled),
-            io::Field("norva_ads_capping_creative_in_a_row_capping_enabled", &AppConfigSettings::norva_ads_capping_creative_in_a_row_capping_enabled),
-            io::Field("norva_ads_capping_game_in_a_row_capping_enabled", &AppConfigSettings::norva_ads_capping_game_in_a_row_capping_enabled),
-            io::Field("norva_ads_capping_max_campaigns_per_session_capping_enabled", &AppConfigSettings::norva_ads_capping_max_campaigns_per_session_capping_enabled),
-            io::Field("norva_ads_capping_max_creatives_per_session_capping_enabled", &AppConfigSettings::norva_ads_capping_max_creatives_per_session_capping_enabled),
-            io::Field("norva_ads_capping_max_game_per_session_capping_enabled", &AppConfigSettings::norva_ads_capping_max_game_per_session_capping_enabled),
-            io::Field("norva_ads_capping_campaigns_capped_by_ad_type", &AppConfigSettings::norva_ads_capping_campaigns_capped_by_ad_type),
-            io::Field("norva_ads_capping_creatives_capped_by_ad_type", &AppConfigSettings::norva_ads_capping_creatives_capped_by_ad_type),
+            io::Field("norva_ads_video_interstitial_duration",
+                      &AppConfigSettings::norva_ads_video_interstitial_duration),
+            io::Field("norva_ads_capping_campaign_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_campaign_capping_enabled),
+            io::Field("norva_ads_capping_creative_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_creative_capping_enabled),
+            io::Field("norva_ads_capping_game_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_game_capping_enabled),
+            io::Field("norva_ads_campaigns_in_a_row_capping_enabled",
+                      &AppConfigSettings::norva_ads_campaigns_in_a_row_capping_enabled),
+            io::Field("norva_ads_capping_creative_in_a_row_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_creative_in_a_row_capping_enabled),
+            io::Field("norva_ads_capping_game_in_a_row_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_game_in_a_row_capping_enabled),
+            io::Field("norva_ads_capping_max_campaigns_per_session_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_max_campaigns_per_session_capping_enabled),
+            io::Field("norva_ads_capping_max_creatives_per_session_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_max_creatives_per_session_capping_enabled),
+            io::Field("norva_ads_capping_max_game_per_session_capping_enabled",
+                      &AppConfigSettings::norva_ads_capping_max_game_per_session_capping_enabled),
+            io::Field("norva_ads_capping_campaigns_capped_by_ad_type",
+                      &AppConfigSettings::norva_ads_capping_campaigns_capped_by_ad_type),
+            io::Field("norva_ads_capping_creatives_capped_by_ad_type",
+                      &AppConfigSettings::norva_ads_capping_creatives_capped_by_ad_type),
             io::Field("norva_ads_capping_games_by_ad_type", &AppConfigSettings::norva_ads_capping_games_by_ad_type),
-            io::Field("norva_ads_capping_limit_campaigns_in_a_row", &AppConfigSettings::norva_ads_capping_limit_campaigns_in_a_row),
-            io::Field("norva_ads_capping_limit_creatives_in_a_row", &AppConfigSettings::norva_ads_capping_limit_creatives_in_a_row),
+            io::Field("norva_ads_capping_limit_campaigns_in_a_row",
+                      &AppConfigSettings::norva_ads_capping_limit_campaigns_in_a_row),
+            io::Field("norva_ads_capping_limit_creatives_in_a_row",
+                      &AppConfigSettings::norva_ads_capping_limit_creatives_in_a_row),
             io::Field("norva_ads_capping_limit_games_in_row", &AppConfigSettings::norva_ads_capping_limit_games_in_row),
             io::Field("norva_ads_capping_by_campaign_limit", &AppConfigSettings::norva_ads_capping_by_campaign_limit),
             io::Field("norva_ads_capping_by_creative_limit", &AppConfigSettings::norva_ads_capping_by_creative_limit),
@@ -371,8 +372,7 @@ struct AppConfigSettings {
             io::Field("unlock_all_video_ad_count", &AppConfigSettings::unlock_all_video_ad_count),
             io::Field("app_key", &AppConfigSettings::app_key),
             io::Field("flurry_app_key", &AppConfigSettings::flurry_app_key),
-            io::Field("flurry_id", &AppConfigSettings::flurry_id),
-            io::Field("ga_id", &AppConfigSettings::ga_id),
+            io::Field("flurry_id", &AppConfigSettings::flurry_id), io::Field("ga_id", &AppConfigSettings::ga_id),
             io::Field("ga_track_amount", &AppConfigSettings::ga_track_amount),
             io::Field("global_ga_id", &AppConfigSettings::global_ga_id),
             io::Field("push_notifications", &AppConfigSettings::push_notifications),
@@ -395,7 +395,8 @@ struct AppConfigSettings {
             io::Field("update_image_live", &AppConfigSettings::update_image_live),
             io::Field("ad_reward_time", &AppConfigSettings::ad_reward_time),
             io::Field("sk_ad_network_controller_type", &AppConfigSettings::sk_ad_network_controller_type),
-            io::Field("sk_ad_network_controller_measurement_period", &AppConfigSettings::sk_ad_network_controller_measurement_period),
+            io::Field("sk_ad_network_controller_measurement_period",
+                      &AppConfigSettings::sk_ad_network_controller_measurement_period),
             io::Field("unscaled_delta_time_cap", &AppConfigSettings::unscaled_delta_time_cap),
             io::Field("iron_source_analytics_app_key", &AppConfigSettings::iron_source_analytics_app_key),
             io::Field("mintegral_api_key", &AppConfigSettings::mintegral_api_key),
@@ -412,9 +413,7 @@ struct AppConfigData {
     std::vector<AppConfigAdNetwork> ad_networks;
 
     static auto JsonFields() {
-        return io::Fields(
-                          io::Field("info", &AppConfigData::info),
-                          io::Field("ads", &AppConfigData::ads),
+        return io::Fields(io::Field("info", &AppConfigData::info), io::Field("ads", &AppConfigData::ads),
                           io::Field("settings", &AppConfigData::settings),
                           io::Field("ad_networks", &AppConfigData::ad_networks));
     }

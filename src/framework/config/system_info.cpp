@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view AIR_PREFIX = "air.";
 constexpr std::string_view FALLBACK_LANGUAGE = "en";
 constexpr std::array<std::string_view, 40> KNOWN_LANGUAGES = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-    "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+    "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 constexpr std::array<const char*, 4> LOCALE_VARIABLES = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 constexpr std::size_t CODE_LENGTH = 2;
 }  // namespace

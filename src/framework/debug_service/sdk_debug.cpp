@@ -25,24 +25,42 @@ bool SDKDebug::IsServiceInTestMode(ServiceName _service_name) {
 
 std::string_view SDKDebug::Name(ServiceName _service_name) {
     switch (_service_name) {
-        case ServiceName::NorvaAds: return "NorvaAds";
-        case ServiceName::Chartboost: return "Chartboost";
-        case ServiceName::SuperAwesome: return "SuperAwesome";
-        case ServiceName::Kidoz: return "Kidoz";
-        case ServiceName::IronSourceMediation: return "IronSourceMediation";
-        case ServiceName::AdMobMediation: return "AdMobMediation";
-        case ServiceName::ApplovinMAX: return "ApplovinMAX";
-        case ServiceName::StatsTracker: return "StatsTracker";
-        case ServiceName::HuaweiAds: return "HuaweiAds";
-        case ServiceName::NorvaTools: return "NorvaTools";
-        case ServiceName::EngineMediation: return "EngineMediation";
-        case ServiceName::IronSourceAnalytics: return "IronSourceAnalytics";
-        case ServiceName::DeepLinking: return "DeepLinking";
-        case ServiceName::AddApptrMediation: return "AddApptrMediation";
-        case ServiceName::EngineAnalytics: return "EngineAnalytics";
-        case ServiceName::Mintegral: return "Mintegral";
-        case ServiceName::OdeeoPlayOn: return "OdeeoPlayOn";
-        case ServiceName::Playwire: return "Playwire";
+        case ServiceName::NorvaAds:
+            return "NorvaAds";
+        case ServiceName::Chartboost:
+            return "Chartboost";
+        case ServiceName::SuperAwesome:
+            return "SuperAwesome";
+        case ServiceName::Kidoz:
+            return "Kidoz";
+        case ServiceName::IronSourceMediation:
+            return "IronSourceMediation";
+        case ServiceName::AdMobMediation:
+            return "AdMobMediation";
+        case ServiceName::ApplovinMAX:
+            return "ApplovinMAX";
+        case ServiceName::StatsTracker:
+            return "StatsTracker";
+        case ServiceName::HuaweiAds:
+            return "HuaweiAds";
+        case ServiceName::NorvaTools:
+            return "NorvaTools";
+        case ServiceName::EngineMediation:
+            return "EngineMediation";
+        case ServiceName::IronSourceAnalytics:
+            return "IronSourceAnalytics";
+        case ServiceName::DeepLinking:
+            return "DeepLinking";
+        case ServiceName::AddApptrMediation:
+            return "AddApptrMediation";
+        case ServiceName::EngineAnalytics:
+            return "EngineAnalytics";
+        case ServiceName::Mintegral:
+            return "Mintegral";
+        case ServiceName::OdeeoPlayOn:
+            return "OdeeoPlayOn";
+        case ServiceName::Playwire:
+            return "Playwire";
     }
     return "Unknown";
 }

@@ -1,0 +1,52 @@
+// A fresh engine with the framework's folders in a new temporary place, the links back at their start, and helpers
+// that play frames until a condition holds while real downloads run beside them.
+#pragma once
+
+#include "support/engine_test.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace framework_testing {
+
+struct SentEvent {
+    std::string category;
+    std::optional<std::string> action;
+    std::optional<std::string> label;
+    int value;
+};
+
+class FrameworkTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Settings from a JSON text; hosts and ids as a test wants them.
+    void UseSettings(const std::string& json);
+    // An assets folder of the test's own, with or without a packaged configuration.
+    void UseOwnAssets(const std::optional<std::string>& packaged_config);
+    // Plays frames until `done` holds, at most `seconds` of real time; false when it never did.
+    bool FramesUntil(const std::function<bool()>& done, double seconds = 5);
+    // The slowest frame seen by FramesUntil, in real seconds.
+    double slowestFrame() const { return slowest_frame_; }
+
+    std::filesystem::path data() const { return data_; }
+    std::string ReadData(const std::string& name) const;
+    void WriteData(const std::string& name, const std::string& text) const;
+
+    std::vector<SentEvent> events;
+    std::vector<std::string> pageviews;
+
+private:
+    std::filesystem::path data_;
+    std::filesystem::path assets_;
+    double slowest_frame_ = 0;
+};
+
+// A small whole configuration; `settings` is the text of the settings object's members.
+std::string ConfigDocument(const std::string& production_app_id, const std::string& settings = "");
+
+}  // namespace framework_testing
