@@ -87,8 +87,8 @@ void ReadPlacements() {
                 unit = *found;
                 unit->ad_location = placement;
             } else {
-                unit = std::make_shared<AdData>(entry.ad_network_id, entry.key, entry.key_no_comp, entry.type,
-                                                placement);
+                unit =
+                    std::make_shared<AdData>(entry.ad_network_id, entry.key, entry.key_no_comp, entry.type, placement);
                 units.push_back(unit);
             }
             placement->ad = unit;
@@ -116,20 +116,34 @@ std::map<std::string, AdServices::AdapterFactory, std::less<>>& AdServices::Adap
 
 std::string AdServices::AdapterName(int _ad_network_id) {
     switch (_ad_network_id) {
-    case 1: return "Chartboost";
-    case 3: return "SuperAwesome";
-    case 4: return "Kidoz";
-    case 5: return "AdMob";
-    case 6: return "ApplovinMax";
-    case 7: return "IronSource";
-    case 16: return "EngineMediation";
-    case 17: return "NorvaAds";
-    case 20: return "StartApp";
-    case 22: return "AddApptrMediation";
-    case 23: return "Mintegral";
-    case 24: return "OdeeoPlayOn";
-    case 25: return "Playwire";
-    default: return {};
+        case 1:
+            return "Chartboost";
+        case 3:
+            return "SuperAwesome";
+        case 4:
+            return "Kidoz";
+        case 5:
+            return "AdMob";
+        case 6:
+            return "ApplovinMax";
+        case 7:
+            return "IronSource";
+        case 16:
+            return "EngineMediation";
+        case 17:
+            return "NorvaAds";
+        case 20:
+            return "StartApp";
+        case 22:
+            return "AddApptrMediation";
+        case 23:
+            return "Mintegral";
+        case 24:
+            return "OdeeoPlayOn";
+        case 25:
+            return "Playwire";
+        default:
+            return {};
     }
 }
 

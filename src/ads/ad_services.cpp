@@ -104,23 +104,23 @@ void AdServices::Update() {
     }
     bool loaded = AppConfig::state.load() == AppConfig::STATE_LOADED;
     switch (state) {
-    case STATE_DISABLED:
-        if (m_onAdFinishedCallback) DeliverPending(ad_completed);
-        break;
-    case STATE_LOADING_CONFIG:
-        if (loaded) ReadAppConfig();
-        break;
-    case STATE_WAITING_FOR_PRIVACY_SETTINGS:
-        if (loaded && is_privacy_settings_collected && !is_privacy_init_locked) ReadAppConfig();
-        break;
-    case STATE_ENABLED:
-        Preload(dt);
-        break;
-    case STATE_SHOWING_AD:
-        if (!ShowingNow(active_service)) FinishShow();
-        break;
-    default:
-        break;
+        case STATE_DISABLED:
+            if (m_onAdFinishedCallback) DeliverPending(ad_completed);
+            break;
+        case STATE_LOADING_CONFIG:
+            if (loaded) ReadAppConfig();
+            break;
+        case STATE_WAITING_FOR_PRIVACY_SETTINGS:
+            if (loaded && is_privacy_settings_collected && !is_privacy_init_locked) ReadAppConfig();
+            break;
+        case STATE_ENABLED:
+            Preload(dt);
+            break;
+        case STATE_SHOWING_AD:
+            if (!ShowingNow(active_service)) FinishShow();
+            break;
+        default:
+            break;
     }
 }
 
@@ -205,8 +205,7 @@ bool AdServices::ShowAd(const AdLocationKeyword& _location, OnAdFinished _onAdFi
         } catch (const std::exception& error) {
             AdReporting::LogError("ads", AdReporting::GetAdNetworkObjectByServiceID(service->service_id),
                                   "ads_failed_show", error.what());
-            engine::log::Info("Failed to show ad from ad service ID: {} with error: {}", service->title,
-                              error.what());
+            engine::log::Info("Failed to show ad from ad service ID: {} with error: {}", service->title, error.what());
             continue;
         }
         if (!accepted) continue;
@@ -275,8 +274,8 @@ std::string AdServices::GetAdsLogForLocation(const std::string& _location) {
         const char* mark = ad.state == AdData::STATE_LOADING  ? "?"
                            : ad.state == AdData::STATE_LOADED ? "<color=green>+</color>"
                                                               : "<color=red>-</color>";
-        text += fmt::format("{}: {} {} (<b>{}</b>)\n", location->keyword.keyword(), ad.ad_service->title, ad.type,
-                            mark);
+        text +=
+            fmt::format("{}: {} {} (<b>{}</b>)\n", location->keyword.keyword(), ad.ad_service->title, ad.type, mark);
     }
     return text;
 }

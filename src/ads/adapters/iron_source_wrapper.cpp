@@ -28,8 +28,8 @@ ScriptedAdNetwork& Sdk() {
 
 // The child-directed flags of the mediated networks: "true" for a child, "false" over the age limit.
 constexpr std::array<const char*, 10> CHILD_FLAGS{
-    "is_child_directed",  "AdColony_COPPA", "AppLovin_AgeRestrictedUser", "AdMob_TFCD",       "AdMob_TFUA",
-    "EngineAds_coppa",    "Vungle_coppa",   "InMobi_AgeRestricted",       "Chartboost_Coppa", "META_Mixed_Audience"};
+    "is_child_directed", "AdColony_COPPA", "AppLovin_AgeRestrictedUser", "AdMob_TFCD",       "AdMob_TFUA",
+    "EngineAds_coppa",   "Vungle_coppa",   "InMobi_AgeRestricted",       "Chartboost_Coppa", "META_Mixed_Audience"};
 }  // namespace
 
 IronSourceWrapper::IronSourceWrapper() {
@@ -158,55 +158,59 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
     bool video = type == AdData::TYPE_VIDEO;
     bool banner = type == AdData::TYPE_BANNER;
     switch (_event.kind) {
-    case EventKind::Loaded:
-        Debug(banner ? "Event banner ad loaded" : video ? "Event video ad loaded" : "Event interstitial ad loaded");
-        SetAdLoaded(std::nullopt, type);
-        if (!banner) TrackEvent("load", location_showing, type, std::nullopt);
-        break;
-    case EventKind::NoFill:
-    case EventKind::LoadError:
-        Debug(video ? "Event video ad failed loading\nReason: " + _event.message
-                    : std::string(banner ? "Event failed to load banner ad" : "Event failed to load interstitial ad "));
-        SetAdFailedToLoad(std::nullopt, type);
-        break;
-    case EventKind::ShowError:
-        Debug(video ? "Event failed to show video ad" : "Event failed to show interstitial ad");
-        SetAdFailedToLoad(std::nullopt, type);
-        if (state == STATE_SHOWING_AD && last_shown_ad_type == type) AdCompleted(false);
-        break;
-    case EventKind::Opened:
-        Debug(video ? "Event video ad opened" : "Event interstitial ad opened");
-        show_tracking_timeout_ = SHOW_TRACKING_DELAY;
-        show_tracking_type_ = std::string(type);
-        break;
-    case EventKind::Clicked:
-        Debug(banner ? "Event banner ad clicked" : video ? "Event video ad clicked" : "Event interstitial ad clicked");
-        TrackEvent("click", location_showing, type, std::nullopt);
-        break;
-    case EventKind::Rewarded:
-        if (!video) break;
-        Debug("Event video ad gave reward");
-        completed = true;
-        break;
-    case EventKind::Closed:
-        if (video) {
-            Debug("Event video ad closed");
-            iteration_count = 0;
-            wait_for_reward = true;
-            if (!Sdk().IsReady(std::string(AdData::TYPE_INTERSTITIAL)) && FirstUnitLoaded(AdData::TYPE_INTERSTITIAL))
-                SetAdEmpty(std::nullopt, AdData::TYPE_INTERSTITIAL);
+        case EventKind::Loaded:
+            Debug(banner ? "Event banner ad loaded" : video ? "Event video ad loaded" : "Event interstitial ad loaded");
+            SetAdLoaded(std::nullopt, type);
+            if (!banner) TrackEvent("load", location_showing, type, std::nullopt);
             break;
-        }
-        Debug("Event interstitial ad closed");
-        AdCompleted(true);
-        state = STATE_ENABLED;
-        TrackEvent("finished", location_showing, type, std::nullopt);
-        SetAdEmpty(std::nullopt, AdData::TYPE_INTERSTITIAL);
-        if (!Sdk().IsReady(std::string(AdData::TYPE_VIDEO)) && FirstUnitLoaded(AdData::TYPE_VIDEO))
-            SetAdEmpty(std::nullopt, AdData::TYPE_VIDEO);
-        break;
-    default:
-        break;
+        case EventKind::NoFill:
+        case EventKind::LoadError:
+            Debug(video ? "Event video ad failed loading\nReason: " + _event.message
+                        : std::string(banner ? "Event failed to load banner ad"
+                                             : "Event failed to load interstitial ad "));
+            SetAdFailedToLoad(std::nullopt, type);
+            break;
+        case EventKind::ShowError:
+            Debug(video ? "Event failed to show video ad" : "Event failed to show interstitial ad");
+            SetAdFailedToLoad(std::nullopt, type);
+            if (state == STATE_SHOWING_AD && last_shown_ad_type == type) AdCompleted(false);
+            break;
+        case EventKind::Opened:
+            Debug(video ? "Event video ad opened" : "Event interstitial ad opened");
+            show_tracking_timeout_ = SHOW_TRACKING_DELAY;
+            show_tracking_type_ = std::string(type);
+            break;
+        case EventKind::Clicked:
+            Debug(banner  ? "Event banner ad clicked"
+                  : video ? "Event video ad clicked"
+                          : "Event interstitial ad clicked");
+            TrackEvent("click", location_showing, type, std::nullopt);
+            break;
+        case EventKind::Rewarded:
+            if (!video) break;
+            Debug("Event video ad gave reward");
+            completed = true;
+            break;
+        case EventKind::Closed:
+            if (video) {
+                Debug("Event video ad closed");
+                iteration_count = 0;
+                wait_for_reward = true;
+                if (!Sdk().IsReady(std::string(AdData::TYPE_INTERSTITIAL)) &&
+                    FirstUnitLoaded(AdData::TYPE_INTERSTITIAL))
+                    SetAdEmpty(std::nullopt, AdData::TYPE_INTERSTITIAL);
+                break;
+            }
+            Debug("Event interstitial ad closed");
+            AdCompleted(true);
+            state = STATE_ENABLED;
+            TrackEvent("finished", location_showing, type, std::nullopt);
+            SetAdEmpty(std::nullopt, AdData::TYPE_INTERSTITIAL);
+            if (!Sdk().IsReady(std::string(AdData::TYPE_VIDEO)) && FirstUnitLoaded(AdData::TYPE_VIDEO))
+                SetAdEmpty(std::nullopt, AdData::TYPE_VIDEO);
+            break;
+        default:
+            break;
     }
 }
 

@@ -81,48 +81,48 @@ void KidozWrapper::OnEvent(const AdEvent& _event) {
     std::string_view type = _event.type;
     bool video = type == AdData::TYPE_VIDEO;
     switch (_event.kind) {
-    case EventKind::Opened:
-        if (video) {
-            Debug("Kidoz: Rewarded video ad opened");
+        case EventKind::Opened:
+            if (video) {
+                Debug("Kidoz: Rewarded video ad opened");
+                break;
+            }
+            Debug("Kidoz: Interstitial ad opened");
+            AdStarted();
+            completed = true;
+            TrackEvent("show", location_showing, type, std::nullopt);
             break;
-        }
-        Debug("Kidoz: Interstitial ad opened");
-        AdStarted();
-        completed = true;
-        TrackEvent("show", location_showing, type, std::nullopt);
-        break;
-    case EventKind::Started:
-        if (!video) break;
-        Debug("Kidoz: Rewarded video ad started");
-        AdStarted();
-        completed = false;
-        TrackEvent("show", location_showing, type, std::nullopt);
-        break;
-    case EventKind::Rewarded:
-        if (!video) break;
-        Debug("Kidoz: Rewarded video ad completed");
-        completed = true;
-        break;
-    case EventKind::Closed:
-        Debug(video ? "Kidoz: Rewarded video ad closed" : "Kidoz: Interstitial ad closed");
-        AdCompleted(completed);
-        TrackEvent("finished", location_showing, type, std::nullopt);
-        break;
-    case EventKind::Loaded:
-        Debug(video ? "Kidoz: Rewarded video loaded" : "Kidoz: Interstitial ad loaded");
-        SetAdLoaded(std::nullopt, type);
-        TrackEvent("load", location_showing, type, std::nullopt);
-        break;
-    case EventKind::LoadError:
-        Debug(video ? "Kidoz: Rewarded video failed to load" : "Kidoz: Interstitial ad failed to load");
-        SetAdFailedToLoad(std::nullopt, type);
-        break;
-    case EventKind::NoFill:
-        Debug(video ? "Kidoz: Rewarded video no fill" : "Kidoz: Interstitial ad no fill");
-        SetAdFailedToLoad(std::nullopt, type);
-        break;
-    default:
-        break;
+        case EventKind::Started:
+            if (!video) break;
+            Debug("Kidoz: Rewarded video ad started");
+            AdStarted();
+            completed = false;
+            TrackEvent("show", location_showing, type, std::nullopt);
+            break;
+        case EventKind::Rewarded:
+            if (!video) break;
+            Debug("Kidoz: Rewarded video ad completed");
+            completed = true;
+            break;
+        case EventKind::Closed:
+            Debug(video ? "Kidoz: Rewarded video ad closed" : "Kidoz: Interstitial ad closed");
+            AdCompleted(completed);
+            TrackEvent("finished", location_showing, type, std::nullopt);
+            break;
+        case EventKind::Loaded:
+            Debug(video ? "Kidoz: Rewarded video loaded" : "Kidoz: Interstitial ad loaded");
+            SetAdLoaded(std::nullopt, type);
+            TrackEvent("load", location_showing, type, std::nullopt);
+            break;
+        case EventKind::LoadError:
+            Debug(video ? "Kidoz: Rewarded video failed to load" : "Kidoz: Interstitial ad failed to load");
+            SetAdFailedToLoad(std::nullopt, type);
+            break;
+        case EventKind::NoFill:
+            Debug(video ? "Kidoz: Rewarded video no fill" : "Kidoz: Interstitial ad no fill");
+            SetAdFailedToLoad(std::nullopt, type);
+            break;
+        default:
+            break;
     }
 }
 

@@ -71,8 +71,8 @@ void SoomlaWrapper::Init() {
     StoreLink& store = Links().store;
     std::string user_id;
     if (CallLink(store.has_key, false, std::string_view(USER_ID_KEY))) {
-        user_id = CallLink(store.get_string, std::string(MISSING_USER_ID), std::string_view(USER_ID_KEY),
-                           MISSING_USER_ID);
+        user_id =
+            CallLink(store.get_string, std::string(MISSING_USER_ID), std::string_view(USER_ID_KEY), MISSING_USER_ID);
     } else {
         user_id = RandomString(USER_ID_LENGTH);
         CallLink(store.set_string, std::string_view(USER_ID_KEY), std::string_view(user_id));

@@ -144,48 +144,48 @@ void SuperAwesomeWrapper::OnEvent(const AdEvent& _event, const char* _words, std
     };
     bool showing = state == STATE_SHOWING_AD;
     switch (_event.kind) {
-    case EventKind::Loaded:
-        debug("loaded with placement id: ");
-        SetAdLoaded(std::nullopt, _type);
-        TrackEvent("load", location_showing, _type, std::nullopt);
-        break;
-    case EventKind::NoFill:
-        debug("empty with placement id: ");
-        SetAdEmpty(std::nullopt, _type);
-        break;
-    case EventKind::LoadError:
-        debug("failed to load with placement id: ");
-        SetAdEmpty(std::nullopt, _type);
-        break;
-    case EventKind::Opened:
-        debug("shown with placement id: ");
-        AdStarted();
-        completed = _type == AdData::TYPE_INTERSTITIAL;
-        TrackEvent("show", location_showing, _type, std::nullopt);
-        break;
-    case EventKind::ShowError:
-        if (!showing) break;
-        debug("failed to show with placement id: ");
-        AdCompleted(false);
-        break;
-    case EventKind::Clicked:
-        debug("clicked with placement id: ");
-        TrackEvent("click", location_showing, _type, std::nullopt);
-        break;
-    case EventKind::Ended:
-        if (!showing) break;
-        debug("ended with placement id: ");
-        if (_type == AdData::TYPE_VIDEO) completed = true;
-        break;
-    case EventKind::Closed:
-        if (!showing) break;
-        debug("closed with placement id: ");
-        AdCompleted(completed);
-        TrackEvent("finished", location_showing, _type, std::nullopt);
-        SetAdEmpty(std::nullopt, _type);
-        break;
-    default:
-        break;
+        case EventKind::Loaded:
+            debug("loaded with placement id: ");
+            SetAdLoaded(std::nullopt, _type);
+            TrackEvent("load", location_showing, _type, std::nullopt);
+            break;
+        case EventKind::NoFill:
+            debug("empty with placement id: ");
+            SetAdEmpty(std::nullopt, _type);
+            break;
+        case EventKind::LoadError:
+            debug("failed to load with placement id: ");
+            SetAdEmpty(std::nullopt, _type);
+            break;
+        case EventKind::Opened:
+            debug("shown with placement id: ");
+            AdStarted();
+            completed = _type == AdData::TYPE_INTERSTITIAL;
+            TrackEvent("show", location_showing, _type, std::nullopt);
+            break;
+        case EventKind::ShowError:
+            if (!showing) break;
+            debug("failed to show with placement id: ");
+            AdCompleted(false);
+            break;
+        case EventKind::Clicked:
+            debug("clicked with placement id: ");
+            TrackEvent("click", location_showing, _type, std::nullopt);
+            break;
+        case EventKind::Ended:
+            if (!showing) break;
+            debug("ended with placement id: ");
+            if (_type == AdData::TYPE_VIDEO) completed = true;
+            break;
+        case EventKind::Closed:
+            if (!showing) break;
+            debug("closed with placement id: ");
+            AdCompleted(completed);
+            TrackEvent("finished", location_showing, _type, std::nullopt);
+            SetAdEmpty(std::nullopt, _type);
+            break;
+        default:
+            break;
     }
 }
 

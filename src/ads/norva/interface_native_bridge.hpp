@@ -81,23 +81,21 @@ public:
 
     // Where the library sends each event's message: the object's name and one method name per event.
     virtual void SetStaticEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
-                                 const std::string& _clicked, const std::string& _closed,
-                                 const std::string& _no_fill, const std::string& _error) = 0;
+                                 const std::string& _clicked, const std::string& _closed, const std::string& _no_fill,
+                                 const std::string& _error) = 0;
     virtual void SetVideoInterstitialEvents(const std::string& _object, const std::string& _loaded,
                                             const std::string& _opened, const std::string& _closed,
                                             const std::string& _completed, const std::string& _clicked,
                                             const std::string& _no_fill, const std::string& _error) = 0;
     virtual void SetVideoEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
-                                const std::string& _closed, const std::string& _completed,
-                                const std::string& _clicked, const std::string& _no_fill,
-                                const std::string& _error) = 0;
+                                const std::string& _closed, const std::string& _completed, const std::string& _clicked,
+                                const std::string& _no_fill, const std::string& _error) = 0;
     virtual void SetPlayableEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
                                    const std::string& _closed, const std::string& _completed,
                                    const std::string& _clicked, const std::string& _no_fill,
                                    const std::string& _error) = 0;
     virtual void SetPanelEvents(const std::string& _object, const std::string& _loaded, const std::string& _show,
-                                const std::string& _click, const std::string& _no_fill,
-                                const std::string& _error) = 0;
+                                const std::string& _click, const std::string& _no_fill, const std::string& _error) = 0;
     virtual void SetProductionAppIdRequest(const std::string& _object,
                                            const std::string& _production_app_id_request) = 0;
     virtual void SetConversionModelUpdated(const std::string& _object,

@@ -121,8 +121,8 @@ void NorvaAds::Init() {
 }
 
 // Forwarders that need only a bridge.
-#define NORVA_FORWARD(name, type)         \
-    void NorvaAds::name(type _value) {    \
+#define NORVA_FORWARD(name, type)             \
+    void NorvaAds::name(type _value) {        \
         if (bridge()) bridge()->name(_value); \
     }
 NORVA_FORWARD(SetDebugMode, bool)
@@ -181,9 +181,9 @@ std::optional<Norvale::ConversionModel> NorvaAds::GetConversionModel() {
 }
 
 // Ad calls: only once initialised.
-#define NORVA_AD_CALL(name)                                  \
-    void NorvaAds::name() {                                  \
-        if (is_initialized && bridge()) bridge()->name();    \
+#define NORVA_AD_CALL(name)                               \
+    void NorvaAds::name() {                               \
+        if (is_initialized && bridge()) bridge()->name(); \
     }
 NORVA_AD_CALL(LoadInterstitial)
 NORVA_AD_CALL(ShowInterstitial)

@@ -25,8 +25,8 @@ java::Value Bool(bool value) {
 
 java::Value CallBridge(std::string_view method, const java::Args& args) {
     java::ClassRef bridge_class = java::FindClass(U::ANDROID_NATIVE_BRIDGE_CLASS);
-    if (!bridge_class) throw java::JavaException("java.lang.ClassNotFoundException: " +
-                                                 std::string(U::ANDROID_NATIVE_BRIDGE_CLASS));
+    if (!bridge_class)
+        throw java::JavaException("java.lang.ClassNotFoundException: " + std::string(U::ANDROID_NATIVE_BRIDGE_CLASS));
     return bridge_class->CallStatic(method, args);
 }
 }  // namespace
@@ -39,7 +39,8 @@ java::Value CallBridge(std::string_view method, const java::Args& args) {
 void NorvaAdsAndroid::InitNativeBridge(const std::string& _obj_name) {
     if (in_editor) return;
     java::ClassRef player = java::FindClass(U::ENGINE_ACTIVITY_CLASS);
-    if (!player) throw java::JavaException("java.lang.ClassNotFoundException: " + std::string(U::ENGINE_ACTIVITY_CLASS));
+    if (!player)
+        throw java::JavaException("java.lang.ClassNotFoundException: " + std::string(U::ENGINE_ACTIVITY_CLASS));
     java::Value current = player->GetStatic("currentActivity");
     activity = std::holds_alternative<java::ObjectRef>(current) ? std::get<java::ObjectRef>(current) : nullptr;
     if (activity) {
@@ -49,12 +50,11 @@ void NorvaAdsAndroid::InitNativeBridge(const std::string& _obj_name) {
     java::Value instance = CallBridge("getInstance", {java::Value(activity)});
     if (auto* object = std::get_if<java::ObjectRef>(&instance)) nativeBridge = *object;
     const std::string name = _obj_name;
-    SetStaticEvents(name, std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_LOADED),
-                    std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_OPENED),
-                    std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_CLICKED),
-                    std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_CLOSED),
-                    std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_NO_FILL),
-                    std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_ERROR));
+    SetStaticEvents(
+        name, std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_LOADED),
+        std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_OPENED), std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_CLICKED),
+        std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_CLOSED), std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_NO_FILL),
+        std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_ERROR));
     SetVideoInterstitialEvents(name, std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_LOADED),
                                std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_OPENED),
                                std::string(U::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CLOSED),
@@ -69,13 +69,11 @@ void NorvaAdsAndroid::InitNativeBridge(const std::string& _obj_name) {
                    std::string(U::METHOD_NAME_EVENT_REWARDED_VIDEO_CLICKED),
                    std::string(U::METHOD_NAME_EVENT_REWARDED_VIDEO_NO_FILL),
                    std::string(U::METHOD_NAME_EVENT_REWARDED_VIDEO_ERROR));
-    SetPlayableEvents(name, std::string(U::METHOD_NAME_EVENT_PLAYABLE_LOADED),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_OPENED),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_CLOSED),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_COMPLETED),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_CLICKED),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_NO_FILL),
-                      std::string(U::METHOD_NAME_EVENT_PLAYABLE_ERROR));
+    SetPlayableEvents(
+        name, std::string(U::METHOD_NAME_EVENT_PLAYABLE_LOADED), std::string(U::METHOD_NAME_EVENT_PLAYABLE_OPENED),
+        std::string(U::METHOD_NAME_EVENT_PLAYABLE_CLOSED), std::string(U::METHOD_NAME_EVENT_PLAYABLE_COMPLETED),
+        std::string(U::METHOD_NAME_EVENT_PLAYABLE_CLICKED), std::string(U::METHOD_NAME_EVENT_PLAYABLE_NO_FILL),
+        std::string(U::METHOD_NAME_EVENT_PLAYABLE_ERROR));
     SetPanelEvents(name, std::string(U::METHOD_NAME_EVENT_PANEL_LOADED), std::string(U::METHOD_NAME_EVENT_PANEL_SHOW),
                    std::string(U::METHOD_NAME_EVENT_PANEL_CLICK), std::string(U::METHOD_NAME_EVENT_PANEL_NO_FILL),
                    std::string(U::METHOD_NAME_EVENT_PANEL_ERROR));
@@ -304,8 +302,8 @@ void NorvaAdsAndroid::SetStaticEvents(const std::string& _object, const std::str
                                       const std::string& _opened, const std::string& _clicked,
                                       const std::string& _closed, const std::string& _no_fill,
                                       const std::string& _error) {
-    NORVA_ACTIVITY_CALL("setStaticEvents", Text(_object), Text(_loaded), Text(_opened), Text(_clicked),
-                        Text(_closed), Text(_no_fill), Text(_error));
+    NORVA_ACTIVITY_CALL("setStaticEvents", Text(_object), Text(_loaded), Text(_opened), Text(_clicked), Text(_closed),
+                        Text(_no_fill), Text(_error));
 }
 
 void NorvaAdsAndroid::SetVideoInterstitialEvents(const std::string& _object, const std::string& _loaded,
@@ -316,12 +314,12 @@ void NorvaAdsAndroid::SetVideoInterstitialEvents(const std::string& _object, con
                         Text(_completed), Text(_clicked), Text(_no_fill), Text(_error));
 }
 
-void NorvaAdsAndroid::SetVideoEvents(const std::string& _object, const std::string& _loaded,
-                                     const std::string& _opened, const std::string& _closed,
-                                     const std::string& _completed, const std::string& _clicked,
-                                     const std::string& _no_fill, const std::string& _error) {
-    NORVA_ACTIVITY_CALL("setVideoEvents", Text(_object), Text(_loaded), Text(_opened), Text(_closed),
-                        Text(_completed), Text(_clicked), Text(_no_fill), Text(_error));
+void NorvaAdsAndroid::SetVideoEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
+                                     const std::string& _closed, const std::string& _completed,
+                                     const std::string& _clicked, const std::string& _no_fill,
+                                     const std::string& _error) {
+    NORVA_ACTIVITY_CALL("setVideoEvents", Text(_object), Text(_loaded), Text(_opened), Text(_closed), Text(_completed),
+                        Text(_clicked), Text(_no_fill), Text(_error));
 }
 
 void NorvaAdsAndroid::SetPlayableEvents(const std::string& _object, const std::string& _loaded,
@@ -332,9 +330,9 @@ void NorvaAdsAndroid::SetPlayableEvents(const std::string& _object, const std::s
                         Text(_completed), Text(_clicked), Text(_no_fill), Text(_error));
 }
 
-void NorvaAdsAndroid::SetPanelEvents(const std::string& _object, const std::string& _loaded,
-                                     const std::string& _show, const std::string& _click,
-                                     const std::string& _no_fill, const std::string& _error) {
+void NorvaAdsAndroid::SetPanelEvents(const std::string& _object, const std::string& _loaded, const std::string& _show,
+                                     const std::string& _click, const std::string& _no_fill,
+                                     const std::string& _error) {
     NORVA_ACTIVITY_CALL("setPanelEvents", Text(_object), Text(_loaded), Text(_show), Text(_click), Text(_no_fill),
                         Text(_error));
 }

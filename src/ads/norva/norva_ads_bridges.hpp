@@ -113,20 +113,18 @@ public:
 class NorvaAdsIOS : public NorvaAdsDummy {
 public:
     struct Slots {
-        EventCallbackDelegate OnInterstitialLoadedCallback, OnInterstitialOpenedCallback,
-            OnInterstitialClickedCallback, OnInterstitialClosedCallback, OnInterstitialNoFillCallback,
-            OnInterstitialErrorCallback;
+        EventCallbackDelegate OnInterstitialLoadedCallback, OnInterstitialOpenedCallback, OnInterstitialClickedCallback,
+            OnInterstitialClosedCallback, OnInterstitialNoFillCallback, OnInterstitialErrorCallback;
         EventCallbackDelegate OnInterstitialVideoLoadedCallback, OnInterstitialVideoOpenedCallback,
-            OnInterstitialVideoClosedCallback, OnInterstitialVideoCompletedCallback,
-            OnInterstitialVideoClickedCallback, OnInterstitialVideoNoFillCallback, OnInterstitialVideoErrorCallback;
+            OnInterstitialVideoClosedCallback, OnInterstitialVideoCompletedCallback, OnInterstitialVideoClickedCallback,
+            OnInterstitialVideoNoFillCallback, OnInterstitialVideoErrorCallback;
         EventCallbackDelegate OnRewardedVideoLoadedCallback, OnRewardedVideoOpenedCallback,
             OnRewardedVideoClosedCallback, OnRewardedVideoCompletedCallback, OnRewardedVideoClickedCallback,
             OnRewardedVideoNoFillCallback, OnRewardedVideoErrorCallback;
         EventCallbackDelegate OnPlayableLoadedCallback, OnPlayableOpenedCallback, OnPlayableClosedCallback,
-            OnPlayableCompletedCallback, OnPlayableClickedCallback, OnPlayableNoFillCallback,
-            OnPlayableErrorCallback;
-        EventCallbackDelegate OnPanelLoadedCallback, OnPanelShowCallback, OnPanelClickCallback,
-            OnPanelNoFillCallback, OnPanelErrorCallback;
+            OnPlayableCompletedCallback, OnPlayableClickedCallback, OnPlayableNoFillCallback, OnPlayableErrorCallback;
+        EventCallbackDelegate OnPanelLoadedCallback, OnPanelShowCallback, OnPanelClickCallback, OnPanelNoFillCallback,
+            OnPanelErrorCallback;
         EventCallbackDelegate OnProductionAppIdRequest, OnConversionModelUpdated;
     };
     static Slots& slots();
@@ -231,10 +229,10 @@ public:
     void SetStaticEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
                          const std::string& _clicked, const std::string& _closed, const std::string& _no_fill,
                          const std::string& _error) override;
-    void SetVideoInterstitialEvents(const std::string& _object, const std::string& _loaded,
-                                    const std::string& _opened, const std::string& _closed,
-                                    const std::string& _completed, const std::string& _clicked,
-                                    const std::string& _no_fill, const std::string& _error) override;
+    void SetVideoInterstitialEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
+                                    const std::string& _closed, const std::string& _completed,
+                                    const std::string& _clicked, const std::string& _no_fill,
+                                    const std::string& _error) override;
     void SetVideoEvents(const std::string& _object, const std::string& _loaded, const std::string& _opened,
                         const std::string& _closed, const std::string& _completed, const std::string& _clicked,
                         const std::string& _no_fill, const std::string& _error) override;
@@ -243,8 +241,7 @@ public:
                            const std::string& _no_fill, const std::string& _error) override;
     void SetPanelEvents(const std::string& _object, const std::string& _loaded, const std::string& _show,
                         const std::string& _click, const std::string& _no_fill, const std::string& _error) override;
-    void SetProductionAppIdRequest(const std::string& _object,
-                                   const std::string& _production_app_id_request) override;
+    void SetProductionAppIdRequest(const std::string& _object, const std::string& _production_app_id_request) override;
     void SetConversionModelUpdated(const std::string& _object, const std::string& _conversion_model_updated) override;
     using NorvaAdsDummy::SetConversionModelUpdated;
     using NorvaAdsDummy::SetProductionAppIdRequest;

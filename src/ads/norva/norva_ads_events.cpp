@@ -8,10 +8,10 @@ Norvale::Ads::NorvaAdsEvent NorvaAds::parseEvent(Norvale::Ads::NorvaAdsEvent::ev
     return Norvale::Ads::NorvaAdsEvent(_event, _message);
 }
 
-#define NORVA_ADS_EVENT(event, id, method)                                                    \
-    void NorvaAds::event##Callback(const std::string& _message) {                              \
-        if (event.empty()) return;                                                             \
-        event.Raise(parseEvent(Norvale::Ads::NorvaAdsEvent::eventId::id, _message));           \
+#define NORVA_ADS_EVENT(event, id, method)                                           \
+    void NorvaAds::event##Callback(const std::string& _message) {                    \
+        if (event.empty()) return;                                                   \
+        event.Raise(parseEvent(Norvale::Ads::NorvaAdsEvent::eventId::id, _message)); \
     }
 #include "ads/norva/norva_ads_event_table.hpp"
 #undef NORVA_ADS_EVENT

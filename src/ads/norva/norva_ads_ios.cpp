@@ -109,7 +109,8 @@ std::optional<ConversionModel> ConversionModel::FromJson(std::string_view _json)
     model.ad_type = StringMember(parsed, "ad_type");
     if (auto levels = parsed.find("levels"); levels != parsed.end() && levels->is_array())
         for (const auto& level : *levels)
-            if (level.is_object()) model.levels.push_back({StringMember(level, "keyword"), StringMember(level, "link")});
+            if (level.is_object())
+                model.levels.push_back({StringMember(level, "keyword"), StringMember(level, "link")});
     return model;
 }
 

@@ -20,9 +20,9 @@ Material Derive(std::string_view password, std::string_view salt, std::string_vi
     std::string configured_salt = salt.empty() ? AES::SALT() : std::string(salt);
     std::string configured_iv = iv.empty() ? AES::INITVECTOR() : std::string(iv);
     Material material;
-    material.key = engine::io::Pbkdf2HmacSha1(engine::io::AsBytes(configured_password),
-                                              engine::io::AsBytes(configured_salt), kKeyRounds,
-                                              engine::io::kAesKeyBytes);
+    material.key =
+        engine::io::Pbkdf2HmacSha1(engine::io::AsBytes(configured_password), engine::io::AsBytes(configured_salt),
+                                   kKeyRounds, engine::io::kAesKeyBytes);
     auto iv_bytes = engine::io::AsBytes(configured_iv);
     material.iv.assign(iv_bytes.begin(), iv_bytes.end());
     return material;

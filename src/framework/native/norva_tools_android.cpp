@@ -30,8 +30,8 @@ void NorvaToolsAndroid::Init(const std::string& event_object_name) {
             if (!player) throw JavaException("no player activity");
             activity = std::get<ObjectRef>(player->GetStatic("currentActivity"));
             context = std::get<ObjectRef>(activity->Call("getApplicationContext", {}));
-            nativeBridge = std::get<ObjectRef>(
-                CallStatic(Tools::Utils::ANDROID_NATIVE_BRIDGE_CLASS, "getInstance", {activity}));
+            nativeBridge =
+                std::get<ObjectRef>(CallStatic(Tools::Utils::ANDROID_NATIVE_BRIDGE_CLASS, "getInstance", {activity}));
             CallStatic(Tools::Utils::ANDROID_NATIVE_BRIDGE_CLASS, "setEventObjectName", {event_object_name});
         } catch (const std::exception& error) {
             engine::log::Warning("NorvaTools: the native tools library is not available: {}", error.what());

@@ -60,13 +60,13 @@ engine::io::Task<std::string> NorvaTools::DecryptAsync(const std::string& _text,
 
 void NorvaTools::GetValueAsync(const std::string& _key, std::function<void(const std::string&)> _callback,
                                const std::string& _default_value) {
-    bool queued = Enqueue(_key, [this, _key, _callback, _default_value] {
-        return GetOperation(_key, _callback, _default_value);
-    });
+    bool queued = Enqueue(
+        _key, [this, _key, _callback, _default_value] { return GetOperation(_key, _callback, _default_value); });
     if (!queued && _callback) _callback(_default_value);
 }
 
-void NorvaTools::SetValueAsync(const std::string& _key, const std::string& _value, std::function<void(bool)> _callback) {
+void NorvaTools::SetValueAsync(const std::string& _key, const std::string& _value,
+                               std::function<void(bool)> _callback) {
     bool queued = Enqueue(_key, [this, _key, _value, _callback] { return SetOperation(_key, _value, _callback); });
     if (!queued && _callback) _callback(false);
 }

@@ -57,9 +57,15 @@ void ScriptedAdNetwork::Send(const AdEvent& _event) {
 void ScriptedAdNetwork::Load(const std::string& _type, int _placement) {
     calls_.push_back(fmt::format("load {} {}", _type, _placement));
     switch (ScriptFor(_type).fill) {
-    case Fill::Loaded: Later(1, {EventKind::Loaded, _type, _placement, {}}); break;
-    case Fill::NoFill: Later(1, {EventKind::NoFill, _type, _placement, "no fill"}); break;
-    case Fill::Error: Later(1, {EventKind::LoadError, _type, _placement, "network error"}); break;
+        case Fill::Loaded:
+            Later(1, {EventKind::Loaded, _type, _placement, {}});
+            break;
+        case Fill::NoFill:
+            Later(1, {EventKind::NoFill, _type, _placement, "no fill"});
+            break;
+        case Fill::Error:
+            Later(1, {EventKind::LoadError, _type, _placement, "network error"});
+            break;
     }
 }
 

@@ -81,6 +81,8 @@ std::string Describe(std::string_view method, const Args& args) {
 
 // Loads are answered on a library thread, as the device's library answers from its own.
 void Load(Format format) {
+    // The main thread's delivery must be there before the library thread posts to it.
+    engine::io::MainThread::Here();
     engine::io::Tasks::Enqueue([format] {
         Library& library = TheLibrary();
         Script script;
@@ -90,19 +92,23 @@ void Load(Format format) {
             library.cached[Index(format)] = script.load == LoadAnswer::Fill;
         }
         switch (script.load) {
-            case LoadAnswer::Fill: return Send(format, Kind::Loaded);
-            case LoadAnswer::NoFill: return Send(format, Kind::NoFill);
-            case LoadAnswer::Error: return Send(format, Kind::Error, "NETWORK_ERROR: the ad could not be fetched");
+            case LoadAnswer::Fill:
+                return Send(format, Kind::Loaded);
+            case LoadAnswer::NoFill:
+                return Send(format, Kind::NoFill);
+            case LoadAnswer::Error:
+                return Send(format, Kind::Error, "NETWORK_ERROR: the ad could not be fetched");
             case LoadAnswer::TimeoutError:
                 return Send(format, Kind::Error, kTimeoutText);
-            case LoadAnswer::Silent: return;
+            case LoadAnswer::Silent:
+                return;
         }
     });
 }
 
 // The game's own rooms and mini-games that the cards advertise, in turn.
-constexpr std::array<const char*, 6> kRoomCards = {"house_cats_room",  "house_horses_room", "house_bears_room",
-                                                   "house_match2",     "house_bubble_shooter", "house_runner"};
+constexpr std::array<const char*, 6> kRoomCards = {"house_cats_room", "house_horses_room",    "house_bears_room",
+                                                   "house_match2",    "house_bubble_shooter", "house_runner"};
 constexpr double kInterstitialSeconds = 3.0;
 constexpr double kVideoSeconds = 6.0;
 constexpr double kPlayableSeconds = 6.0;
@@ -172,8 +178,10 @@ void RegisterNames(Format format, const Args& args, std::initializer_list<Kind> 
 
 const std::map<std::string_view, Format, std::less<>>& LoadCalls() {
     static const std::map<std::string_view, Format, std::less<>> calls = {
-        {"loadInterstitial", Format::Interstitial},       {"loadInterstitialVideo", Format::InterstitialVideo},
-        {"loadRewardedVideo", Format::RewardedVideo},     {"loadPlayable", Format::Playable},
+        {"loadInterstitial", Format::Interstitial},
+        {"loadInterstitialVideo", Format::InterstitialVideo},
+        {"loadRewardedVideo", Format::RewardedVideo},
+        {"loadPlayable", Format::Playable},
         {"loadPanel", Format::Panel}};
     return calls;
 }
@@ -196,7 +204,9 @@ Value AdsNativeBridgeClass::CallStatic(std::string_view method, const Args& args
     using K = Kind;
     if (method == "getInstance") return instance_;
     if (method == "setStaticEvents")
-        return RegisterNames(Format::Interstitial, args, {K::Loaded, K::Opened, K::Clicked, K::Closed, K::NoFill, K::Error}), Value();
+        return RegisterNames(Format::Interstitial, args,
+                             {K::Loaded, K::Opened, K::Clicked, K::Closed, K::NoFill, K::Error}),
+               Value();
     if (method == "setVideoInterstitialEvents" || method == "setVideoEvents" || method == "setPlayableEvents") {
         Format format = method == "setVideoEvents"      ? Format::RewardedVideo
                         : method == "setPlayableEvents" ? Format::Playable
@@ -269,15 +279,19 @@ void ResetLibrary() {
 
 double ShowSeconds(Format format) {
     switch (format) {
-        case Format::Interstitial: return kInterstitialSeconds;
+        case Format::Interstitial:
+            return kInterstitialSeconds;
         case Format::InterstitialVideo: {
             std::lock_guard lock(TheLibrary().mutex);
             int seconds = TheLibrary().interstitial_video_seconds;
             return seconds > 0 ? double(seconds) : kVideoSeconds;
         }
-        case Format::RewardedVideo: return kVideoSeconds;
-        case Format::Playable: return kPlayableSeconds;
-        case Format::Panel: return 0;
+        case Format::RewardedVideo:
+            return kVideoSeconds;
+        case Format::Playable:
+            return kPlayableSeconds;
+        case Format::Panel:
+            return 0;
     }
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "engine/input/input.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/text/font.hpp"
-#include "engine/ui/selectable.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 
@@ -161,8 +161,7 @@ void HouseCard::Tick(double real_seconds) {
     Layout();
     if (engine::Input::GetMouseButtonDown(0)) {
         glm::vec2 pointer = engine::Input::mousePosition();
-        if (Hit(close_, pointer))
-            return TapClose();
+        if (Hit(close_, pointer)) return TapClose();
         if (Hit(play_, pointer)) TapCard();
     }
     bool gave_up = close_itself_after_ >= 0 && elapsed_ >= close_itself_after_;
@@ -198,8 +197,7 @@ PanelCard::PanelCard(std::string picture, int offset_x, int offset_y, std::funct
         engine::CreateElement(panel.object(), "Picture", kPanelPictureSize, kPanelPicturePosition);
     AddImage(image, picture.c_str()).preserveAspect = true;
     engine::RectTransform& play =
-        AddButton(panel.object(), "NorvaAdsPanelPlay", "button_green", "icon_play", kPanelPlaySize,
-                  kPanelPlayPosition);
+        AddButton(panel.object(), "NorvaAdsPanelPlay", "button_green", "icon_play", kPanelPlaySize, kPanelPlayPosition);
     auto& button = play.object().AddComponent<engine::Button>();
     button.onClick.Connect(std::move(clicked));
     engine.FlushWakes();

@@ -42,8 +42,8 @@ class Records : public StoreTest {};
 }  // namespace
 
 TEST_F(Records, FileBytesAreOneStringRecord) {
-    std::string header = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00,
-                                0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00});
+    std::string header = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00});
     EXPECT_EQ(Norvale::RecordFile::Encode("{}"), header + Bytes({0x02, 0x7B, 0x7D, 0x0B}));
 
     std::string long_text(200, 'a');
@@ -106,7 +106,9 @@ TEST_F(Records, DamagedFileIsKeptAsideAndTreatedAsMissing) {
     const Case cases[] = {
         {"empty", ""},
         {"truncated", good.substr(0, good.size() - 4)},
-        {"garbage", "\x7f" "ELF and more"},
+        {"garbage",
+         "\x7f"
+         "ELF and more"},
         {"trailing bytes", good + "x"},
         {"not JSON inside", Norvale::RecordFile::Encode("{money")},
         {"wrong type inside", Norvale::RecordFile::Encode(R"({"money":"lots"})")},
@@ -141,9 +143,8 @@ TEST_F(Records, DamagedSaveFallsBackToDefault) {
 
 TEST_F(Records, FailedSaveKeepsPreviousFile) {
     DataManager::SaveData("player_data", Player{1});
-    engine::io::faults::SetWriteFault([](engine::io::faults::WriteStep step) {
-        return step != engine::io::faults::WriteStep::HalfWritten;
-    });
+    engine::io::faults::SetWriteFault(
+        [](engine::io::faults::WriteStep step) { return step != engine::io::faults::WriteStep::HalfWritten; });
     EXPECT_FALSE(DataManager::SaveData("player_data", Player{2}));
     EXPECT_EQ(Errors("was not saved"), 1);
     engine::io::faults::SetWriteFault(nullptr);
@@ -154,8 +155,8 @@ TEST_F(Records, FailedSaveKeepsPreviousFile) {
 TEST_F(Records, CrashWhileSavingLeavesOldOrNewRecord) {
     GTEST_FLAG_SET(death_test_style, "fast");
     using engine::io::faults::WriteStep;
-    for (WriteStep step : {WriteStep::TempCreated, WriteStep::HalfWritten, WriteStep::Written, WriteStep::Synced,
-                           WriteStep::Renamed}) {
+    for (WriteStep step :
+         {WriteStep::TempCreated, WriteStep::HalfWritten, WriteStep::Written, WriteStep::Synced, WriteStep::Renamed}) {
         DataManager::SaveData("player_data", Player{1});
         EXPECT_EXIT(
             {

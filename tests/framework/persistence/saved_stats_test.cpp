@@ -26,8 +26,7 @@ protected:
         DataManager::SaveData(SavedStats::SAVE_KEY, record);
     }
     std::string SavedJson() {
-        return *Norvale::RecordFile::Decode(
-            engine::io::ReadFile(data() / "Data" / "SavedStats" / "Saved_Stats.data"));
+        return *Norvale::RecordFile::Decode(engine::io::ReadFile(data() / "Data" / "SavedStats" / "Saved_Stats.data"));
     }
 };
 }  // namespace
