@@ -2,6 +2,7 @@
 #include "ads/ad_services.hpp"
 #include "ads/adapters/child_safe_wrappers.hpp"
 #include "ads/adapters/iron_source_wrapper.hpp"
+#include "ads/norva/norva_ads_wrapper.hpp"
 
 namespace Norvale {
 
@@ -10,6 +11,7 @@ void AdServices::RegisterOutsideAdapters() {
     registry["Norvale.SuperAwesomeWrapper"] = [] { return std::make_shared<SuperAwesomeWrapper>(); };
     registry["Norvale.KidozWrapper"] = [] { return std::make_shared<KidozWrapper>(); };
     registry["Norvale.IronSourceWrapper"] = [] { return std::make_shared<IronSourceWrapper>(); };
+    registry["Norvale.NorvaAdsWrapper"] = [] { return std::make_shared<NorvaAdsWrapper>(); };
 }
 
 }  // namespace Norvale

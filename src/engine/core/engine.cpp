@@ -49,6 +49,14 @@ bool Engine::Exists() {
 }
 
 void Engine::Frame(double real_seconds) {
+    if (cover_) {
+        // The game stands still; only the wall clock and the cover move on.
+        WallClock::Advance(real_seconds);
+        Input::BeginFrame();
+        std::shared_ptr<Cover> cover = cover_;
+        Guard(Id{}, [&] { cover->Tick(real_seconds); });
+        return;
+    }
     in_frame_ = true;
     TimeState& t = time_;
     ++t.frame;
@@ -197,6 +205,12 @@ void Engine::Pause(bool paused) {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* component = components_[i]; component && component->awoken_)
             Guard(component->id(), [component, paused] { component->OnApplicationPause(paused); });
+}
+
+void Engine::SetCover(std::shared_ptr<Cover> cover) {
+    bool was_covered = covered();
+    cover_ = std::move(cover);
+    if (covered() != was_covered) coverChanged.Emit(covered());
 }
 
 void Engine::Quit() {

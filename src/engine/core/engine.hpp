@@ -3,6 +3,7 @@
 // add (drawing, tweens, physics and the rest) for as long as it lives.
 #pragma once
 
+#include "engine/core/cover.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -91,6 +92,12 @@ public:
     Signal<bool> applicationPaused;
     Signal<> applicationQuitting;
 
+    // A cover over the game (engine/core/cover.hpp): from the next frame on, frames tick the cover instead of the
+    // game until it is lifted with null. `coverChanged` tells modules with their own clocks (sound) to hold.
+    void SetCover(std::shared_ptr<Cover> cover);
+    bool covered() const { return cover_ != nullptr; }
+    Signal<bool> coverChanged;
+
     // Module hooks, run in each phase in the order of `order`, then of registration.
     std::uint64_t AddHook(Phase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(std::uint64_t id);
@@ -175,6 +182,7 @@ private:
     int busy_ = 0;
     bool paused_ = false;
     bool quit_requested_ = false;
+    std::shared_ptr<Cover> cover_;
     std::map<std::string, std::pair<int, SceneBuilder>, std::less<>> catalog_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
