@@ -42,6 +42,9 @@ constexpr glm::vec2 kGateCloseAt{445.0f, 245.0f};
 // The dim behind the gate is this much bigger than the screen, so that it covers it while the gate pops in.
 constexpr float kGateDimOversize = 3.0f;
 
+// Pastel grounds inside the kit's white panels.
+const engine::Color kNoAdsTint = engine::Color::Hex(0xe8f3ff);
+const engine::Color kGateTint = engine::Color::Hex(0xf3ecff);
 const engine::Color kGateTitleColor = engine::Color::Hex(0x7a52b3);
 const engine::Color kGateQuestionColor = engine::Color::Hex(0xffffff);
 const engine::Color kGateQuestionOutline = engine::Color::Hex(0x7a52b3);
@@ -65,7 +68,7 @@ NoAdsPanel& BuildNoAdsPanel(engine::Canvas& canvas) {
     no_ads.panel = engine::Ref<engine::Object>(&root.object());
     AddDim(root);
 
-    engine::RectTransform& window = AddPanel(root, "Window", "panel_blue", kNoAdsWindow);
+    engine::RectTransform& window = AddPanel(root, "Window", "panel_blue", kNoAdsWindow, glm::vec2(0.0f), kNoAdsTint);
     window.object().AddComponent<Norvale::PopIn>();
     AddPicture(window, "Picture", "icon_video", kNoAdsPicture, kNoAdsPictureAt);
     // A red cross on the screen: there is no video to watch now.
@@ -91,7 +94,8 @@ ParentalGate& BuildParentalGate(engine::Canvas& canvas) {
     engine::RectTransform& dim = AddDim(content);
     dim.SetAnchors(glm::vec2(0.5f - kGateDimOversize / 2), glm::vec2(0.5f + kGateDimOversize / 2));
 
-    engine::RectTransform& window = AddPanel(content, "Window", "panel_purple", kGateWindow);
+    engine::RectTransform& window =
+        AddPanel(content, "Window", "panel_purple", kGateWindow, glm::vec2(0.0f), kGateTint);
     AddPicture(window, "Lock", "icon_lock", glm::vec2(kGateLock), kGateLockAt);
     AddLabel(window, "Title", "For grown-ups", kGateTitle, kGateTitleAt,
              {.size = kGateTitleSize, .color = kGateTitleColor});

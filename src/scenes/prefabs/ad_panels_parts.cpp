@@ -33,12 +33,13 @@ engine::RectTransform& AddDim(engine::RectTransform& parent, std::string name) {
 }
 
 engine::RectTransform& AddPanel(engine::RectTransform& parent, std::string name, std::string_view sprite,
-                                glm::vec2 size, glm::vec2 at) {
+                                glm::vec2 size, glm::vec2 at, engine::Color tint) {
     engine::RectTransform& panel = engine::CreateElement(parent, std::move(name), size, at);
     auto& image = panel.object().AddComponent<engine::Image>();
     image.sprite = engine::Sprites::Find(sprite);
     image.type = engine::ImageType::Sliced;
     image.pixelsPerUnitMultiplier = kKitCornerScale;
+    image.color = tint;
     return panel;
 }
 

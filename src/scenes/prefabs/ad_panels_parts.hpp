@@ -27,7 +27,8 @@ struct LabelStyle {
 // A dark veil over the whole parent that also catches the taps meant for what lies below.
 engine::RectTransform& AddDim(engine::RectTransform& parent, std::string name = "Dim");
 engine::RectTransform& AddPanel(engine::RectTransform& parent, std::string name, std::string_view sprite,
-                                glm::vec2 size, glm::vec2 at = glm::vec2(0.0f));
+                                glm::vec2 size, glm::vec2 at = glm::vec2(0.0f),
+                                engine::Color tint = engine::Color::White());
 engine::RectTransform& AddPicture(engine::RectTransform& parent, std::string name, std::string_view sprite,
                                   glm::vec2 size, glm::vec2 at);
 // A glossy disc with an icon on it, not pressable.

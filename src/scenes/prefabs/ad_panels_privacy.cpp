@@ -36,6 +36,7 @@ constexpr float kPressSeconds = 0.3f;
 constexpr float kPressSquash = 0.8f;
 constexpr float kPressOvershoot = 1.08f;
 
+const engine::Color kWindowTint = engine::Color::Hex(0xebf8f1);
 const engine::Color kTitleColor = engine::Color::Hex(0x2f8f6a);
 const engine::Color kStatusColor = engine::Color::Hex(0x4d6a60);
 
@@ -89,7 +90,8 @@ engine::Canvas& BuildPrivacyPopup(engine::Scene& scene) {
     root.Stretch();
 
     AddDim(root, std::string(Popup::BACKGROUND_NAME));
-    engine::RectTransform& main = AddPanel(root, std::string(Popup::MAIN_NAME), "panel_mint", kWindow);
+    engine::RectTransform& main =
+        AddPanel(root, std::string(Popup::MAIN_NAME), "panel_mint", kWindow, glm::vec2(0.0f), kWindowTint);
     main.object().AddComponent<Norvale::PopIn>();
     AddRoundButtonFace(main, "Shield", "button_green", "icon_privacy", kShield, kShieldAt);
     AddLabel(main, "Title", "Privacy Policy", kTitle, kTitleAt, {.size = kTitleSize, .color = kTitleColor});
