@@ -1,6 +1,6 @@
 // sheet [--columns N] [--label] [--guides] ATLAS_JSON... -o OUT.png: draws every sprite of baked atlases on one grid.
-// sheet --rig NAME --assets DIR [--skin S]... [--over S]... [--anim A --frames N] -o OUT.png: draws the skins of a
-// baked rig, or a film strip of one animation on them.
+// sheet --rig NAME... --assets DIR [--skin S]... [--over S]... [--anim A --frames N] -o OUT.png: draws the skins of a
+// baked rig (several rigs one after another), or a film strip of one animation on them.
 #include "sheet/rig_cells.hpp"
 #include "sheet/sheet.hpp"
 
@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
     std::filesystem::path output;
     sheet::Options options;
     sheet::RigShot shot;
+    std::vector<std::string> rigs;
     app.add_option("atlases", atlases, "baked atlas descriptions (.json)")->check(CLI::ExistingFile);
-    app.add_option("--rig", shot.rig, "draw this baked rig's skins instead of atlases");
+    app.add_option("--rig", rigs, "draw these baked rigs' skins instead of atlases");
     app.add_option("--assets", shot.assets, "the bake's output folder (for --rig)")->check(CLI::ExistingDirectory);
     app.add_option("--skin", shot.skins, "a skin to draw (default: every skin but the overlays)");
+    app.add_option("--without", shot.without, "a skin to leave out of the default list");
     app.add_option("--over", shot.overlays, "a skin composed over every drawn skin");
     app.add_option("--anim", shot.animation, "an animation to film");
     app.add_option("--frames", shot.frames, "frames of the film strip")->check(CLI::PositiveNumber);
@@ -30,8 +32,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         std::vector<sheet::Cell> cells;
-        if (!shot.rig.empty()) cells = sheet::CellsOfRig(shot);
-        if (shot.rig.empty() && atlases.empty()) throw std::runtime_error("name atlases or a --rig");
+        for (const std::string& rig : rigs) {
+            shot.rig = rig;
+            std::vector<sheet::Cell> more = sheet::CellsOfRig(shot);
+            cells.insert(cells.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        }
+        if (rigs.empty() && atlases.empty()) throw std::runtime_error("name atlases or a --rig");
         for (const auto& atlas : atlases) {
             std::vector<sheet::Cell> more = sheet::CellsOfAtlas(atlas);
             cells.insert(cells.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

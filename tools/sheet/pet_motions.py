@@ -737,6 +737,10 @@ for k in range(4):
     att(a, 'dirt2', [(0, 'mud' if k >= 2 else '-')])
     att(a, 'dirt3', [(0, 'mud' if k >= 3 else '-')])
     if k == 0:
+        # Clean again: the last of the mud melts away under the water and the smell goes with it.
+        for slot in ('dirt1', 'dirt2', 'dirt3'):
+            att(a, slot, [(0, 'mud'), (0.8, '-')])
+            alpha(a, slot, [(0, 0.7), (0.8, 0)], curve='out')
         att(a, 'stink', [(0, '-')])
 
 # Growing up: the kitten's big head and round body turn into the grown cat's.

@@ -180,7 +180,8 @@ std::vector<Cell> CellsOfRig(const RigShot& shot) {
     std::vector<std::string> skins = shot.skins;
     if (skins.empty()) {
         for (const auto& skin : rig->skins)
-            if (std::find(shot.overlays.begin(), shot.overlays.end(), skin->name()) == shot.overlays.end())
+            if (std::find(shot.overlays.begin(), shot.overlays.end(), skin->name()) == shot.overlays.end() &&
+                std::find(shot.without.begin(), shot.without.end(), skin->name()) == shot.without.end())
                 skins.push_back(skin->name());
     }
     const engine::Animation* animation = nullptr;

@@ -14,8 +14,9 @@ struct RigShot {
     // The bake's output folder: it holds atlases/ and rigs/.
     std::filesystem::path assets;
     std::string rig;
-    // Empty: every skin of the rig except those named in `overlays`.
+    // Empty: every skin of the rig except those named in `overlays` or `without`.
     std::vector<std::string> skins;
+    std::vector<std::string> without;
     // Skins composed over each drawn skin (clothes, say).
     std::vector<std::string> overlays;
     // Empty: the setup pose.

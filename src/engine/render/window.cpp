@@ -11,10 +11,14 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace engine {
 namespace {
@@ -35,6 +39,23 @@ struct DriverAllocations {
     }
 #endif
 };
+
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> paths;
+    auto add = [](dl_phdr_info* info, std::size_t, void* found) {
+        if (info->dlpi_name && *info->dlpi_name) static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(add, &paths);
+    return paths;
+}
+
+// The GL driver and its helpers keep caches made once per process. Closing the last window would unload them and
+// orphan those caches (a leak, and work done again), so what opening a window loaded stays loaded for the process.
+void KeepLoaded(const std::set<std::string>& before) {
+    for (const std::string& path : LoadedLibraries())
+        if (!before.contains(path)) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
 
 bool HasEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -84,6 +105,7 @@ struct Window::Native {
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
     [[maybe_unused]] DriverAllocations driver_allocations;
+    std::set<std::string> libraries_before = LoadedLibraries();
     // Offscreen wins over the environment; otherwise the environment (or SDL's own choice) decides.
     if (offscreen_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -132,6 +154,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
         throw WindowError(reason);
     }
     SDL_GL_MakeCurrent(native_->window, native_->context);
+    KeepLoaded(libraries_before);
     gl::BeginContext();
     // Vsync where the system offers it; a surface without a display has none.
     if (offscreen_) native_->MakeFramebuffer({std::max(options.width, 1), std::max(options.height, 1)});

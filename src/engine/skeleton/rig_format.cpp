@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -14,6 +15,37 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kInclude = "include";
+// Keys closer than this to the setup value hold it (finer than a colour step or a visible turn).
+constexpr float kStill = 1e-3f;
+
+bool Near(float a, float b) {
+    return std::abs(a - b) < kStill;
+}
+
+bool KeyMoves(const Timeline& timeline, const Key& key, const SkeletonData& rig) {
+    switch (timeline.kind) {
+        case TimelineKind::Rotate:
+            return !Near(key.value.x, 0);
+        case TimelineKind::Translate:
+            return !Near(key.value.x, 0) || !Near(key.value.y, 0);
+        case TimelineKind::Scale:
+            return !Near(key.value.x, 1) || !Near(key.value.y, 1);
+        case TimelineKind::Color: {
+            const Color& setup = rig.slots[timeline.target].color;
+            return !Near(key.value.r, setup.r) || !Near(key.value.g, setup.g) || !Near(key.value.b, setup.b) ||
+                   !Near(key.value.a, setup.a);
+        }
+        case TimelineKind::Alpha:
+            return !Near(key.value.x, rig.slots[timeline.target].color.a);
+        case TimelineKind::Attachment:
+            return key.attachment != rig.slots[timeline.target].attachment;
+        case TimelineKind::DrawOrder:
+            for (std::size_t i = 0; i < key.drawOrder.size(); ++i)
+                if (key.drawOrder[i] != int(i)) return true;
+            return false;
+    }
+    return false;
+}
 
 std::string ReadFile(const fs::path& file, const std::string& from, int line) {
     std::ifstream input(file, std::ios::binary);
@@ -45,6 +77,13 @@ void GatherInto(const fs::path& source, const std::string& from, int from_line, 
     open.pop_back();
 }
 }  // namespace
+
+bool MovesSomething(const Animation& animation, const SkeletonData& rig) {
+    for (const Timeline& timeline : animation.timelines)
+        for (const Key& key : timeline.keys)
+            if (KeyMoves(timeline, key, rig)) return true;
+    return false;
+}
 
 RigError::RigError(const std::string& file, int line, const std::string& what)
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, what)), file_(file), line_(line), message_(what) {}
@@ -90,6 +129,11 @@ void Bake(const fs::path& source, const fs::path& output, const std::function<bo
     for (const SpriteUse& use : parsed.sprites)
         if (!sprite_exists(use.sprite))
             throw RigError(use.line.file, use.line.number, fmt::format("no picture named '{}'", use.sprite));
+    for (const AnimationLine& opened : parsed.animations)
+        if (!MovesSomething(*parsed.rig->FindAnimation(opened.animation), *parsed.rig))
+            throw RigError(
+                opened.line.file, opened.line.number,
+                fmt::format("animation '{}' moves nothing: every key holds the setup pose", opened.animation));
     fs::create_directories(output.parent_path());
     fs::path temporary = output;
     temporary += ".part";

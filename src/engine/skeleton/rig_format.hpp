@@ -12,7 +12,8 @@
 
 namespace engine {
 class SkeletonData;
-}
+struct Animation;
+}  // namespace engine
 
 namespace engine::rig {
 
@@ -50,15 +51,27 @@ struct SpriteUse {
     Line line;
 };
 
+struct AnimationLine {
+    std::string animation;
+    Line line;
+};
+
 struct Parsed {
     std::shared_ptr<SkeletonData> rig;
     // Every picture a region attachment asks for, with the line that asks.
     std::vector<SpriteUse> sprites;
+    // The line that opens each animation.
+    std::vector<AnimationLine> animations;
 };
 
 Parsed Parse(const std::vector<Line>& lines, std::string name);
 
-// Parses `source`, checks its pictures with `sprite_exists` and writes the baked rig to `output`.
+// Whether playing `animation` changes anything on `rig`: some key leaves a bone, slot or the draw order other than in
+// the setup pose. Events alone move nothing.
+bool MovesSomething(const Animation& animation, const SkeletonData& rig);
+
+// Parses `source`, checks its pictures with `sprite_exists` and that every animation moves something, and writes the
+// baked rig to `output`.
 void Bake(const std::filesystem::path& source, const std::filesystem::path& output,
           const std::function<bool(std::string_view)>& sprite_exists);
 std::shared_ptr<SkeletonData> LoadBaked(const std::filesystem::path& file);

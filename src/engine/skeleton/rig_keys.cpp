@@ -40,6 +40,7 @@ void Parser::OpenAnimation(const Tokens& tokens) {
     if (tokens.size() > 3) Fail("an animation is 'anim NAME [SECONDS]'");
     open_animation_ = {};
     open_animation_.name = tokens[1];
+    parsed_.animations.push_back({tokens[1], *line_});
     open_duration_set_ = tokens.size() == 3;
     if (open_duration_set_) open_animation_.duration = Number(tokens[2]);
     if (open_animation_.duration < 0) Fail("an animation cannot last less than nothing");

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
 
 namespace engine {
 
@@ -15,7 +16,15 @@ SkeletonService::~SkeletonService() {
 }
 
 void SkeletonService::Add(SkeletonAnimation& skeleton) {
-    skeletons_.emplace_back(skeleton);
+    Add(skeleton, skeleton);
+}
+
+void SkeletonService::Add(SkeletonGraphic& skeleton) {
+    Add(skeleton, skeleton);
+}
+
+void SkeletonService::Add(Component& component, SkeletonPlayer& player) {
+    skeletons_.push_back({Ref<Component>(component), &player});
 }
 
 void SkeletonService::Add(BoneFollower& follower) {
@@ -27,12 +36,13 @@ void SkeletonService::Step() {
     float unscaled = Time::unscaledDelta();
     std::size_t count = skeletons_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SkeletonAnimation* skeleton = skeletons_[i].get();
-        if (!skeleton || !skeleton->isActiveAndEnabled()) continue;
-        float delta = skeleton->unscaledTime ? unscaled : scaled;
-        engine_.Guard(skeleton->id(), [&] { skeleton->Advance(delta); });
+        Component* component = skeletons_[i].component.get();
+        if (!component || !component->isActiveAndEnabled()) continue;
+        SkeletonPlayer* player = skeletons_[i].player;
+        float delta = player->unscaledTime ? unscaled : scaled;
+        engine_.Guard(component->id(), [&] { player->Advance(delta); });
     }
-    std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& skeleton) { return !skeleton; });
+    std::erase_if(skeletons_, [](const Entry& entry) { return !entry.component; });
     count = followers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         BoneFollower* follower = followers_[i].get();

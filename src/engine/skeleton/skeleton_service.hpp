@@ -1,5 +1,5 @@
-// Runs the skeletons: in the engine's skeleton phase (after routines and tweens) every active skeleton advances by
-// the frame's time and poses itself, and then every bone follower moves onto its bone.
+// Runs the skeletons: in the engine's skeleton phase (after routines and tweens) every active skeleton, in the world
+// or on a canvas, advances by the frame's time and poses itself, and then every bone follower moves onto its bone.
 #pragma once
 
 #include "engine/core/engine.hpp"
@@ -9,8 +9,11 @@
 
 namespace engine {
 
-class SkeletonAnimation;
 class BoneFollower;
+class Component;
+class SkeletonAnimation;
+class SkeletonGraphic;
+class SkeletonPlayer;
 
 class SkeletonService : public Service {
 public:
@@ -18,6 +21,7 @@ public:
     ~SkeletonService() override;
 
     void Add(SkeletonAnimation& skeleton);
+    void Add(SkeletonGraphic& skeleton);
     void Add(BoneFollower& follower);
     // One frame of skeletons; the engine calls it.
     void Step();
@@ -25,7 +29,14 @@ public:
 private:
     Engine& engine_;
     std::uint64_t hook_ = 0;
-    std::vector<Ref<SkeletonAnimation>> skeletons_;
+    // The component is checked before its player is touched: the player dies with it.
+    struct Entry {
+        Ref<Component> component;
+        SkeletonPlayer* player;
+    };
+    void Add(Component& component, SkeletonPlayer& player);
+
+    std::vector<Entry> skeletons_;
     std::vector<Ref<BoneFollower>> followers_;
 };
 

@@ -1,9 +1,11 @@
 #include "framework/config/app_config.hpp"
+#include "framework/core/time_utils.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/io/network.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
+#include "framework/core/system_utils.hpp"
 #include "framework/settings.hpp"
 
 namespace Norvale {
@@ -74,7 +76,7 @@ void AppConfig::Init() {
     initializing_app_config_data = false;
     production_app_id = SystemInfo::BuildProductionAppId();
     platform_name = std::string(PLATFORM_NAME_ANDROID);
-    std::string bundle_id = SystemInfo::BundleId();
+    std::string bundle_id = SystemUtils::GetBundleID();
     account = AccountOf(bundle_id);
     bundle_id_postfix = std::string(BUNDLE_ID_POSTFIX_FREE);
     if (auto dot = bundle_id.rfind('.'); dot != std::string::npos) {
@@ -87,7 +89,8 @@ void AppConfig::Init() {
             config_urls.emplace_back();
             continue;
         }
-        std::string url = base + bundle_id + "." + platform_name + ".json" + "?lang=" + SystemInfo::LanguageCode();
+        std::string url =
+            base + bundle_id + "." + platform_name + ".json" + "?lang=" + SystemUtils::GetSystemLanguageISOCode();
         if (production_app_id != "0") url += "&production_app_id=" + production_app_id;
         config_urls.push_back(std::move(url));
     }
@@ -117,7 +120,7 @@ void AppConfig::LoadConfig() {
 }
 
 void AppConfig::Update() {
-    double frame_time = SystemInfo::CappedUnscaledDeltaTime();
+    double frame_time = float(Utils::TimeUtils::capped_unscaled_delta_time());
     int now = state;
     if (now == STATE_FAILED) {
         retry_timeout -= frame_time;

@@ -1,4 +1,5 @@
 #include "framework/fps/fps_tracker.hpp"
+#include "framework/core/time_utils.hpp"
 
 #include "engine/io/format.hpp"
 #include "framework/config/framework_links.hpp"
@@ -27,7 +28,7 @@ void FPSTracker::Init() {
 }
 
 void FPSTracker::Update() {
-    double frame_time = SystemInfo::CappedUnscaledDeltaTime();
+    double frame_time = float(Utils::TimeUtils::capped_unscaled_delta_time());
     total_frames += 1;
     last_minute_frames += 1;
     total_time += frame_time;

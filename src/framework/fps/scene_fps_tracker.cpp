@@ -1,4 +1,5 @@
 #include "framework/fps/scene_fps_tracker.hpp"
+#include "framework/core/time_utils.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -79,7 +80,7 @@ void SceneFPSTracker::Update() {
         return;
     }
     framesElapsed += 1;
-    measureTime += SystemInfo::CappedUnscaledDeltaTime();
+    measureTime += float(Utils::TimeUtils::capped_unscaled_delta_time());
 }
 
 void SceneFPSTracker::StopMeasuring(bool shouldTrack) {

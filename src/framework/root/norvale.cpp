@@ -6,6 +6,7 @@
 #include "framework/config/app_config.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
+#include "framework/core/system_utils.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
 
 namespace Norvale {
@@ -41,7 +42,7 @@ void Norvale::Awake() {
 
 void Norvale::StartServices() {
     FrameworkLinks& links = Links();
-    engine::log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemInfo::BundleId(),
+    engine::log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
                       SystemInfo::RUNNING_PLATFORM, AppConfig::PACKAGE_VERSION);
     CallLink(links.store.init);
     AppConfig::Init();

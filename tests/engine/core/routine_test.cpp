@@ -139,3 +139,30 @@ TEST_F(Routines, RoutineMayDestroyItsOwnObject) {
     EXPECT_FALSE(after);
     EXPECT_TRUE(scene().objects().empty());
 }
+
+namespace {
+constexpr const char* kTail = " and a long tail that does not fit in a short string";
+
+// Text in the routine's own frame, as a copied parameter and as a local, must outlive every wait.
+Routine KeepsText(std::string text, std::string& seen, const bool& go) {
+    std::string local = text;
+    local.append(kTail);
+    co_await Until([&go] { return go; });
+    co_await Seconds(0.1f);
+    seen = local;
+    seen.append(text);
+}
+}  // namespace
+
+TEST_F(Routines, TextKeptInARoutineSurvivesItsWaits) {
+    std::string seen;
+    bool go = false;
+    std::string expected(40, 'x');
+    host().StartRoutine(KeepsText(expected, seen, go));
+    Frames(3);
+    go = true;
+    Run(0.3);
+    expected.append(kTail);
+    expected.append(40, 'x');
+    EXPECT_EQ(seen, expected);
+}

@@ -168,6 +168,45 @@ TEST_F(RigFiles, BakeChecksPicturesAndLoadsBack) {
     EXPECT_TRUE(loaded->FindAnimation("wave"));
 }
 
+TEST_F(RigFiles, BakeRejectsAnimationsThatMoveNothing) {
+    // A bone, and a half-transparent red slot showing "open", so that every kind of key can hold the setup pose.
+    const std::string rig =
+        "bone root\nbone arm parent=root rot=90\nslot hand bone=arm attach=open color=ff000080\n"
+        "skin default\n  hand open sprite=a\n  hand shut sprite=a\n";
+    const struct {
+        const char* animation;
+        bool moves;
+    } cases[] = {
+        {"anim still 1\n  event 0.5 ping\n", false},
+        {"anim still\n  rotate arm 0:0 1:0\n  move arm 0:0,0\n  scale arm 0:1 1:1,1\n", false},
+        {"anim still\n  attach hand 0:open\n  alpha hand 0:0.502\n  color hand 0:ff000080\n  order 0:setup\n", false},
+        {"anim still\n  order 0:hand+0\n", false},
+        {"anim held 1\n  rotate arm 0:20 1:20\n", true},
+        {"anim fades\n  alpha hand 0:0.502 1:0\n", true},
+        {"anim shuts\n  attach hand 0.5:shut\n", true},
+        {"anim hides\n  attach hand 0:-\n", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.animation);
+        auto source = Write("hand.rig", rig + "anim real 1\n  rotate arm 0:0 1:10\n" + test.animation);
+        auto bake = [&] {
+            engine::rig::Bake(source, folder_ / "out" / "hand.rig", [](std::string_view) { return true; });
+        };
+        if (test.moves) {
+            EXPECT_NO_THROW(bake());
+            continue;
+        }
+        try {
+            bake();
+            ADD_FAILURE() << "baked an animation that moves nothing";
+        } catch (const RigError& error) {
+            EXPECT_EQ(error.file(), source.string());
+            EXPECT_EQ(error.line(), 9);
+            EXPECT_NE(error.message().find("animation 'still' moves nothing"), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(RigFormat, TheTestFigureBakes) {
     skeleton_testing::UseFigure();
     auto lines = engine::rig::Gather(TestAssets() / "rigs" / "figure.rig");

@@ -34,7 +34,7 @@ protected:
     }
     // Both endpoints on the loopback server, the first under its address and the second under "localhost".
     void UseServer(const std::string& production_app_id = "0") {
-        UseSettings(R"({"framework": {"bundle_id": "com.norvale.app.pets.free", "production_app_id": ")" +
+        UseSettings(R"({"app": {"identifier": "com.norvale.app.pets.free", "production_app_id": ")" +
                     production_app_id + R"("}, "config": {"scheme": "http", "primary_host": ")" + server.host() +
                     R"(", "secondary_host": ")" + server.localhost() + R"("}})");
     }
