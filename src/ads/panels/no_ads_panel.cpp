@@ -3,29 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
-namespace {
-engine::Ref<NoAdsPanel>& Registered() {
-    static engine::Ref<NoAdsPanel> registered;
-    return registered;
-}
-}  // namespace
-
-NoAdsPanel* NoAdsPanel::instance() {
-    return Registered().get();
-}
-
-void NoAdsPanel::Awake() {
-    if (Registered()) {
-        engine::Destroy(object());
-        return;
-    }
-    Registered() = engine::Ref<NoAdsPanel>(this);
-}
-
-void NoAdsPanel::OnDestroy() {
-    if (Registered().get() == this) Registered() = nullptr;
-}
-
 void NoAdsPanel::OpenPanel() {
     if (panel) panel->SetActive(true);
 }

@@ -4,20 +4,14 @@
 #pragma once
 
 #include "ads/panels/panel_ads.hpp"
-#include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "framework/core/mono_singleton.hpp"
 
 #include <string_view>
 
-class NoAdsPanel : public engine::Component {
+class NoAdsPanel : public MonoSingleton<NoAdsPanel> {
 public:
     engine::Ref<engine::Object> panel;
-
-    // The scene's panel, or null when it has none.
-    static NoAdsPanel* instance();
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void OpenPanel();
 

@@ -24,7 +24,7 @@ constexpr std::string_view kPackagedScheme = "file:///";
 // The browser's events come on its own thread while the main thread may be opening the policy again.
 struct Subscriptions {
     std::mutex mutex;
-    std::shared_ptr<PolicyBrowser> browser;
+    std::shared_ptr<PolicyBrowser> browser = PrivacyPolicyController::InAppBrowser();
     std::uint64_t loaded = 0;
     std::uint64_t failed = 0;
 };
@@ -58,10 +58,7 @@ bool PrivacyPolicyController::subscribed() {
 
 void PrivacyPolicyController::Show() {
     std::shared_ptr<PolicyBrowser> shown = CurrentBrowser();
-    if (!shown) {
-        engine::log::Warning("the privacy policy has no browser to open in");
-        return;
-    }
+    if (!shown) return;
     Subscribe();
     std::string url = GetPrivacyPolicyURL();
     // Without an address there is nothing to reach, so the packaged page serves as when offline.

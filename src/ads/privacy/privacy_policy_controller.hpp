@@ -23,8 +23,9 @@ public:
     static inline const PolicyDisplayOptions options_navigation_enabled{.navigation_enabled = true};
     static inline const PolicyDisplayOptions options_navigation_disabled = PolicyDisplayOptions::GetDefaultOptions();
 
-    // The browser that pages open in; none means the policy cannot be shown.
+    // The browser that pages open in: the framework's in-app browser until another is set.
     static void SetBrowser(std::shared_ptr<PolicyBrowser> _browser);
+    static std::shared_ptr<PolicyBrowser> InAppBrowser();
     static PolicyBrowser* browser();
 
     static void Show();

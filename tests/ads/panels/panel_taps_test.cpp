@@ -15,6 +15,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "framework/browser/norva_in_app_browser.hpp"
+#include "platform/browser/browser_library.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "support/engine_test.hpp"
 
@@ -165,6 +167,31 @@ TEST_F(PanelTapsTest, PrivacyPopupOfflineOpensThePackagedPageAfterTheTryAgainPre
     ASSERT_EQ(browser->opened.size(), 1u);
     EXPECT_TRUE(browser->opened[0].local);
     EXPECT_EQ(engine().Find("PrivacyPolicyPopup"), nullptr);
+}
+
+TEST_F(PanelTapsTest, OfflineThePackagedPageOpensInTheInAppBrowser) {
+    Norvale::PrivacyPolicyController::SetBrowser(Norvale::PrivacyPolicyController::InAppBrowser());
+    engine::io::SetNetworkReachable(false);
+    scenes::prefabs::BuildPrivacyPopup(scene());
+    engine().FlushWakes();
+    Run(0.5);
+    Tap("PrivacyPolicyPopupBtnTryAgain");
+    Run(0.5);
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        platform::browser::Settle();
+    }
+    Run(0.5);
+    EXPECT_NE(platform::browser::ShownText().find("With its default settings the game sends nothing"),
+              std::string::npos);
+    EXPECT_TRUE(platform::browser::NavigationEnabled());
+    EXPECT_TRUE(Norvale::PrivacyPolicyController::subscribed());
+    Shot("privacy_policy_offline_page.png");
+    Norvale::IABrowser::NorvaInAppBrowser::instance().CloseBrowser();
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        platform::browser::Settle();
+    }
 }
 
 TEST_F(PanelTapsTest, PrivacyPopupOnlineClosesByItsButtonOrTheBackground) {
