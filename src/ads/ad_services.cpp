@@ -8,7 +8,6 @@
 #include "framework/config/app_config.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/core/time_utils.hpp"
-#include "platform/ads/full_screen_ad.hpp"
 
 #include <fmt/format.h>
 
@@ -75,13 +74,13 @@ void AdServices::Init() {
 }
 
 void AdServices::Update() {
-    // Frames behind a full-screen ad are frames the game did not run: no timer advances in them.
-    bool covered = platform::ads::FullScreenAd::Covering();
-    double dt = covered ? 0.0 : Utils::TimeUtils::capped_unscaled_delta_time();
+    // A full-screen ad covers the game through the engine, whose frames then do not run, so no timer advances
+    // behind it.
+    double dt = Utils::TimeUtils::capped_unscaled_delta_time();
     forced_ads_timeout -= dt;
     forced_location_branch_end_timeout -= dt;
     HandleAudio();
-    if (state != STATE_DISABLED && state != STATE_LOADING_CONFIG && !covered)
+    if (state != STATE_DISABLED && state != STATE_LOADING_CONFIG)
         for (const std::shared_ptr<AdService>& service : ad_services)
             service->Update();
     if (state == STATE_SHOWING_AD) {

@@ -4,7 +4,6 @@
 #include "ads/adapters/soomla_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
 #include "platform/ads/ad_quality_sdk.hpp"
-#include "platform/ads/full_screen_ad.hpp"
 
 namespace ads_testing {
 using namespace Norvale;
@@ -16,7 +15,6 @@ void ResetAll() {
     AdReporting::Reset();
     SoomlaWrapper::Reset();
     platform::ads::AdQualitySdk::Get().Reset();
-    platform::ads::FullScreenAd::End();
     for (ScriptedAdNetwork* sdk :
          {&ScriptedAdNetwork::Mediation(), &ScriptedAdNetwork::Kidoz(), &ScriptedAdNetwork::SuperAwesome()})
         sdk->Reset();
