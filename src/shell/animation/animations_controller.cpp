@@ -23,9 +23,8 @@ void AnimationsController::ForcedInitializeSkeleton() {
 }
 
 void AnimationsController::Subscribe() {
-    skeletonAnimation->state().event.Connect(id(), [this](engine::TrackEntry&, const engine::Event& event) {
-        HandleSoundEvent(event);
-    });
+    skeletonAnimation->state().event.Connect(
+        id(), [this](engine::TrackEntry&, const engine::Event& event) { HandleSoundEvent(event); });
 }
 
 bool AnimationsController::Mirrors() const {

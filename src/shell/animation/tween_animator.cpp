@@ -113,9 +113,7 @@ void TweenAnimator::PerformTween(int index) {
     if (step.changeAlpha) StartAlpha(step);
 
     if (!tweenIds.empty() && step.performCompleteEvent && std::size_t(index) < customCompleteEvents.size())
-        engine::Tween(tweenIds.front()).OnComplete([this, index] {
-            customCompleteEvents[std::size_t(index)].Emit();
-        });
+        engine::Tween(tweenIds.front()).OnComplete([this, index] { customCompleteEvents[std::size_t(index)].Emit(); });
 }
 
 void TweenAnimator::StartColor(const TweenData& step) {

@@ -41,7 +41,8 @@ void RandomSoundsPlayer::Start() {
 void RandomSoundsPlayer::Update() {
     passedTime += engine::Time::delta();
     if (passedTime < currWaitTime) return;
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayRandom(soundName, false, source.get(), 1, false);
+    if (auto* sounds = Sounds::SoundsController::instance())
+        sounds->PlayRandom(soundName, false, source.get(), 1, false);
     passedTime = 0;
     currWaitTime = engine::random::Range(frequencyRange.x, frequencyRange.y);
 }

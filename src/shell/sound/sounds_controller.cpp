@@ -1,9 +1,9 @@
 #include "shell/sound/sounds_controller.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/selectable.hpp"
-#include "engine/audio/audio.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/ui/button_on_click.hpp"
 
