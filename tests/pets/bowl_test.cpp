@@ -72,9 +72,8 @@ TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
                 std::string skin = std::string(pet.breed) + (age < 1 ? "Child" : "Adult");
                 Reach reach = MouthAtBowl(rig, skin, animation, age);
                 SCOPED_TRACE(skin + " " + animation);
-                std::printf("%s %s lowest %.3f ahead %.3f\n", skin.c_str(), animation.c_str(), reach.lowest,
-                            reach.ahead);
-                EXPECT_LT(reach.lowest, kBowlRim);
+                EXPECT_LT(reach.lowest, kBowlRim) << "the mouth stops above the bowl";
+                EXPECT_GT(reach.lowest, kBowlFloor) << "the mouth goes through the bowl into the floor";
                 EXPECT_GT(reach.ahead, 0.0f) << "the bowl stands in front of the pet";
             }
     }
