@@ -1,5 +1,6 @@
 #include "ads/panels/panel_ad_controller.hpp"
 
+#include "ads/ad_location.hpp"
 #include "ads/panels/panel_ads.hpp"
 #include "engine/core/log.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
@@ -25,9 +26,9 @@ void PanelAdController::Show() {
     if (printLogs) engine::log::Info("PanelAdController.Show");
     if (state == STATE_SHOWING) return;
     const Norvale::PanelAds& ads = Norvale::PanelAds::current();
-    if (ads.CanShowAd(Norvale::KEYWORD_START_PANEL)) {
+    if (ads.CanShowAd(Norvale::AdLocation::KEYWORD_START_PANEL.keyword())) {
         // A panel ad stays up after its show call answers, so the answer does not matter here.
-        ads.ShowAd(Norvale::KEYWORD_START_PANEL, nullptr);
+        ads.ShowAd(Norvale::AdLocation::KEYWORD_START_PANEL.keyword(), nullptr);
         state = STATE_SHOWING;
         return;
     }

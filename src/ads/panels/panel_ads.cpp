@@ -1,5 +1,7 @@
 #include "ads/panels/panel_ads.hpp"
 
+#include "ads/ad_services.hpp"
+
 namespace Norvale {
 
 bool PanelAds::CanShowAd(std::string_view _keyword) const {
@@ -15,7 +17,16 @@ void PanelAds::HidePanelAd(bool _animated) const {
 }
 
 PanelAds& PanelAds::current() {
-    static PanelAds table;
+    // The game's ad service answers unless a test has put its own answers in.
+    static PanelAds table{
+        .can_show_ad =
+            [](std::string_view _keyword) { return AdServices::CanShowAd(AdLocationKeyword(std::string(_keyword))); },
+        .show_ad =
+            [](std::string_view _keyword, FinishCallback _callback) {
+                return AdServices::ShowAd(AdLocationKeyword(std::string(_keyword)), std::move(_callback));
+            },
+        .hide_panel_ad = [](bool _animated) { AdServices::HidePanelAd(_animated); },
+    };
     return table;
 }
 

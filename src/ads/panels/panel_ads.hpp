@@ -1,6 +1,5 @@
 // What the game's panels ask of the ad service: whether a location can show an ad, show it, and hide panel ads.
-// The calls go through this one table so that the service can be plugged in once at start-up and tests can answer
-// them; with nothing plugged in, no ad can be shown and the panels fall back to their no-ad behaviour.
+// The calls go through this one table, which the game's ad service answers, so that tests can answer them instead.
 #pragma once
 
 #include <functional>
@@ -23,8 +22,5 @@ struct PanelAds {
     // The table that the panels use.
     static PanelAds& current();
 };
-
-// The keyword of the start screen's panel ad.
-inline constexpr std::string_view KEYWORD_START_PANEL = "start_panel";
 
 }  // namespace Norvale
