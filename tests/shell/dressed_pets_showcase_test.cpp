@@ -83,7 +83,7 @@ protected:
 
 TEST_F(DressedPets, InTheWorldAndInAPanel) {
     engine::Object& eye = scene().Create("Camera");
-    eye.transform().SetPosition({-0.3f, 0.9f, -10});
+    eye.transform().SetPosition({0.2f, 0.9f, -10});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 1.25f;
