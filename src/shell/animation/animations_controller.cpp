@@ -2,9 +2,13 @@
 
 #include "engine/core/object.hpp"
 #include "framework/logging/log.hpp"
-#include "shell/sound/sounds_controller.hpp"
+#include "shell/animation/skeleton_controls.hpp"
 
 #include <algorithm>
+
+namespace {
+constexpr std::uint32_t kMissingColor = 0xff0000;
+}
 
 bool AnimationsController::InitializeSkeleton() {
     if (!initialized_) {
@@ -23,8 +27,7 @@ void AnimationsController::ForcedInitializeSkeleton() {
 }
 
 void AnimationsController::Subscribe() {
-    skeletonAnimation->state().event.Connect(
-        id(), [this](engine::TrackEntry&, const engine::Event& event) { HandleSoundEvent(event); });
+    skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources);
 }
 
 bool AnimationsController::Mirrors() const {
@@ -33,8 +36,7 @@ bool AnimationsController::Mirrors() const {
 }
 
 bool AnimationsController::AlreadyPlaying(int track, std::string_view name) {
-    engine::TrackEntry* current = skeletonAnimation->state().GetCurrent(track);
-    return current && !current->IsComplete() && current->animationName() == name;
+    return skeleton_controls::AlreadyPlaying(*skeletonAnimation, track, name);
 }
 
 AnimationsController& AnimationsController::SetAnimation(std::string_view name, int track, bool dontBlend) {
@@ -128,44 +130,18 @@ void AnimationsController::Unsubscribe() {
 }
 
 AnimationsController& AnimationsController::PlaySound(bool loop) {
-    if (trackIndex < 0 || std::size_t(trackIndex) >= audioSources.size()) return *this;
-    return PlaySound(loop, audioSources[std::size_t(trackIndex)].get(), "");
+    return PlaySound(loop, "");
 }
 
 AnimationsController& AnimationsController::PlaySound(bool loop, std::string_view name) {
-    if (trackIndex < 0 || std::size_t(trackIndex) >= audioSources.size()) return *this;
-    return PlaySound(loop, audioSources[std::size_t(trackIndex)].get(), name);
+    engine::AudioSource* source = skeleton_controls::SourceOfTrack(audioSources, trackIndex);
+    return source ? PlaySound(loop, source, name) : *this;
 }
 
 AnimationsController& AnimationsController::PlaySound(bool loop, engine::AudioSource* source, std::string_view name) {
     std::string clip = name.empty() ? "QV-" + soundsPrefix + animationName : std::string(name);
-    auto* sounds = Sounds::SoundsController::instance();
-    if (sounds && sounds->SoundExists(clip)) {
-        sounds->PlayOnce(clip, loop, source, currentStartTime);
-        return *this;
-    }
-    Log::MessageFormat(LogArea::Sounds, "Sound with name {0} not found!", clip, engine::Color::Hex(0xff0000));
+    if (skeleton_controls::PlayOwnSound(clip, loop, source, currentStartTime)) return *this;
+    Log::MessageFormat(LogArea::Sounds, "Sound with name {0} not found!", clip, engine::Color::Hex(kMissingColor));
     engine::ReportMissing("sound", clip);
-    if (source) source->Stop();
     return *this;
-}
-
-void AnimationsController::HandleSoundEvent(const engine::Event& event) {
-    if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
-    if (audioSources.empty() || !audioSources.front()) {
-        Log::ErrorFormat(&object(), "AudioSource not found for event: {0}", event.name, engine::Color::Hex(0xffff00));
-        return;
-    }
-    auto* sounds = Sounds::SoundsController::instance();
-    if (!sounds) return;
-    engine::Clip clip = sounds->GetEligibleSoundByName(event.name);
-    if (!clip) return;
-    engine::AudioSource& source = *audioSources.front();
-    if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
-        Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), engine::Color::Hex(0xffff00));
-        sounds->PlayOneShot(clip->name(), &source, 1.0f);
-        return;
-    }
-    Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), engine::Color::Hex(0xffff00));
-    sounds->PlayOnce(clip->name(), false, &source, 0.0f);
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "shell/animation/skeleton_controls.hpp"
 
 #include <functional>
 #include <string>
@@ -17,8 +18,8 @@ using EntryCallback = std::function<void(engine::TrackEntry&)>;
 
 class AnimationsController : public engine::Component {
 public:
-    static constexpr float MAX_ONE_SHOT_CLIP_LENGTH = 2.0f;
-    static constexpr const char* SOUND_EVENT_PREFIX = "JQV-";
+    static constexpr float MAX_ONE_SHOT_CLIP_LENGTH = skeleton_controls::MAX_ONE_SHOT_CLIP_LENGTH;
+    static constexpr const char* SOUND_EVENT_PREFIX = skeleton_controls::SOUND_EVENT_PREFIX.data();
     static constexpr float DEFAULT_MIX_DURATION = 0.25f;
     static constexpr int NO_SYNC_TRACK = 9;
 
@@ -83,7 +84,6 @@ private:
     bool Mirrors() const;
     // The track already plays that animation and has not completed: a repeated request changes nothing.
     bool AlreadyPlaying(int track, std::string_view name);
-    void HandleSoundEvent(const engine::Event& event);
     void Subscribe();
 
     engine::Connection completeConnection_;

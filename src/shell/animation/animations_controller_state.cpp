@@ -1,6 +1,7 @@
 // The controller's track, skin, colour, time and sound-source operations.
 #include "engine/core/object.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/animation/skeleton_controls.hpp"
 
 #include <algorithm>
 
@@ -25,18 +26,9 @@ void AnimationsController::SetToSetupPose() {
 void AnimationsController::SetSkin(std::string_view skinName) {
     currentSkin = skinName;
     if (!InitializeSkeleton()) return;
-    engine::Skeleton& skeleton = skeletonAnimation->skeleton();
-    if (!skeleton.skin() || skeleton.skin()->name() != skinName) {
-        skeleton.SetSkin(skinName);
-        skeleton.SetToSetupPose();
-    }
-    if (syncedSkeleton && syncedSkeleton->Initialize(false)) {
-        engine::Skeleton& synced = syncedSkeleton->skeleton();
-        if (!synced.skin() || synced.skin()->name() != skinName) {
-            synced.SetSkin(skinName);
-            synced.SetToSetupPose();
-        }
-    }
+    skeleton_controls::SwitchSkin(skeletonAnimation->skeleton(), skinName);
+    if (syncedSkeleton && syncedSkeleton->Initialize(false))
+        skeleton_controls::SwitchSkin(syncedSkeleton->skeleton(), skinName);
 }
 
 void AnimationsController::SetColor(engine::Color color) {

@@ -1,0 +1,68 @@
+#include "shell/animation/skeleton_controls.hpp"
+
+#include "engine/core/object.hpp"
+#include "framework/logging/log.hpp"
+#include "shell/sound/sounds_controller.hpp"
+
+namespace skeleton_controls {
+
+namespace {
+
+constexpr std::uint32_t kEventColor = 0xffff00;
+
+void PlayEventSound(const engine::Component& owner, const AudioSources& sources, const engine::Event& event) {
+    if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
+    if (sources.empty() || !sources.front()) {
+        Log::ErrorFormat(&owner.object(), "AudioSource not found for event: {0}", event.name,
+                         engine::Color::Hex(kEventColor));
+        return;
+    }
+    auto* sounds = Sounds::SoundsController::instance();
+    if (!sounds) return;
+    engine::Clip clip = sounds->GetEligibleSoundByName(event.name);
+    if (!clip) return;
+    engine::AudioSource& source = *sources.front();
+    if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
+        Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), engine::Color::Hex(kEventColor));
+        sounds->PlayOneShot(clip->name(), &source, 1.0f);
+        return;
+    }
+    Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), engine::Color::Hex(kEventColor));
+    sounds->PlayOnce(clip->name(), false, &source, 0.0f);
+}
+
+}  // namespace
+
+bool AlreadyPlaying(engine::SkeletonPlayer& player, int track, std::string_view name) {
+    engine::TrackEntry* current = player.state().GetCurrent(track);
+    return current && !current->IsComplete() && current->animationName() == name;
+}
+
+void SwitchSkin(engine::Skeleton& skeleton, std::string_view name) {
+    if (skeleton.skin() && skeleton.skin()->name() == name) return;
+    skeleton.SetSkin(name);
+    skeleton.SetToSetupPose();
+}
+
+engine::AudioSource* SourceOfTrack(const AudioSources& sources, int track) {
+    if (track < 0 || std::size_t(track) >= sources.size()) return nullptr;
+    return sources[std::size_t(track)].get();
+}
+
+bool PlayOwnSound(std::string_view clip, bool loop, engine::AudioSource* source, float startTime) {
+    auto* sounds = Sounds::SoundsController::instance();
+    if (sounds && sounds->SoundExists(clip)) {
+        sounds->PlayOnce(clip, loop, source, startTime);
+        return true;
+    }
+    if (source) source->Stop();
+    return false;
+}
+
+void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& owner, const AudioSources& sources) {
+    player.state().event.Connect(owner.id(), [&owner, &sources](engine::TrackEntry&, const engine::Event& event) {
+        PlayEventSound(owner, sources, event);
+    });
+}
+
+}  // namespace skeleton_controls

@@ -1,0 +1,42 @@
+#include "shell/skins/base_pets_skin_controller.hpp"
+
+#include "engine/core/object.hpp"
+
+void BasePetsSkinController::Awake() {
+    std::string room = progressBarRoom ? progressBarRoom() : "";
+    if (!room.empty() && previousRoomName && room == previousRoomName() && miniGamePetSkin) petSkin = miniGamePetSkin();
+    if (petSkin.empty() || !SkinExists(petSkin)) petSkin = defaultPetSkin;
+    for (const auto& skeleton : skeletonAnimationList)
+        if (skeleton) Dress(*skeleton, skeleton->object());
+    for (const auto& skeleton : skeletonGraphicList)
+        if (skeleton) Dress(*skeleton, skeleton->object());
+}
+
+void BasePetsSkinController::Dress(engine::SkeletonPlayer& skeleton, engine::Object& holder) {
+    if (!skeleton.Initialize(false)) return;
+    if (skeleton.data().FindSkin(petSkin)) {
+        skeleton.initialSkin = petSkin;
+        skeleton.skeleton().SetSkin(petSkin);
+        holder.SetActive(true);
+    } else {
+        // This skeleton lacks the pet's look; it keeps whatever visibility the scene gave it.
+        skeleton.initialSkin = defaultPetSkin;
+        skeleton.skeleton().SetSkin(defaultPetSkin);
+    }
+    if (!petSkin.ends_with(CHILD_SUFFIX)) return;
+    skeleton.state().ClearTrack(AGE_TRACK);
+    if (engine::TrackEntry* age = skeleton.state().SetAnimation(AGE_TRACK, AGE_ANIMATION, true))
+        age->alpha = CHILD_AGE_ALPHA;
+}
+
+bool BasePetsSkinController::SkinExists(std::string_view skin, engine::SkeletonPlayer* skeleton) {
+    if (!skeleton) {
+        if (!skeletonAnimationList.empty() && skeletonAnimationList.front())
+            skeleton = skeletonAnimationList.front().get();
+        else if (!skeletonGraphicList.empty() && skeletonGraphicList.front())
+            skeleton = skeletonGraphicList.front().get();
+        else
+            return skeletonAnimationList.empty() && skeletonGraphicList.empty();
+    }
+    return skeleton->Initialize(false) && skeleton->data().FindSkin(skin) != nullptr;
+}
