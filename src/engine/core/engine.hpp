@@ -89,7 +89,10 @@ public:
     void Quit();
     bool quitRequested() const { return quit_requested_; }
     Signal<bool> applicationPaused;
+    // Raised before the components' quit calls.
     Signal<> applicationQuitting;
+    // Raised after every component's quit call, for what must be written last.
+    Signal<> applicationQuitDone;
 
     // Module hooks, run in each phase in the order of `order`, then of registration.
     std::uint64_t AddHook(Phase phase, std::function<void()> hook, int order = 0);

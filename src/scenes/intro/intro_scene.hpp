@@ -1,0 +1,18 @@
+// The game's first scene, "Norvale_Intro": for now it only holds the framework's own objects, in the order in which
+// they must wake (the root first, so that the framework store and the configuration exist before the others).
+#pragma once
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+inline constexpr const char* kIntroScene = "Norvale_Intro";
+inline constexpr int kIntroBuildIndex = 0;
+// The object that native replies are addressed to.
+inline constexpr const char* kNativeToolsObject = "NorvaTools";
+
+void BuildIntroScene(engine::Scene& scene);
+
+}  // namespace scenes
