@@ -9,6 +9,8 @@ std::vector<PackageEntry> PackageClasses() {
         all.push_back(std::move(entry));
     for (auto& entry : browser::BrowserClasses())
         all.push_back(std::move(entry));
+    for (auto& entry : norva_ads::AdsClasses())
+        all.push_back(std::move(entry));
     return all;
 }
 

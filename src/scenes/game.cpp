@@ -1,5 +1,6 @@
 #include "scenes/game.hpp"
 
+#include "ads/ad_services.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/preferences.hpp"
@@ -25,6 +26,8 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
         if (const engine::Sprite* icon = engine::Sprites::Find("icon")) window->SetIcon(*icon);
     // Whatever the components left in the preferences during their quit calls is written last.
     engine.applicationQuitDone.Connect([] { engine::io::Preferences::Save(); });
+    // The framework root starts and ticks the ad services, and the configuration waits for their ad-quality step.
+    Norvale::AdServices::Install();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.LoadScene(kIntroScene);
 }

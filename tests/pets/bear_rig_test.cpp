@@ -173,3 +173,24 @@ TEST(BearRig, TheCradleHasAnEggForEveryBearBreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bears waddle: their walks replace the shared ones, rolling the body and squashing it with every step, where the
+// other pets only lean a little.
+TEST(BearRig, BearsWaddleInPlaceOfTheSharedWalk) {
+    auto bear = BakedRig("bear");
+    auto cat = BakedRig("cat");
+    const int body = bear->FindBone("body")->index;
+    for (const char* walk : {"adult00walk1", "adult00walk2", "adult00walk3"}) {
+        const engine::Animation* waddle = bear->FindAnimation(walk);
+        ASSERT_NE(waddle, nullptr) << walk;
+        EXPECT_TRUE(waddle->Keys(engine::PropertyId(engine::TimelineKind::Scale, body))) << walk;
+        EXPECT_FALSE(cat->FindAnimation(walk)->Keys(engine::PropertyId(engine::TimelineKind::Scale, body))) << walk;
+    }
+    EXPECT_EQ(std::count_if(bear->animations.begin(), bear->animations.end(),
+                            [](const engine::Animation& a) { return a.name == "adult00walk1"; }),
+              1);
+}
+
+}  // namespace

@@ -15,8 +15,9 @@ DRAWN = ['shadow', 'aura', 'tail1', 'tail2', 'tail3', 'tailTip', 'thighBF', 'shi
 
 
 class A:
-    def __init__(self, name, dur):
-        self.name, self.dur, self.lines = name, dur, []
+    def __init__(self, name, dur, replace=False):
+        # `replace` marks a bear's own version of a shared motion, which takes the shared one's place.
+        self.name, self.dur, self.lines, self.replace = name, dur, [], replace
         anims.append(self)
 
     def add(self, s):
@@ -27,7 +28,8 @@ class A:
         self.lines.append(s)
 
     def text(self):
-        return f'anim {self.name} {fmt(self.dur)}\n' + ''.join('  ' + l + '\n' for l in self.lines)
+        marker = ' replace' if self.replace else ''
+        return f'anim {self.name} {fmt(self.dur)}{marker}\n' + ''.join('  ' + l + '\n' for l in self.lines)
 
 
 def fmt(v):
@@ -298,6 +300,51 @@ rot(a, 'head', [(0, 0), (0.4, 6), (1.2, 6), (1.6, -6), (2.4, -6), (3.0, 0)])
 ears(a, [(0, 0), (0.3, 26), (2.8, 26), (3.2, 0)], [(0, 0), (0.3, -26), (2.8, -26), (3.2, 0)])
 lids(a, [(0, 'half'), (2.5, 'happy'), (3.0, '-')])
 att(a, 'mouth', [(0, 'tongue'), (1.4, 'smile'), (2.5, 'wide'), (3.0, 'smile')])
+
+# ---------------------------------------------------------------- the bears' own walks
+# A bear waddles: short steps on heavy paws, its weight rolling from side to side with every step, so the body rocks
+# and the head bobs against it. These replace the shared walks for bears.
+WALK = {'pawFN': 0.0, 'pawBF': 0.0, 'pawFF': 0.5, 'pawBN': 0.5}
+
+
+def waddle(a, stride, lift, bob, roll, head):
+    d = a.dur
+    for paw, phase in WALK.items():
+        pts = []
+        for k in range(17):
+            p = (k / 16 + phase) % 1.0
+            if p < 0.55:  # a long, flat-footed stance
+                x, y = stride * (0.5 - p / 0.55), 0
+            else:  # a quick, low swing
+                q = (p - 0.55) / 0.45
+                x, y = stride * (-0.5 + q), lift * math.sin(math.pi * q)
+            pts.append((d * k / 16, (x, y)))
+        mov(a, paw, pts, curve='linear')
+    # Each step drops the weight onto the planted pair: the hip sinks, the body rolls toward it and squashes.
+    mov(a, 'hip', [(t, (0, -abs(v))) for t, v in wave(d, bob, 2, phase=0.25)])
+    rot(a, 'body', wave(d, roll, 1))
+    scl(a, 'body', [(t, (1 + abs(v) * 0.5, 1 - abs(v) * 0.5)) for t, v in wave(d, 0.06, 2)])
+    rot(a, 'head', wave(d, -head, 1, phase=0.12))
+    rot(a, 'neck', wave(d, head * 0.5, 2, phase=0.3))
+    ears(a, wave(d, 6, 2, phase=0.4))
+    rot(a, 'tail1', wave(d, 12, 1, phase=0.2))
+    for k in range(2):
+        ev(a, d * k / 2, 'JQV-pet-step')
+
+
+a = A('adult00walk1', 0.9, replace=True)
+waddle(a, 0.11, 0.045, 0.022, 6, 5)
+
+a = A('adult00walk2', 0.7, replace=True)  # a jolly, bouncier waddle
+waddle(a, 0.13, 0.07, 0.035, 8, 7)
+lids(a, [(0, 'happy')])
+att(a, 'mouth', [(0, 'open')])
+
+a = A('adult00walk3', 1.3, replace=True)  # a slow, careful creep with the head low
+waddle(a, 0.08, 0.03, 0.012, 4, 3)
+rot(a, 'neck', [(0, -10), (1.3, -10)])
+ears(a, [(0, 8), (1.3, 8)])
+look(a, [(0, (0.015, -0.008)), (1.3, (0.015, -0.008))])
 
 # The glitter in the coat twinkles on its own track while the bear goes on with what it does.
 a = A('08pattern', 2.4)

@@ -317,10 +317,15 @@ def mane_sprite(name, b, big):
             for i in range(1, len(pts), 2)) + ' Z'
         filled(svg, d, c, gl=dict(cx=0.35, cy=0.3, r=0.75))
         save(name, svg, (0.5, 0.5))
-    else:
-        d = 'M14,56 C8,30 30,10 42,26 C46,6 70,4 68,28 C84,22 88,44 78,56 Z'
-        filled(svg, d, c)
-        save(name, svg, (0.5, 0.2))
+    else:  # the kitten's crown tuft: three pointed locks that sweep forward, the middle one tallest
+        locks = (('M20,58 C14,44 16,30 26,22 C24,34 30,42 38,48 Z', 0.1),
+                 ('M30,58 C26,36 34,14 56,4 C48,18 48,34 58,50 Z', 0.0),
+                 ('M50,58 C52,40 62,26 82,22 C72,32 70,44 72,58 Z', 0.15))
+        for d, t in locks:
+            filled(svg, d, light(c, t), gl=dict(cx=0.3, cy=0.2, r=0.9, hi=0.5))
+        svg.add(f'<path d="M36,50 C36,38 42,26 52,16 M60,50 C62,42 66,34 74,28" fill="none" '
+                f'stroke="{light(c, 0.45)}" stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
+        save(name, svg, (0.45, 0.12))
 
 
 def ruff_sprite(name, b):
@@ -473,12 +478,21 @@ def misc():
     s = Svg(32, 32)
     s.add(star_path(16, 16, 14, 5, '#fff8c8', 1, '#f0b83c'))
     save('cat-sparkle', s, (0.5, 0.5))
-    w = Svg(110, 90)
-    d = 'M8,80 C0,40 30,4 70,6 C100,8 108,30 96,44 C108,56 96,78 70,74 C50,84 26,90 8,80 Z'
-    w.add(f'<path d="{d}" fill="{w.lit("#c8efff", hi=0.6)}" opacity="0.85"/>')
-    w.add('<path d="M14,74 Q46,40 86,24 M16,78 Q50,62 84,58" fill="none" stroke="#9fd4f0" stroke-width="2.5" opacity="0.8"/>')
-    w.add(f'<path d="{d}" fill="none" stroke="#6fa8d8" stroke-width="3.5" stroke-linejoin="round"/>')
-    save('cat-wing', w, (0.06, 0.12))
+    # A fairy's wing rising from the shoulders up and back: a big upper lobe and a small lower one, lilac fading to
+    # pink, with white veins, a bright rim and a twinkle, so it reads against any room.
+    w = Svg(150, 140)
+    upper = 'M136,128 C104,112 64,96 30,60 C8,36 18,6 46,8 C80,10 110,48 122,84 C128,100 134,116 136,128 Z'
+    lower = 'M136,128 C112,130 78,132 50,120 C28,110 30,88 52,86 C80,84 112,104 136,128 Z'
+    for d, c in ((lower, '#f29ae6'), (upper, '#c59aff')):
+        w.add(f'<path d="{d}" fill="{w.lit(c, cx=0.3, cy=0.2, hi=0.6, lo=0.2)}" opacity="0.95"/>')
+        w.add(f'<path d="{d}" fill="none" stroke="{dark(c, 0.45)}" stroke-width="4" stroke-linejoin="round"/>')
+    w.add('<path d="M132,124 Q90,86 44,24 M128,122 Q92,96 42,52 M130,126 Q96,116 56,104" fill="none" '
+          'stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.75"/>')
+    w.add('<path d="M36,16 C52,14 70,26 82,42" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
+          'opacity="0.6"/>')
+    w.add(star_path(56, 40, 9, 3.5, '#fff8c8', 1, '#f0b83c'))
+    w.add(star_path(74, 106, 6, 2.4, '#ffffff', 0.95))
+    save('cat-wing', w, (0.9, 0.08))
     # Dirt: mud splashes and a little cloud of smell.
     for k, (rx, ry) in enumerate(((16, 10), (12, 9), (10, 7))):
         m = Svg(44, 32)

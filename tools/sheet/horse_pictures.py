@@ -224,12 +224,16 @@ def body_sprite(name, b, slim=False):
     save(name, svg, (0.5, 0.5))
 
 
-def neck_sprite(name, b, tall=False):
-    # The neck rises from inside the body (the pivot) forward and up into the head.
-    W, H = (84, 150) if tall else (84, 118)
+def neck_sprite(name, b, kind='plain'):
+    # The neck rises from inside the body (the pivot) forward and up into the head. A 'tall' neck (the alpaca's) is
+    # longer; a 'giraffe' neck is longer still and slender, for the giraffe whose head rides high on it.
+    W, H = {'plain': (84, 118), 'tall': (84, 150), 'giraffe': (76, 196)}[kind]
     svg = Svg(W, H)
     base = H - 22
-    if tall:
+    if kind == 'giraffe':
+        d = (f'M10,{base + 14} C10,{base - 50} 24,{base - 120} 30,20 C34,4 62,4 64,20 C66,{base - 120} 66,{base - 50} '
+             f'72,{base + 14} Z')
+    elif kind == 'tall':
         d = (f'M12,{base + 14} C12,{base - 40} 28,{base - 90} 36,{20} C40,4 70,4 72,{20} C74,{base - 90} 72,{base - 40} '
              f'76,{base + 14} Z')
     else:
@@ -239,7 +243,7 @@ def neck_sprite(name, b, tall=False):
     throat = f'<path d="M{W * 0.72},{H} C{W * 0.76},{H * 0.5} {W * 0.8},{H * 0.3} {W * 0.84},0 L{W},0 L{W},{H} Z" ' \
              f'fill="{b["cream"]}" opacity="0.8"/>'
     filled(svg, d, b['fur'], pattern=pat + throat, line=dark(b['mark'] if b['pattern'] == 'stripes' else b['fur']))
-    save(name, svg, pivot_px(svg, 42, base))
+    save(name, svg, pivot_px(svg, W / 2, base))
 
 
 HEAD_W, HEAD_H = 164, 146
@@ -473,7 +477,7 @@ def breed_pictures(breed, b):
     p = breed
     tall = breed in ('giraffeHorse', 'alpacaHorse')
     body_sprite(f'{p}-body', b, slim=tall)
-    neck_sprite(f'{p}-neck', b, tall=tall)
+    neck_sprite(f'{p}-neck', b, 'giraffe' if breed == 'giraffeHorse' else 'tall' if tall else 'plain')
     head_sprite(f'{p}-head', b)
     ear_sprite(f'{p}-ear', b)
     leg_sprite(f'{p}-thigh', b, 30, 48)

@@ -563,7 +563,8 @@ life = list(order)
 order.clear()
 
 # ---------------------------------------------------------------- care
-MOUTH_DOWN = dict(hip=(0.03, -0.08), body=-20, neck=-26, head=12)
+MOUTH_REACH = (0.03, -0.06)
+MOUTH_DOWN = dict(hip=(0.04, -0.11), body=-30, neck=-10, head=-6)
 
 
 def lean_to_bowl(a, t0, t1, hold=None):
@@ -572,6 +573,7 @@ def lean_to_bowl(a, t0, t1, hold=None):
     rot(a, 'body', [(t0, 0), (t1, MOUTH_DOWN['body'])])
     rot(a, 'neck', [(t0, 0), (t1, MOUTH_DOWN['neck'])])
     rot(a, 'head', [(t0, 0), (t1, MOUTH_DOWN['head'])])
+    mov(a, 'head', [(t0, (0, 0)), (t1, MOUTH_REACH)])
     for paw in ('pawBN', 'pawBF'):
         mov(a, paw, [(t0, (0, 0)), (t1, (-0.03, 0))])
 
@@ -579,6 +581,7 @@ def lean_to_bowl(a, t0, t1, hold=None):
 def at_bowl(a):
     mov(a, 'hip', [(0, MOUTH_DOWN['hip']), (a.dur, MOUTH_DOWN['hip'])])
     rot(a, 'body', [(0, MOUTH_DOWN['body']), (a.dur, MOUTH_DOWN['body'])])
+    mov(a, 'head', [(0, MOUTH_REACH), (a.dur, MOUTH_REACH)])
     for paw in ('pawBN', 'pawBF'):
         mov(a, paw, [(0, (-0.03, 0)), (a.dur, (-0.03, 0))])
 
@@ -587,6 +590,7 @@ def back_from_bowl(a, t0, t1):
     mov(a, 'hip', [(t0, MOUTH_DOWN['hip']), (t1, (0, 0))])
     rot(a, 'body', [(t0, MOUTH_DOWN['body']), (t1, 0)])
     rot(a, 'neck', [(t0, MOUTH_DOWN['neck']), (t1, 0)])
+    mov(a, 'head', [(t0, MOUTH_REACH), (t1, (0, 0))])
     for paw in ('pawBN', 'pawBF'):
         mov(a, paw, [(t0, (-0.03, 0)), (t1, (0, 0))])
 

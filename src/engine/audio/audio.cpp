@@ -51,11 +51,17 @@ Audio::Audio(Engine& engine) : engine_(engine) {
         app_paused_ = paused;
         if (paused) Hold();
     });
+    // A full-screen cover holds the game's sound as the system's pause does.
+    cover_connection_ = engine.coverChanged.Connect([this](bool covered) {
+        covered_ = covered;
+        if (covered) Hold();
+    });
 }
 
 Audio::~Audio() {
     engine_.RemoveHook(hook_);
     engine_.applicationPaused.Disconnect(pause_connection_);
+    engine_.coverChanged.Disconnect(cover_connection_);
     if (!context_) return;
     for (auto& slot : slots_) {
         if (slot.voice) slot.voice->source = 0;

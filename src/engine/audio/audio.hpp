@@ -104,7 +104,7 @@ private:
     // An output voice for a new sound, stolen from a less important one when all are busy; 0 when none.
     unsigned Acquire(Voice& voice, int priority);
     void Release(Voice& voice);
-    bool running() const { return !paused_ && !app_paused_; }
+    bool running() const { return !paused_ && !app_paused_ && !covered_; }
     // Pauses every output voice at once; the next update starts again those that should play.
     void Hold();
     const glm::mat4& listener() const { return listener_; }
@@ -123,8 +123,10 @@ private:
     float volume_ = 1;
     bool paused_ = false;
     bool app_paused_ = false;
+    bool covered_ = false;
     std::uint64_t hook_ = 0;
     Connection pause_connection_;
+    Connection cover_connection_;
 };
 
 }  // namespace engine

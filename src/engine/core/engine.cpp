@@ -49,6 +49,14 @@ bool Engine::Exists() {
 }
 
 void Engine::Frame(double real_seconds) {
+    if (cover_) {
+        // The game stands still; only the wall clock and the cover move on.
+        WallClock::Advance(real_seconds);
+        Input::BeginFrame();
+        std::shared_ptr<Cover> cover = cover_;
+        Guard(Id{}, [&] { cover->Tick(real_seconds); });
+        return;
+    }
     in_frame_ = true;
     TimeState& t = time_;
     ++t.frame;
@@ -149,6 +157,7 @@ void Engine::QueueWake(Component& component) {
 
 void Engine::FlushWakes() {
     // Wakes may make more objects; those wake in the same pass, in the order they were made.
+    ++busy_;
     for (std::size_t i = 0; i < pending_wake_.size(); ++i) {
         auto* component = static_cast<Component*>(handles::Resolve(pending_wake_[i]));
         if (component && !component->awoken_ && component->object_->activeInHierarchy() &&
@@ -156,6 +165,8 @@ void Engine::FlushWakes() {
             Wake(*component);
     }
     pending_wake_.clear();
+    --busy_;
+    SettleOutsideFrame();
 }
 
 void Engine::Wake(Component& component) {
@@ -194,6 +205,12 @@ void Engine::Pause(bool paused) {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* component = components_[i]; component && component->awoken_)
             Guard(component->id(), [component, paused] { component->OnApplicationPause(paused); });
+}
+
+void Engine::SetCover(std::shared_ptr<Cover> cover) {
+    bool was_covered = covered();
+    cover_ = std::move(cover);
+    if (covered() != was_covered) coverChanged.Emit(covered());
 }
 
 void Engine::Quit() {

@@ -3,6 +3,7 @@
 // add (drawing, tweens, physics and the rest) for as long as it lives.
 #pragma once
 
+#include "engine/core/cover.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -94,6 +95,12 @@ public:
     // Raised after every component's quit call, for what must be written last.
     Signal<> applicationQuitDone;
 
+    // A cover over the game (engine/core/cover.hpp): from the next frame on, frames tick the cover instead of the
+    // game until it is lifted with null. `coverChanged` tells modules with their own clocks (sound) to hold.
+    void SetCover(std::shared_ptr<Cover> cover);
+    bool covered() const { return cover_ != nullptr; }
+    Signal<bool> coverChanged;
+
     // Module hooks, run in each phase in the order of `order`, then of registration.
     std::uint64_t AddHook(Phase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(std::uint64_t id);
@@ -160,6 +167,8 @@ private:
     bool Resume(RoutineEntry& entry);
     bool OwnerRunning(const RoutineEntry& entry) const;
     void ProcessDestroyed();
+    // Outside a frame, destruction asked for inside a callback waits until the outermost callback has returned.
+    void SettleOutsideFrame();
     void DestroyNow(Object& object);
     void ApplyPendingLoads();
     void ReplaceActiveScene(const std::string& name);
@@ -172,8 +181,11 @@ private:
     EngineOptions options_;
     TimeState time_;
     bool in_frame_ = false;
+    // How many engine callbacks are running now (wakes, handlers, routines, scene builds).
+    int busy_ = 0;
     bool paused_ = false;
     bool quit_requested_ = false;
+    std::shared_ptr<Cover> cover_;
     std::map<std::string, std::pair<int, SceneBuilder>, std::less<>> catalog_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -233,12 +245,15 @@ T* Engine::FindFirst(bool include_inactive) const {
 
 template <class F>
 void Engine::Guard(Id owner, F&& callback) {
+    ++busy_;
     try {
         callback();
     } catch (const std::exception& error) {
         ReportCallbackError(owner, error.what());
     }
+    --busy_;
     if (!pending_wake_.empty()) FlushWakes();
+    SettleOutsideFrame();
 }
 
 // Shorthands for the current engine.

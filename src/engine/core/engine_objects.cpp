@@ -110,12 +110,12 @@ void Engine::Destroy(Object& object) {
     if (object.destroying_) return;
     MarkDestroying(object);
     destroy_objects_.push_back(object.id());
-    if (!in_frame_) ProcessDestroyed();
+    SettleOutsideFrame();
 }
 
 void Engine::Destroy(Component& component) {
     destroy_components_.push_back(component.id());
-    if (!in_frame_) ProcessDestroyed();
+    SettleOutsideFrame();
 }
 
 void Engine::DestroyImmediate(Object& object) {
@@ -148,7 +148,12 @@ void Engine::DestroyNow(Object& object) {
     std::unique_ptr<Object> owned = scene.Release(object);
 }
 
+void Engine::SettleOutsideFrame() {
+    if (busy_ == 0 && !in_frame_ && (!destroy_objects_.empty() || !destroy_components_.empty())) ProcessDestroyed();
+}
+
 void Engine::ProcessDestroyed() {
+    ++busy_;
     while (!destroy_objects_.empty() || !destroy_components_.empty()) {
         std::vector<Id> components;
         components.swap(destroy_components_);
@@ -169,6 +174,7 @@ void Engine::ProcessDestroyed() {
         for (Id id : objects)
             if (auto* object = static_cast<Object*>(handles::Resolve(id))) DestroyNow(*object);
     }
+    --busy_;
     std::erase(components_, nullptr);
 }
 

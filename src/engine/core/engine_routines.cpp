@@ -92,8 +92,11 @@ bool Engine::Resume(RoutineEntry& entry) {
     resuming_ = &entry;
     entry.wait = routines::Wait{};
     entry.wait_frame = time_.frame;
+    ++busy_;
     entry.leaf.resume();
+    --busy_;
     resuming_ = outer;
+    SettleOutsideFrame();
     if (!entry.top.done()) return true;
     entry.finished = true;
     if (entry.top.promise().error) {

@@ -84,6 +84,7 @@ void Engine::ReplaceActiveScene(const std::string& name) {
     auto replaced = std::move(active_);
     active_ = std::make_unique<Scene>(name, entry->second.first);
     replaced.reset();
+    ++busy_;
     try {
         entry->second.second(*active_);
     } catch (const std::exception& error) {
@@ -92,6 +93,8 @@ void Engine::ReplaceActiveScene(const std::string& name) {
     active_->loaded_ = true;
     FlushWakes();
     sceneLoaded.Emit(*active_);
+    --busy_;
+    SettleOutsideFrame();
 }
 
 }  // namespace engine

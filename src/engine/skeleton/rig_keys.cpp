@@ -36,12 +36,19 @@ constexpr KindName kKinds[] = {
 }  // namespace
 
 void Parser::OpenAnimation(const Tokens& tokens) {
-    if (data_->FindAnimation(tokens[1])) Fail(fmt::format("animation '{}' is already defined", tokens[1]));
-    if (tokens.size() > 3) Fail("an animation is 'anim NAME [SECONDS]'");
+    open_replaces_ = tokens.size() > 2 && tokens.back() == kReplaceMarker;
+    const std::size_t words = open_replaces_ ? tokens.size() - 1 : tokens.size();
+    if (words > 3) Fail("an animation is 'anim NAME [SECONDS] [replace]'");
+    const bool defined = data_->FindAnimation(tokens[1]) != nullptr;
+    if (defined && !open_replaces_)
+        Fail(fmt::format("animation '{}' is already defined (mark it 'replace' to replace it)", tokens[1]));
+    if (!defined && open_replaces_) Fail(fmt::format("animation '{}' to replace is not defined", tokens[1]));
     open_animation_ = {};
     open_animation_.name = tokens[1];
-    parsed_.animations.push_back({tokens[1], *line_});
-    open_duration_set_ = tokens.size() == 3;
+    if (!open_replaces_) parsed_.animations.push_back({tokens[1], *line_});
+    for (AnimationLine& opened : parsed_.animations)
+        if (opened.animation == tokens[1]) opened.line = *line_;
+    open_duration_set_ = words == 3;
     if (open_duration_set_) open_animation_.duration = Number(tokens[2]);
     if (open_animation_.duration < 0) Fail("an animation cannot last less than nothing");
     block_ = Block::Animation;
@@ -57,8 +64,17 @@ void Parser::CloseAnimation() {
         open_animation_.duration = last;
     }
     open_animation_.Finish();
-    data_->animations.push_back(std::move(open_animation_));
+    if (open_replaces_) {
+        // The replacement keeps the place of the animation it replaces.
+        auto replaced =
+            std::find_if(data_->animations.begin(), data_->animations.end(),
+                         [&](const Animation& animation) { return animation.name == open_animation_.name; });
+        *replaced = std::move(open_animation_);
+    } else {
+        data_->animations.push_back(std::move(open_animation_));
+    }
     open_animation_ = {};
+    open_replaces_ = false;
 }
 
 Curve Parser::CurveOf(std::string_view text) const {

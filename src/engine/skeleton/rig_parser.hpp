@@ -13,6 +13,10 @@
 namespace engine::rig {
 
 using Tokens = std::vector<std::string>;
+
+// The last word of an `anim` line that replaces an animation defined above it (a species' own walk in place of the
+// shared one).
+inline constexpr std::string_view kReplaceMarker = "replace";
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
 class Parser {
@@ -73,6 +77,7 @@ private:
     std::vector<std::string> open_skin_adds_;
     Animation open_animation_;
     bool open_duration_set_ = false;
+    bool open_replaces_ = false;
     std::vector<RawSkin> raw_skins_;
     std::map<std::string, std::map<std::string, std::string>, std::less<>> palettes_;
     std::vector<Reference> references_;

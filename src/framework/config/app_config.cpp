@@ -5,8 +5,8 @@
 #include "engine/io/network.hpp"
 #include "framework/analytics/singular_wrapper.hpp"
 #include "framework/analytics/verbena_wrapper.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
-#include "framework/core/service_hooks.hpp"
 #include "framework/core/system_utils.hpp"
 #include "framework/settings.hpp"
 
@@ -191,7 +191,7 @@ bool AppConfig::InitData(std::string_view _data, bool _downloaded) {
     engine::log::Info("Config loaded: {}", info->bundle_id);
     engine::log::Info("App config rewarded_ads_enabled: {}", TrueFalse(settings->rewarded_ads_enabled));
     engine::log::Info("App config interstitial_ads_enabled: {}", TrueFalse(settings->interstitial_ads_enabled));
-    if (const auto& ad_quality_init = ServiceHooks::Get().ads.ad_quality_init)
+    if (const auto& ad_quality_init = Links().ad_services.ad_quality_init)
         ad_quality_init();
     else
         ReleaseWithoutAdQuality();

@@ -9,8 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/analytics/google_analytics.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
-#include "framework/core/service_hooks.hpp"
 #include "framework/persistence/saved_data.hpp"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ void SceneFPSTracker::EndMeasurement() {
 void SceneFPSTracker::Report() {
     int average = measureTime > 0 ? int(engine::io::RoundHalfEven(framesElapsed / measureTime)) : 0;
     std::string location = GetTrackingLocation();
-    const auto& console_open = ServiceHooks::Get().console.is_open;
+    const auto& console_open = Links().console.is_open;
     if (console_open && console_open()) {
         std::string line = fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average,
                                        int(DEFAULT_MEASURE_DURATION));

@@ -5,8 +5,8 @@
 #include "framework/analytics/google_analytics.hpp"
 #include "framework/config/ab_testing.hpp"
 #include "framework/config/app_config.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
-#include "framework/core/service_hooks.hpp"
 #include "framework/core/system_utils.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
 #include "framework/persistence/saved_data.hpp"
@@ -43,7 +43,7 @@ void Norvale::Awake() {
 }
 
 void Norvale::StartServices() {
-    AdServicesHooks& ads = ServiceHooks::Get().ads;
+    AdServicesLink& ads = Links().ad_services;
     engine::log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
                       SystemInfo::RUNNING_PLATFORM, AppConfig::PACKAGE_VERSION);
     SavedData::Init();
@@ -59,7 +59,7 @@ void Norvale::StartServices() {
 
 void Norvale::Update() {
     if (instance.get() != this) return;
-    AdServicesHooks& ads = ServiceHooks::Get().ads;
+    AdServicesLink& ads = Links().ad_services;
     SavedData::Update();
     AppConfig::Update();
     ABTesting::Update();
@@ -76,7 +76,7 @@ void Norvale::OnApplicationQuit() {
 
 void Norvale::OnApplicationPause(bool paused) {
     if (instance.get() != this) return;
-    AdServicesHooks& ads = ServiceHooks::Get().ads;
+    AdServicesLink& ads = Links().ad_services;
     if (ads.on_application_pause) ads.on_application_pause(paused);
 }
 

@@ -25,3 +25,6 @@ std::vector<java::PackageEntry> ToolsClasses();
 namespace platform::browser {
 std::vector<java::PackageEntry> BrowserClasses();
 }
+namespace platform::norva_ads {
+std::vector<java::PackageEntry> AdsClasses();
+}

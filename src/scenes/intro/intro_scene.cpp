@@ -27,6 +27,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 
 void BuildIntroScene(engine::Scene& scene) {
     Norvale::PlaceFrameworkObjects(scene);
+    PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
     scene.Create("FileWrapper").AddComponent<Norvale::FileWrapper>();
     scene.Create("FirebaseWrapper").AddComponent<Norvale::FirebaseWrapper>();

@@ -1,5 +1,6 @@
-// The game's first scene, "Norvale_Intro": for now it only holds the framework's own objects, in the order in which
-// they must wake (the root first, so that the framework store and the configuration exist before the others).
+// The game's first scene, "Norvale_Intro": for now it only holds the framework's own objects and the own ad network's,
+// in the order in which they must wake (the root first, so that the framework store and the configuration exist
+// before the others).
 #pragma once
 
 namespace engine {
@@ -14,5 +15,7 @@ inline constexpr int kIntroBuildIndex = 0;
 inline constexpr const char* kNativeToolsObject = "NorvaTools";
 
 void BuildIntroScene(engine::Scene& scene);
+// The own ad network's object, on the root's object, which its messages are addressed to.
+void PlaceIntroAds(engine::Scene& scene);
 
 }  // namespace scenes

@@ -153,3 +153,25 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryAwakeComponent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(engine().quitRequested());
 }
+
+TEST_F(Lifecycle, OutsideAFrameAnObjectDestroyedInsideItsOwnWakeGoesWhenTheWakeReturns) {
+    // A second copy of a singleton removes itself while it wakes and then still reads its own fields.
+    struct Duplicate : Component {
+        int after = 0;
+        void Awake() override {
+            Destroy(object());
+            after = 1;
+            g_calls.push_back(object().name() + ".still here");
+        }
+        void OnDestroy() override { g_calls.push_back("destroyed"); }
+    };
+    engine().RegisterScene("Room", 1, [](Scene& s) { s.Create("copy").AddComponent<Duplicate>(); });
+    engine().LoadScene("Room");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"copy.still here", "destroyed"}));
+    EXPECT_EQ(engine().Find("copy"), nullptr);
+    Object& made = scene().Create("made");
+    made.AddComponent<Duplicate>();
+    engine().FlushWakes();
+    EXPECT_EQ(g_calls.back(), "destroyed");
+    EXPECT_TRUE(scene().objects().empty());
+}

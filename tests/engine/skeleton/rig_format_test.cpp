@@ -81,6 +81,24 @@ anim swap
     EXPECT_TRUE(keys[1].drawOrder.empty());
 }
 
+TEST(RigFormat, AMarkedAnimationReplacesTheOneAboveInItsPlace) {
+    auto rig = ParseRig(R"(bone root
+anim walk 1
+  rotate root 0:10
+anim run
+  rotate root 0:20
+anim walk 2 replace
+  move root 0:0,0 2:1,0
+)");
+    ASSERT_EQ(rig->animations.size(), 2u);
+    const engine::Animation& walk = rig->animations[0];
+    EXPECT_EQ(walk.name, "walk");
+    EXPECT_FLOAT_EQ(walk.duration, 2);
+    ASSERT_EQ(walk.timelines.size(), 1u);
+    EXPECT_EQ(walk.timelines[0].kind, engine::TimelineKind::Translate) << "none of the replaced keys is left";
+    EXPECT_EQ(rig->animations[1].name, "run");
+}
+
 struct Broken {
     const char* text;
     int line;
@@ -108,6 +126,9 @@ TEST(RigFormat, BrokenRigsNameTheLineAndTheFault) {
         {"bone root\n  rotate root 0:0", 2, "belongs under a skin or an animation"},
         {"bone root\nmix a b 0.2", 2, "unknown animation 'a'"},
         {"bone a\nbone b parent=a\nbone c\nik leg parent=a child=c target=b", 4, "must hang from the parent"},
+        {"bone root\nanim a\n  rotate root 0:5\nanim a\n  rotate root 0:9", 4, "already defined"},
+        {"bone root\nanim a replace\n  rotate root 0:5", 2, "'a' to replace is not defined"},
+        {"bone root\nanim a\n  rotate root 0:5\nanim a 1 2 replace", 4, "'anim NAME [SECONDS] [replace]'"},
     };
     for (const Broken& broken : cases) {
         try {
@@ -176,6 +197,7 @@ TEST_F(RigFiles, BakeRejectsAnimationsThatMoveNothing) {
     const struct {
         const char* animation;
         bool moves;
+        int line = 9;
     } cases[] = {
         {"anim still 1\n  event 0.5 ping\n", false},
         {"anim still\n  rotate arm 0:0 1:0\n  move arm 0:0,0\n  scale arm 0:1 1:1,1\n", false},
@@ -185,6 +207,9 @@ TEST_F(RigFiles, BakeRejectsAnimationsThatMoveNothing) {
         {"anim fades\n  alpha hand 0:0.502 1:0\n", true},
         {"anim shuts\n  attach hand 0.5:shut\n", true},
         {"anim hides\n  attach hand 0:-\n", true},
+        // A replacement is checked on its own, and blamed on its own line.
+        {"anim still 1\n  rotate arm 0:10\nanim still replace\n  rotate arm 0:0\n", false, 11},
+        {"anim still 1\n  rotate arm 0:0\nanim still replace\n  rotate arm 0:10\n", true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.animation);
@@ -201,7 +226,7 @@ TEST_F(RigFiles, BakeRejectsAnimationsThatMoveNothing) {
             ADD_FAILURE() << "baked an animation that moves nothing";
         } catch (const RigError& error) {
             EXPECT_EQ(error.file(), source.string());
-            EXPECT_EQ(error.line(), 9);
+            EXPECT_EQ(error.line(), test.line);
             EXPECT_NE(error.message().find("animation 'still' moves nothing"), std::string::npos) << error.what();
         }
     }

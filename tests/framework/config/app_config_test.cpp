@@ -5,7 +5,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/network.hpp"
 #include "engine/io/tasks.hpp"
-#include "framework/core/service_hooks.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/core/time_utils.hpp"
 #include "framework/settings.hpp"
 #include "framework/support/config_server.hpp"
@@ -232,7 +232,7 @@ TEST_F(AppConfigTest, AbsentMembersKeepTheirDefaults) {
 // With an ad-quality step plugged in, an applied document waits for it; its release is made once, from any thread.
 TEST_F(AppConfigTest, TheAdQualityStepReleasesTheConfigurationOnce) {
     int started = 0;
-    Norvale::ServiceHooks::Get().ads.ad_quality_init = [&] { ++started; };
+    Norvale::Links().ad_services.ad_quality_init = [&] { ++started; };
     UseServer();
     server.Serve(Mode::Document, ConfigDocument("3"));
     AppConfig::Init();

@@ -5,7 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/analytics/google_analytics.hpp"
-#include "framework/core/service_hooks.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/fps/scene_fps_tracker.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "framework/support/framework_fixture.hpp"
@@ -76,7 +76,7 @@ TEST_F(FpsTest, ASecondTrackerRemovesItself) {
 }
 
 TEST_F(FpsTest, WithTheConsoleOpenTheResultIsShownAndNotSaved) {
-    Norvale::ServiceHooks::Get().console.is_open = [] { return true; };
+    Norvale::Links().console.is_open = [] { return true; };
     auto& tracker = scene().Create("fps").AddComponent<SceneFPSTracker>();
     tracker.StartMeasuring(1.0f, "Room");
     Run(12.0);

@@ -3,6 +3,8 @@
 
 #include "framework/support/store_test.hpp"
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 using framework_testing::StoreTest;
@@ -74,9 +76,11 @@ TEST_F(Files, FailuresBecomeCodes) {
     engine::io::MakeFolders(data() / "folder");
     FileWrapper::ReadFileAsync(Path("folder"), keep);
     ASSERT_TRUE(RunUntil([&] { return results.size() == 3; }));
+    // The two paths have queues of their own, so their answers may come in either order.
     EXPECT_EQ(results[0], std::make_pair(FileTaskCode::FileNotFound, std::string()));
-    EXPECT_EQ(results[1], std::make_pair(FileTaskCode::FileNotFound, std::string()));
-    EXPECT_EQ(results[2], std::make_pair(FileTaskCode::Error, std::string()));
+    std::vector<std::pair<FileTaskCode, std::string>> later(results.begin() + 1, results.end());
+    EXPECT_THAT(later, ::testing::UnorderedElementsAre(std::make_pair(FileTaskCode::FileNotFound, std::string()),
+                                                       std::make_pair(FileTaskCode::Error, std::string())));
 }
 
 // A write that fails leaves the old file as it was.

@@ -8,7 +8,7 @@
 #include "framework/analytics/google_analytics.hpp"
 #include "framework/config/ab_testing.hpp"
 #include "framework/config/app_config.hpp"
-#include "framework/core/service_hooks.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "framework/support/framework_fixture.hpp"
@@ -37,7 +37,7 @@ protected:
         Norvale::SavedData::Clear();
         Norvale::SavedData::initialized = false;
         Norvale::GoogleAnalytics::ResetForTests();
-        auto& ads = Norvale::ServiceHooks::Get().ads;
+        auto& ads = Norvale::Links().ad_services;
         // The ad services start after the store, the configuration and the A/B tests, and before analytics.
         ads.init = [this] {
             bool before = Norvale::SavedData::IsInitialized() && !AppConfig::config_urls.empty() &&

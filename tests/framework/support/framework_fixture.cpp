@@ -6,7 +6,7 @@
 #include "engine/io/tasks.hpp"
 #include "engine/io/uri.hpp"
 #include "framework/analytics/google_analytics.hpp"
-#include "framework/core/service_hooks.hpp"
+#include "framework/config/framework_links.hpp"
 #include "framework/core/time_utils.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "framework/settings.hpp"
@@ -64,7 +64,7 @@ void FrameworkTest::SetUp() {
     engine::io::SetDataFolder(data_);
     engine::io::Preferences::Reload();
     engine::io::SetNetworkReachable(true);
-    Norvale::ServiceHooks::Reset();
+    Norvale::ResetLinks();
     UseSettings("{}");
     Norvale::SavedData::Init();
     Norvale::GoogleAnalytics::ResetForTests();
@@ -74,7 +74,7 @@ void FrameworkTest::SetUp() {
 void FrameworkTest::TearDown() {
     Norvale::SavedData::WaitForPendingSaves();
     engine::io::Tasks::WaitIdle();
-    Norvale::ServiceHooks::Reset();
+    Norvale::ResetLinks();
     Norvale::GoogleAnalytics::ResetForTests();
     Norvale::Utils::TimeUtils::SetUnscaledDeltaTimeCap(std::nullopt);
     engine::io::SetNetworkReachable(std::nullopt);

@@ -1,5 +1,6 @@
 #include "playtest/runner/runner.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -23,6 +24,8 @@ constexpr int kFramesAfterEnter = 3;
 
 Runner::Runner(Options options, Game game) : options_(std::move(options)), game_(std::move(game)) {
     engine::ResetCountedErrors();
+    // Scripted runs are as fast as they can be and heard only through the log of started clips.
+    engine::Audio::UseBackend(engine::AudioBackend::Silent);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options_.seed, .virtual_clock = true});
     render_ = &engine_->Get<engine::RenderService>();
     engine::WindowOptions window;

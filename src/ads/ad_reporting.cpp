@@ -1,0 +1,99 @@
+#include "ads/ad_reporting.hpp"
+
+#include "engine/io/http.hpp"
+#include "engine/io/uri.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/config/framework_links.hpp"
+#include "framework/config/system_info.hpp"
+#include "framework/core/system_utils.hpp"
+
+#include <array>
+
+namespace Norvale {
+namespace {
+constexpr std::string_view TOTAL_ADS_FINISHED_KEY = "total_ads_finished";
+constexpr std::string_view DEFAULT_NETWORK_OBJECT = "ad_network";
+
+// The event log's object names of network ids 1 to 20.
+constexpr std::array<std::string_view, 20> NETWORK_OBJECTS{
+    "chartboost", "inmobi",  "super_awesome", "kidoz",  "ad_mob",   "app_lovin", "iron_source",
+    "fyber",      "aerserv", "ad_colony",     "heyzap", "ogury",    "flymob",    "revmob",
+    "vungle",     "engine",  "norva_ads",     "popjam", "playable", "start_app"};
+
+// Appends "&name=value" unless the URL already carries that parameter.
+void AppendMissing(std::string& url, std::string_view name, const std::string& value) {
+    std::string marker = "&" + std::string(name) + "=";
+    std::string first = "?" + std::string(name) + "=";
+    if (url.find(marker) != std::string::npos || url.find(first) != std::string::npos) return;
+    url += marker + engine::io::EscapeDataString(value);
+}
+
+void SendTrackerUrl(const std::string& url) {
+    if (!AppConfig::settings || !AppConfig::settings->ad_tracker_enabled) return;
+    std::string full = url;
+    AppendMissing(full, "platform", AppConfig::platform_name);
+    AppendMissing(full, "bundle_id", SystemUtils::GetBundleID());
+    AppendMissing(full, "app_version", SystemUtils::ApplicationVersion());
+    engine::io::HttpGet(std::move(full));
+}
+
+void CountFinishedAds(const std::string&, const std::string& event, const std::string&, const std::string& type,
+                      const std::optional<ImpressionData>&) {
+    if (event != "show" || type == "panel") return;
+    StoreLink& store = ::Norvale::Links().store;
+    int finished = CallLink(store.get_int, 0, std::string_view(TOTAL_ADS_FINISHED_KEY), 0);
+    CallLink(store.set_int, std::string_view(TOTAL_ADS_FINISHED_KEY), finished + 1);
+}
+
+AdReportingLinks DefaultLinks() {
+    AdReportingLinks links;
+    links.call_url = SendTrackerUrl;
+    links.track_ad_impressions = CountFinishedAds;
+    return links;
+}
+}  // namespace
+
+AdReportingLinks& AdReporting::Links() {
+    static AdReportingLinks links = DefaultLinks();
+    return links;
+}
+
+AdConsoleLinks& AdReporting::Console() {
+    static AdConsoleLinks links;
+    return links;
+}
+
+void AdReporting::Reset() {
+    Links() = DefaultLinks();
+    Console() = {};
+}
+
+void AdReporting::Log(const std::string& _category, const std::string& _object, const std::string& _type,
+                      const std::string& _message, double _value) {
+    CallLink(::Norvale::Links().event_log.record, _category, _object, _type, _message, _value);
+}
+
+void AdReporting::LogError(const std::string& _category, const std::string& _object, const std::string& _type,
+                           const std::string& _message) {
+    Log(_category, _object, _type, _message, 0);
+}
+
+std::string AdReporting::GetAdNetworkObjectByServiceID(int _id) {
+    if (_id < 1 || _id > static_cast<int>(NETWORK_OBJECTS.size())) return std::string(DEFAULT_NETWORK_OBJECT);
+    return std::string(NETWORK_OBJECTS[static_cast<std::size_t>(_id - 1)]);
+}
+
+void AdReporting::CallUrl(const std::string& _url) {
+    CallLink(Links().call_url, _url);
+}
+
+void AdReporting::TrackAdImpressions(const std::string& _title, const std::string& _event, const std::string& _location,
+                                     const std::string& _type, const std::optional<ImpressionData>& _impression) {
+    CallLink(Links().track_ad_impressions, _title, _event, _location, _type, _impression);
+}
+
+std::string AdReporting::EscapeValue(std::string_view _value) {
+    return engine::io::EscapeDataString(_value);
+}
+
+}  // namespace Norvale

@@ -1,0 +1,171 @@
+#include "shell/animation/animations_controller.hpp"
+
+#include "engine/core/object.hpp"
+#include "framework/logging/log.hpp"
+#include "shell/sound/sounds_controller.hpp"
+
+#include <algorithm>
+
+bool AnimationsController::InitializeSkeleton() {
+    if (!initialized_) {
+        initialized_ = true;
+        skeletonAnimation = object().GetComponent<engine::SkeletonAnimation>();
+        if (skeletonAnimation && skeletonAnimation->Initialize(false)) Subscribe();
+        if (syncedSkeleton) syncedSkeleton->Initialize(false);
+    }
+    return skeletonAnimation && skeletonAnimation->valid();
+}
+
+void AnimationsController::ForcedInitializeSkeleton() {
+    skeletonAnimation = object().GetComponent<engine::SkeletonAnimation>();
+    initialized_ = true;
+    if (skeletonAnimation && skeletonAnimation->Initialize(true)) Subscribe();
+}
+
+void AnimationsController::Subscribe() {
+    skeletonAnimation->state().event.Connect(
+        id(), [this](engine::TrackEntry&, const engine::Event& event) { HandleSoundEvent(event); });
+}
+
+bool AnimationsController::Mirrors() const {
+    return syncedSkeleton && syncedSkeleton->object().activeInHierarchy() && trackIndex != NO_SYNC_TRACK &&
+           syncedSkeleton->valid();
+}
+
+bool AnimationsController::AlreadyPlaying(int track, std::string_view name) {
+    engine::TrackEntry* current = skeletonAnimation->state().GetCurrent(track);
+    return current && !current->IsComplete() && current->animationName() == name;
+}
+
+AnimationsController& AnimationsController::SetAnimation(std::string_view name, int track, bool dontBlend) {
+    currentStartTime = 0;
+    if (!InitializeSkeleton()) return *this;
+    animationName = name;
+    trackIndex = track;
+    if (AlreadyPlaying(track, name)) return *this;
+    bool mirror = Mirrors();
+    if (dontBlend) {
+        skeletonAnimation->state().ClearTrack(track);
+        skeletonAnimation->skeleton().SetToSetupPose();
+        if (mirror) {
+            syncedSkeleton->state().ClearTrack(track);
+            syncedSkeleton->skeleton().SetToSetupPose();
+        }
+    }
+    currentAnimation = skeletonAnimation->state().SetAnimation(track, name, false);
+    if (mirror) syncedSkeleton->state().SetAnimation(track, name, false);
+    if (dontBlend) {
+        skeletonAnimation->Advance(0.0f);
+        if (mirror) syncedSkeleton->Advance(0.0f);
+    }
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetAnimation(std::string_view name, int track, float startTime,
+                                                         bool dontBlend) {
+    SetAnimation(name, track, dontBlend);
+    if (!skeletonAnimation || !skeletonAnimation->valid() || !currentAnimation) return *this;
+    if (currentAnimation->animationName() != name) return *this;
+    currentStartTime = std::clamp(startTime, 0.0f, GetAnimationDuration(name));
+    currentAnimation->SetTrackTime(currentStartTime);
+    if (Mirrors())
+        if (engine::TrackEntry* synced = syncedSkeleton->state().GetCurrent(track))
+            synced->SetTrackTime(currentStartTime);
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetAnimationWithPlaceholder(std::string_view name, int track) {
+    currentStartTime = 0;
+    if (!InitializeSkeleton()) return *this;
+    animationName = name;
+    trackIndex = track;
+    if (AlreadyPlaying(track, name)) return *this;
+    SetEmptyAnimation(track, DEFAULT_MIX_DURATION);
+    currentAnimation = skeletonAnimation->state().AddAnimation(track, name, false, 0.0f);
+    if (Mirrors()) syncedSkeleton->state().AddAnimation(track, name, false, 0.0f);
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetLoop(bool loop) {
+    if (!currentAnimation) return *this;
+    currentAnimation->loop = loop;
+    if (Mirrors())
+        if (engine::TrackEntry* synced = syncedSkeleton->state().GetCurrent(trackIndex)) synced->loop = loop;
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetDuration(float duration) {
+    if (currentAnimation && duration > 0.0f) currentAnimation->timeScale = currentAnimation->animationEnd / duration;
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetStartTime(float time) {
+    if (currentAnimation) currentAnimation->SetTrackTime(time);
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetOnComplete(EntryCallback callback) {
+    if (!currentAnimation) return *this;
+    if (subscribedEntry_ == currentAnimation) currentAnimation->complete.Disconnect(completeConnection_);
+    latestCompleteSubscription = std::move(callback);
+    completeConnection_ = currentAnimation->complete.Connect(id(), latestCompleteSubscription);
+    subscribedEntry_ = currentAnimation;
+    return *this;
+}
+
+AnimationsController& AnimationsController::SetOnInterrupt(EntryCallback callback) {
+    if (!currentAnimation) return *this;
+    if (interruptEntry_ == currentAnimation) currentAnimation->interrupt.Disconnect(interruptConnection_);
+    latestInterruptSubscription = std::move(callback);
+    interruptConnection_ = currentAnimation->interrupt.Connect(id(), latestInterruptSubscription);
+    interruptEntry_ = currentAnimation;
+    return *this;
+}
+
+void AnimationsController::Unsubscribe() {
+    if (currentAnimation && subscribedEntry_ == currentAnimation && latestCompleteSubscription)
+        currentAnimation->complete.Disconnect(completeConnection_);
+}
+
+AnimationsController& AnimationsController::PlaySound(bool loop) {
+    if (trackIndex < 0 || std::size_t(trackIndex) >= audioSources.size()) return *this;
+    return PlaySound(loop, audioSources[std::size_t(trackIndex)].get(), "");
+}
+
+AnimationsController& AnimationsController::PlaySound(bool loop, std::string_view name) {
+    if (trackIndex < 0 || std::size_t(trackIndex) >= audioSources.size()) return *this;
+    return PlaySound(loop, audioSources[std::size_t(trackIndex)].get(), name);
+}
+
+AnimationsController& AnimationsController::PlaySound(bool loop, engine::AudioSource* source, std::string_view name) {
+    std::string clip = name.empty() ? "QV-" + soundsPrefix + animationName : std::string(name);
+    auto* sounds = Sounds::SoundsController::instance();
+    if (sounds && sounds->SoundExists(clip)) {
+        sounds->PlayOnce(clip, loop, source, currentStartTime);
+        return *this;
+    }
+    Log::MessageFormat(LogArea::Sounds, "Sound with name {0} not found!", clip, engine::Color::Hex(0xff0000));
+    engine::ReportMissing("sound", clip);
+    if (source) source->Stop();
+    return *this;
+}
+
+void AnimationsController::HandleSoundEvent(const engine::Event& event) {
+    if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
+    if (audioSources.empty() || !audioSources.front()) {
+        Log::ErrorFormat(&object(), "AudioSource not found for event: {0}", event.name, engine::Color::Hex(0xffff00));
+        return;
+    }
+    auto* sounds = Sounds::SoundsController::instance();
+    if (!sounds) return;
+    engine::Clip clip = sounds->GetEligibleSoundByName(event.name);
+    if (!clip) return;
+    engine::AudioSource& source = *audioSources.front();
+    if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
+        Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), engine::Color::Hex(0xffff00));
+        sounds->PlayOneShot(clip->name(), &source, 1.0f);
+        return;
+    }
+    Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), engine::Color::Hex(0xffff00));
+    sounds->PlayOnce(clip->name(), false, &source, 0.0f);
+}

@@ -1,0 +1,155 @@
+#include "ads/ad_reporting.hpp"
+#include "ads/ad_services.hpp"
+#include "ads/adapters/soomla_wrapper.hpp"
+#include "ads_fixture.hpp"
+#include "framework/config/framework_links.hpp"
+#include "platform/ads/ad_quality_sdk.hpp"
+
+#include <httplib.h>
+
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace {
+using namespace Norvale;
+using ads_testing::AdsTest;
+
+TEST(AdDataTest, BackOffDoublesAndSaturatesAtTheLargestInt) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {
+        {-1, 0}, {0, 0}, {1, 3}, {2, 6}, {4, 24}, {30, 1610612736}, {31, LARGEST}, {1000, LARGEST}, {LARGEST, LARGEST}};
+    for (auto [n, wait] : cases)
+        EXPECT_EQ(AdData::GetTimeoutLenght(n), wait) << n;
+    AdData unit(4, "k", "", "video", nullptr);
+    unit.attempt = LARGEST;
+    unit.SetEmpty();
+    EXPECT_EQ(unit.attempt, LARGEST);
+    EXPECT_EQ(unit.preload_timeout, LARGEST);
+}
+
+TEST_F(AdsTest, ReReadingKeepsEachPlacementAndBindingOnceAndSkipsNetworksWithoutSettings) {
+    AppConfigAdNetwork bare;
+    bare.ad_network_id = AdService::SERVICE_IRONSOURCE;
+    bare.title = "no settings";
+    Configure({Network(AdService::SERVICE_KIDOZ), bare}, {{"reward_coins", AdService::SERVICE_KIDOZ, "video"},
+                                                          {"double_coins", AdService::SERVICE_KIDOZ, "video"},
+                                                          {"reward_coins", AdService::SERVICE_IRONSOURCE, "video"}});
+    ASSERT_EQ(AdServices::ad_services.size(), 1u);
+    EXPECT_EQ(AdServices::unique_ads.size(), 1u);
+    AdServices::state = AdServices::STATE_LOADING_CONFIG;
+    Frames(1);
+    EXPECT_EQ(AdServices::ad_services.size(), 1u);
+    EXPECT_EQ(AdServices::ad_locations.size(), 3u);
+    EXPECT_EQ(AdServices::ad_services[0]->ads.size(), 1u);
+    // The network without settings never started, so nothing asked its SDK.
+    EXPECT_TRUE(Sdk(AdService::SERVICE_IRONSOURCE).calls().empty());
+}
+
+TEST_F(AdsTest, AChildGetsChildKeysAndChildFlagsOnEveryNetwork) {
+    for (bool over_age : {false, true}) {
+        SCOPED_TRACE(over_age);
+        TearDown();
+        SetUp();
+        Links().store.set_int("age_over_kids_protection_limit", over_age ? 1 : 0);
+        Links().store.set_int("gave_consent_to_collect_data", 1);
+        Configure({Network(AdService::SERVICE_IRONSOURCE), Network(AdService::SERVICE_KIDOZ),
+                   Network(AdService::SERVICE_SUPER_AWESOME)},
+                  {{"reward_coins", AdService::SERVICE_KIDOZ, "video"},
+                   {"reward_coins", AdService::SERVICE_SUPER_AWESOME, "video"},
+                   {"reward_coins", AdService::SERVICE_IRONSOURCE, "video"}});
+        // A child cannot consent.
+        EXPECT_EQ(AdServices::consent_to_collect_data(), over_age);
+        const char* key1 = over_age ? "init adult-key1" : "init child-key1";
+        EXPECT_EQ(Sdk(AdService::SERVICE_KIDOZ).calls().at(0),
+                  over_age ? "init adult-key1,adult-key2" : "init child-key1,child-key2");
+        EXPECT_EQ(Sdk(AdService::SERVICE_SUPER_AWESOME).calls().at(0), key1);
+        EXPECT_EQ(Sdk(AdService::SERVICE_IRONSOURCE).calls().at(0), key1);
+        platform::ads::ScriptedAdNetwork& mediation = Sdk(AdService::SERVICE_IRONSOURCE);
+        EXPECT_EQ(mediation.consent(), over_age);
+        const char* flag = over_age ? "false" : "true";
+        for (const char* key :
+             {"is_child_directed", "AdColony_COPPA", "AdMob_TFCD", "Vungle_coppa", "Chartboost_Coppa"})
+            EXPECT_EQ(mediation.MetaData(key), flag) << key;
+        EXPECT_EQ(mediation.MetaData("Pangle_COPPA"), over_age ? "0" : "1");
+        EXPECT_EQ(mediation.MetaData("is_deviceid_optout"), over_age ? "false" : "true");
+        EXPECT_EQ(mediation.MetaData("do_not_sell"), "true");
+        Run(0.5);
+        auto& sa = Sdk(AdService::SERVICE_SUPER_AWESOME).calls();
+        EXPECT_NE(std::find(sa.begin(), sa.end(), over_age ? "load video 201" : "load video 101"), sa.end());
+    }
+}
+
+TEST_F(AdsTest, TrackerRequestsReachTheServerWithEscapedValues) {
+    httplib::Server server;
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    server.Get("/track", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        seen.push_back(request.target);
+        response.set_content("ok", "text/plain");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    AppConfigSettings settings = Settings();
+    settings.ad_tracker_enabled = true;
+    settings.ad_tracker_link = "http://127.0.0.1:" + std::to_string(port) + "/track";
+    Fill(AdService::SERVICE_KIDOZ, "interstitial");
+    Configure({Network(AdService::SERVICE_KIDOZ, "Kids & Co #1")},
+              {{"between_scenes", AdService::SERVICE_KIDOZ, "interstitial", "a b&c", 0, 0, 5, 9}}, settings);
+    ASSERT_TRUE(FramesUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_BETWEEN_SCENES); }));
+    bool done = false;
+    ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_BETWEEN_SCENES, [&](bool) { done = true; }));
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    auto shown = [&] {
+        std::lock_guard lock(mutex);
+        for (const std::string& target : seen)
+            if (target.find("action=show") != std::string::npos) return target;
+        return std::string();
+    };
+    for (int i = 0; i < 200 && shown().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    server.stop();
+    serving.join();
+    EXPECT_EQ(shown().substr(0, shown().find("&platform=")),
+              "/track?action=show&ad_network=Kids%20%26%20Co%20%231&ad_type=interstitial&ad_count=1"
+              "&ad_id=5&ad_key=a%20b%26c&ad_location=between_scenes&ad_campaign_id=9");
+    EXPECT_NE(shown().find("&bundle_id="), std::string::npos);
+}
+
+TEST_F(AdsTest, AdQualityStartReleasesTheConfigurationOnce) {
+    AppConfig::settings = Settings();
+    AppConfig::state = AppConfig::STATE_LOADING;
+    AppConfig::initializing_app_config_data = true;
+    SoomlaWrapper::Init();
+    // Without a key the configuration is released at once and nothing reaches the SDK.
+    EXPECT_EQ(AppConfig::state.load(), AppConfig::STATE_LOADED);
+    EXPECT_FALSE(AppConfig::initializing_app_config_data.load());
+    EXPECT_TRUE(platform::ads::AdQualitySdk::Get().keys().empty());
+
+    AppConfig::settings->soomla_app_key = "quality-key";
+    AppConfig::state = AppConfig::STATE_LOADING;
+    // The SDK answers from its own thread while the fallback may fire too: the release happens once.
+    platform::ads::AdQualitySdk::Get().Script(platform::ads::AdQualitySdk::Answer::Success,
+                                              std::chrono::milliseconds(20));
+    SoomlaWrapper::Init();
+    SoomlaWrapper::Init();
+    std::thread racing([] { SoomlaWrapper::TimeOut(); });
+    racing.join();
+    for (int i = 0; i < 100 && AppConfig::state.load() != AppConfig::STATE_LOADED; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(AppConfig::state.load(), AppConfig::STATE_LOADED);
+    auto& sdk = platform::ads::AdQualitySdk::Get();
+    ASSERT_EQ(sdk.keys(), std::vector<std::string>{"quality-key"});
+    EXPECT_EQ(sdk.consent(), false);
+    std::string id = sdk.user_ids().at(0);
+    EXPECT_EQ(id.size(), 10u);
+    EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+    EXPECT_EQ(Links().store.get_string("soomla_uid", ""), id);
+    SoomlaWrapper::Reset();
+    SoomlaWrapper::Init();
+    EXPECT_EQ(sdk.user_ids().at(1), id);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Every pet's mouth reaches its bowl: while it eats or drinks, the mouth comes down to the bowl's rim, in front of
+// the front paws, on the child and on the grown pet of every species.
+#include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/rig_format.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bowl stands on the ground line in front of the pet; its rim is this high in rig units, and the food lies on
+// its floor, a little above the ground.
+constexpr float kBowlRim = 0.14f;
+constexpr float kBowlFloor = 0.0f;
+constexpr float kChildAge = 0.5f;
+constexpr int kSamples = 8;
+
+std::shared_ptr<engine::SkeletonData> Baked(const std::string& rig) {
+    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
+    return engine::rig::LoadBaked(rigs / (rig + ".rig"));
+}
+
+struct Reach {
+    float lowest;  // the mouth's lowest height above the ground over the animation
+    float ahead;   // how far in front of the near front paw the mouth is then
+};
+
+// The mouth over one pass of `animation` on a pet grown to `age`, measured from the ground under the front paw.
+Reach MouthAtBowl(const std::shared_ptr<engine::SkeletonData>& rig, const std::string& skin,
+                  const std::string& animation, float age) {
+    engine::Skeleton skeleton(rig);
+    skeleton.SetSkin(skin);
+    const engine::Animation* eat = rig->FindAnimation(animation);
+    const engine::Animation* grow = rig->FindAnimation("06age");
+    Reach best{1e9f, 0};
+    for (int i = 0; i <= kSamples; ++i) {
+        skeleton.SetToSetupPose();
+        skeleton.ForgetTouches();
+        engine::ApplyAnimation(*eat, skeleton, {.time = eat->duration * float(i) / kSamples});
+        engine::ApplyAnimation(*grow, skeleton, {.time = 0, .weight = age});
+        skeleton.UpdateWorldTransform();
+        // Where the skin draws the mouth: a breed may set it off its bone.
+        const engine::Attachment* smile =
+            skeleton.skin()->GetAttachment(skeleton.FindSlot("mouth")->data().index, "smile");
+        glm::vec2 mouth = skeleton.FindBone("mouth")->LocalToWorld({smile->x, smile->y});
+        glm::vec2 paw = skeleton.FindBone("pawFN")->worldPosition();
+        float ground = skeleton.FindBone("size")->worldPosition().y;
+        if (mouth.y - ground < best.lowest) best = {mouth.y - ground, mouth.x - paw.x};
+    }
+    return best;
+}
+
+TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
+    const struct {
+        const char* rig;
+        const char* breed;
+    } pets[] = {{"cat", "tigerCat"},      {"horse", "zebraHorse"}, {"horse", "giraffeHorse"},
+                {"horse", "alpacaHorse"}, {"bear", "brownBear"},   {"bear", "koalaBear"}};
+    for (const auto& pet : pets) {
+        auto rig = Baked(pet.rig);
+        for (const char* stage : {"child", "adult"})
+            for (const char* what : {"Eat", "Drink"}) {
+                std::string animation = std::string(stage) + "00careActivity" + what + "Second";
+                float age = std::string(stage) == "child" ? kChildAge : 1.0f;
+                std::string skin = std::string(pet.breed) + (age < 1 ? "Child" : "Adult");
+                Reach reach = MouthAtBowl(rig, skin, animation, age);
+                SCOPED_TRACE(skin + " " + animation);
+                EXPECT_LT(reach.lowest, kBowlRim) << "the mouth stops above the bowl";
+                EXPECT_GT(reach.lowest, kBowlFloor) << "the mouth goes through the bowl into the floor";
+                EXPECT_GT(reach.ahead, 0.0f) << "the bowl stands in front of the pet";
+            }
+    }
+}
+
+}  // namespace
