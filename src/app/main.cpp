@@ -5,6 +5,7 @@
 #include "engine/io/files.hpp"
 #include "engine/render/app_loop.hpp"
 #include "engine/render/render_service.hpp"
+#include "platform/app_links.hpp"
 #include "scenes/game.hpp"
 
 #include <CLI/CLI.hpp>
@@ -78,9 +79,9 @@ int main(int argc, char** argv) {
         window.fullscreen = options.fullscreen;
         render.Open(window);
         engine::io::SetDataFolder(data.path());
-        scenes::StartGame(engine, render, options.settings.value_or(std::filesystem::path()));
+        platform::AppLinks::SetLaunchUrl(options.link);
         engine::log::Info("saves in {}", data.path().string());
-        if (!options.link.empty()) engine::log::Info("started with the link {}", options.link);
+        scenes::StartGame(engine, render, options.settings.value_or(std::filesystem::path()));
         engine::RunAppLoop(engine, render);
     } catch (const std::exception& error) {
         // A data folder in use, a missing display, a broken atlas: each says what is wrong in one line.

@@ -1,9 +1,14 @@
 #include "scenes/game.hpp"
 
+#include "ads/ad_services.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/io/files.hpp"
+#include "engine/io/preferences.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/sprites.hpp"
+#include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
+#include "scenes/intro/intro_scene.hpp"
 
 namespace scenes {
 namespace {
@@ -11,13 +16,20 @@ namespace {
 constexpr engine::Color kBackdrop = engine::Color::Hex(0xfde7ef);
 }  // namespace
 
-void StartGame(engine::Engine&, engine::RenderService& render, const std::filesystem::path& settings) {
+void StartGame(engine::Engine& engine, engine::RenderService& render, const std::filesystem::path& settings) {
     Norvale::Settings::Load(engine::io::AssetsFolder() / "settings.json", settings);
+    LogWrapperManager::InitializeLogDLL();
     render.background = kBackdrop;
     std::filesystem::path atlases = engine::io::AssetsFolder() / "atlases";
     if (std::filesystem::is_directory(atlases)) engine::Sprites::LoadAtlasFolder(atlases);
     if (engine::Window* window = render.window())
         if (const engine::Sprite* icon = engine::Sprites::Find("icon")) window->SetIcon(*icon);
+    // Whatever the components left in the preferences during their quit calls is written last.
+    engine.applicationQuitDone.Connect([] { engine::io::Preferences::Save(); });
+    // The framework root starts and ticks the ad services, and the configuration waits for their ad-quality step.
+    Norvale::AdServices::Install();
+    engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
+    engine.LoadScene(kIntroScene);
 }
 
 }  // namespace scenes

@@ -220,6 +220,7 @@ void Engine::Quit() {
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* component = components_[i]; component && component->awoken_)
             Guard(component->id(), [component] { component->OnApplicationQuit(); });
+    applicationQuitDone.Emit();
 }
 
 }  // namespace engine

@@ -90,7 +90,10 @@ public:
     void Quit();
     bool quitRequested() const { return quit_requested_; }
     Signal<bool> applicationPaused;
+    // Raised before the components' quit calls.
     Signal<> applicationQuitting;
+    // Raised after every component's quit call, for what must be written last.
+    Signal<> applicationQuitDone;
 
     // A cover over the game (engine/core/cover.hpp): from the next frame on, frames tick the cover instead of the
     // game until it is lifted with null. `coverChanged` tells modules with their own clocks (sound) to hold.

@@ -4,6 +4,7 @@
 #include "engine/render/render_service.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -13,13 +14,48 @@ using Clock = std::chrono::steady_clock;
 // Without vsync the loop keeps to this rate rather than spinning.
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 constexpr int kPausedWaitMilliseconds = 100;
+
+// Set by a termination signal; the loop turns it into the engine's quit on the main thread.
+volatile std::sig_atomic_t terminate_requested = 0;
+
+extern "C" void OnTerminationSignal(int) {
+    terminate_requested = 1;
+}
+
+// SIGTERM and SIGINT quit the game as closing its window does, for as long as the loop runs.
+class TerminationSignals {
+public:
+    TerminationSignals() {
+        terminate_requested = 0;
+        struct sigaction action = {};
+        action.sa_handler = OnTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &previous_term_);
+        sigaction(SIGINT, &action, &previous_int_);
+    }
+    ~TerminationSignals() {
+        sigaction(SIGTERM, &previous_term_, nullptr);
+        sigaction(SIGINT, &previous_int_, nullptr);
+    }
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+private:
+    struct sigaction previous_term_ = {};
+    struct sigaction previous_int_ = {};
+};
 }  // namespace
 
 void RunAppLoop(Engine& engine, RenderService& render) {
     Window* window = render.window();
     if (!window) throw std::logic_error("the frame loop needs an open window");
+    TerminationSignals signals;
     Clock::time_point last = Clock::now();
     while (window->PumpEvents(engine)) {
+        if (terminate_requested) {
+            engine.Quit();
+            break;
+        }
         if (engine.paused()) {
             window->WaitEvent(kPausedWaitMilliseconds);
             // Time away is the wall clock's business; the first frame back is an ordinary one.

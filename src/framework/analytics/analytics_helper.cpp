@@ -1,7 +1,7 @@
 #include "framework/analytics/analytics_helper.hpp"
 
 #include "framework/analytics/singular_wrapper.hpp"
-#include "framework/native/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include "platform/sdk/mobile_analytics.hpp"
 
@@ -20,9 +20,8 @@ void AnalyticsHelper::TrackAdImpressions(const std::string& ad_network_title,
     if (ad_type == "panel" || !ad_event_type) return;
     if (*ad_event_type != "show") return;
     try {
-        auto& links = NativeLinks::Get();
-        int total = links.get_int(TOTAL_ADS_FINISHED, 0) + 1;
-        links.set_int(TOTAL_ADS_FINISHED, total);
+        int total = SavedData::GetInt(TOTAL_ADS_FINISHED, 0) + 1;
+        SavedData::SetInt(TOTAL_ADS_FINISHED, total);
         std::string count = std::to_string(total);
         TrackAdImpressionEvent(ad_network_title, ad_type, count, impression_data);
         TrackAdDayImpressionEvents(ad_network_title, ad_type, count);
@@ -47,7 +46,7 @@ void AnalyticsHelper::TrackAdImpressionEvent(const std::string& ad_network_title
 
 void AnalyticsHelper::TrackAdDayImpressionEvents(const std::string&, const std::string&,
                                                  const std::string& ad_impression_count) {
-    double launched = NativeLinks::Get().get_number(FIRST_LAUNCH_TIMESTAMP, 0);
+    double launched = SavedData::first_launch_timestamp;
     if (launched <= 0) return;
     int days = int((engine::WallClock::NowSeconds() - launched) / kSecondsPerDay);
     if (days < 0) return;

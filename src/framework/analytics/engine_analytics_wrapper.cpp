@@ -1,6 +1,6 @@
 #include "framework/analytics/engine_analytics_wrapper.hpp"
 
-#include "framework/native/framework_links.hpp"
+#include "framework/debug_service/sdk_debug.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,8 @@ namespace {
 using platform::sdk::EngineAnalytics;
 using platform::sdk::EngineServices;
 
-constexpr std::string_view kServiceName = "EngineAnalytics";
+using Utils::Debug::SDKDebug;
+constexpr SDKDebug::ServiceName kServiceName = SDKDebug::ServiceName::EngineAnalytics;
 constexpr std::string_view kTag = "[EngineAnalytics]";
 constexpr int kJsonIndent = 4;
 
@@ -19,7 +20,7 @@ std::unique_ptr<EngineAnalyticsWrapper>& Single() {
 }
 
 void SdkLog(const std::string& line) {
-    NativeLinks::Get().sdk_log(kServiceName, line);
+    SDKDebug::Log(kServiceName, line);
 }
 
 std::string ParametersJson(const platform::sdk::EventParameters& parameters) {
@@ -39,7 +40,7 @@ EngineAnalyticsWrapper& EngineAnalyticsWrapper::instance() {
 }
 
 void EngineAnalyticsWrapper::Init() {
-    NativeLinks::Get().init_debug_service(kServiceName);
+    SDKDebug::InitDebugService(kServiceName);
     if (EngineServices::initialized()) {
         Finish({});
         return;

@@ -1,6 +1,10 @@
 #include "framework/analytics/google_analytics.hpp"
 
-#include "framework/native/framework_links.hpp"
+#include "framework/config/ab_testing.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/core/system_utils.hpp"
+#include "framework/core/time_utils.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/settings.hpp"
 
 #include "engine/core/log.hpp"
@@ -26,6 +30,15 @@ std::string ScreenSize() {
     return std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
 }
 
+// The device's model in the user agent.
+std::string DeviceModel() {
+    return Settings::String("app.device_model", "Desktop");
+}
+
+std::string AppVersion() {
+    return SystemUtils::ApplicationVersion();
+}
+
 std::string BuildTag() {
     return Settings::String("analytics.build_platform", "android") + "_" +
            std::string(GoogleAnalytics::PACKAGE_VERSION);
@@ -39,13 +52,12 @@ std::string GoogleAnalytics::URL_BASE() {
 }
 
 void GoogleAnalytics::Init() {
-    auto& links = NativeLinks::Get();
-    if (links.has_key(GA_TRACK_AMOUNT)) {
-        device_track_amount = links.get_number(GA_TRACK_AMOUNT, 0);
+    if (SavedData::HasKey(GA_TRACK_AMOUNT)) {
+        device_track_amount = SavedData::GetDouble(GA_TRACK_AMOUNT, 0);
     } else {
         device_track_amount = engine::random::Value();
-        links.set_number(GA_TRACK_AMOUNT, device_track_amount);
-        links.set_int(GA_TRACK_ENABLED, 1);
+        SavedData::SetDouble(GA_TRACK_AMOUNT, device_track_amount);
+        SavedData::SetInt(GA_TRACK_ENABLED, 1);
         engine::log::Info("Initializing google analytics with track amount {}", device_track_amount);
     }
     state = STATE_INITIALIZING;
@@ -53,32 +65,32 @@ void GoogleAnalytics::Init() {
 }
 
 void GoogleAnalytics::Update() {
-    float delta = CappedUnscaledDeltaTime();
+    float delta = float(Utils::TimeUtils::capped_unscaled_delta_time());
     time_from_last_call += delta;
     if (state != STATE_INITIALIZING) return;
     if (url_stack)
         for (auto& item : *url_stack)
             item.time += delta * kMillisecondsPerSecond;
-    auto& links = NativeLinks::Get();
-    if (links.config_state() != kConfigLoaded) return;
-    std::string country = links.config_text("country").value_or("");
+    if (AppConfig::state != AppConfig::STATE_LOADED || !AppConfig::settings) return;
+    const AppConfigSettings& settings = *AppConfig::settings;
+    std::string country = AppConfig::info ? AppConfig::info->country : std::string();
     if (std::find(excluded_countries.begin(), excluded_countries.end(), country) != excluded_countries.end()) {
         state = STATE_SKIPPED;
         return;
     }
-    if (links.first_run()) TrackGlobalSession();
-    if (links.get_int(GA_TRACK_ENABLED, 0) <= 0) {
+    if (SavedData::first_run) TrackGlobalSession();
+    if (SavedData::GetInt(GA_TRACK_ENABLED, 0) <= 0) {
         state = STATE_SKIPPED;
         return;
     }
-    if (links.config_number("ga_track_amount").value_or(1) < device_track_amount) {
+    if (settings.ga_track_amount < device_track_amount) {
         state = STATE_SKIPPED;
         url_stack.reset();
-        links.set_int(GA_TRACK_ENABLED, 0);
+        SavedData::SetInt(GA_TRACK_ENABLED, 0);
         return;
     }
     engine::log::Info("Google analytics enabled");
-    std::string id = links.config_text("ga_id").value_or("");
+    const std::string& id = settings.ga_id;
     if (id.empty()) {
         state = STATE_DISABLED;
         return;
@@ -118,7 +130,7 @@ void GoogleAnalytics::SendData(std::string_view _type, const std::string& _param
     // The base is only a prefix: a hit made while no host is set keeps its place in the queue all the same.
     url += (state == STATE_ENABLED ? EscapeDataString(ga_id) : std::string(GA_ID_PLACEHOLDER));
     url += "&t=" + std::string(_type);
-    url += "&cid=" + EscapeDataString(NativeLinks::Get().player_id());
+    url += "&cid=" + EscapeDataString(SavedData::player_id);
     url += "&" + _params;
     url += "&ua=" + EscapeDataString(GenerateUserAgent());
     url += "&sr=" + ScreenSize();
@@ -137,9 +149,8 @@ std::string GoogleAnalytics::GenerateUserAgent() {
 }
 
 void GoogleAnalytics::CallURL(std::string _url) {
-    auto& links = NativeLinks::Get();
-    if (links.ab_state() == kAbTestingEnabled)
-        _url += "&xid=" + EscapeDataString(links.ab_test_id()) + "&xvar=" + std::to_string(links.ab_variant_id());
+    if (ABTesting::state == ABTesting::STATE_ENABLED)
+        _url += "&xid=" + std::to_string(ABTesting::test_id) + "&xvar=" + std::to_string(ABTesting::variant_id);
     time_from_last_call = 0;
     // Without a collect host a hit has nowhere to go.
     if (URL_BASE().empty()) return;
@@ -147,13 +158,13 @@ void GoogleAnalytics::CallURL(std::string _url) {
 }
 
 void GoogleAnalytics::TrackGlobalSession() {
-    std::string global = NativeLinks::Get().config_text("global_ga_id").value_or("");
+    std::string global = AppConfig::settings ? AppConfig::settings->global_ga_id : std::string();
     std::string base = URL_BASE();
     if (global.empty() || base.empty()) return;
     std::string url = base + EscapeDataString(global) +
-                      "&ds=app&t=event&cid=" + EscapeDataString(NativeLinks::Get().player_id()) +
-                      "&ec=App&ea=Version&el=" + EscapeDataString(BuildTag()) + "&an=" + EscapeDataString(BundleId()) +
-                      "&sr=" + ScreenSize();
+                      "&ds=app&t=event&cid=" + EscapeDataString(SavedData::player_id) +
+                      "&ec=App&ea=Version&el=" + EscapeDataString(BuildTag()) +
+                      "&an=" + EscapeDataString(SystemUtils::GetBundleID()) + "&sr=" + ScreenSize();
     engine::io::HttpGet(std::move(url));
 }
 

@@ -1,7 +1,7 @@
 #include "framework/analytics/singular_wrapper.hpp"
 
 #include "framework/analytics/firebase_wrapper.hpp"
-#include "framework/native/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include "platform/sdk/attribution_sdk.hpp"
 
@@ -45,7 +45,7 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
 
 void SingularWrapper::Update() {
     if (!initialized) return;
-    if (!first_open_tracked && NativeLinks::Get().first_run() && first_open_timeout < 0) {
+    if (!first_open_tracked && SavedData::first_run && first_open_timeout < 0) {
         FirstAppOpenEvent();
         return;
     }

@@ -1,13 +1,17 @@
 #include "framework/analytics/stats_tracker.hpp"
 
-#include "framework/native/framework_links.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/core/system_utils.hpp"
+#include "framework/core/time_utils.hpp"
+#include "framework/debug_service/sdk_debug.hpp"
 
 #include "engine/io/http.hpp"
 #include "engine/io/uri.hpp"
 
 namespace Norvale {
 namespace {
-constexpr std::string_view kServiceName = "StatsTracker";
+using Utils::Debug::SDKDebug;
+constexpr SDKDebug::ServiceName kServiceName = SDKDebug::ServiceName::StatsTracker;
 
 // Adds "&name=value" unless the URL names it after its first character.
 void Complete(std::string& url, std::string_view name, const std::string& value) {
@@ -18,17 +22,15 @@ void Complete(std::string& url, std::string_view name, const std::string& value)
 }  // namespace
 
 void StatsTracker::CallUrl(std::string url) {
-    auto& links = NativeLinks::Get();
-    if (!links.config_bool("ad_tracker_enabled").value_or(false)) return;
-    Complete(url, "platform", PlatformName());
-    Complete(url, "bundle_id", BundleId());
-    Complete(url, "app_version", AppVersion());
+    if (!AppConfig::settings || !AppConfig::settings->ad_tracker_enabled) return;
+    Complete(url, "platform", Utils::PlatformUtils::GetCurrentPlatformName());
+    Complete(url, "bundle_id", SystemUtils::GetBundleID());
+    Complete(url, "app_version", SystemUtils::ApplicationVersion());
     auto request = engine::io::HttpGet(url, {}, [url](const engine::io::HttpResponse& response) {
         if (!response.error.empty())
-            NativeLinks::Get().sdk_log(kServiceName,
-                                       "Error while requesting url: " + url + " with error: " + response.error);
+            SDKDebug::Log(kServiceName, "Error while requesting url: " + url + " with error: " + response.error);
     });
-    links.sdk_log(kServiceName, "StatsTracker CallUrl (url: " + url + ")");
+    SDKDebug::Log(kServiceName, "StatsTracker CallUrl (url: " + url + ")");
 }
 
 }  // namespace Norvale

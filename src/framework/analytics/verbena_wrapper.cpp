@@ -1,6 +1,8 @@
 #include "framework/analytics/verbena_wrapper.hpp"
 
-#include "framework/native/framework_links.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/core/system_utils.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -24,19 +26,19 @@ constexpr std::array<std::string_view, 20> kAdNetworkObjects = {
 }  // namespace
 
 void VerbenaWrapper::Init() {
-    auto& links = NativeLinks::Get();
-    logging_url = links.config_text("verbena_url").value_or("");
-    max_events_per_session = int(links.config_number("verbena_max_events").value_or(DEFAULT_MAX_EVENTS));
+    if (!AppConfig::settings) return;
+    const AppConfigSettings& settings = *AppConfig::settings;
+    logging_url = settings.verbena_url;
+    max_events_per_session = settings.verbena_max_events;
     double amount = 0;
-    if (links.has_key(VERBENA_TRACK_AMOUNT)) {
-        amount = links.get_number(VERBENA_TRACK_AMOUNT, 0);
+    if (SavedData::HasKey(VERBENA_TRACK_AMOUNT)) {
+        amount = SavedData::GetDouble(VERBENA_TRACK_AMOUNT, 0);
     } else {
         amount = engine::random::Value();
-        links.set_number(VERBENA_TRACK_AMOUNT, amount);
+        SavedData::SetDouble(VERBENA_TRACK_AMOUNT, amount);
         engine::log::Info("Initializing verbena with track amount {}", amount);
     }
-    enabled = amount <= links.config_number("verbena_init_amount").value_or(0) &&
-              links.config_bool("verbena_enabled").value_or(false);
+    enabled = amount <= settings.verbena_init_amount && settings.verbena_enabled;
     initialized = true;
 }
 
@@ -70,12 +72,11 @@ void VerbenaWrapper::LogEvent(std::string_view category, std::string_view object
         }
         return out;
     };
-    auto& links = NativeLinks::Get();
     url += "&msg=" + escape(message);
-    url += "&plaform=" + escape(PlatformName());
-    url += "&bundle_id=" + escape(BundleId());
-    url += "&app_version=" + escape(AppVersion());
-    url += "&production_app_id=" + escape(links.production_app_id());
+    url += "&plaform=" + escape(AppConfig::platform_name);
+    url += "&bundle_id=" + escape(SystemUtils::GetBundleID());
+    url += "&app_version=" + escape(SystemUtils::ApplicationVersion());
+    url += "&production_app_id=" + escape(AppConfig::production_app_id);
     engine::io::HttpGet(url, {}, [url](const engine::io::HttpResponse& response) {
         if (!response.error.empty())
             engine::log::Warning("Error while requesting url: {} with error: {}", url, response.error);

@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "framework/config/app_config.hpp"
-#include "framework/config/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 namespace Norvale {
 namespace {
@@ -17,22 +17,21 @@ int ABTesting::variant_id = 0;
 std::string ABTesting::variant_parameters;
 
 void ABTesting::Init() {
-    StoreLink& store = Links().store;
     test_id = 0;
     variant_id = 0;
     variant_parameters.clear();
-    if (CallLink(store.first_run, false)) {
+    if (SavedData::first_run) {
         state = STATE_INITIALIZING;
         return;
     }
-    test_id = CallLink(store.get_int, 0, TEST_ID_KEY, 0);
+    test_id = SavedData::GetInt(TEST_ID_KEY, 0);
     if (test_id == 0) {
         state = STATE_DISABLED;
         return;
     }
     state = STATE_ENABLED;
-    variant_id = CallLink(store.get_int, 0, VARIANT_ID_KEY, 0);
-    variant_parameters = CallLink(store.get_string, std::string(), VARIANT_PARAMETERS_KEY, std::string_view());
+    variant_id = SavedData::GetInt(VARIANT_ID_KEY, 0);
+    variant_parameters = SavedData::GetString(VARIANT_PARAMETERS_KEY);
 }
 
 void ABTesting::Update() {
@@ -64,10 +63,9 @@ void ABTesting::AssignTest() {
         test_id = test.test_id;
         variant_id = variant.variant_id;
         variant_parameters = variant.parameters;
-        StoreLink& store = Links().store;
-        CallLink(store.set_int, TEST_ID_KEY, test_id);
-        CallLink(store.set_int, VARIANT_ID_KEY, variant_id);
-        CallLink(store.set_string, VARIANT_PARAMETERS_KEY, std::string_view(variant_parameters));
+        SavedData::SetInt(TEST_ID_KEY, test_id);
+        SavedData::SetInt(VARIANT_ID_KEY, variant_id);
+        SavedData::SetString(VARIANT_PARAMETERS_KEY, variant_parameters);
         state = STATE_ENABLED;
         engine::log::Info("ABTesting selected test: {}, variant: {}", test_id, variant_id);
         return;

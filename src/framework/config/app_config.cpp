@@ -3,6 +3,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/network.hpp"
+#include "framework/analytics/singular_wrapper.hpp"
+#include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
 #include "framework/core/system_utils.hpp"
@@ -183,14 +185,14 @@ bool AppConfig::InitData(std::string_view _data, bool _downloaded) {
     settings = std::move(data.settings);
     ad_networks = std::move(data.ad_networks);
     production_app_id = info->production_app_id;
-    FrameworkLinks& links = Links();
-    CallLink(links.event_log.init);
-    CallLink(links.attribution.init, settings->singular_api_key, settings->singular_api_secret);
+    Utils::TimeUtils::SetUnscaledDeltaTimeCap(double(settings->unscaled_delta_time_cap));
+    VerbenaWrapper::Init();
+    SingularWrapper::Init(settings->singular_api_key, settings->singular_api_secret);
     engine::log::Info("Config loaded: {}", info->bundle_id);
     engine::log::Info("App config rewarded_ads_enabled: {}", TrueFalse(settings->rewarded_ads_enabled));
     engine::log::Info("App config interstitial_ads_enabled: {}", TrueFalse(settings->interstitial_ads_enabled));
-    if (links.ad_services.ad_quality_init)
-        links.ad_services.ad_quality_init();
+    if (const auto& ad_quality_init = Links().ad_services.ad_quality_init)
+        ad_quality_init();
     else
         ReleaseWithoutAdQuality();
     return true;

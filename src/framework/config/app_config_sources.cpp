@@ -2,8 +2,9 @@
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/tasks.hpp"
+#include "framework/analytics/google_analytics.hpp"
+#include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/app_config.hpp"
-#include "framework/config/framework_links.hpp"
 
 namespace Norvale {
 namespace {
@@ -115,11 +116,9 @@ std::string AppConfig::GenerateAppConfigXML(std::string_view _json_data) {
 }
 
 void AppConfig::LogConfigInitData(const std::string& _source) {
-    FrameworkLinks& links = Links();
-    CallLink(links.event_log.record, std::string("app_config"), std::string("none"), std::string("config_loaded"),
-             fmt::format("source {}", _source), load_time);
-    CallLink(links.analytics.track_event, std::string("Config Loaded"), std::optional<std::string>(_source),
-             std::optional<std::string>(), NO_EVENT_VALUE);
+    VerbenaWrapper::Log(VerbenaWrapper::LOG_CATEGORY_APP_CONFIG, VerbenaWrapper::LOG_OBJECT_NONE,
+                        VerbenaWrapper::LOG_TYPE_CONFIG_LOADED, fmt::format("source {}", _source), load_time);
+    GoogleAnalytics::TrackEvent("Config Loaded", _source);
 }
 
 std::string AppConfig::GetURLSubdomain(std::string_view _url) {

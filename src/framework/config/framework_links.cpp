@@ -1,47 +1,23 @@
 #include "framework/config/framework_links.hpp"
 
-#include "engine/io/preferences.hpp"
+#include "framework/analytics/verbena_wrapper.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 namespace Norvale {
 namespace {
-using engine::io::Preferences;
-
-// Counts the runs of the store, so that the first one can be told apart.
-constexpr std::string_view RUNS_KEY = "framework_runs";
-
-bool& FirstRun() {
-    static bool first_run = true;
-    return first_run;
-}
-
-StoreLink PreferencesStore() {
-    StoreLink store;
-    store.init = [] {
-        FirstRun() = !Preferences::HasKey(RUNS_KEY);
-        Preferences::SetInt(RUNS_KEY, Preferences::GetInt(RUNS_KEY) + 1);
-        Preferences::Save();
-    };
-    store.save = [] { return Preferences::Save(); };
-    store.first_run = [] { return FirstRun(); };
-    store.has_key = [](std::string_view key) { return Preferences::HasKey(key); };
-    store.get_int = [](std::string_view key, int fallback) { return Preferences::GetInt(key, fallback); };
-    store.set_int = [](std::string_view key, int value) {
-        Preferences::SetInt(key, value);
-        Preferences::Save();
-    };
-    store.get_string = [](std::string_view key, std::string_view fallback) {
-        return Preferences::GetString(key, fallback);
-    };
-    store.set_string = [](std::string_view key, std::string_view value) {
-        Preferences::SetString(key, value);
-        Preferences::Save();
-    };
-    return store;
-}
-
 FrameworkLinks Fresh() {
     FrameworkLinks links;
-    links.store = PreferencesStore();
+    links.store.first_run = [] { return SavedData::first_run; };
+    links.store.has_key = [](std::string_view key) { return SavedData::HasKey(key); };
+    links.store.get_int = [](std::string_view key, int fallback) { return SavedData::GetInt(key, fallback); };
+    links.store.set_int = [](std::string_view key, int value) { SavedData::SetInt(key, value); };
+    links.store.get_string = [](std::string_view key, std::string_view fallback) {
+        return SavedData::GetString(key, fallback);
+    };
+    links.store.set_string = [](std::string_view key, std::string_view value) { SavedData::SetString(key, value); };
+    links.event_log.record = [](const std::string& category, const std::string& object, const std::string& type,
+                                const std::string& message,
+                                double value) { VerbenaWrapper::Log(category, object, type, message, value); };
     return links;
 }
 }  // namespace

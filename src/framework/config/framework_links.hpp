@@ -1,25 +1,17 @@
-// How the configuration, the A/B tests, the frame-rate trackers, the debug facade and the framework root reach the
-// services that other parts of the game provide: the framework store, web analytics, the in-house event log,
-// attribution, the ad services with their ad-quality step, and the debug console. Each provider plugs its calls in
-// once at start; a link left empty is skipped. The framework store starts out on the engine's preferences, so that
-// what is stored here lasts across runs even before the saved-data store is plugged in.
+// Where the code beside the framework meets it. The ad services and the debug console sit in layers that include
+// the framework, so the framework cannot call them by name: they register their calls here once at start, and the
+// root, the configuration and the frame-rate tracker make them; a call left empty is skipped. The same table hands
+// the ad code the framework store and the event log; these start out as the framework's own services, and a test
+// may put stand-ins in their place.
 #pragma once
 
 #include <functional>
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Norvale {
 
-// The web-analytics value that means "no value".
-inline constexpr int NO_EVENT_VALUE = std::numeric_limits<int>::min();
-
 struct StoreLink {
-    std::function<void()> init;
-    std::function<void()> update;
-    std::function<bool()> save;
     // True during the first run of the store on this install.
     std::function<bool()> first_run;
     std::function<bool(std::string_view)> has_key;
@@ -29,28 +21,12 @@ struct StoreLink {
     std::function<void(std::string_view, std::string_view)> set_string;
 };
 
-struct AnalyticsLink {
-    std::function<void()> init;
-    std::function<void()> update;
-    std::function<void(const std::string& page)> track_pageview;
-    // Category, action and label (the last two may be absent) and a value (NO_EVENT_VALUE for none).
-    std::function<void(const std::string&, const std::optional<std::string>&, const std::optional<std::string>&, int)>
-        track_event;
-    // Seconds since the client last sent a hit.
-    std::function<double()> time_from_last_call;
-};
-
 struct EventLogLink {
-    std::function<void()> init;
     // Category, object, type, message and value of one record.
     std::function<void(const std::string&, const std::string&, const std::string&, const std::string&, double)> record;
 };
 
-struct AttributionLink {
-    // The service's key and secret from the applied configuration.
-    std::function<void(const std::string&, const std::string&)> init;
-};
-
+// Registered by the ad services.
 struct AdServicesLink {
     std::function<void()> init;
     std::function<void()> update;
@@ -61,6 +37,7 @@ struct AdServicesLink {
     std::function<void()> ad_quality_init;
 };
 
+// Registered by the debug console.
 struct ConsoleLink {
     // True while the debug console is open.
     std::function<bool()> is_open;
@@ -68,18 +45,16 @@ struct ConsoleLink {
 
 struct FrameworkLinks {
     StoreLink store;
-    AnalyticsLink analytics;
     EventLogLink event_log;
-    AttributionLink attribution;
     AdServicesLink ad_services;
     ConsoleLink console;
 };
 
 FrameworkLinks& Links();
-// Puts every link back as it is at start: the store on the preferences, everything else empty.
+// Puts every link back as it is at start: the framework's own services, and nothing registered.
 void ResetLinks();
 
-// Calls a link when it is plugged in; otherwise gives the fallback.
+// Calls a link when it is set; otherwise gives the fallback.
 template <class R, class... Params, class... Args>
 R CallLink(const std::function<R(Params...)>& link, R fallback, Args&&... args) {
     return link ? link(std::forward<Args>(args)...) : fallback;

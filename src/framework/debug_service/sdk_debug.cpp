@@ -1,6 +1,6 @@
 #include "framework/debug_service/sdk_debug.hpp"
 
-#include "framework/config/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@ void SDKDebug::Log(ServiceName _service_name, std::string _message) {
 }
 
 bool SDKDebug::IsServiceInTestMode(ServiceName _service_name) {
-    return CallLink(Links().store.get_int, 0, TestModeKey(_service_name), 0) == TEST_MODE_ON;
+    return SavedData::GetInt(TestModeKey(_service_name), 0) == TEST_MODE_ON;
 }
 
 std::string_view SDKDebug::Name(ServiceName _service_name) {

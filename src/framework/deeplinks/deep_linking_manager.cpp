@@ -1,6 +1,7 @@
 #include "framework/deeplinks/deep_linking_manager.hpp"
 
-#include "framework/native/framework_links.hpp"
+#include "framework/core/time_utils.hpp"
+#include "framework/debug_service/sdk_debug.hpp"
 
 #include "platform/app_links.hpp"
 
@@ -16,10 +17,11 @@
 
 namespace Norvale::DeepLinking {
 namespace {
-constexpr std::string_view kServiceName = "DeepLinking";
+using Utils::Debug::SDKDebug;
+constexpr SDKDebug::ServiceName kServiceName = SDKDebug::ServiceName::DeepLinking;
 
 void SdkLog(const std::string& line) {
-    NativeLinks::Get().sdk_log(kServiceName, line);
+    SDKDebug::Log(kServiceName, line);
 }
 
 std::string Trim(std::string_view text) {
@@ -148,8 +150,8 @@ void DeepLinkingManager::Awake() {
         return;
     }
     instance = engine::Ref<DeepLinkingManager>(*this);
-    NativeLinks::Get().init_debug_service(kServiceName);
-    std::string platform = PlatformName();
+    SDKDebug::InitDebugService(kServiceName);
+    std::string platform = Utils::PlatformUtils::GetCurrentPlatformName();
     current_platform = platform.empty() ? "unknown" : platform;
     enabled_deep_links.clear();
     if (deep_link_config)

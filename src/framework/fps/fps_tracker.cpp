@@ -2,7 +2,7 @@
 #include "framework/core/time_utils.hpp"
 
 #include "engine/io/format.hpp"
-#include "framework/config/framework_links.hpp"
+#include "framework/analytics/google_analytics.hpp"
 #include "framework/config/system_info.hpp"
 
 #include <fmt/format.h>
@@ -14,8 +14,7 @@ constexpr std::int64_t FIRST_REPORT_MINUTE = 1;
 constexpr std::int64_t SECOND_REPORT_MINUTE = 5;
 
 void Send(const std::string& action, double average) {
-    CallLink(Links().analytics.track_event, std::string(CATEGORY), std::optional<std::string>(action),
-             std::optional<std::string>(), int(engine::io::RoundHalfEven(average)));
+    GoogleAnalytics::TrackEvent(CATEGORY, action, std::nullopt, int(engine::io::RoundHalfEven(average)));
 }
 }  // namespace
 
@@ -43,7 +42,7 @@ void FPSTracker::Update() {
         Send("After 1 min", session_average);
     } else if (minutes_passed == SECOND_REPORT_MINUTE) {
         Send("After 5 min", session_average);
-    } else if (CallLink(Links().analytics.time_from_last_call, 0.0) >= QUIET_SECONDS) {
+    } else if (GoogleAnalytics::time_from_last_call >= QUIET_SECONDS) {
         Send(fmt::format("Minute {}", minutes_passed), minute_average);
     }
 }

@@ -8,8 +8,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "framework/analytics/google_analytics.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -98,8 +100,8 @@ void SceneFPSTracker::EndMeasurement() {
 void SceneFPSTracker::Report() {
     int average = measureTime > 0 ? int(engine::io::RoundHalfEven(framesElapsed / measureTime)) : 0;
     std::string location = GetTrackingLocation();
-    FrameworkLinks& links = Links();
-    if (CallLink(links.console.is_open, false)) {
+    const auto& console_open = Links().console.is_open;
+    if (console_open && console_open()) {
         std::string line = fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average,
                                        int(DEFAULT_MEASURE_DURATION));
         ShowOnScreen(line);
@@ -110,10 +112,8 @@ void SceneFPSTracker::Report() {
         engine::log::Info("FPS already tracked in '{}'. This should never happen.", location);
         return;
     }
-    CallLink(links.analytics.track_event, std::string(DEFAULT_CATEGORY),
-             std::optional<std::string>(GetTrackingActionName()), std::optional<std::string>(std::to_string(average)),
-             average);
-    CallLink(links.store.set_int, std::string_view(GetFormattedSaveKey()), TRACKED);
+    GoogleAnalytics::TrackEvent(DEFAULT_CATEGORY, GetTrackingActionName(), std::to_string(average), average);
+    SavedData::SetInt(GetFormattedSaveKey(), TRACKED);
     engine::log::Info("FPS tracked successfully for '{}'", location);
 }
 
@@ -151,7 +151,7 @@ void SceneFPSTracker::HideDebugText() {
 }
 
 bool SceneFPSTracker::IsAlreadyTracked() const {
-    return CallLink(Links().store.has_key, false, std::string_view(GetFormattedSaveKey()));
+    return SavedData::HasKey(GetFormattedSaveKey());
 }
 
 std::string SceneFPSTracker::GetTrackingLocation() const {

@@ -1,14 +1,17 @@
 #include "framework/native/norva_tools.hpp"
 
+#include "framework/config/app_config.hpp"
+#include "framework/core/time_utils.hpp"
+#include "framework/debug_service/sdk_debug.hpp"
 #include "framework/native/aes.hpp"
-#include "framework/native/framework_links.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
 namespace Norvale {
 namespace {
-constexpr std::string_view kServiceName = "NorvaTools";
+using Utils::Debug::SDKDebug;
+constexpr SDKDebug::ServiceName kServiceName = SDKDebug::ServiceName::NorvaTools;
 }  // namespace
 
 void NorvaTools::Awake() {
@@ -26,27 +29,25 @@ void NorvaTools::Init() {
     if (isInitialized) return;
     receivedAsyncValues.clear();
     norvaTools->Init(object().name());
-    std::string platform = PlatformName();
+    std::string platform = Utils::PlatformUtils::GetCurrentPlatformName();
     norvaTools->SetPlatformName(platform.empty() ? "android" : platform);
     StartRoutine(PassProductionAppId());
     isInitialized = true;
 }
 
 engine::Routine NorvaTools::PassProductionAppId() {
-    auto& links = NativeLinks::Get();
-    while (links.config_state() != kConfigLoaded)
+    while (AppConfig::state != AppConfig::STATE_LOADED)
         co_await engine::NextFrame();
     try {
-        norvaTools->SetProductionAppId(links.production_app_id());
+        norvaTools->SetProductionAppId(AppConfig::production_app_id);
     } catch (const std::exception& error) {
         engine::log::Warning("NorvaTools: the production app id was not passed: {}", error.what());
     }
 }
 
 void NorvaTools::Start() {
-    auto& links = NativeLinks::Get();
-    links.init_debug_service(kServiceName);
-    if (links.service_in_test_mode(kServiceName)) SetDebugMode(true);
+    SDKDebug::InitDebugService(kServiceName);
+    if (SDKDebug::IsServiceInTestMode(kServiceName)) SetDebugMode(true);
 }
 
 void NorvaTools::OnNativeMessage(std::string_view method, const std::string& text) {

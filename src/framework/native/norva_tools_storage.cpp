@@ -1,8 +1,8 @@
 // The enciphered shared storage: direct calls, and asynchronous ones that encipher on worker tasks, wait for the
 // library's reply message and keep the operations on one key strictly in turn, each checked once a frame. An operation
 // that gets no reply in time gives up with the caller's default (or false), so that the next one on its key can run.
+#include "framework/core/time_utils.hpp"
 #include "framework/native/aes.hpp"
-#include "framework/native/framework_links.hpp"
 #include "framework/native/norva_tools.hpp"
 
 #include "engine/core/engine.hpp"
@@ -154,7 +154,7 @@ bool NorvaTools::Advance(AsyncOperation& op) {
                     NoReply(kind);
                     break;
                 }
-                op.waited += CappedUnscaledDeltaTime();
+                op.waited += float(Utils::TimeUtils::capped_unscaled_delta_time());
                 return false;
             }
             op.result = *reply;

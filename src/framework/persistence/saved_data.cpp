@@ -231,8 +231,4 @@ int SavedData::ErrorCount() {
     return files::Errors();
 }
 
-void SavedData::SetRecoveryEventSink(std::function<void(std::string_view, std::string_view)> _sink) {
-    files::State().recovery_sink = std::move(_sink);
-}
-
 }  // namespace Norvale

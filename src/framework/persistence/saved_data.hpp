@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -101,9 +100,6 @@ public:
     static std::string BuildFileText(const SavedDataPairs& _pairs);
     // Error reports sent since Init.
     static int ErrorCount();
-    // Where the mobile analytics event "saved_data_recovered" goes (its parameter "error_cause"); the analytics
-    // wrapper registers itself here. Until then the event is only logged.
-    static void SetRecoveryEventSink(std::function<void(std::string_view event, std::string_view cause)> _sink);
 };
 
 }  // namespace Norvale

@@ -5,17 +5,15 @@
 #include "framework/persistence/saved_data.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Norvale::saved_data_files {
 
-// The live entries (none before Init) and where recovery events go, shared by the store's sources.
+// The live entries (none before Init), shared by the store's sources.
 struct StoreState {
     std::optional<SavedDataPairs> pairs;
-    std::function<void(std::string_view, std::string_view)> recovery_sink;
 };
 StoreState& State();
 

@@ -9,6 +9,8 @@
 #include "framework/persistence/saved_data_files.hpp"
 #include "framework/settings.hpp"
 
+#include "platform/sdk/mobile_analytics.hpp"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -28,7 +30,7 @@ constexpr std::string_view kRecoveredEvent = "saved_data_recovered";
 
 void Recovered(std::string_view cause) {
     engine::log::Info("SavedData: {} ({})", kRecoveredEvent, cause);
-    if (files::State().recovery_sink) files::State().recovery_sink(kRecoveredEvent, cause);
+    platform::sdk::MobileAnalytics::LogEvent(std::string(kRecoveredEvent), {{"error_cause", std::string(cause)}});
 }
 
 std::string NewPlayerId() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "framework/analytics/google_analytics.hpp"
 #include "framework/config/ab_testing.hpp"
 #include "framework/config/app_config.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
 #include "framework/core/system_utils.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 namespace Norvale {
 namespace {
@@ -41,40 +43,41 @@ void Norvale::Awake() {
 }
 
 void Norvale::StartServices() {
-    FrameworkLinks& links = Links();
+    AdServicesLink& ads = Links().ad_services;
     engine::log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
                       SystemInfo::RUNNING_PLATFORM, AppConfig::PACKAGE_VERSION);
-    CallLink(links.store.init);
+    SavedData::Init();
     AppConfig::Init();
     ABTesting::Init();
-    CallLink(links.ad_services.init);
-    CallLink(links.analytics.init);
+    if (ads.init) ads.init();
+    GoogleAnalytics::Init();
     fps_tracker = std::make_unique<FPSTracker>();
     fps_tracker->Init();
-    CallLink(links.analytics.track_pageview, std::string(LOADER_PAGE));
+    GoogleAnalytics::TrackPageview(LOADER_PAGE);
     Utils::Debug::SDKDebug::InitDebugService(Utils::Debug::SDKDebug::ServiceName::StatsTracker);
 }
 
 void Norvale::Update() {
     if (instance.get() != this) return;
-    FrameworkLinks& links = Links();
-    CallLink(links.store.update);
+    AdServicesLink& ads = Links().ad_services;
+    SavedData::Update();
     AppConfig::Update();
     ABTesting::Update();
-    CallLink(links.ad_services.update);
-    CallLink(links.analytics.update);
+    if (ads.update) ads.update();
+    GoogleAnalytics::Update();
     fps_tracker->Update();
-    SetOverlay(CallLink(links.ad_services.showing_ad, false));
+    SetOverlay(ads.showing_ad && ads.showing_ad());
 }
 
 void Norvale::OnApplicationQuit() {
     if (instance.get() != this) return;
-    CallLink(Links().store.save, false);
+    SavedData::OnApplicationQuit();
 }
 
 void Norvale::OnApplicationPause(bool paused) {
     if (instance.get() != this) return;
-    CallLink(Links().ad_services.on_application_pause, paused);
+    AdServicesLink& ads = Links().ad_services;
+    if (ads.on_application_pause) ads.on_application_pause(paused);
 }
 
 }  // namespace Norvale

@@ -2,7 +2,8 @@
 #include "framework/analytics/google_analytics.hpp"
 #include "framework/analytics/stats_tracker.hpp"
 #include "framework/analytics/verbena_wrapper.hpp"
-#include "framework/native/framework_links.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/settings.hpp"
 
 #include "engine/io/files.hpp"
@@ -17,8 +18,9 @@
 #include <mutex>
 #include <thread>
 
+using Norvale::AppConfig;
 using Norvale::GoogleAnalytics;
-using Norvale::NativeLinks;
+using Norvale::SavedData;
 using Norvale::VerbenaWrapper;
 
 namespace {
@@ -54,33 +56,17 @@ protected:
             R"({{"analytics": {{"collect_host": "127.0.0.1:{}", "collect_scheme": "http"}},
                 "app": {{"version": "2.5.1", "bundle_id": "com.norvale.pets", "device_model": "Tab & Co #1"}}}})",
             port_));
-        NativeLinks::Reset();
-        auto& links = NativeLinks::Get();
-        links.config_state = [this] { return config_state_; };
-        links.config_text = [this](std::string_view name) -> std::optional<std::string> {
-            auto found = config_.find(std::string(name));
-            if (found == config_.end()) return std::nullopt;
-            return found->second;
-        };
-        links.config_number = [this](std::string_view name) -> std::optional<double> {
-            auto found = config_.find(std::string(name));
-            if (found == config_.end()) return std::nullopt;
-            return std::stod(found->second);
-        };
-        links.config_bool = [this](std::string_view name) -> std::optional<bool> {
-            auto found = config_.find(std::string(name));
-            if (found == config_.end()) return std::nullopt;
-            return found->second == "true";
-        };
-        links.player_id = [] { return std::string("player 7"); };
-        links.production_app_id = [] { return std::string("99"); };
+        SavedData::Init();
+        SavedData::player_id = "player 7";
+        SavedData::first_run = false;
+        AppConfig::Init();
         GoogleAnalytics::ResetForTests();
         VerbenaWrapper::ResetForTests();
     }
     void TearDown() override {
         server_.stop();
         thread_.join();
-        NativeLinks::Reset();
+        SavedData::WaitForPendingSaves();
         GoogleAnalytics::ResetForTests();
         VerbenaWrapper::ResetForTests();
         engine::io::Preferences::DeleteAll();
@@ -110,9 +96,27 @@ protected:
     }
     // The analytics client through to the first frame with a loaded configuration.
     void Enable(double track_amount) {
-        engine::io::Preferences::SetFloat(GoogleAnalytics::GA_TRACK_AMOUNT, float(track_amount));
-        engine::io::Preferences::SetInt(GoogleAnalytics::GA_TRACK_ENABLED, 1);
+        SavedData::SetDouble(GoogleAnalytics::GA_TRACK_AMOUNT, track_amount);
+        SavedData::SetInt(GoogleAnalytics::GA_TRACK_ENABLED, 1);
         GoogleAnalytics::Init();
+    }
+    // Applies a configuration made of `config_`: "country" goes to its info, everything else to its settings.
+    void Load() {
+        std::string settings;
+        std::string country;
+        for (const auto& [name, value] : config_) {
+            if (name == "country") {
+                country = value;
+                continue;
+            }
+            bool plain = value == "true" || value == "false" || (!value.empty() && std::isdigit(value[0]));
+            settings +=
+                fmt::format("{}\"{}\": {}", settings.empty() ? "" : ", ", name, plain ? value : "\"" + value + "\"");
+        }
+        AppConfig::state = AppConfig::STATE_LOADING;
+        ASSERT_TRUE(AppConfig::InitData(fmt::format(
+            R"({{"info": {{"production_app_id": "99", "country": "{}"}}, "settings": {{{}}}}})", country, settings)));
+        ASSERT_EQ(AppConfig::state, AppConfig::STATE_LOADED);
     }
 
     std::filesystem::path folder_;
@@ -121,7 +125,6 @@ protected:
     int port_ = 0;
     std::mutex mutex_;
     std::vector<Hit> hits_;
-    int config_state_ = 0;
     std::map<std::string, std::string> config_ = {{"ga_id", "UA-1"}, {"country", "DE"}};
 };
 }  // namespace
@@ -135,7 +138,7 @@ TEST_F(Loopback, QueuedHitsGoOutWithTheirWaitAndValuesStayInTheirParameters) {
         GoogleAnalytics::Update();
     }
     EXPECT_TRUE(Hits(0).empty());
-    config_state_ = Norvale::kConfigLoaded;
+    Load();
     GoogleAnalytics::Update();
     EXPECT_EQ(GoogleAnalytics::state, GoogleAnalytics::STATE_ENABLED);
     GoogleAnalytics::TrackEvent("Ads", std::nullopt, "a=b", 5);
@@ -180,17 +183,18 @@ TEST_F(Loopback, SampledOutDevicesAndExcludedCountriesSendNothing) {
         config_["country"] = c.country;
         Enable(c.draw);
         GoogleAnalytics::TrackPageview("Loader");
-        config_state_ = Norvale::kConfigLoaded;
+        Load();
         GoogleAnalytics::Update();
         GoogleAnalytics::TrackPageview("MainMap");
         EXPECT_EQ(GoogleAnalytics::state, GoogleAnalytics::STATE_SKIPPED) << c.country;
-        EXPECT_EQ(engine::io::Preferences::GetInt(GoogleAnalytics::GA_TRACK_ENABLED), c.flag_after) << c.country;
+        EXPECT_EQ(SavedData::GetInt(GoogleAnalytics::GA_TRACK_ENABLED), c.flag_after) << c.country;
     }
     // Once sampled out, a later run stays out even with every device wanted.
     GoogleAnalytics::ResetForTests();
     config_ = {{"ga_id", "UA-1"}, {"ga_track_amount", "1"}};
-    engine::io::Preferences::SetInt(GoogleAnalytics::GA_TRACK_ENABLED, 0);
+    SavedData::SetInt(GoogleAnalytics::GA_TRACK_ENABLED, 0);
     GoogleAnalytics::Init();
+    Load();
     GoogleAnalytics::Update();
     EXPECT_EQ(GoogleAnalytics::state, GoogleAnalytics::STATE_SKIPPED);
     EXPECT_TRUE(Hits(0).empty());
@@ -198,13 +202,13 @@ TEST_F(Loopback, SampledOutDevicesAndExcludedCountriesSendNothing) {
 
 TEST_F(Loopback, AFreshInstallDrawsItsShareOnceAndSendsTheInstallHit) {
     config_["global_ga_id"] = "UA-GLOBAL";
-    NativeLinks::Get().first_run = [] { return true; };
+    SavedData::first_run = true;
     GoogleAnalytics::Init();
     double draw = GoogleAnalytics::device_track_amount;
-    EXPECT_EQ(engine::io::Preferences::GetInt(GoogleAnalytics::GA_TRACK_ENABLED), 1);
+    EXPECT_EQ(SavedData::GetInt(GoogleAnalytics::GA_TRACK_ENABLED), 1);
     GoogleAnalytics::Init();
     EXPECT_FLOAT_EQ(float(GoogleAnalytics::device_track_amount), float(draw));
-    config_state_ = Norvale::kConfigLoaded;
+    Load();
     GoogleAnalytics::Update();
     auto hits = Hits(1);
     ASSERT_EQ(hits.size(), 1u);
@@ -218,7 +222,7 @@ TEST_F(Loopback, EventLogIsCappedPerRunAndWritesItsValueWithTwoDecimals) {
                {"verbena_max_events", "3"},
                {"verbena_init_amount", "1"},
                {"verbena_enabled", "true"}};
-    VerbenaWrapper::Init();
+    Load();
     ASSERT_TRUE(VerbenaWrapper::enabled);
     VerbenaWrapper::Log("ads", "ads_admob", VerbenaWrapper::LOG_TYPE_AD_LOADED, "loaded", 1);
     VerbenaWrapper::Log("ads", "ads_admob", VerbenaWrapper::LOG_TYPE_AD_SHOWN, "shown & done", 1.5);
@@ -243,8 +247,10 @@ TEST_F(Loopback, EventLogIsCappedPerRunAndWritesItsValueWithTwoDecimals) {
 
 TEST_F(Loopback, TrackerUrlsAreCompletedOnlyWhereTheyLackAPart) {
     config_["ad_tracker_enabled"] = "false";
+    Load();
     Norvale::StatsTracker::CallUrl(Url() + "/track?event=show");
     config_["ad_tracker_enabled"] = "true";
+    Load();
     Norvale::StatsTracker::CallUrl(Url() + "/track?event=show&bundle_id=given");
     auto hits = Hits(1);
     ASSERT_EQ(hits.size(), 1u);
@@ -257,7 +263,7 @@ TEST_F(Loopback, TrackerUrlsAreCompletedOnlyWhereTheyLackAPart) {
 TEST_F(Loopback, NoHostMeansNoConnection) {
     Norvale::Settings::LoadText("{}");
     Enable(0.1);
-    config_state_ = Norvale::kConfigLoaded;
+    Load();
     GoogleAnalytics::Update();
     GoogleAnalytics::TrackPageview("MainMap");
     EXPECT_EQ(GoogleAnalytics::state, GoogleAnalytics::STATE_ENABLED);

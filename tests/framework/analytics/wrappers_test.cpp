@@ -3,14 +3,17 @@
 #include "framework/analytics/engine_analytics_wrapper.hpp"
 #include "framework/analytics/firebase_wrapper.hpp"
 #include "framework/analytics/singular_wrapper.hpp"
-#include "framework/native/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 
 #include "platform/sdk/attribution_sdk.hpp"
 #include "platform/sdk/mobile_analytics.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/preferences.hpp"
 #include "support/engine_test.hpp"
 
+#include <filesystem>
 #include <map>
 
 using namespace Norvale;
@@ -26,25 +29,20 @@ protected:
         FirebaseWrapper::firebase_initialized = false;
         SingularWrapper::ResetForTests();
         EngineAnalyticsWrapper::ResetForTests();
-        NativeLinks::Reset();
-        auto& links = NativeLinks::Get();
-        links.get_int = [this](std::string_view key, int fallback) {
-            auto found = saved_.find(std::string(key));
-            return found == saved_.end() ? fallback : int(found->second);
-        };
-        links.set_int = [this](std::string_view key, int value) { saved_[std::string(key)] = value; };
-        links.get_number = [this](std::string_view key, double fallback) {
-            auto found = saved_.find(std::string(key));
-            return found == saved_.end() ? fallback : found->second;
-        };
-        links.first_run = [this] { return first_run_; };
+        folder_ = std::filesystem::temp_directory_path() / ("norvale_wrappers_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        engine::io::SetDataFolder(folder_);
+        engine::io::Preferences::Reload();
+        SavedData::Init();
+        SavedData::first_run = false;
         sdk_ = &scene().Create("SingularSDK").AddComponent<platform::sdk::AttributionSdk>();
         scene().Create("Wrappers").AddComponent<FirebaseWrapper>();
         engine().FlushWakes();
         Frames(2);
     }
     void TearDown() override {
-        NativeLinks::Reset();
+        SavedData::WaitForPendingSaves();
+        std::filesystem::remove_all(folder_);
         FirebaseWrapper::firebase_initialized = false;
         SingularWrapper::ResetForTests();
         EngineAnalyticsWrapper::ResetForTests();
@@ -63,8 +61,7 @@ protected:
         return names;
     }
 
-    std::map<std::string, double> saved_;
-    bool first_run_ = false;
+    std::filesystem::path folder_;
     platform::sdk::AttributionSdk* sdk_ = nullptr;
 };
 
@@ -85,7 +82,7 @@ TEST_F(Wrappers, ShownAdsCountAndEveryTenthUpToFiftyIsAMilestoneForBothServices)
     AnalyticsHelper::TrackAdImpressions("admob", std::nullopt, "home", "interstitial");
     for (int i = 0; i < 60; ++i)
         AnalyticsHelper::TrackAdImpressions("admob", std::string("show"), "home", "rewarded");
-    EXPECT_EQ(saved_["total_ads_finished"], 60);
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 60);
     auto mobile = MobileNames();
     auto attribution = AttributionNames();
     EXPECT_EQ(Count(mobile, "ad_finished"), 60);
@@ -101,8 +98,8 @@ TEST_F(Wrappers, ShownAdsCountAndEveryTenthUpToFiftyIsAMilestoneForBothServices)
 
 TEST_F(Wrappers, FirstDayMilestonesOnlyOnTheInstallDay) {
     SingularWrapper::Init("key", "secret");
-    saved_["total_ads_finished"] = 14;
-    saved_["first_launch_timestamp"] = engine::WallClock::NowSeconds() - 3600;
+    SavedData::SetInt("total_ads_finished", 14);
+    SavedData::first_launch_timestamp = engine::WallClock::NowSeconds() - 3600;
     ImpressionData data{"max", "admob", "unit", "REWARDED", "EUR", 0.02};
     AnalyticsHelper::TrackAdImpressions("admob", std::string("show"), "home", "rewarded", data);
     EXPECT_EQ(Count(MobileNames(), "ad_finished_24h_15"), 1);
@@ -113,8 +110,8 @@ TEST_F(Wrappers, FirstDayMilestonesOnlyOnTheInstallDay) {
     EXPECT_EQ(platform::sdk::ParameterText(*impression, "currency"), "USD");
     EXPECT_EQ(platform::sdk::ParameterText(*impression, "value"), "0.02");
 
-    saved_["total_ads_finished"] = 14;
-    saved_["first_launch_timestamp"] = engine::WallClock::NowSeconds() - 86400 - 3600;
+    SavedData::SetInt("total_ads_finished", 14);
+    SavedData::first_launch_timestamp = engine::WallClock::NowSeconds() - 86400 - 3600;
     AnalyticsHelper::TrackAdImpressions("admob", std::string("show"), "home", "rewarded");
     EXPECT_EQ(Count(MobileNames(), "ad_finished_24h_15"), 1);
     EXPECT_EQ(Count(MobileNames(), "ad_impression_day"), 2);
@@ -126,7 +123,7 @@ TEST_F(Wrappers, AttributionWithoutKeyStaysSilentAndFirstOpenWaitsForGameTime) {
     EXPECT_FALSE(SingularWrapper::is_initialized());
     EXPECT_TRUE(sdk_->journal().empty());
 
-    first_run_ = true;
+    SavedData::first_run = true;
     auto& wrapper = scene().Create("Singular").AddComponent<SingularWrapper>();
     SingularWrapper::Init("key", "secret");
     EXPECT_FALSE(sdk_->IsAllTrackingStopped());

@@ -60,7 +60,14 @@ TEST_F(BundlesTest, MissingBrokenOrUnsupportedGiveNone) {
 }
 
 TEST_F(BundlesTest, TheResultArrivesAtTheFirstLookAfterTheLoad) {
-    Loader& loader = Load("rooms");
+    // A bundle big enough that its reading cannot end before the routine's first look at the start.
+    constexpr int kAssets = 20000;
+    std::string assets;
+    for (int i = 0; i < kAssets; ++i)
+        assets += (i ? "," : "") + fmt::format(R"({{"name": "item{}", "text": "a cushion for the sofa"}})", i);
+    engine::io::AtomicWrite(engine::io::AssetsFolder() / "AssetBundles" / "CustomPlatform" / "big",
+                            R"({"assets": [)" + assets + "]}");
+    Loader& loader = Load("big");
     Frames(1);
     engine::io::Tasks::WaitIdle();
     EXPECT_FALSE(loader.finished) << "the next look is 100 ms after the start";

@@ -4,7 +4,6 @@
 
 #include "engine/io/preferences.hpp"
 #include "framework/config/app_config.hpp"
-#include "framework/config/framework_links.hpp"
 #include "framework/support/config_server.hpp"
 #include "framework/support/framework_fixture.hpp"
 
@@ -42,9 +41,6 @@ TEST_F(ABTestingTest, TestsAreChosenByTheirShareAmongTheCountrysTests) {
     constexpr int kPlayers = 4000;
     std::map<int, int> chosen;
     std::map<int, int> variants;
-    // Many players in one process: nothing needs to reach the disk.
-    Norvale::Links().store.set_int = nullptr;
-    Norvale::Links().store.set_string = nullptr;
     AssignFrom(document);
     for (int i = 0; i < kPlayers; ++i) {
         ABTesting::state = ABTesting::STATE_INITIALIZING;
@@ -96,9 +92,7 @@ TEST_F(ABTestingTest, TheVariantHoldsAcrossRuns) {
     ConfigServer server;
     UseSettings(R"({"config": {"scheme": "http", "primary_host": ")" + server.host() + R"("}})");
     auto run = [&](const std::string& served) {
-        engine::io::Preferences::Reload();
         server.Serve(ConfigServer::Mode::Document, served);
-        Norvale::Links().store.init();
         AppConfig::Init();
         ABTesting::Init();
     };
@@ -112,6 +106,7 @@ TEST_F(ABTestingTest, TheVariantHoldsAcrossRuns) {
     }));
     EXPECT_EQ(ABTesting::state, ABTesting::STATE_ENABLED);
 
+    NextRun();
     run(WithTests(R"({"tests": [{"test_id": 3, "percentage": 1.0, "variants": [{"variant_id": 1}]}]})"));
     EXPECT_EQ(ABTesting::state, ABTesting::STATE_ENABLED);
     EXPECT_EQ(ABTesting::test_id, 1);
@@ -121,7 +116,6 @@ TEST_F(ABTestingTest, TheVariantHoldsAcrossRuns) {
 
 TEST_F(ABTestingTest, AFirstRunWithoutAnyConfigurationStaysOutOfTheTestsForGood) {
     UseOwnAssets(std::nullopt);
-    Norvale::Links().store.init();
     AppConfig::Init();
     ABTesting::Init();
     for (int i = 0; i < 120; ++i) {
@@ -129,7 +123,7 @@ TEST_F(ABTestingTest, AFirstRunWithoutAnyConfigurationStaysOutOfTheTestsForGood)
         ABTesting::Update();
     }
     EXPECT_EQ(ABTesting::state, ABTesting::STATE_INITIALIZING);
-    Norvale::Links().store.init();
+    NextRun();
     ABTesting::Init();
     EXPECT_EQ(ABTesting::state, ABTesting::STATE_DISABLED);
 }

@@ -6,6 +6,7 @@
 #include "engine/io/network.hpp"
 #include "engine/io/tasks.hpp"
 #include "framework/config/framework_links.hpp"
+#include "framework/core/time_utils.hpp"
 #include "framework/settings.hpp"
 #include "framework/support/config_server.hpp"
 #include "framework/support/framework_fixture.hpp"
@@ -40,7 +41,7 @@ protected:
     }
     bool Loaded() { return AppConfig::state == AppConfig::STATE_LOADED; }
     std::string Source() const {
-        for (const SentEvent& event : events)
+        for (const SentEvent& event : Events())
             if (event.category == "Config Loaded") return event.action.value_or("<none>");
         return "<not reported>";
     }
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(AppConfigTest, DownloadIsAppliedAndCachedWithItsXml) {
     UseServer("4242");
-    std::string document = ConfigDocument("777", R"("ga_id": "G-1")");
+    std::string document = ConfigDocument("777", R"("ga_id": "G-1", "unscaled_delta_time_cap": 0.25)");
     server.Serve(Mode::Document, document);
     AppConfig::Init();
     ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));
@@ -62,6 +63,8 @@ TEST_F(AppConfigTest, DownloadIsAppliedAndCachedWithItsXml) {
     EXPECT_EQ(Source(), "127");
     EXPECT_EQ(AppConfig::production_app_id, "777");
     EXPECT_EQ(AppConfig::settings->ga_id, "G-1");
+    Frames(1, 2.0);
+    EXPECT_DOUBLE_EQ(Norvale::Utils::TimeUtils::unscaled_delta_time(), 0.25) << "the applied cap holds";
     EXPECT_EQ(AppConfig::account, AppConfig::ACCOUNT_NORVALE);
     EXPECT_EQ(AppConfig::bundle_id_postfix, ".free");
     EXPECT_EQ(ReadData("app_config.json"), document);
@@ -97,7 +100,7 @@ TEST_F(AppConfigTest, BadAnswersFallBackToTheCacheAndNeverTouchIt) {
     std::string cached = ConfigDocument("555");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        events.clear();
+        ClearHits();
         WriteData("app_config.json", cached);
         WriteData("app_config.xml", "kept");
         UseServer();
@@ -137,7 +140,7 @@ TEST_F(AppConfigTest, OfflineTheCachedThenThePackagedCopyIsUsed) {
     EXPECT_EQ(AppConfig::production_app_id, "800");
     EXPECT_FALSE(AppConfig::using_embeded_config);
 
-    events.clear();
+    ClearHits();
     WriteData("app_config.json", "{\"info\": tru");
     AppConfig::Init();
     ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));

@@ -1,7 +1,7 @@
 // The services' debug facade: test-mode switches read from saved integers, and the service log newest first.
 #include "framework/debug_service/sdk_debug.hpp"
 
-#include "framework/config/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/support/framework_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,11 @@ namespace {
 using SdkDebugTest = FrameworkTest;
 
 TEST_F(SdkDebugTest, OnlyASwitchStoredAsOneIsTestMode) {
-    auto& store = Norvale::Links().store;
     EXPECT_EQ(SDKDebug::TestModeKey(Service::DeepLinking), "SDKDebugging_DeepLinking_enabled");
     EXPECT_FALSE(SDKDebug::IsServiceInTestMode(Service::DeepLinking)) << "missing";
-    store.set_int(SDKDebug::TestModeKey(Service::DeepLinking), 2);
+    Norvale::SavedData::SetInt(SDKDebug::TestModeKey(Service::DeepLinking), 2);
     EXPECT_FALSE(SDKDebug::IsServiceInTestMode(Service::DeepLinking));
-    store.set_int(SDKDebug::TestModeKey(Service::DeepLinking), 1);
+    Norvale::SavedData::SetInt(SDKDebug::TestModeKey(Service::DeepLinking), 1);
     EXPECT_TRUE(SDKDebug::IsServiceInTestMode(Service::DeepLinking));
     EXPECT_FALSE(SDKDebug::IsServiceInTestMode(Service::NorvaTools));
 }

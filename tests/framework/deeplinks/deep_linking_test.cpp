@@ -1,7 +1,7 @@
 // Deep links routed to declared handlers: acceptance per platform, slashes, typed parameters, failures and the
 // launch link.
+#include "framework/debug_service/sdk_debug.hpp"
 #include "framework/deeplinks/deep_linking_manager.hpp"
-#include "framework/native/framework_links.hpp"
 
 #include "platform/app_links.hpp"
 
@@ -63,16 +63,12 @@ class DeepLinks : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Norvale::NativeLinks::Reset();
-        Norvale::NativeLinks::Get().sdk_log = [this](std::string_view, std::string_view line) {
-            log.emplace_back(line);
-        };
+        Norvale::Utils::Debug::SDKDebug::logs().clear();
         platform::AppLinks::SetLaunchUrl("");
         DeepLinkingManager::instance = {};
     }
     void TearDown() override {
         platform::AppLinks::SetLaunchUrl("");
-        Norvale::NativeLinks::Reset();
         EngineTest::TearDown();
     }
     DeepLinkingManager& Make(std::string config = kConfig) {
@@ -85,10 +81,10 @@ protected:
         return manager;
     }
     bool Logged(std::string_view part) const {
-        return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
+        const auto& log = Norvale::Utils::Debug::SDKDebug::logs();
+        return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.message.find(part) != std::string::npos; });
     }
     ShopController* shop = nullptr;
-    std::vector<std::string> log;
 };
 }  // namespace
 

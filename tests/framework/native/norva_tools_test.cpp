@@ -1,8 +1,11 @@
 // The tools bridge against the desktop's tools library: the enciphered storage in both styles, replies matched to
 // their operations, keys kept in turn, time-outs, native events and the production app id.
 #include "framework/native/norva_tools.hpp"
+#include "engine/io/preferences.hpp"
+#include "framework/config/app_config.hpp"
+#include "framework/debug_service/sdk_debug.hpp"
 #include "framework/native/aes.hpp"
-#include "framework/native/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/settings.hpp"
 
 #include "platform/tools/tools_library.hpp"
@@ -31,12 +34,15 @@ protected:
         platform::java::ResetPackage();
         platform::tools::Restart();
         NorvaTools::ResetForTests();
-        Norvale::NativeLinks::Reset();
+        engine::io::Preferences::Reload();
+        Norvale::SavedData::Init();
+        Norvale::AppConfig::state = Norvale::AppConfig::STATE_LOADING;
         listener_ = engine::log::Listen(
             [this](const std::string& line, const std::string&, engine::LogType) { lines_.push_back(line); });
     }
     void TearDown() override {
         engine::log::Unlisten(listener_);
+        Norvale::SavedData::WaitForPendingSaves();
         NorvaTools::ResetForTests();
         platform::tools::Restart();
         EngineTest::TearDown();
@@ -176,14 +182,12 @@ TEST_F(Tools, NativeEventsAreDispatchedByKey) {
 }
 
 TEST_F(Tools, TheProductionAppIdIsPassedOnceTheConfigurationHasLoaded) {
-    int state = 0;
-    Norvale::NativeLinks::Get().config_state = [&] { return state; };
-    Norvale::NativeLinks::Get().production_app_id = [] { return std::string("4242"); };
+    Norvale::AppConfig::production_app_id = "4242";
     Place();
     Frames(3);
     EXPECT_EQ(platform::tools::ProductionAppId(), "");
     EXPECT_EQ(platform::tools::PlatformName(), "android");
-    state = Norvale::kConfigLoaded;
+    Norvale::AppConfig::state = Norvale::AppConfig::STATE_LOADED;
     Frames(2);
     EXPECT_EQ(platform::tools::ProductionAppId(), "4242");
 }
@@ -209,7 +213,8 @@ TEST_F(Tools, WithoutTheLibraryEveryCallFallsBack) {
 }
 
 TEST_F(Tools, TestModeTurnsOnTheLibrarysDebugOutput) {
-    Norvale::NativeLinks::Get().service_in_test_mode = [](std::string_view service) { return service == "NorvaTools"; };
+    using SDKDebug = Norvale::Utils::Debug::SDKDebug;
+    Norvale::SavedData::SetInt(SDKDebug::TestModeKey(SDKDebug::ServiceName::NorvaTools), 1);
     Place();
     EXPECT_FALSE(platform::tools::DebugMode());
     Frames(1);

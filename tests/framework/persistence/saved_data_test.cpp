@@ -6,6 +6,7 @@
 #include "framework/core/system_utils.hpp"
 #include "framework/persistence/saved_data_files.hpp"
 #include "framework/support/store_test.hpp"
+#include "platform/sdk/mobile_analytics.hpp"
 
 #include <httplib.h>
 
@@ -33,10 +34,18 @@ protected:
         SavedData::Init();
         SavedData::WaitForPendingSaves();
     }
-    std::vector<std::string> recoveries_;
+    // The mobile analytics service from here on keeps what it is sent.
     void ListenForRecovery() {
-        SavedData::SetRecoveryEventSink(
-            [this](std::string_view, std::string_view cause) { recoveries_.emplace_back(cause); });
+        platform::sdk::MobileAnalytics::Reset();
+        platform::sdk::MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    }
+    // The causes of the recovery events the service was sent.
+    static std::vector<std::string> Recoveries() {
+        std::vector<std::string> causes;
+        for (const auto& event : platform::sdk::MobileAnalytics::Journal())
+            if (event.name == "saved_data_recovered")
+                causes.push_back(platform::sdk::ParameterText(event, "error_cause"));
+        return causes;
     }
 };
 }  // namespace
@@ -115,7 +124,7 @@ TEST_F(SavedDataTest, FirstRunMakesTheFileAndTheMirror) {
     EXPECT_EQ(Preferences::GetString(SavedData::HAS_BACKUP_KEY), "1");
     EXPECT_EQ(Preferences::GetString("player_id"), SavedData::player_id);
     EXPECT_EQ(Preferences::GetString(SavedData::DATA_PATH_KEY), data().string());
-    EXPECT_TRUE(recoveries_.empty());
+    EXPECT_TRUE(Recoveries().empty());
 }
 
 TEST_F(SavedDataTest, LaterRunCountsSessionsAndKeepsTheId) {
@@ -192,14 +201,14 @@ TEST_F(SavedDataTest, ValuesComeFromTheMirrorWhenFilesAreLost) {
     EXPECT_EQ(SavedData::player_id, id);
     EXPECT_EQ(SavedData::session_num, 2);
     EXPECT_EQ(SavedData::GetString("pet"), "bear");
-    EXPECT_EQ(recoveries_, std::vector<std::string>{"file_does_not_exist"});
+    EXPECT_EQ(Recoveries(), std::vector<std::string>{"file_does_not_exist"});
 
     engine::io::AtomicWrite(Main(), "{ broken");
     fs::remove(Temp());
     fs::remove(Backup());
     StartAgain();
     EXPECT_EQ(SavedData::session_num, 3);
-    EXPECT_EQ(recoveries_.back(), "file_parse_failed");
+    EXPECT_EQ(Recoveries().back(), "file_parse_failed");
 }
 
 TEST_F(SavedDataTest, WipedPreferencesAreRebuiltFromTheFile) {
@@ -218,7 +227,7 @@ TEST_F(SavedDataTest, ChangedDataFolderIsReported) {
     Preferences::SetString(SavedData::DATA_PATH_KEY, "/somewhere/else");
     ListenForRecovery();
     SavedData::Init();
-    EXPECT_EQ(recoveries_.front(), "data_path_changed");
+    EXPECT_EQ(Recoveries().front(), "data_path_changed");
     EXPECT_EQ(Preferences::GetString(SavedData::DATA_PATH_KEY), data().string());
 }
 

@@ -1,13 +1,16 @@
 // The framework root: its fixed start and tick order, one root per run, the ad overlay following the ad services,
-// and the store saved on quit.
+// and the store saved on quit, waited for before the quit call returns.
 #include "framework/root/norvale.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/io/files.hpp"
+#include "framework/analytics/google_analytics.hpp"
 #include "framework/config/ab_testing.hpp"
 #include "framework/config/app_config.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/support/framework_fixture.hpp"
 
 #include <gmock/gmock.h>
@@ -30,46 +33,53 @@ class RootTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        auto& links = Norvale::Links();
-        auto store = links.store;
-        links.store.init = [this, store] {
-            calls.push_back("store init");
-            store.init();
+        // The fixture started the store and analytics as a test's own; the root starts them afresh, on a first run.
+        Norvale::SavedData::Clear();
+        Norvale::SavedData::initialized = false;
+        Norvale::GoogleAnalytics::ResetForTests();
+        auto& ads = Norvale::Links().ad_services;
+        // The ad services start after the store, the configuration and the A/B tests, and before analytics.
+        ads.init = [this] {
+            bool before = Norvale::SavedData::IsInitialized() && !AppConfig::config_urls.empty() &&
+                          Norvale::ABTesting::state == Norvale::ABTesting::STATE_INITIALIZING &&
+                          Norvale::GoogleAnalytics::state == Norvale::GoogleAnalytics::STATE_DISABLED;
+            calls.push_back(before ? "ads init" : "ads init out of order");
         };
-        links.store.update = [this] { calls.push_back("store update"); };
-        links.store.save = [this] {
-            calls.push_back("store save");
-            return true;
+        // Each frame they tick after the store and before analytics.
+        ads.update = [this] {
+            bool store_ticked = Norvale::SavedData::total_play_time > played_;
+            played_ = Norvale::SavedData::total_play_time;
+            bool analytics_ticked = Norvale::GoogleAnalytics::time_from_last_call > analytics_time_;
+            calls.push_back(store_ticked && !analytics_ticked ? "ads update" : "ads update out of order");
         };
-        links.ad_services.init = [this] {
-            calls.push_back(AppConfig::config_urls.empty() ? "ads init before config" : "ads init");
-        };
-        links.ad_services.update = [this] { calls.push_back("ads update"); };
-        links.ad_services.showing_ad = [this] { return showing_ad; };
-        links.ad_services.on_application_pause = [this](bool paused) {
-            calls.push_back(paused ? "ads paused" : "ads resumed");
-        };
-        links.analytics.init = [this] { calls.push_back("analytics init"); };
-        links.analytics.update = [this] { calls.push_back("analytics update"); };
-        links.analytics.track_pageview = [this](const std::string& page) { calls.push_back("page " + page); };
+        ads.showing_ad = [this] { return showing_ad; };
+        ads.on_application_pause = [this](bool paused) { calls.push_back(paused ? "ads paused" : "ads resumed"); };
     }
+    // Analytics' time since its last hit, as the next frame's ads update should find it (not yet ticked).
+    void NoteAnalytics() { analytics_time_ = Norvale::GoogleAnalytics::time_from_last_call; }
+    int Starts() const { return int(std::count(calls.begin(), calls.end(), "ads init")); }
 
     std::vector<std::string> calls;
     bool showing_ad = false;
+    double played_ = 0;
+    double analytics_time_ = 0;
 };
 
 TEST_F(RootTest, StartsOnceInOrderAndTicksInTheSameOrder) {
     engine::Object& root = Norvale::PlaceFrameworkObjects(scene());
     engine().FlushWakes();
-    EXPECT_THAT(calls, ElementsAre("store init", "ads init", "analytics init", "page Loader"));
+    EXPECT_THAT(calls, ElementsAre("ads init"));
+    EXPECT_EQ(Norvale::GoogleAnalytics::state, Norvale::GoogleAnalytics::STATE_INITIALIZING);
+    EXPECT_THAT(Pageviews(), ElementsAre("Loader"));
     EXPECT_EQ(AppConfig::state, AppConfig::STATE_LOADING) << "the configuration has started";
     EXPECT_EQ(Norvale::ABTesting::state, Norvale::ABTesting::STATE_INITIALIZING) << "a first run";
     EXPECT_THAT(SDKDebug::activated_services(), ElementsAre(SDKDebug::ServiceName::StatsTracker));
     EXPECT_EQ(&root.scene(), &engine().persistentScene());
 
     calls.clear();
+    NoteAnalytics();
     Frames(1);
-    EXPECT_THAT(calls, ElementsAre("store update", "ads update", "analytics update"));
+    EXPECT_THAT(calls, ElementsAre("ads update"));
     EXPECT_EQ(Norvale::Norvale::instance->fps_tracker->total_frames, 1);
 }
 
@@ -83,8 +93,7 @@ TEST_F(RootTest, ASecondRootRemovesItselfAtOnceAndStartsNothing) {
     Frames(2);
     EXPECT_EQ(Norvale::Norvale::instance, first);
     EXPECT_EQ(engine().FindAll<Norvale::Norvale>(true).size(), 1u);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "store init"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "page Loader"), 1);
+    EXPECT_EQ(Starts(), 1);
 }
 
 TEST_F(RootTest, TheOverlayIsShownExactlyWhileAnAdShows) {
@@ -113,19 +122,24 @@ TEST_F(RootTest, ARootWithoutAnOverlayRunsNormally) {
     showing_ad = true;
     Frames(2);
     EXPECT_FALSE(Norvale::Norvale::adOverlay);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads update"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads update") +
+                  std::count(calls.begin(), calls.end(), "ads update out of order"),
+              2);
 }
 
-TEST_F(RootTest, QuitSavesTheStoreAndPausePassesToTheAds) {
+TEST_F(RootTest, QuitWritesTheStoreAtOnceAndPausePassesToTheAds) {
     Norvale::PlaceFrameworkObjects(scene());
     Frames(1);
+    Norvale::SavedData::WaitForPendingSaves();
     calls.clear();
     engine().Pause(true);
     engine().Pause(false);
+    EXPECT_THAT(calls, ElementsAre("ads paused", "ads resumed"));
+    // Changed just now, long before the autosave: the quit call itself writes it and waits for the write.
+    Norvale::SavedData::SetString("last_words", "goodbye");
     engine().Quit();
-    Frames(1);
-    EXPECT_THAT(calls, ::testing::IsSupersetOf({"ads paused", "ads resumed", "store save"}));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "store save"), 1);
+    EXPECT_EQ(Norvale::SavedData::PendingSaves(), 0u);
+    EXPECT_NE(ReadData(Norvale::SavedData::SAVED_DATA_FILE).find("goodbye"), std::string::npos);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include "engine/io/network.hpp"
 #include "engine/io/preferences.hpp"
 #include "engine/io/tasks.hpp"
+#include "engine/io/uri.hpp"
+#include "framework/analytics/google_analytics.hpp"
 #include "framework/config/framework_links.hpp"
+#include "framework/core/time_utils.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "framework/settings.hpp"
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace framework_testing {
@@ -20,6 +25,37 @@ std::filesystem::path FreshFolder(const char* kind) {
     std::filesystem::create_directories(folder);
     return folder;
 }
+
+// The parameters of a held hit, unescaped.
+std::map<std::string, std::string> HitParameters(const std::string& url) {
+    std::map<std::string, std::string> parameters;
+    std::size_t start = 0;
+    while (start < url.size()) {
+        std::size_t end = url.find('&', start);
+        if (end == std::string::npos) end = url.size();
+        std::string part = url.substr(start, end - start);
+        if (auto equals = part.find('='); equals != std::string::npos)
+            parameters[part.substr(0, equals)] = engine::io::Unescape(part.substr(equals + 1), false);
+        start = end + 1;
+    }
+    return parameters;
+}
+
+std::vector<std::map<std::string, std::string>> HeldHits(const std::string& type) {
+    std::vector<std::map<std::string, std::string>> hits;
+    if (!Norvale::GoogleAnalytics::url_stack) return hits;
+    for (const auto& item : *Norvale::GoogleAnalytics::url_stack) {
+        auto parameters = HitParameters(item.url);
+        if (parameters["t"] == type) hits.push_back(std::move(parameters));
+    }
+    return hits;
+}
+
+std::optional<std::string> Optional(const std::map<std::string, std::string>& parameters, const std::string& name) {
+    auto found = parameters.find(name);
+    if (found == parameters.end()) return std::nullopt;
+    return found->second;
+}
 }  // namespace
 
 void FrameworkTest::SetUp() {
@@ -29,22 +65,29 @@ void FrameworkTest::SetUp() {
     engine::io::Preferences::Reload();
     engine::io::SetNetworkReachable(true);
     Norvale::ResetLinks();
-    auto& analytics = Norvale::Links().analytics;
-    analytics.track_event = [this](const std::string& category, const std::optional<std::string>& action,
-                                   const std::optional<std::string>& label, int value) {
-        events.push_back({category, action, label, value});
-    };
-    analytics.track_pageview = [this](const std::string& page) { pageviews.push_back(page); };
     UseSettings("{}");
+    Norvale::SavedData::Init();
+    Norvale::GoogleAnalytics::ResetForTests();
+    Norvale::GoogleAnalytics::Init();
 }
 
 void FrameworkTest::TearDown() {
+    Norvale::SavedData::WaitForPendingSaves();
     engine::io::Tasks::WaitIdle();
     Norvale::ResetLinks();
+    Norvale::GoogleAnalytics::ResetForTests();
+    Norvale::Utils::TimeUtils::SetUnscaledDeltaTimeCap(std::nullopt);
     engine::io::SetNetworkReachable(std::nullopt);
     EngineTest::TearDown();
     std::filesystem::remove_all(data_);
     if (!assets_.empty()) std::filesystem::remove_all(assets_);
+}
+
+void FrameworkTest::NextRun() {
+    Norvale::SavedData::OnApplicationQuit();
+    engine::io::Preferences::Save();
+    engine::io::Preferences::Reload();
+    Norvale::SavedData::Init();
 }
 
 void FrameworkTest::UseSettings(const std::string& json) {
@@ -68,6 +111,27 @@ bool FrameworkTest::FramesUntil(const std::function<bool()>& done, double second
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+std::vector<SentEvent> FrameworkTest::Events() const {
+    std::vector<SentEvent> events;
+    for (const auto& hit : HeldHits("event")) {
+        auto value = Optional(hit, "ev");
+        events.push_back({hit.at("ec"), Optional(hit, "ea"), Optional(hit, "el"),
+                          value ? std::stoi(*value) : Norvale::GoogleAnalytics::NO_VALUE});
+    }
+    return events;
+}
+
+std::vector<std::string> FrameworkTest::Pageviews() const {
+    std::vector<std::string> pages;
+    for (const auto& hit : HeldHits("screenview"))
+        pages.push_back(hit.at("cd"));
+    return pages;
+}
+
+void FrameworkTest::ClearHits() {
+    if (Norvale::GoogleAnalytics::url_stack) Norvale::GoogleAnalytics::url_stack->clear();
 }
 
 std::string FrameworkTest::ReadData(const std::string& name) const {

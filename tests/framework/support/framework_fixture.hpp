@@ -1,5 +1,6 @@
-// A fresh engine with the framework's folders in a new temporary place, the links back at their start, and helpers
-// that play frames until a condition holds while real downloads run beside them.
+// A fresh engine with the framework's folders in a new temporary place, a started framework store, web analytics
+// holding its hits (so that a test reads what would have been sent), no ad services or console plugged in, and
+// helpers that play frames until a condition holds while real downloads run beside them.
 #pragma once
 
 #include "support/engine_test.hpp"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The framework store saved as at quit and started again as the next launch sees the disk.
+    void NextRun();
     // Settings from a JSON text; hosts and ids as a test wants them.
     void UseSettings(const std::string& json);
     // An assets folder of the test's own, with or without a packaged configuration.
@@ -37,8 +40,10 @@ protected:
     std::string ReadData(const std::string& name) const;
     void WriteData(const std::string& name, const std::string& text) const;
 
-    std::vector<SentEvent> events;
-    std::vector<std::string> pageviews;
+    // The web-analytics events and page views held since the last ClearHits, oldest first.
+    std::vector<SentEvent> Events() const;
+    std::vector<std::string> Pageviews() const;
+    void ClearHits();
 
 private:
     std::filesystem::path data_;

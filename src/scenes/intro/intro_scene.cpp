@@ -1,0 +1,41 @@
+#include "scenes/intro/intro_scene.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "framework/analytics/firebase_wrapper.hpp"
+#include "framework/analytics/singular_wrapper.hpp"
+#include "framework/deeplinks/deep_linking_manager.hpp"
+#include "framework/native/norva_tools.hpp"
+#include "framework/persistence/file_wrapper.hpp"
+#include "framework/root/norvale.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
+
+namespace scenes {
+namespace {
+// The phone build's platform; links are only routed for it.
+constexpr const char* kLinkPlatform = "android";
+
+Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
+    Norvale::DeepLinking::DeepLinkConfigObject config;
+    Norvale::DeepLinking::DeepLinkConfigObject::PlatformDeepLinkData android;
+    android.enabled = true;
+    android.platform = kLinkPlatform;
+    config.platform_deep_link_data.push_back(std::move(android));
+    return config;
+}
+}  // namespace
+
+void BuildIntroScene(engine::Scene& scene) {
+    Norvale::PlaceFrameworkObjects(scene);
+    PlaceIntroAds(scene);
+    scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
+    scene.Create("FileWrapper").AddComponent<Norvale::FileWrapper>();
+    scene.Create("FirebaseWrapper").AddComponent<Norvale::FirebaseWrapper>();
+    scene.Create("SingularSDKObject").AddComponent<platform::sdk::AttributionSdk>();
+    scene.Create("SingularWrapper").AddComponent<Norvale::SingularWrapper>();
+    engine::Object& links = scene.Create("DeepLinkingManager");
+    links.AddComponent<Norvale::DeepLinking::DeepLinkingManager>().deep_link_config = DeepLinkConfig();
+    scene.Create("IntroSceneController").AddComponent<Norvale::IntroSceneController>();
+}
+
+}  // namespace scenes
