@@ -90,7 +90,7 @@ float Blend(float base, float value, float weight) {
 }
 
 void ApplyBone(const Timeline& timeline, Bone& bone, glm::vec4 value, float weight, bool first) {
-    const BoneData& setup = bone.data();
+    const BoneData& setup = bone.setup();
     switch (timeline.kind) {
         case TimelineKind::Rotate: {
             float base = first ? setup.rotation : bone.rotation;

@@ -177,6 +177,8 @@ void Parser::ReadBone(const Tokens& tokens) {
 
 void Parser::ReadSlot(const Tokens& tokens) {
     if (data_->FindSlot(tokens[1])) Fail(fmt::format("slot '{}' is already defined", tokens[1]));
+    if (tokens[1] == kBoneLine)
+        Fail(fmt::format("'{}' cannot name a slot: a skin's line of that name moves a bone", kBoneLine));
     SlotData slot;
     slot.name = tokens[1];
     slot.index = int(data_->slots.size());

@@ -18,6 +18,8 @@ using Tokens = std::vector<std::string>;
 // shared one).
 inline constexpr std::string_view kReplaceMarker = "replace";
 using Settings = std::vector<std::pair<std::string, std::string>>;
+// The first word of a skin's line that changes a bone's setup pose; every other line there names a slot.
+inline constexpr std::string_view kBoneLine = "bone";
 
 class Parser {
 public:
@@ -56,6 +58,7 @@ private:
     void BuildSkin(const RawSkin& raw, const std::string& palette, const std::vector<std::string>& added);
     std::string Substitute(const std::string& text, const std::string& palette) const;
     void ReadAttachment(Skin& skin, const Tokens& tokens);
+    void ReadBoneOffset(Skin& skin, const Tokens& tokens);
     void CheckReferences();
 
     // Animations (rig_keys.cpp).

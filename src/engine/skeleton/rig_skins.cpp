@@ -78,10 +78,35 @@ void Parser::BuildSkin(const RawSkin& raw, const std::string& palette, const std
     const Line* here = line_;
     for (const Line& line : raw.lines) {
         line_ = &line;
-        ReadAttachment(*skin, Tokenize(Substitute(line.text, palette)));
+        Tokens tokens = Tokenize(Substitute(line.text, palette));
+        if (tokens.front() == kBoneLine)
+            ReadBoneOffset(*skin, tokens);
+        else
+            ReadAttachment(*skin, tokens);
     }
     line_ = here;
     data_->skins.push_back(std::move(skin));
+}
+
+void Parser::ReadBoneOffset(Skin& skin, const Tokens& tokens) {
+    if (tokens.size() < 3) Fail("a skin's bone line is 'bone NAME x= y= rot= sx= sy= scale='");
+    int bone = BoneIndex(tokens[1]);
+    BoneOffset offset;
+    for (auto& [key, value] : Read(tokens, 2, {"x", "y", "rot", "sx", "sy", "scale"})) {
+        if (key == "x")
+            offset.x = Number(value);
+        else if (key == "y")
+            offset.y = Number(value);
+        else if (key == "rot")
+            offset.rotation = Number(value);
+        else if (key == "sx")
+            offset.scaleX = Number(value);
+        else if (key == "sy")
+            offset.scaleY = Number(value);
+        else
+            offset.scaleX = offset.scaleY = Number(value);
+    }
+    skin.SetBone(bone, offset);
 }
 
 void Parser::ReadAttachment(Skin& skin, const Tokens& tokens) {

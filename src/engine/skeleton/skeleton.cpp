@@ -26,13 +26,28 @@ float AngleOf(glm::vec2 direction) {
 }  // namespace
 
 void Bone::SetToSetupPose() {
-    x = data_->x;
-    y = data_->y;
-    rotation = data_->rotation;
-    scaleX = data_->scaleX;
-    scaleY = data_->scaleY;
-    shearX = data_->shearX;
-    shearY = data_->shearY;
+    x = setup_.x;
+    y = setup_.y;
+    rotation = setup_.rotation;
+    scaleX = setup_.scaleX;
+    scaleY = setup_.scaleY;
+    shearX = setup_.shearX;
+    shearY = setup_.shearY;
+}
+
+void Bone::ChangeSetup(const BoneOffset* offset) {
+    BoneOffset change = offset ? *offset : BoneOffset{};
+    BoneData before = setup_;
+    setup_.x = data_->x + change.x;
+    setup_.y = data_->y + change.y;
+    setup_.rotation = data_->rotation + change.rotation;
+    setup_.scaleX = data_->scaleX * change.scaleX;
+    setup_.scaleY = data_->scaleY * change.scaleY;
+    x += setup_.x - before.x;
+    y += setup_.y - before.y;
+    rotation += setup_.rotation - before.rotation;
+    scaleX = std::abs(before.scaleX) < kTiny ? setup_.scaleX : scaleX * setup_.scaleX / before.scaleX;
+    scaleY = std::abs(before.scaleY) < kTiny ? setup_.scaleY : scaleY * setup_.scaleY / before.scaleY;
 }
 
 float Bone::worldRotation() const {
@@ -122,6 +137,8 @@ bool Skeleton::SetSkin(std::string_view name) {
 
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
     skin_ = std::move(skin);
+    for (Bone& bone : bones_)
+        bone.ChangeSetup(skin_ ? skin_->GetBone(bone.data().index) : nullptr);
     for (Slot& slot : slots_)
         ShowAttachment(slot, std::string(slot.attachment_name_));
 }

@@ -18,9 +18,11 @@ namespace engine {
 
 class Bone {
 public:
-    explicit Bone(const BoneData& data) : data_(&data) {}
+    explicit Bone(const BoneData& data) : data_(&data), setup_(data) {}
 
     const BoneData& data() const { return *data_; }
+    // The setup pose that this skeleton starts from and animations add to: the rig's, changed by the skin.
+    const BoneData& setup() const { return setup_; }
     const std::string& name() const { return data_->name; }
     Bone* parent() const { return parent_; }
 
@@ -49,7 +51,12 @@ public:
 
 private:
     friend class Skeleton;
+    // Makes the setup the rig's changed by `offset` (null: the rig's own) and moves the pose by as much, so that a
+    // posed bone keeps its pose relative to its setup.
+    void ChangeSetup(const BoneOffset* offset);
+
     const BoneData* data_;
+    BoneData setup_;
     Bone* parent_ = nullptr;
     float a_ = 1;
     float b_ = 0;
@@ -113,7 +120,8 @@ public:
     bool HasBone(std::string_view name) const { return data_->FindBone(name) != nullptr; }
     bool HasSlot(std::string_view name) const { return data_->FindSlot(name) != nullptr; }
 
-    // Skins by name report a missing skin and change nothing; slots keep the attachment names they asked for.
+    // Skins by name report a missing skin and change nothing; slots keep the attachment names they asked for. The
+    // skin's changes to bones' setup poses replace the last skin's, and the bones move with their setups.
     bool SetSkin(std::string_view name);
     void SetSkin(std::shared_ptr<const Skin> skin);
     const Skin* skin() const { return skin_.get(); }

@@ -57,9 +57,20 @@ void Skin::RemoveAttachment(int slot, std::string_view name) {
     if (found != entries_.end()) entries_.erase(found);
 }
 
+void Skin::SetBone(int bone, const BoneOffset& offset) {
+    bones_[bone] = offset;
+}
+
+const BoneOffset* Skin::GetBone(int bone) const {
+    auto found = bones_.find(bone);
+    return found == bones_.end() ? nullptr : &found->second;
+}
+
 void Skin::AddSkin(const Skin& other) {
     for (auto& [key, attachment] : other.entries_)
         entries_[key] = attachment;
+    for (auto& [bone, offset] : other.bones_)
+        bones_[bone] = offset;
 }
 
 const BoneData* SkeletonData::FindBone(std::string_view bone) const {

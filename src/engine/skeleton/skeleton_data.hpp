@@ -81,8 +81,17 @@ private:
     mutable bool looked_up_ = false;
 };
 
-// A named set of attachments, each under a slot and a name. Skins compose: adding one skin to another copies its
-// entries over, so a breed skin plus clothes skins make one look.
+// How a skin changes a bone's setup pose: the moves and the turn add to the rig's, the scales multiply it.
+struct BoneOffset {
+    float x = 0;
+    float y = 0;
+    float rotation = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+};
+
+// A named set of attachments, each under a slot and a name, and of changes to bones' setup poses. Skins compose:
+// adding one skin to another copies its entries over, so a breed skin plus clothes skins make one look.
 class Skin {
 public:
     using Key = std::pair<int, std::string>;
@@ -94,13 +103,19 @@ public:
     const Attachment* GetAttachment(int slot, std::string_view name) const;
     std::shared_ptr<const Attachment> Share(int slot, std::string_view name) const;
     void RemoveAttachment(int slot, std::string_view name);
-    // Copies every entry of `other` into this skin; entries of the same slot and name are replaced.
+    void SetBone(int bone, const BoneOffset& offset);
+    // The skin's change to that bone's setup; null when it leaves the bone as the rig sets it up.
+    const BoneOffset* GetBone(int bone) const;
+    // Copies every entry of `other` into this skin; entries of the same slot and name, and changes to the same bone,
+    // are replaced.
     void AddSkin(const Skin& other);
     const std::map<Key, std::shared_ptr<const Attachment>, PairLess>& attachments() const { return entries_; }
+    const std::map<int, BoneOffset>& bones() const { return bones_; }
 
 private:
     std::string name_;
     std::map<Key, std::shared_ptr<const Attachment>, PairLess> entries_;
+    std::map<int, BoneOffset> bones_;
 };
 
 struct IkData {

@@ -1,3 +1,4 @@
+#include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "skeleton_fixture.hpp"
 
@@ -98,6 +99,72 @@ skin red
     EXPECT_EQ(skeleton.FindSlot("hat")->attachment(), nullptr);
     EXPECT_TRUE(skeleton.HasSlot("hat"));
     EXPECT_FALSE(skeleton.HasBone("tail"));
+}
+
+// A long-necked breed lifts its head through its skin; a clothes skin composed over it, or another breed's skin
+// with its own line for the head, decides what the head does.
+TEST(Pose, SkinsChangeTheSetupPoseOfBones) {
+    auto rig = ParseRig(R"(bone root
+bone neck parent=root y=1
+bone head parent=neck y=1 rot=10
+slot hat bone=head
+palette giraffe lift=0.5
+skin long abstract
+  bone head y=$lift
+skin giraffe from=long palette=giraffe
+skin wide
+  bone head x=0.2 rot=5 scale=2
+skin clothes
+  hat cap sprite=cap
+skin giraffeWide add=giraffe,wide
+anim nod 1
+  move head 0:0,0.25
+  rotate head 0:20
+)");
+    Skeleton skeleton(rig);
+    engine::Bone& head = *skeleton.FindBone("head");
+    auto head_at = [&] {
+        skeleton.UpdateWorldTransform();
+        return head.worldPosition();
+    };
+
+    auto dressed = std::make_shared<engine::Skin>("dressed");
+    dressed->AddSkin(*rig->FindSkin("giraffe"));
+    dressed->AddSkin(*rig->FindSkin("clothes"));
+    skeleton.SetSkin(dressed);
+    skeleton.SetToSetupPose();
+    ExpectNear(head_at(), {0, 2.5f});
+    EXPECT_TRUE(skeleton.SetAttachment("hat", "cap")) << "the clothes' pictures come with the breed's bones";
+
+    // The later skin's line for the head replaces the earlier one whole: x, turn and scale, and y back to the rig's.
+    skeleton.SetSkin("giraffeWide");
+    skeleton.SetToSetupPose();
+    ExpectNear(head_at(), {0.2f, 2});
+    EXPECT_FLOAT_EQ(head.rotation, 15);
+    EXPECT_FLOAT_EQ(head.scaleX, 2);
+    EXPECT_FLOAT_EQ(head.scaleY, 2);
+
+    // Animations add to the changed setup.
+    skeleton.SetSkin("giraffe");
+    skeleton.SetToSetupPose();
+    skeleton.ForgetTouches();
+    engine::ApplyAnimation(*rig->FindAnimation("nod"), skeleton, {.time = 0});
+    ExpectNear(head_at(), {0, 2.75f});
+    EXPECT_FLOAT_EQ(head.rotation, 30);
+
+    // Another skin takes the change away, at once for a posed skeleton (which keeps its nod) and in the setup pose.
+    skeleton.SetSkin("clothes");
+    ExpectNear(head_at(), {0, 2.25f});
+    EXPECT_FLOAT_EQ(head.rotation, 30);
+    EXPECT_FLOAT_EQ(head.scaleX, 1);
+    skeleton.SetToSetupPose();
+    ExpectNear(head_at(), {0, 2});
+    EXPECT_FLOAT_EQ(head.rotation, 10);
+    skeleton.SetSkin("wide");
+    skeleton.SetSkin(std::shared_ptr<const engine::Skin>());
+    skeleton.SetToSetupPose();
+    ExpectNear(head_at(), {0, 2});
+    EXPECT_FLOAT_EQ(head.scaleX, 1);
 }
 
 }  // namespace

@@ -129,6 +129,13 @@ TEST(RigFormat, BrokenRigsNameTheLineAndTheFault) {
         {"bone root\nanim a\n  rotate root 0:5\nanim a\n  rotate root 0:9", 4, "already defined"},
         {"bone root\nanim a replace\n  rotate root 0:5", 2, "'a' to replace is not defined"},
         {"bone root\nanim a\n  rotate root 0:5\nanim a 1 2 replace", 4, "'anim NAME [SECONDS] [replace]'"},
+        {"bone root\nskin a\n  bone tail y=1", 3, "unknown bone 'tail'"},
+        {"bone root\nskin a\n  bone root y=high", 3, "bad number 'high'"},
+        {"bone root\npalette p lift=up\nskin shape abstract\n  bone root y=$lift\nskin a from=shape palette=p", 4,
+         "bad number 'up'"},
+        {"bone root\nskin a\n  bone root len=2", 3, "unknown setting 'len'"},
+        {"bone root\nskin a\n  bone root", 3, "a skin's bone line is"},
+        {"bone root\nslot bone bone=root", 2, "cannot name a slot"},
     };
     for (const Broken& broken : cases) {
         try {

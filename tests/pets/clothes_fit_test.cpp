@@ -1,0 +1,106 @@
+// Every pet wears its clothes where they belong: on the child and on the grown pet of every breed of every species,
+// the hat sits on top of the head, the glasses over the eyes and the carried ball at the mouth.
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/rig_format.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kChildAge = 0.5f;
+// How far into the head, as a share of its height, a hat's brim may sink.
+constexpr float kBrimDepth = 0.2f;
+// How far off each other's centre the glasses and the eyes may sit, as a share of the eyes' size.
+constexpr float kOffCentre = 0.25f;
+constexpr float kHalf = 0.5f;
+
+fs::path BakedAssets() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+// The opaque part of a slot's picture as the skeleton draws it, as a box in skeleton space.
+struct Box {
+    glm::vec2 low{1e9f};
+    glm::vec2 high{-1e9f};
+    glm::vec2 centre() const { return (low + high) * 0.5f; }
+    glm::vec2 size() const { return high - low; }
+};
+
+Box Drawn(engine::Skeleton& skeleton, const char* slot_name) {
+    engine::Slot& slot = *skeleton.FindSlot(slot_name);
+    Box box;
+    const engine::Attachment* attachment = slot.attachment();
+    if (!attachment) return box;
+    const engine::Sprite* sprite = attachment->sprite();
+    if (!sprite) return box;
+    glm::vec2 size = sprite->size();
+    std::vector<glm::vec2> local;
+    for (glm::vec2 pixel : sprite->outline)
+        local.push_back(pixel / sprite->pixelsPerUnit - sprite->pivot * size);
+    if (local.empty()) {
+        glm::vec2 low = -sprite->pivot * size;
+        glm::vec2 high = low + size;
+        local = {low, {high.x, low.y}, high, {low.x, high.y}};
+    }
+    for (glm::vec2 point : local) {
+        glm::vec2 world = slot.bone().LocalToWorld(attachment->ToBone(point));
+        box.low = glm::min(box.low, world);
+        box.high = glm::max(box.high, world);
+    }
+    return box;
+}
+
+TEST(PetsInClothes, HatGlassesAndBallSitInPlace) {
+    engine::Sprites::LoadAtlasFolder(BakedAssets() / "atlases");
+    int breeds = 0;
+    for (const char* species : {"cat", "horse", "bear"}) {
+        auto rig = engine::rig::LoadBaked(BakedAssets() / "rigs" / (std::string(species) + ".rig"));
+        const engine::Animation* grow = rig->FindAnimation("06age");
+        for (const auto& breed : rig->skins) {
+            const std::string& name = breed->name();
+            bool child = name.ends_with("Child");
+            if (!child && !name.ends_with("Adult")) continue;
+            ++breeds;
+            auto dressed = std::make_shared<engine::Skin>(name);
+            dressed->AddSkin(*breed);
+            dressed->AddSkin(*rig->FindSkin("clothes"));
+            engine::Skeleton skeleton(rig);
+            skeleton.SetSkin(dressed);
+            skeleton.SetToSetupPose();
+            skeleton.ForgetTouches();
+            engine::ApplyAnimation(*grow, skeleton, {.time = 0, .weight = child ? kChildAge : 1.0f});
+            skeleton.UpdateWorldTransform();
+            Box head = Drawn(skeleton, "head");
+            Box hat = Drawn(skeleton, "hat");
+            Box eyes = Drawn(skeleton, "eyes");
+            Box glasses = Drawn(skeleton, "glasses");
+            Box mouth = Drawn(skeleton, "mouth");
+            Box ball = Drawn(skeleton, "ball");
+            SCOPED_TRACE(name);
+            // The brim may sink a little into the fur, never far down the face nor above the head into the air.
+            EXPECT_LE(hat.low.y, head.high.y) << "the hat floats above the head";
+            EXPECT_GE(hat.low.y, head.high.y - kBrimDepth * head.size().y) << "the hat sits low on the face";
+            EXPECT_GT(hat.centre().x, head.low.x);
+            EXPECT_LT(hat.centre().x, head.high.x);
+            glm::vec2 off_eyes = glm::abs(glasses.centre() - eyes.centre());
+            EXPECT_LT(off_eyes.x, kOffCentre * eyes.size().x) << "the glasses miss the eyes";
+            EXPECT_LT(off_eyes.y, kOffCentre * eyes.size().y) << "the glasses miss the eyes";
+            EXPECT_LT(glm::length(ball.centre() - mouth.centre()), kHalf * ball.size().x)
+                << "the ball is not held in the mouth";
+        }
+    }
+    EXPECT_EQ(breeds, 36) << "eighteen breeds, each a child and a grown pet";
+}
+
+}  // namespace
