@@ -48,8 +48,9 @@ std::size_t Index(Format format) {
     return static_cast<std::size_t>(format);
 }
 
-// Thread-safe: the message reaches the main thread at the start of a later frame.
-void Send(Format format, Kind kind, std::string text = {}) {
+// Thread-safe once the main thread's delivery is known: the message reaches the main thread at the start of a later
+// frame. Only the main thread may look the delivery up, so the library's thread is handed it.
+void Send(const engine::io::MainThread::Target& to, Format format, Kind kind, std::string text = {}) {
     Library& library = TheLibrary();
     std::string object;
     std::string method;
@@ -59,7 +60,12 @@ void Send(Format format, Kind kind, std::string text = {}) {
         auto found = library.methods[Index(format)].find(kind);
         if (found != library.methods[Index(format)].end()) method = found->second;
     }
-    if (!object.empty() && !method.empty()) SendMessage(object, method, std::move(text));
+    if (!object.empty() && !method.empty()) SendMessage(to, object, method, std::move(text));
+}
+
+// From the main thread.
+void Send(Format format, Kind kind, std::string text = {}) {
+    Send(engine::io::MainThread::Here(), format, kind, std::move(text));
 }
 
 std::string Describe(std::string_view method, const Args& args) {
@@ -81,9 +87,8 @@ std::string Describe(std::string_view method, const Args& args) {
 
 // Loads are answered on a library thread, as the device's library answers from its own.
 void Load(Format format) {
-    // The main thread's delivery must be there before the library thread posts to it.
-    engine::io::MainThread::Here();
-    engine::io::Tasks::Enqueue([format] {
+    engine::io::MainThread::Target to = engine::io::MainThread::Here();
+    engine::io::Tasks::Enqueue([format, to] {
         Library& library = TheLibrary();
         Script script;
         {
@@ -93,13 +98,13 @@ void Load(Format format) {
         }
         switch (script.load) {
             case LoadAnswer::Fill:
-                return Send(format, Kind::Loaded);
+                return Send(to, format, Kind::Loaded);
             case LoadAnswer::NoFill:
-                return Send(format, Kind::NoFill);
+                return Send(to, format, Kind::NoFill);
             case LoadAnswer::Error:
-                return Send(format, Kind::Error, "NETWORK_ERROR: the ad could not be fetched");
+                return Send(to, format, Kind::Error, "NETWORK_ERROR: the ad could not be fetched");
             case LoadAnswer::TimeoutError:
-                return Send(format, Kind::Error, kTimeoutText);
+                return Send(to, format, Kind::Error, kTimeoutText);
             case LoadAnswer::Silent:
                 return;
         }

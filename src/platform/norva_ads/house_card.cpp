@@ -43,6 +43,7 @@ constexpr float kBreathAmount = 0.04f;
 constexpr double kLingerSeconds = 3.0;
 constexpr const char* kRingSprite = "badge_dot";
 constexpr engine::Color kRingColor{1.0f, 0.78f, 0.25f, 1.0f};
+constexpr engine::Color kRingTrackColor{1.0f, 0.95f, 0.85f, 1.0f};
 constexpr engine::Color kCountColor{0.36f, 0.20f, 0.05f, 1.0f};
 constexpr glm::vec2 kPanelSize{300.0f, 190.0f};
 constexpr glm::vec2 kPanelMargin{24.0f, 24.0f};
@@ -111,6 +112,11 @@ void HouseCard::Build() {
     engine::RectTransform& badge = engine::CreateElement(card.object(), "Kind", kBadgeSize, kBadgePosition);
     AddImage(badge, badge_icon_.c_str()).raycastTarget = false;
 
+    // The whole disc stays faintly in place, so that the part the countdown has used up still reads as a ring.
+    engine::RectTransform& track = engine::CreateElement(card.object(), "CountdownTrack", kRingSize, kRingPosition);
+    engine::Image& track_image = AddImage(track, kRingSprite);
+    track_image.color = kRingTrackColor;
+    track_image.raycastTarget = false;
     engine::RectTransform& ring = engine::CreateElement(card.object(), "Countdown", kRingSize, kRingPosition);
     engine::Image& ring_image = AddImage(ring, kRingSprite);
     ring_image.type = engine::ImageType::Filled;
