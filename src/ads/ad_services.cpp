@@ -62,6 +62,7 @@ void AdServices::Reset() {
     consent_to_collect_data_ = false;
     user_age_ = 1;
     holding_ = false;
+    held_volume_ = 1;
 }
 
 void AdServices::Init() {
@@ -167,10 +168,15 @@ void AdServices::DeliverPending(bool _success) {
 
 void AdServices::HandleAudio() {
     bool showing = ShowingNow(active_service);
-    if (engine::Engine::Exists()) {
+    // The sound is touched only when a show begins or ends, so the game's own volume holds between shows and no
+    // sound device is opened for a game that plays none.
+    if (engine::Engine::Exists() && showing != muted) {
         engine::Audio& audio = engine::Audio::Current();
-        audio.SetVolume(showing ? 0.0f : 1.0f);
-        if (showing != muted) audio.SetPaused(showing);
+        if (showing) held_volume_ = audio.volume();
+        audio.SetVolume(showing ? 0.0f : held_volume_);
+        audio.SetPaused(showing);
+    }
+    if (engine::Engine::Exists()) {
         // The game's own time stands still behind the ad, as its frames do on a phone.
         if (showing && !holding_) {
             held_time_scale_ = engine::Time::scale();

@@ -129,6 +129,7 @@ private:
     static inline int user_age_ = 1;
     static inline bool holding_ = false;
     static inline float held_time_scale_ = 1;
+    static inline float held_volume_ = 1;
 };
 
 }  // namespace Norvale

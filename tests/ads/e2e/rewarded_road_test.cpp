@@ -53,6 +53,7 @@ constexpr int kSettle = 2048;
 constexpr int kMeasure = 8192;
 constexpr float kAudible = 0.01f;
 constexpr float kSilent = 0.001f;
+constexpr float kPlayerVolume = 0.6f;
 
 float Level(const std::vector<float>& stereo) {
     double sum = 0;
@@ -192,6 +193,8 @@ TEST_F(RewardedRoad, AWatchedAdHoldsTheGameAndRewardsInALaterFrame) {
     engine::AudioSource& music = Music();
     int ticks = 0;
     engine::StartRoutine(CountFrames(&ticks), scene().Create("Ticker").id());
+    // The player's own volume, which the ad must give back as it found it.
+    engine::Audio::Current().SetVolume(kPlayerVolume);
     Play(0.2);
     ASSERT_GT(Loudness(), kAudible) << "the game's sound plays before the ad";
 
@@ -222,7 +225,7 @@ TEST_F(RewardedRoad, AWatchedAdHoldsTheGameAndRewardsInALaterFrame) {
     EXPECT_GT(engine::Time::time(), game_time);
     EXPECT_GT(ticks, ticks_then);
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_EQ(engine::Audio::Current().volume(), 1.0f);
+    EXPECT_EQ(engine::Audio::Current().volume(), kPlayerVolume);
     EXPECT_GT(Loudness(), kAudible) << "the sound comes back after the ad";
 }
 
