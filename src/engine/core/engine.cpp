@@ -11,7 +11,7 @@ Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(options) {
+Engine::Engine(EngineOptions options) {
     if (g_current) throw std::logic_error("only one engine may run at a time");
     g_current = this;
     Input::Reset();

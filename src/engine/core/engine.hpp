@@ -178,7 +178,6 @@ private:
     void Wake(Component& component);
     void MarkDestroying(Object& object);
 
-    EngineOptions options_;
     TimeState time_;
     bool in_frame_ = false;
     // How many engine callbacks are running now (wakes, handlers, routines, scene builds).
