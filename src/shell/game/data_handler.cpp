@@ -1,0 +1,89 @@
+#include "shell/game/data_handler.hpp"
+
+#include "economy/player_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "framework/persistence/data_manager.hpp"
+#include "shell/game/game_manager.hpp"
+#include "shell/game/room_hooks.hpp"
+#include "shell/game/scenes.hpp"
+
+#include <chrono>
+
+namespace {
+std::string_view ActiveSceneName() {
+    return engine::Engine::Current().activeScene().name();
+}
+// Developer keys answer only where cheats are on: a child at a keyboard must not trigger them.
+bool SaveKeyPressed() {
+    return SavedStats::GetStat("cheats_enabled", 0) == 1 && engine::Input::GetKeyDown(DataHandler::SAVE_KEY);
+}
+}  // namespace
+
+void DataHandler::Awake() {
+    MonoSingleton::Awake();
+    if (!registered()) return;
+    object().transform().SetParent(nullptr);
+    engine::Engine::Current().DontDestroyOnLoad(object());
+    savedStats = DataManager::LoadData<SavedStats>(SavedStats::SAVE_KEY).value_or(SavedStats{});
+    savedStats.InitializeStats();
+}
+
+void DataHandler::Update() {
+    timeSinceSave += engine::Time::delta();
+    if (timeSinceSave < SAVING_FREQUENCY && !SaveKeyPressed()) return;
+    SaveAllData();
+    timeSinceSave = 0;
+}
+
+void DataHandler::OnApplicationPause(bool _paused) {
+    RoomHooks::StopDraggingPet();
+    if (_paused) {
+        pausedBefore = true;
+        pauseTime = engine::WallClock::Now();
+        SaveAllData();
+        return;
+    }
+    if (!pausedBefore) return;
+    // The start screen and a rewarded ad count the same span themselves when they end.
+    if (GameManager::TimeAwayCountedElsewhere()) return;
+    double away = std::chrono::duration<double>(engine::WallClock::Now() - pauseTime).count();
+    // A clock set back gives no time at all rather than time taken away.
+    if (away < 0) away = 0;
+    RoomHooks::UpdatePetTimersBy(away);
+    RoomHooks::ReduceBuildTimesBy(away);
+}
+
+void DataHandler::OnApplicationQuit() {
+    SaveAllData();
+}
+
+void DataHandler::SaveAllData() {
+    if (ActiveSceneName() == SceneName(Scenes::Norvale_Intro)) return;
+    RoomHooks::SavePets();
+    SavePlayer();
+    RoomHooks::SaveShelf();
+    SaveGiftBoxes();
+    DataHandler* handler = instance();
+    SavedStats stats = handler ? handler->savedStats : SavedStats{};
+    stats.ReadDictionaryToKeyValue();
+    if (handler) handler->savedStats = stats;
+    DataManager::SaveData(SavedStats::SAVE_KEY, stats);
+}
+
+void DataHandler::SavePlayer() {
+    PlayerController::player.SetSaveDate();
+    if (ActiveSceneName() == SceneName(Scenes::MainMap)) PlayerController::SetMapSaveDate();
+    DataManager::SaveData(PLAYER_KEY, PlayerController::player);
+}
+
+void DataHandler::SaveGiftBoxes() {}
+
+Player DataHandler::LoadPlayerData() {
+    return DataManager::LoadData<Player>(PLAYER_KEY).value_or(Player(0));
+}
+
+std::string DataHandler::FormShelfItemPrefix() {
+    return std::string(ActiveSceneName()) + "_";
+}
