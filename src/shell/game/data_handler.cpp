@@ -1,5 +1,6 @@
 #include "shell/game/data_handler.hpp"
 
+#include "economy/coins/coin_controller.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -62,6 +63,8 @@ void DataHandler::OnApplicationQuit() {
 void DataHandler::SaveAllData() {
     if (ActiveSceneName() == SceneName(Scenes::Norvale_Intro)) return;
     RoomHooks::SavePets();
+    // A gift box's coins still in the air are paid before the wallet is written, so none is lost or paid twice.
+    if (CoinController* coins = CoinController::instance()) coins->PayPendingBoxCoins();
     SavePlayer();
     RoomHooks::SaveShelf();
     SaveGiftBoxes();
