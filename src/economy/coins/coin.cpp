@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
+#include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 
@@ -68,6 +69,7 @@ void Coin::Bob(bool up) {
 
 void Coin::OnPointerClick(engine::PointerEventData&) {
     if (!collectOnClick || isCollected || GameManager::InputShouldBeBlocked()) return;
+    if (CameraMovementController::cameraListening) return;
     CollectCoin(false);
 }
 

@@ -136,23 +136,20 @@ void CoinController::OnCoinClick(Coin& _coin, bool _isAutoCollected) {
     engine::Ref<CoinController> self(this);
     glm::vec3 start = _coin.transform().position();
     int reward = _coin.GetRewardAmount();
-    engine::tween::Value(_coin, 0.0f, 1.0f, animDuration,
-                         [self, coin, start](float v) {
-                             if (!self || !coin) return;
-                             float t = std::clamp(v, 0.0f, 1.0f);
-                             glm::vec3 end = (self->cam ? self->cam->transform().position() : glm::vec3(0.0f)) +
-                                             self->offset;
-                             glm::vec3 at = start + (end - start) * t;
-                             at.x += self->curve.Evaluate(t);
-                             coin->transform().SetPosition(at);
-                         })
-        .OnComplete([self, coin, _isAutoCollected, reward] {
-            if (self) self->OnCoinGain(_isAutoCollected, reward);
-            if (!coin) return;
-            engine::Transform* parent = coin->transform().parent();
-            bool inTemplate = parent && (!self || parent != &self->transform());
-            engine::Destroy(inTemplate ? parent->object() : coin->object());
-        });
+    engine::tween::Value(_coin, 0.0f, 1.0f, animDuration, [self, coin, start](float v) {
+        if (!self || !coin) return;
+        float t = std::clamp(v, 0.0f, 1.0f);
+        glm::vec3 end = (self->cam ? self->cam->transform().position() : glm::vec3(0.0f)) + self->offset;
+        glm::vec3 at = start + (end - start) * t;
+        at.x += self->curve.Evaluate(t);
+        coin->transform().SetPosition(at);
+    }).OnComplete([self, coin, _isAutoCollected, reward] {
+        if (self) self->OnCoinGain(_isAutoCollected, reward);
+        if (!coin) return;
+        engine::Transform* parent = coin->transform().parent();
+        bool inTemplate = parent && (!self || parent != &self->transform());
+        engine::Destroy(inTemplate ? parent->object() : coin->object());
+    });
 }
 
 void CoinController::OnCoinGain(bool _isAutoCollected, int _rewardAmount) {
@@ -201,7 +198,7 @@ void CoinController::SendGoldGainedEvent(int _goldGained) {
         std::string stat = fmt::format("{0}_{1}", n, ROOM_GOLD_STAT);
         if (SavedStats::GetStat(stat, 0) != 0) continue;
         SavedStats::SetStat(stat, 1);
-        GoogleEventsManager::SendCustomEvent("Progress", "Gold Gained In Room", fmt::format("{0}_{1}", n, "gold_gained"),
-                                             1);
+        GoogleEventsManager::SendCustomEvent("Progress", "Gold Gained In Room",
+                                             fmt::format("{0}_{1}", n, "gold_gained"), 1);
     }
 }

@@ -8,6 +8,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceSound(scene);
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);
 }
 

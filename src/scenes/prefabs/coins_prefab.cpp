@@ -149,7 +149,8 @@ CoinController& BuildCoins(engine::Scene& scene, engine::Camera& camera, const W
     controller.cam = engine::Ref<engine::Camera>(&camera);
     controller.counterDepth = kCounterDepth;
     controller.coinUI = engine::Ref<engine::RectTransform>(&wallet.coinIcon);
-    controller.coinBarAnimator = engine::Ref<engine::Animator>(wallet.coinIcon.object().GetComponent<engine::Animator>());
+    controller.coinBarAnimator =
+        engine::Ref<engine::Animator>(wallet.coinIcon.object().GetComponent<engine::Animator>());
     controller.animDuration = kFlightSeconds;
     controller.curve = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.45f, kFlightSwing, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
     controller.curve.SmoothTangents();
@@ -175,8 +176,7 @@ CoinController& BuildCoins(engine::Scene& scene, engine::Camera& camera, const W
         controller.spawnParams.push_back(
             {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = spot.actionState});
     }
-    if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance())
-        sounds->AddEffectAudioSource(source);
+    if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance()) sounds->AddEffectAudioSource(source);
     holder.SetActive(true);
     return controller;
 }

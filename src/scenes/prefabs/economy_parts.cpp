@@ -9,8 +9,8 @@
 
 namespace scenes::prefabs {
 
-engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite,
-                               glm::vec2 size, glm::vec2 at) {
+engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
+                               glm::vec2 at) {
     engine::RectTransform& holder = AddPanel(parent, std::move(name), sprite, size, at);
     auto& button = holder.object().AddComponent<engine::Button>();
     holder.object().AddComponent<ButtonOnClick>();

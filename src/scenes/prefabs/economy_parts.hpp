@@ -14,8 +14,8 @@ class RectTransform;
 namespace scenes::prefabs {
 
 // A rounded kit button of the given size, for a picture or label laid on it.
-engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite,
-                               glm::vec2 size, glm::vec2 at);
+engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
+                               glm::vec2 at);
 // A glossy disc with an icon.
 engine::Button& AddPressRoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
                                     std::string_view icon, float size, glm::vec2 at);

@@ -38,8 +38,8 @@ struct WalletParts {
     engine::RectTransform& screen;
 };
 
-// The wallet with its counter at the top right, the get-coins panel (a watched ad pays 30 coins) and, when the scene
-// has none yet, the no-ads panel.
+// The economy's sounds join the scene's sound manager (placed before); the wallet with its counter at the top right,
+// the get-coins panel (a watched ad pays 30 coins) and, when the scene has none yet, the no-ads panel.
 WalletParts BuildWallet(engine::Scene& scene);
 
 // Where a pet's action throws its coins: a spot in the room and the action state it belongs to.
@@ -51,8 +51,7 @@ struct CoinSpawnSpot {
 // The room's coins: the controller with a room coin and a gift-box coin template, the two bursts, and a floor
 // tagged for them to land on, reaching `floorHalfWidth` either way and from `floorNear` to `floorFar` in depth.
 CoinController& BuildCoins(engine::Scene& scene, engine::Camera& camera, const WalletParts& wallet,
-                           std::span<const CoinSpawnSpot> spots, float floorHalfWidth, float floorNear,
-                           float floorFar);
+                           std::span<const CoinSpawnSpot> spots, float floorHalfWidth, float floorNear, float floorFar);
 
 // The shop panel for the room's breeds (owned from the start, for sale and the special one) and the button that
 // opens it; the shop's can-afford badges join the wallet's list.

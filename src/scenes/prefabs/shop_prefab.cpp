@@ -6,6 +6,7 @@
 #include "economy/shop/notification.hpp"
 #include "economy/shop/purchased_pet_visual.hpp"
 #include "economy/shop/shop_controller.hpp"
+#include "engine/animator/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
@@ -36,8 +37,13 @@ constexpr float kTitleIcon = 96.0f;
 constexpr glm::vec2 kTitleAt{0.0f, 262.0f};
 constexpr float kCloseButton = 92.0f;
 constexpr glm::vec2 kCloseAt{378.0f, 262.0f};
-constexpr glm::vec2 kCradle{170.0f, 140.0f};
-constexpr glm::vec2 kPet{180.0f, 150.0f};
+constexpr glm::vec2 kCradle{170.0f, 150.0f};
+// The eggs' pictures are drawn for the room; in a card they show at this share, standing this high in the cradle box.
+constexpr float kCradleScale = 0.72f;
+constexpr float kCradleFoot = 14.0f;
+constexpr float kRockDegrees = 4.0f;
+constexpr float kRockSeconds = 3.0f;
+constexpr glm::vec2 kPet{170.0f, 140.0f};
 constexpr glm::vec2 kPreviewAt{0.0f, 30.0f};
 constexpr glm::vec2 kBuy{176.0f, 66.0f};
 constexpr glm::vec2 kBuyAt{0.0f, -70.0f};
@@ -53,7 +59,6 @@ const engine::Color kWindowTint = engine::Color::Hex(0xfff0f6);
 const engine::Color kPriceColor = engine::Color::White();
 const engine::Color kPriceOutline = engine::Color::Hex(0x2f7d3a);
 constexpr const char* kPetIdle = "adult00idle1";
-constexpr const char* kCradleIdle = "idle";
 
 std::shared_ptr<const PurchasableInfoSO> PriceOf(Pet::Breed breed) {
     for (const std::shared_ptr<PurchasableInfoSO>& info : GameSettings::Packaged().pets)
@@ -63,9 +68,12 @@ std::shared_ptr<const PurchasableInfoSO> PriceOf(Pet::Breed breed) {
 
 std::string_view RigOf(Pet::Breed breed) {
     switch (Pet::SpeciesOf(breed)) {
-        case Pet::Species::horse: return "horse";
-        case Pet::Species::bear: return "bear";
-        case Pet::Species::cat: break;
+        case Pet::Species::horse:
+            return "horse";
+        case Pet::Species::bear:
+            return "bear";
+        case Pet::Species::cat:
+            break;
     }
     return "cat";
 }
@@ -81,6 +89,44 @@ engine::SkeletonGraphic& Figure(engine::RectTransform& card, std::string name, s
     return figure;
 }
 
+std::shared_ptr<const engine::AnimatorController> Rocking() {
+    static std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        engine::AnimationClip rock;
+        rock.name = "CradleRock";
+        rock.length = kRockSeconds;
+        rock.loop = true;
+        rock.Rotation({{0.0f, glm::vec3(0.0f)},
+                       {kRockSeconds * 0.25f, glm::vec3(0, 0, kRockDegrees)},
+                       {kRockSeconds * 0.75f, glm::vec3(0, 0, -kRockDegrees)},
+                       {kRockSeconds, glm::vec3(0.0f)}});
+        controller->clips.push_back(rock);
+        controller->states.push_back({.name = "Rock", .clip = rock.name});
+        return controller;
+    }();
+    return made;
+}
+
+// The egg in its cradle, drawn from the eggs' pictures, rocking about the rocker's foot.
+engine::Object& Cradle(engine::RectTransform& card, const std::string& breedName) {
+    engine::RectTransform& cradle = engine::CreateElement(card, "Cradle", kCradle, kPreviewAt);
+    engine::RectTransform& rock = engine::CreateElement(cradle, "Rock", kCradle, glm::vec2(0.0f, -kCradle.y / 2));
+    rock.pivot = {0.5f, 0.0f};
+    rock.object().AddComponent<engine::Animator>().controller = Rocking();
+    struct Part {
+        const char* name;
+        std::string sprite;
+        glm::vec2 size;
+        float middle;
+    };
+    for (const Part& part :
+         {Part{"Rocker", "cradle-rocker", {180, 40}, 12}, Part{"Pillow", "cradle-pillow", {190, 60}, 36},
+          Part{"Egg", "egg-" + breedName, {120, 150}, 113}, Part{"Front", "cradle-front", {190, 110}, 50}})
+        AddPicture(rock, part.name, part.sprite, part.size * kCradleScale,
+                   glm::vec2(0.0f, kCradleFoot + part.middle * kCradleScale - kCradle.y / 2));
+    return cradle.object();
+}
+
 struct Card {
     engine::RectTransform& rect;
     PurchasedPetVisual& visual;
@@ -94,8 +140,7 @@ Card BuildCard(engine::RectTransform& window, Pet::Breed breed, glm::vec2 at) {
     visual.breed = breed;
     visual.isPremiumPet = Pet::IsSpecialBreed(breed);
     std::string rig(RigOf(breed));
-    engine::SkeletonGraphic& cradle = Figure(card, "Cradle", "cradle", breedName, kCradleIdle, kCradle);
-    visual.cradle = engine::Ref<engine::Object>(&cradle.object());
+    visual.cradle = engine::Ref<engine::Object>(&Cradle(card, breedName));
     engine::SkeletonGraphic& pet = Figure(card, "Pet", rig, breedName + "Child", kPetIdle, kPet);
     visual.pet = engine::Ref<AnimationsControllerUI>(&pet.object().AddComponent<AnimationsControllerUI>());
     // Until the shop looks at the saved stats, a pet stands only where no cradle does.
@@ -128,9 +173,9 @@ PetPurchasable& SellOnCard(Card& card, Pet::Breed breed, engine::Object& panel, 
     engine::Button& buy = AddPressButton(card.rect, "Buy", "button_green", kBuy, kBuyAt);
     engine::RectTransform& buyRect = *buy.object().GetComponent<engine::RectTransform>();
     AddPicture(buyRect, "Coin", "coin", glm::vec2(kBuyCoin), glm::vec2(-kBuy.x / 2 + kBuyCoin * 0.7f, 2.0f));
-    engine::Text& price = AddLabel(buyRect, "Price", "0", kPrice, glm::vec2(kBuyCoin * 0.45f, 2.0f),
-                                   {.size = kPriceText, .color = kPriceColor, .outline = kPriceOutline,
-                                    .outline_width = 5.0f});
+    engine::Text& price =
+        AddLabel(buyRect, "Price", "0", kPrice, glm::vec2(kBuyCoin * 0.45f, 2.0f),
+                 {.size = kPriceText, .color = kPriceColor, .outline = kPriceOutline, .outline_width = 5.0f});
     pet.priceText = engine::Ref<engine::Text>(&price);
     Notification& badge = Badge(buyRect, glm::vec2(kBuy.x / 2 - 6.0f, kBuy.y / 2 - 6.0f), true);
     badge.purchasables.emplace_back(&pet);
@@ -180,8 +225,8 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
                      kCardsTop - kCard.y / 2 - static_cast<float>(row) * step.y};
         Card card = BuildCard(window, breeds[i], at);
         previews.purchasedPetVisuals.emplace_back(&card.visual);
-        bool ownedFromStart = breeds[i] == Pet::Breed::tigerCat || breeds[i] == Pet::Breed::zebraHorse ||
-                              Pet::IsSpecialBreed(breeds[i]);
+        bool ownedFromStart =
+            breeds[i] == Pet::Breed::tigerCat || breeds[i] == Pet::Breed::zebraHorse || Pet::IsSpecialBreed(breeds[i]);
         if (ownedFromStart) {
             OwnedMark(card.rect, true);
             continue;
@@ -198,8 +243,8 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
     panel.SetActive(false);
 
     // The shop button, under the counter, with a badge that the first look into the shop puts out for this run.
-    engine::Button& button = AddPressRoundButton(walletParts.screen, "ShopButton", "button_orange", "icon_shop", kShopButton,
-                                                 kShopButtonAt);
+    engine::Button& button =
+        AddPressRoundButton(walletParts.screen, "ShopButton", "button_orange", "icon_shop", kShopButton, kShopButtonAt);
     engine::RectTransform& buttonRect = *button.object().GetComponent<engine::RectTransform>();
     buttonRect.SetAnchors(glm::vec2(1.0f), glm::vec2(1.0f));
     Notification& shopBadge = Badge(buttonRect, glm::vec2(kShopButton * 0.36f), false);

@@ -16,6 +16,7 @@
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "shell/hud/popup_panel.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
 namespace {
@@ -126,7 +127,17 @@ engine::Object& BuildGetCoinsPanel(engine::Scene& scene, PlayerController& walle
 }
 }  // namespace
 
+void AddEconomySounds() {
+    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
+    if (!sounds) return;
+    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(
+             {"QV-ui-purchase", "QV-ui-not-enough-money", "QV-coins-appear", "QV-coins-click", "QV-coins-collected"}))
+        sounds->AddNewAudioClip(std::move(clip));
+    sounds->UpdateDictionary();
+}
+
 WalletParts BuildWallet(engine::Scene& scene) {
+    AddEconomySounds();
     engine::Object& holder = scene.Create("PlayerController");
     holder.SetActive(false);
     auto& wallet = holder.AddComponent<PlayerController>();
@@ -147,9 +158,9 @@ WalletParts BuildWallet(engine::Scene& scene) {
                                              glm::vec2(-kCounterSize.x / 2 + kCoinIcon * 0.3f, 0.0f));
     auto& idle = coin.object().AddComponent<engine::Animator>();
     idle.controller = CoinIdle();
-    engine::Text& amount = AddLabel(counter, "CoinAmount", "0", kAmountSize, glm::vec2(12.0f, 2.0f),
-                                    {.size = kAmountText, .color = kAmountColor, .outline = kAmountOutline,
-                                     .outline_width = 6.0f});
+    engine::Text& amount =
+        AddLabel(counter, "CoinAmount", "0", kAmountSize, glm::vec2(12.0f, 2.0f),
+                 {.size = kAmountText, .color = kAmountColor, .outline = kAmountOutline, .outline_width = 6.0f});
 
     wallet.playerMoneyTextField = engine::Ref<engine::Text>(&amount);
     wallet.moneyTextAnimator = engine::Ref<engine::Animator>(&shake);
