@@ -19,4 +19,17 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    spawnCoinsFromBox = nullptr;
+    drawLockedClothes = nullptr;
+    unlockRewardedClothes = nullptr;
+    hasGiftArrows = nullptr;
+    addGiftArrowHint = nullptr;
+    removeGiftArrowHint = nullptr;
+    hideTutorialGiftIcons = nullptr;
+    panCameraTo = nullptr;
+    enableMapButton = nullptr;
+    showDressupNotification = nullptr;
+    giftItemUnboxed = nullptr;
+    isDraggedPet = nullptr;
+    resetDragPlacement = nullptr;
 }
