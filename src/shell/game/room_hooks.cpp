@@ -32,4 +32,8 @@ void RoomHooks::Clear() {
     giftItemUnboxed = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }

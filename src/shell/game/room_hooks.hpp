@@ -13,6 +13,10 @@ namespace engine {
 class Object;
 class Sprite;
 }  // namespace engine
+class SkeletonSlotAttachment;
+namespace Purchases {
+class ClothesPurchasable;
+}
 
 struct RoomHooks {
     // The room's pets: advance egg, sleep and age timers by seconds away (pause, start screen, rewarded ad).
@@ -37,6 +41,15 @@ struct RoomHooks {
     static inline std::function<bool()> dressUpActive;
     // The map's houses build on while the player is away.
     static inline std::function<void(double seconds)> reduceBuildTimesBy;
+    // Wardrobe, asked by the clothes items of the shop: when the selected pet wears the item (or, with `preview`,
+    // tries it on), bind the price bubble to that pet and the item and answer true.
+    static inline std::function<bool(Purchases::ClothesPurchasable& item, bool preview)> bindClothesPricePointer;
+    // Wardrobe: close the not-acquired popup (an item was just acquired).
+    static inline std::function<void()> closeLockedClothesPopup;
+    // Wardrobe: put a just-bought item on the selected pet as a worn item.
+    static inline std::function<void(const SkeletonSlotAttachment& item)> wearClothes;
+    // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
+    static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
     // Gift boxes reach the room's coins, shop, camera, HUD, wardrobe, awards, pets and drag controller through these.
     // The room coins spill a gift box's shower of `count` coins at a position; the box pays its amount itself.
@@ -96,6 +109,16 @@ struct RoomHooks {
     static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);
+    }
+    static bool BindClothesPricePointer(Purchases::ClothesPurchasable& item, bool preview) {
+        return bindClothesPricePointer && bindClothesPricePointer(item, preview);
+    }
+    static void CloseLockedClothesPopup() { Call(closeLockedClothesPopup); }
+    static void WearClothes(const SkeletonSlotAttachment& item) {
+        if (wearClothes) wearClothes(item);
+    }
+    static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
+        if (clothesCellShown) clothesCellShown(item);
     }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
