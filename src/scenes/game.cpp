@@ -9,6 +9,7 @@
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/prefabs/ad_panels.hpp"
 
 namespace scenes {
 namespace {
@@ -28,6 +29,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.applicationQuitDone.Connect([] { engine::io::Preferences::Save(); });
     // The framework root starts and ticks the ad services, and the configuration waits for their ad-quality step.
     Norvale::AdServices::Install();
+    prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.LoadScene(kIntroScene);
 }

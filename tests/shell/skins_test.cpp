@@ -9,6 +9,7 @@
 #include "engine/ui/ui_objects.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 #include "shell/skins/animations_looper.hpp"
+#include "shell/scenes/scenes_management.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 #include "shell/skins/blink.hpp"
 #include "shell/skins/skeleton_decorations.hpp"
@@ -57,8 +58,14 @@ protected:
         ShellTest::TearDown();
         engine::Rigs::Forget();
         BasePetsSkinController::progressBarRoom = nullptr;
-        BasePetsSkinController::previousRoomName = nullptr;
-        BasePetsSkinController::miniGamePetSkin = nullptr;
+        ScenesManagement::previousRoomName.clear();
+    }
+
+    // The scene changer that tells which pet was brought.
+    ScenesManagement& Scenes() {
+        if (!ScenesManagement::instance()) scene().Create("ScenesManagement").AddComponent<ScenesManagement>();
+        engine().FlushWakes();
+        return *ScenesManagement::instance();
     }
 
     engine::SkeletonAnimation& World(const std::string& rig, const std::string& skin, bool active = true) {
@@ -169,8 +176,8 @@ TEST_F(SkinsTest, MiniGamePetsWearTheBroughtSkinOrTheDefault) {
         std::string room = c.progressRoom;
         std::string brought = c.broughtSkin;
         BasePetsSkinController::progressBarRoom = [room] { return room; };
-        BasePetsSkinController::previousRoomName = [] { return std::string("Cats"); };
-        BasePetsSkinController::miniGamePetSkin = [brought] { return brought; };
+        ScenesManagement::previousRoomName = "Cats";
+        Scenes().miniGamePetSkin = brought;
         engine::SkeletonAnimation& pet = World("tiny", "");
         engine::Object& holder = scene().Create("Skins");
         holder.SetActive(false);

@@ -27,14 +27,10 @@ public:
     std::string defaultPetSkin;
     std::string petSkin;
 
-    // Where the scene changes and the mini-game's progress bar tell this controller about the visit; the scene
-    // changer and the progress bar install them while they exist. Unset, no pet counts as brought.
-    // The room (its scene name) that the scene's progress bar belongs to.
+    // The room (its scene name) that the scene's progress bar belongs to; the progress bar installs it while it
+    // exists. Unset, no pet counts as brought. The room the player came from and the brought pet's skin come from
+    // the scene changer.
     static inline std::function<std::string()> progressBarRoom;
-    // The room (its scene name) the player came from.
-    static inline std::function<std::string()> previousRoomName;
-    // The skin of the pet chosen for the mini-game.
-    static inline std::function<std::string()> miniGamePetSkin;
 
     void Awake() override;
 
