@@ -10,6 +10,8 @@
 #include "framework/settings.hpp"
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
+#include "scenes/stand_in/cats_room_stand_in.hpp"
+#include "shell/game/scenes.hpp"
 
 namespace scenes {
 namespace {
@@ -31,6 +33,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     Norvale::AdServices::Install();
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomStandIn);
     engine.LoadScene(kIntroScene);
 }
 

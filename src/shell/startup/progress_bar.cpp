@@ -1,6 +1,7 @@
 #include "shell/startup/progress_bar.hpp"
 
-#include "engine/ui/image.hpp"
+#include "engine/core/object.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 #include <algorithm>
 
@@ -8,7 +9,10 @@ void ProgressBar::SetValue(float _value) {
     float clamped = std::clamp(_value, 0.0f, 1.0f);
     bool changed = clamped != value_;
     value_ = clamped;
-    if (fill) fill->fillAmount = value_;
+    if (fill) {
+        fill->SetAnchors({0.0f, 0.0f}, {value_, 1.0f});
+        fill->object().SetActive(value_ > 0.0f);
+    }
     if (changed) onValueChanged.Emit(value_);
     if (value_ < 1.0f || doneReported_ || !onDone_) return;
     doneReported_ = true;

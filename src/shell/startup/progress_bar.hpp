@@ -8,13 +8,13 @@
 #include <functional>
 
 namespace engine {
-class Image;
+class RectTransform;
 }
 
 class ProgressBar : public engine::Component {
 public:
-    // The image whose fill shows the value.
-    engine::Ref<engine::Image> fill;
+    // The fill, stretched inside its parent from the left edge to the value's share of the width.
+    engine::Ref<engine::RectTransform> fill;
     engine::Signal<float> onValueChanged;
 
     float value() const { return value_; }
