@@ -90,10 +90,10 @@ void BuildSwitches(engine::RectTransform& screen, Sounds::SoundsController& soun
         if (held) held->MuteMusic();
     });
     Corner(*music.object().GetComponent<engine::RectTransform>(), {1.0f, 0.0f}, kMusicAt);
-    engine::Button& effects = AddPressButton(screen, "SoundsButton", "button_purple", kSoundsOn, kSwitchSize, {},
-                                             [held] {
-                                                 if (held) held->MuteSounds();
-                                             });
+    engine::Button& effects =
+        AddPressButton(screen, "SoundsButton", "button_purple", kSoundsOn, kSwitchSize, {}, [held] {
+            if (held) held->MuteSounds();
+        });
     Corner(*effects.object().GetComponent<engine::RectTransform>(), {1.0f, 0.0f}, kSoundsAt);
 
     auto& pictures = screen.object().AddComponent<SoundsUiController>();
@@ -120,9 +120,10 @@ StartScreenController& BuildStartScreen(engine::Scene& scene, Sounds::SoundsCont
     veil.color = kVeil;
     engine::RectTransform& logo = AddPicture(screen, "Logo", "logo", kLogoSize, {});
     Corner(logo, {0.5f, 1.0f}, {0.0f, -kLogoFromTop - kLogoSize.y * 0.5f});
-    engine::Button& play = AddPressButton(screen, "PlayButton", "button_green", "icon_play", kPlaySize, kPlayAt, [held] {
-        if (held) held->UnpauseGame();
-    });
+    engine::Button& play =
+        AddPressButton(screen, "PlayButton", "button_green", "icon_play", kPlaySize, kPlayAt, [held] {
+            if (held) held->UnpauseGame();
+        });
     auto& pulse = play.object().AddComponent<Pulsate>();
     pulse.amplitude = kPlayPulse;
     pulse.frequency = kPlayPulseFrequency;
@@ -150,10 +151,10 @@ StartScreenController& BuildStartScreen(engine::Scene& scene, Sounds::SoundsCont
     hud.sortingOrder = kPauseButtonOrder;
     engine::RectTransform& hudRoot = engine::CreateElement(hud, "Pause", glm::vec2(0.0f));
     hudRoot.Stretch();
-    engine::Button& pause = AddPressButton(hudRoot, "PauseButton", "button_yellow", "icon_pause", kPauseSize, {},
-                                           [held] {
-                                               if (held) held->PauseGame();
-                                           });
+    engine::Button& pause =
+        AddPressButton(hudRoot, "PauseButton", "button_yellow", "icon_pause", kPauseSize, {}, [held] {
+            if (held) held->PauseGame();
+        });
     Corner(*pause.object().GetComponent<engine::RectTransform>(), {1.0f, 1.0f}, kPauseAt);
 
     controller.startScreen = engine::Ref<engine::Object>(&screen.object());

@@ -1,6 +1,7 @@
-// playtest for the game itself: the runner with the game's own start.
+// playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/scripted_runs.hpp"
 
 #include "engine/io/files.hpp"
 #include "engine/render/render_service.hpp"
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
         engine::io::SetDataFolder(data);
         scenes::StartGame(engine, engine.Get<engine::RenderService>(), options.settings);
     };
+    game.enter = [](engine::Engine& engine, const std::string& scene) { scenes::EnterScene(engine, scene); };
+    game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
     return playtest::Main(argc, argv, std::move(game));
 }
