@@ -71,6 +71,7 @@ const std::map<std::string, std::vector<std::string>> kKit = {
     {"logo", {"logo"}},
     {"wipe", {"wipe_paw", "wipe_heart", "wipe_star", "wipe_cloud"}},
     {"start", {"start_play", "start_backdrop", "start_rays"}},
+    {"intro_sky", {"intro_sky"}},
     {"appicon", {"icon"}},
 };
 

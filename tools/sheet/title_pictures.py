@@ -184,8 +184,37 @@ def owl_shadow():
     owl('intro_owl_shadow', svg)
 
 
+def intro_sky():
+    # The intro's backdrop, as wide as a 22:9 window: a pastel sky, drifting clouds and two rows of soft hills.
+    W, H = 1760, 720
+    svg = Svg(W, H)
+    sky = svg.gid()
+    svg.defs.append(f'<linearGradient id="{sky}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b9dfff"/>'
+                    f'<stop offset="0.65" stop-color="#e6f2ff"/><stop offset="1" stop-color="#fff0f6"/></linearGradient>')
+    svg.add(f'<rect width="{W}" height="{H}" fill="url(#{sky})"/>')
+    glow = svg.gid()
+    svg.defs.append(f'<radialGradient id="{glow}"><stop offset="0" stop-color="#fffbe0" stop-opacity="0.9"/>'
+                    f'<stop offset="1" stop-color="#fffbe0" stop-opacity="0"/></radialGradient>')
+    svg.add(f'<circle cx="{W / 2}" cy="300" r="460" fill="url(#{glow})"/>')
+    for cx, cy, k, op in ((180, 150, 1.0, 0.8), (520, 80, 0.7, 0.6), (1250, 110, 0.9, 0.75), (1600, 210, 1.1, 0.8),
+                          (880, 40, 0.6, 0.5), (300, 380, 0.8, 0.55), (1480, 420, 0.7, 0.5)):
+        puffs = ''.join(f'<circle cx="{cx + dx * k}" cy="{cy + dy * k}" r="{r * k}"/>'
+                        for dx, dy, r in ((-60, 10, 36), (-20, -12, 48), (30, -4, 42), (70, 12, 30)))
+        svg.add(f'<g fill="#ffffff" opacity="{op}">{puffs}<rect x="{cx - 90 * k}" y="{cy + 6 * k}" width="{180 * k}" '
+                f'height="{36 * k}" rx="{18 * k}"/></g>')
+    far = f'M0,560 C220,500 420,520 620,560 C820,600 1000,510 1220,520 C1420,530 1600,580 {W},540 L{W},{H} L0,{H} Z'
+    near = f'M0,640 C180,590 400,600 600,640 C800,680 1000,600 1200,610 C1420,620 1580,660 {W},630 L{W},{H} L0,{H} Z'
+    svg.add(f'<path d="{far}" fill="{svg.lit("#cfeedc", cx=0.5, cy=0.0, r=1.0, hi=0.3, lo=0.05)}"/>')
+    svg.add(f'<path d="{near}" fill="{svg.lit("#a8e0b8", cx=0.5, cy=0.0, r=1.0, hi=0.3, lo=0.08)}"/>')
+    for x, y, c in ((140, 660, '#ffb3d1'), (330, 640, '#fff1a8'), (560, 662, '#d8c4ff'), (1180, 640, '#ffb3d1'),
+                    (1390, 652, '#fff1a8'), (1620, 664, '#d8c4ff'), (760, 690, '#fff1a8'), (960, 660, '#ffb3d1')):
+        svg.add(''.join(f'<circle cx="{x + 7 * math.cos(a)}" cy="{y + 7 * math.sin(a)}" r="5" fill="{c}"/>'
+                        for a in (0, 1.26, 2.51, 3.77, 5.03)) + f'<circle cx="{x}" cy="{y}" r="4" fill="#ffd35a"/>')
+    save('intro_sky', 'intro_sky', svg)
+
+
 for draw in (owl_body, owl_head, owl_tuft, owl_eye, owl_iris, owl_lids, owl_beak, owl_wing, owl_wing_open, owl_foot,
-             owl_shadow):
+             owl_shadow, intro_sky):
     draw()
 
 # ---------------------------------------------------------------- wipe shapes
@@ -320,18 +349,19 @@ def start_backdrop():
     W, H = 860, 500
     svg = Svg(W, H)
     i = svg.gid()
-    svg.defs.append(f'<linearGradient id="{i}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/>'
-                    f'<stop offset="1" stop-color="#e9f4ff"/></linearGradient>')
+    # One gradient over the whole card, so the puffs melt into one cloud.
+    svg.defs.append(f'<linearGradient id="{i}" gradientUnits="userSpaceOnUse" x1="0" y1="40" x2="0" y2="470">'
+                    f'<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#e4efff"/></linearGradient>')
     f = svg.gid()
     svg.defs.append(f'<filter id="{f}" x="-10%" y="-10%" width="120%" height="120%">'
                     f'<feGaussianBlur stdDeviation="10"/></filter>')
-    puffs = [(150, 250, 130), (280, 170, 150), (440, 140, 170), (600, 170, 150), (720, 250, 125), (300, 320, 140),
-             (560, 320, 140), (430, 300, 150)]
+    puffs = [(150, 260, 124), (280, 196, 140), (440, 172, 150), (600, 196, 140), (716, 260, 120), (300, 330, 130),
+             (560, 330, 130), (430, 320, 140)]
     body = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in puffs)
     svg.add(f'<g filter="url(#{f})" fill="#a98be0" opacity="0.35" transform="translate(0 16)">{body}</g>')
     svg.add(f'<g fill="url(#{i})" opacity="0.92">{body}</g>')
     svg.add(f'<g fill="#ffffff" opacity="0.7">'
-            f'<ellipse cx="330" cy="110" rx="120" ry="34"/><ellipse cx="560" cy="120" rx="90" ry="26"/></g>')
+            f'<ellipse cx="340" cy="120" rx="110" ry="30"/><ellipse cx="560" cy="136" rx="84" ry="24"/></g>')
     save('start', 'start_backdrop', svg)
 
 
@@ -357,7 +387,7 @@ def start_rays():
 for draw in (start_play, start_backdrop, start_rays):
     draw()
 
-SCALES = {'intro': 2, 'wipe': 1, 'start': 2}
+SCALES = {'intro': 2, 'intro_sky': 0.5, 'wipe': 1, 'start': 2}
 for atlas, sprites in tables.items():
     with open(os.path.join(ART, atlas, 'atlas.json'), 'w') as f:
         json.dump({"scale": SCALES[atlas], "sprites": sprites}, f, indent=1, sort_keys=True)
