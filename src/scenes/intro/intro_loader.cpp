@@ -2,6 +2,7 @@
 // brings in, with the loader and the scene selector that choose and load the first scene behind it.
 #include "engine/audio/audio.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/ui/image.hpp"
@@ -13,16 +14,23 @@
 
 namespace scenes {
 namespace {
+// The intro rig's unit is 400 pixels of a 720-line screen; the view shows 1.8 units, from below the logo's foot to
+// above the perched owl.
 constexpr float kCameraDistance = -10.0f;
-constexpr float kViewHalfHeight = 5.0f;
+constexpr float kViewHalfHeight = 0.9f;
+constexpr float kViewCentreY = 0.6f;
 const engine::Color kSky = engine::Color::Hex(0xe6f2ff);
+// The sky is drawn at 100 pixels a unit; the rig's unit is four times that.
+constexpr float kSkyScale = 0.25f;
+constexpr float kSkyDepth = 1.0f;
 
 constexpr const char* kIntroRig = "intro";
 constexpr const char* kFirstAnimation = "intro";
-constexpr const char* kIntroClip = "QV-ui-gift-received";
+constexpr const char* kIntroClip = "QV-intro-jingle";
+constexpr const char* kSkySprite = "intro_sky";
 
-constexpr glm::vec2 kBarSize{560.0f, 56.0f};
-constexpr float kBarFromBottom = 110.0f;
+constexpr glm::vec2 kBarSize{520.0f, 52.0f};
+constexpr float kBarFromBottom = 62.0f;
 // The fill sits inside the frame's rim.
 constexpr glm::vec2 kFillInset{10.0f, 9.0f};
 // Kit bars are drawn at twice their size; their corners are shown at half.
@@ -58,11 +66,16 @@ ProgressBar& PlaceProgressBar(engine::Scene& scene, engine::Object*& holder) {
 
 void PlaceIntroLoader(engine::Scene& scene) {
     engine::Object& eye = scene.Create("Main Camera");
-    eye.transform().SetPosition({0.0f, 0.0f, kCameraDistance});
+    eye.transform().SetPosition({0.0f, kViewCentreY, kCameraDistance});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kViewHalfHeight;
     camera.clearColor = kSky;
+
+    engine::Object& sky = scene.Create("Sky");
+    sky.transform().SetPosition({0.0f, kViewCentreY, kSkyDepth});
+    sky.transform().SetLocalScale(kSkyScale);
+    sky.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprites::Find(kSkySprite);
 
     engine::Object& figure = scene.Create("Intro");
     auto& animation = figure.AddComponent<engine::SkeletonAnimation>(kIntroRig);

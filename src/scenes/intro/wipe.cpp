@@ -10,18 +10,19 @@ namespace scenes {
 namespace {
 // Above the game's interface and its panels.
 constexpr int kWipeSortingOrder = 1000;
-// The shape at scale one; at ScenesManagement's open scale it uncovers even a 22:9 window.
-constexpr float kShapeSize = 440.0f;
+// The box the shapes are drawn for, at scale one; at ScenesManagement's open scale each uncovers a 22:9 window.
+constexpr float kShapeSize = 470.0f;
 const engine::Color kVeil = engine::Color::Hex(0x8a63c9);
-constexpr const char* kDefaultShape = "icon_heart";
+constexpr const char* kDefaultShape = "wipe_paw";
 
 struct SceneShape {
     Scenes scene;
     const char* sprite;
 };
 constexpr SceneShape kSceneShapes[] = {
-    {Scenes::CatsRoom, "icon_heart"},
-    {Scenes::MainMap, "icon_star"},
+    {Scenes::CatsRoom, "wipe_heart"},
+    {Scenes::HorsesRoom, "wipe_star"},
+    {Scenes::MainMap, "wipe_cloud"},
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "ads/panels/panel_ad_controller.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/render/sprites.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
@@ -23,18 +24,24 @@ constexpr int kStartScreenOrder = 800;
 constexpr int kFadeOrder = 900;
 constexpr int kPauseButtonOrder = 20;
 
-const engine::Color kVeil{1.0f, 0.94f, 0.97f, 0.55f};
-constexpr glm::vec2 kLogoSize{600.0f, 309.0f};
-constexpr float kLogoFromTop = 36.0f;
-constexpr float kPlaySize = 230.0f;
-constexpr glm::vec2 kPlayAt{0.0f, -120.0f};
+const engine::Color kVeil{1.0f, 0.94f, 0.97f, 0.45f};
+// The title sits on a cloud card with slow sun rays behind it; the play button hangs from the card's lower edge.
+constexpr glm::vec2 kCardSize{860.0f, 500.0f};
+constexpr glm::vec2 kCardAt{0.0f, 70.0f};
+constexpr glm::vec2 kRaysSize{760.0f, 760.0f};
+constexpr float kRaysTurnSeconds = 40.0f;
+constexpr float kFullTurn = 360.0f;
+constexpr glm::vec2 kLogoSize{580.0f, 299.0f};
+constexpr glm::vec2 kLogoAt{0.0f, 150.0f};
+constexpr glm::vec2 kPlaySize{236.0f, 244.0f};
+constexpr glm::vec2 kPlayAt{0.0f, -140.0f};
 constexpr float kPlayPulse = 0.05f;
 constexpr float kPlayPulseFrequency = 3.5f;
 constexpr float kSwitchSize = 110.0f;
 constexpr glm::vec2 kMusicAt{-200.0f, 80.0f};
 constexpr glm::vec2 kSoundsAt{-76.0f, 80.0f};
-constexpr glm::vec2 kPanelAdSize{360.0f, 110.0f};
-constexpr glm::vec2 kPanelAdAt{206.0f, 80.0f};
+constexpr glm::vec2 kPanelAdSize{320.0f, 100.0f};
+constexpr glm::vec2 kPanelAdAt{186.0f, 75.0f};
 constexpr float kPauseSize = 96.0f;
 constexpr glm::vec2 kPauseAt{-66.0f, -160.0f};
 
@@ -118,12 +125,22 @@ StartScreenController& BuildStartScreen(engine::Scene& scene, Sounds::SoundsCont
     // The veil takes the taps meant for the room below.
     auto& veil = screen.object().AddComponent<engine::Image>();
     veil.color = kVeil;
-    engine::RectTransform& logo = AddPicture(screen, "Logo", "logo", kLogoSize, {});
-    Corner(logo, {0.5f, 1.0f}, {0.0f, -kLogoFromTop - kLogoSize.y * 0.5f});
-    engine::Button& play =
-        AddPressButton(screen, "PlayButton", "button_green", "icon_play", kPlaySize, kPlayAt, [held] {
-            if (held) held->UnpauseGame();
-        });
+    engine::RectTransform& rays = AddPicture(screen, "Rays", "start_rays", kRaysSize, kCardAt);
+    engine::tween::RotateLocal(rays, {0.0f, 0.0f, -kFullTurn}, kRaysTurnSeconds)
+        .Ease(engine::Ease::Linear)
+        .Loop(engine::tween::kInfinite)
+        .IgnoreTimeScale();
+    AddPicture(screen, "Card", "start_backdrop", kCardSize, kCardAt);
+    AddPicture(screen, "Logo", "logo", kLogoSize, kLogoAt);
+    engine::RectTransform& playHolder = engine::CreateElement(screen, "PlayButton", kPlaySize, kPlayAt);
+    auto& play = playHolder.object().AddComponent<engine::Button>();
+    // The picture takes the taps for the whole button.
+    AddPicture(playHolder, "Face", "start_play", kPlaySize, {}).object().GetComponent<engine::Image>()->raycastTarget =
+        true;
+    playHolder.object().AddComponent<ButtonOnClick>();
+    play.onClick.Connect(engine::Ref<engine::Button>(&play), [held] {
+        if (held) held->UnpauseGame();
+    });
     auto& pulse = play.object().AddComponent<Pulsate>();
     pulse.amplitude = kPlayPulse;
     pulse.frequency = kPlayPulseFrequency;
