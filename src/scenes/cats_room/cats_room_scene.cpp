@@ -9,6 +9,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
     cats_room::PlaceHints(scene);
+    cats_room::PlaceGifts(scene);
 }
 
 }  // namespace scenes

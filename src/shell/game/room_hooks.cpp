@@ -20,13 +20,6 @@ void RoomHooks::Clear() {
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
     spawnCoinsFromBox = nullptr;
-    drawLockedClothes = nullptr;
-    unlockRewardedClothes = nullptr;
-    hasGiftArrows = nullptr;
-    addGiftArrowHint = nullptr;
-    removeGiftArrowHint = nullptr;
-    hideTutorialGiftIcons = nullptr;
-    panCameraTo = nullptr;
     enableMapButton = nullptr;
     showDressupNotification = nullptr;
     giftItemUnboxed = nullptr;

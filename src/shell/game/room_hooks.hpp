@@ -11,7 +11,6 @@
 
 namespace engine {
 class Object;
-class Sprite;
 }  // namespace engine
 class SkeletonSlotAttachment;
 namespace Purchases {
@@ -51,22 +50,9 @@ struct RoomHooks {
     // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
     static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
-    // Gift boxes reach the room's coins, shop, camera, HUD, wardrobe, awards, pets and drag controller through these.
+    // Gift boxes reach the room's coins, HUD, wardrobe, awards, pets and drag controller through these.
     // The room coins spill a gift box's shower of `count` coins at a position; the box pays its amount itself.
     static inline std::function<void(int count, glm::vec3 position)> spawnCoinsFromBox;
-    // The shop draws a clothes item that is not daily, not free and not owned, and remembers it; false when none is
-    // left.
-    static inline std::function<bool()> drawLockedClothes;
-    // The shop unlocks the clothes item it drew and answers its picture and the picture's scale.
-    static inline std::function<std::pair<const engine::Sprite*, float>()> unlockRewardedClothes;
-    // The scene's gift arrows: whether there are any, and adding and removing a gift's position.
-    static inline std::function<bool()> hasGiftArrows;
-    static inline std::function<void(glm::vec3 position)> addGiftArrowHint;
-    static inline std::function<void(glm::vec3 position)> removeGiftArrowHint;
-    // The tutorial arrow stops showing its gift icons.
-    static inline std::function<void()> hideTutorialGiftIcons;
-    // The room's camera glides so that x is centred.
-    static inline std::function<void(float x, float duration)> panCameraTo;
     // The HUD's map button becomes available (a room level was reached).
     static inline std::function<void()> enableMapButton;
     // The wardrobe button's badge shows whether something new is there.
@@ -92,15 +78,6 @@ struct RoomHooks {
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
     static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
-    static bool DrawLockedClothes() { return drawLockedClothes && drawLockedClothes(); }
-    static std::pair<const engine::Sprite*, float> UnlockRewardedClothes() {
-        return unlockRewardedClothes ? unlockRewardedClothes() : std::pair<const engine::Sprite*, float>{nullptr, 1.0f};
-    }
-    static bool HasGiftArrows() { return hasGiftArrows && hasGiftArrows(); }
-    static void AddGiftArrowHint(glm::vec3 position) { Call(addGiftArrowHint, position); }
-    static void RemoveGiftArrowHint(glm::vec3 position) { Call(removeGiftArrowHint, position); }
-    static void HideTutorialGiftIcons() { Call(hideTutorialGiftIcons); }
-    static void PanCameraTo(float x, float duration) { Call(panCameraTo, x, duration); }
     static void EnableMapButton() { Call(enableMapButton); }
     static void ShowDressupNotification() { Call(showDressupNotification); }
     static void GiftItemUnboxed(const std::string& giftName) {
