@@ -19,4 +19,6 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    showDressUpNotificationIfAvailable = nullptr;
+    openWardrobe = nullptr;
 }

@@ -30,6 +30,11 @@ struct RoomHooks {
     static inline std::function<bool()> dressUpActive;
     // The map's houses build on while the player is away.
     static inline std::function<void(double seconds)> reduceBuildTimesBy;
+    // The wardrobe button's badge shows itself when clothes became available (the daily bonus calls it after a
+    // claim, as claimed days unlock clothes).
+    static inline std::function<void()> showDressUpNotificationIfAvailable;
+    // The HUD's wardrobe button opens the wardrobe.
+    static inline std::function<void()> openWardrobe;
 
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
@@ -44,6 +49,8 @@ struct RoomHooks {
     static void SaveShelf() { Call(saveShelf); }
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
+    static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
+    static void OpenWardrobe() { Call(openWardrobe); }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();
