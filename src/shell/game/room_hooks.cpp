@@ -21,4 +21,8 @@ void RoomHooks::Clear() {
     reduceBuildTimesBy = nullptr;
     showDressUpNotificationIfAvailable = nullptr;
     openWardrobe = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }
