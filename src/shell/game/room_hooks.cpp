@@ -25,4 +25,17 @@ void RoomHooks::Clear() {
     closeLockedClothesPopup = nullptr;
     wearClothes = nullptr;
     clothesCellShown = nullptr;
+    spawnCoinsFromBox = nullptr;
+    drawLockedClothes = nullptr;
+    unlockRewardedClothes = nullptr;
+    hasGiftArrows = nullptr;
+    addGiftArrowHint = nullptr;
+    removeGiftArrowHint = nullptr;
+    hideTutorialGiftIcons = nullptr;
+    panCameraTo = nullptr;
+    enableMapButton = nullptr;
+    showDressupNotification = nullptr;
+    giftItemUnboxed = nullptr;
+    isDraggedPet = nullptr;
+    resetDragPlacement = nullptr;
 }
