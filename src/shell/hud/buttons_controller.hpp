@@ -71,6 +71,8 @@ public:
     bool horsesRoomActive = false;
     bool bearsRoomActive = false;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
     void TryToEnableButtons();
