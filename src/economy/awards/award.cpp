@@ -28,7 +28,22 @@ void Award::OnEnable() {
     if (visualImage) visualImage->color = SeenUnboxed() ? engine::Color::White() : inactiveColor;
 }
 
-bool Award::GetUnboxed() const {
+void Award::FindNamedItems() {
+    std::vector<std::string> missing;
+    for (const std::string& name : correspondingItemNames) {
+        engine::Object* found = engine::Engine::Current().Find(name, true);
+        GiftItem* gift = found ? found->GetComponent<GiftItem>() : nullptr;
+        if (gift)
+            correspondingItems.emplace_back(gift);
+        else
+            missing.push_back(name);
+    }
+    correspondingItemNames = std::move(missing);
+}
+
+bool Award::GetUnboxed() {
+    if (!correspondingItemNames.empty()) FindNamedItems();
+    if (!correspondingItemNames.empty()) return false;
     return std::all_of(correspondingItems.begin(), correspondingItems.end(),
                        [](const auto& item) { return item && item->GetUnboxed(); });
 }

@@ -24,6 +24,9 @@ public:
     engine::Color inactiveColor = engine::Color::Hex(0x6f5a8a);
     engine::Ref<engine::Image> visualImage;
     std::vector<engine::Ref<GiftItem>> correspondingItems;
+    // Gifts named by their objects, found in the scene when first asked about (the room's gifts may be placed after
+    // the awards list). A name not found counts as a gift not yet open.
+    std::vector<std::string> correspondingItemNames;
     engine::Ref<engine::Object> awardRevealEffect;
     engine::Ref<engine::Object> itemRevealContainer;
     std::string savedStatKey;
@@ -32,10 +35,13 @@ public:
     void OnEnable() override;
 
     // Every gift of the award is open; an award without gifts is earned.
-    bool GetUnboxed() const;
+    bool GetUnboxed();
     // Earned, and seen since it was earned.
     bool SeenUnboxed();
     void Reveal(float _duration);
     // The seen-state stat's key: the room's name, the award's object name and the suffix; built once.
     const std::string& StatKey();
+
+private:
+    void FindNamedItems();
 };

@@ -18,7 +18,11 @@ ParticleSystem* UiParticles::System() const {
 }
 
 void UiParticles::Awake() {
-    if (ParticleSystem* system = System()) system->drawInWorld = false;
+    ParticleSystem* system = System();
+    if (!system) return;
+    system->drawInWorld = false;
+    // The system's blending (additive sparkles) carries over to the canvas.
+    material = system->material;
 }
 
 const Texture* UiParticles::texture() const {

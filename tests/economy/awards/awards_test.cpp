@@ -31,7 +31,9 @@ protected:
         controller->itemsMaskRect = engine::Ref<engine::RectTransform>(&window);
         controller->hint = engine::Ref<engine::Object>(&engine::CreateElement(*list, "Hint", {40, 40}).object());
         content = &engine::CreateElement(window, "Content", {400, 200});
-        button = &engine::CreateElement(canvas, "ButtonBadge", {30, 30}).object().AddComponent<AwardItemsButtonNotification>();
+        button = &engine::CreateElement(canvas, "ButtonBadge", {30, 30})
+                      .object()
+                      .AddComponent<AwardItemsButtonNotification>();
         controller->buttonNotifications.emplace_back(button);
     }
     void TearDown() override {
@@ -65,7 +67,9 @@ protected:
         Frames(1);
     }
 
-    static int Seen(UnseenAwardItemNotification& badge) { return SavedStats::GetStat(badge.award->StatKey(), Award::NEVER_SEEN); }
+    static int Seen(UnseenAwardItemNotification& badge) {
+        return SavedStats::GetStat(badge.award->StatKey(), Award::NEVER_SEEN);
+    }
 
     engine::Object* list = nullptr;
     engine::RectTransform* content = nullptr;
