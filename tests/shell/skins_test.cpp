@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
+#include "shell/scenes/scenes_management.hpp"
 #include "shell/skins/animations_looper.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 #include "shell/skins/blink.hpp"
@@ -57,8 +58,14 @@ protected:
     void TearDown() override {
         ShellTest::TearDown();
         engine::Rigs::Forget();
-        BasePetsSkinController::previousRoomName = nullptr;
-        BasePetsSkinController::miniGamePetSkin = nullptr;
+        ScenesManagement::previousRoomName.clear();
+    }
+
+    // The scene changer that tells which pet was brought.
+    ScenesManagement& Scenes() {
+        if (!ScenesManagement::instance()) scene().Create("ScenesManagement").AddComponent<ScenesManagement>();
+        engine().FlushWakes();
+        return *ScenesManagement::instance();
     }
 
     engine::SkeletonAnimation& World(const std::string& rig, const std::string& skin, bool active = true) {
@@ -173,8 +180,8 @@ TEST_F(SkinsTest, MiniGamePetsWearTheBroughtSkinOrTheDefault) {
             progress = &scene().Create("GiftProgress");
             progress->AddComponent<GiftProgressHandlerController>().correspondingScene = *SceneByName(room);
         }
-        BasePetsSkinController::previousRoomName = [] { return std::string("CatsRoom"); };
-        BasePetsSkinController::miniGamePetSkin = [brought] { return brought; };
+        ScenesManagement::previousRoomName = "CatsRoom";
+        Scenes().miniGamePetSkin = brought;
         engine::SkeletonAnimation& pet = World("tiny", "");
         engine::Object& holder = scene().Create("Skins");
         holder.SetActive(false);

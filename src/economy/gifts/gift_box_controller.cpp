@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/room_hooks.hpp"
 
 #include <algorithm>
@@ -83,8 +84,10 @@ void GiftBoxController::PrepareGifts() {
             }
         }
         if (currentLevel == level && GiftStatus::HasRoomNewGifts(room)) {
-            if (!entry.isClothes && !entry.rewardObjects.empty() && entry.rewardObjects.front())
-                RoomHooks::PanCameraTo(entry.rewardObjects.front()->transform().position().x, kPanToGiftDuration);
+            CameraMovementController* camera = CameraMovementController::instance();
+            if (camera && !entry.isClothes && !entry.rewardObjects.empty() && entry.rewardObjects.front())
+                camera->UpdateHorizontalPosition(entry.rewardObjects.front()->transform().position().x,
+                                                 kPanToGiftDuration);
             GiftStatus::ResetRoomNewGiftStatus(room);
         }
     }

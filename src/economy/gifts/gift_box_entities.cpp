@@ -4,6 +4,8 @@
 #include "economy/gifts/gift_box_visual.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
 #include "economy/gifts/gift_item.hpp"
+#include "economy/purchases/clothes_purchasable.hpp"
+#include "economy/shop/shop_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -44,7 +46,13 @@ void DynamicGiftBoxEntity::OnPointerUp(engine::PointerEventData&) {
 }
 
 void DynamicGiftBoxEntity::Unbox() {
-    if (giftBoxVisual) giftBoxVisual->PlayUnboxAnimation(false);
+    if (TakeOpening() && giftBoxVisual) giftBoxVisual->PlayUnboxAnimation(false);
+}
+
+bool DynamicGiftBoxEntity::TakeOpening() {
+    if (opened_) return false;
+    opened_ = true;
+    return true;
 }
 
 void DynamicGiftBoxEntity::SpawnAlreadyGenerated(const gift_records::DynamicGiftBox& _box) {
@@ -95,7 +103,8 @@ void DynamicGiftBoxEntity::AnimateCoinGainText(int _coinAmount) {
 }
 
 void CoinGiftBoxEntity::Unbox() {
-    DynamicGiftBoxEntity::Unbox();
+    if (!TakeOpening()) return;
+    if (giftBoxVisual) giftBoxVisual->PlayUnboxAnimation(false);
     gift_records::CoinGiftBox record(coinAmount);
     static_cast<gift_records::DynamicGiftBox&>(record) = giftBox;
     if (GiftBoxProgressHandler* handler = GiftBoxProgressHandler::instance()) handler->OnCoinGiftUnboxed(record);
@@ -106,12 +115,15 @@ void CoinGiftBoxEntity::Unbox() {
 }
 
 void ClothesGiftBoxEntity::Unbox() {
-    DynamicGiftBoxEntity::Unbox();
+    if (!TakeOpening()) return;
+    if (giftBoxVisual) giftBoxVisual->PlayUnboxAnimation(false);
     gift_records::ClothesGiftBox record;
     static_cast<gift_records::DynamicGiftBox&>(record) = giftBox;
     GiftBoxProgressHandler* handler = GiftBoxProgressHandler::instance();
     if (handler) handler->OnClothesGiftUnboxed(record);
-    if (!RoomHooks::DrawLockedClothes()) {
+    ShopController* shop = ShopController::instance();
+    Purchases::ClothesPurchasable* clothes = shop ? shop->GetRandomLockedClothes() : nullptr;
+    if (!clothes) {
         float low = std::min(coinsToGiveInsteadClothes.x, coinsToGiveInsteadClothes.y);
         float high = std::max(coinsToGiveInsteadClothes.x, coinsToGiveInsteadClothes.y);
         int amount = int(engine::random::Range(low, high));
@@ -119,8 +131,10 @@ void ClothesGiftBoxEntity::Unbox() {
         engine::tween::DelayedCall(*this, GIVE_DELAY, [this, payment, amount] { GiveCoins(amount, payment); });
         return;
     }
-    auto [sprite, scale] = RoomHooks::UnlockRewardedClothes();
-    if (handler) handler->AnimateClothesGiftUnbox(sprite, scale, transform().position());
+    shop->UnlockRewardedClothes();
+    if (handler)
+        handler->AnimateClothesGiftUnbox(shop->GetRewardedClothesSprite(), clothes->panelElementScale,
+                                         transform().position());
 }
 
 void ClothesGift::Initialize(const engine::Sprite* _sprite, float _spriteScale) {

@@ -54,8 +54,13 @@ public:
     static int ShownCoins(int _coinAmount);
 
 protected:
+    // Opened already: a box hands out what it holds once, however it is asked.
+    bool TakeOpening();
     // The same, for an amount already noted as due under `payment` (paid by then if a save came first).
     void GiveCoins(int _coinAmount, int payment);
+
+private:
+    bool opened_ = false;
 };
 
 class CoinGiftBoxEntity : public DynamicGiftBoxEntity {

@@ -4,6 +4,7 @@
 #include "economy/gifts/gift_box_entities.hpp"
 #include "economy/gifts/gift_progress_bar.hpp"
 #include "economy/gifts/gift_status.hpp"
+#include "economy/shop/shop_controller.hpp"
 #include "engine/core/random.hpp"
 #include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -157,7 +158,7 @@ void GiftBoxProgressHandler::SetGiftsTo(bool _state) {
 }
 
 void GiftBoxProgressHandler::AddClothesGift() {
-    RoomHooks::DrawLockedClothes();
+    if (ShopController* shop = ShopController::instance()) shop->GetRandomLockedClothes();
 }
 
 std::pair<glm::vec3, int> GiftBoxProgressHandler::GetRandomSpawnPosition() const {

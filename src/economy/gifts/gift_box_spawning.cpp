@@ -43,7 +43,7 @@ void GiftBoxProgressHandler::GenerateAndSpawnGiftBoxes() {
 
 DynamicGiftBoxEntity* GiftBoxProgressHandler::CreateEntity(const engine::Ref<engine::Object>& _template) {
     if (!_template) return nullptr;
-    engine::Object& copy = engine::Instantiate(*_template, _template->transform().parent());
+    engine::Object& copy = engine::Instantiate(*_template);
     copy.SetActive(true);
     auto* entity = copy.GetComponent<DynamicGiftBoxEntity>();
     if (entity) spawnedGiftBoxes.emplace_back(entity);

@@ -9,6 +9,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/camera/gift_position_hints.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -58,7 +59,7 @@ void GiftBoxVisual::Start() {
 
 void GiftBoxVisual::OnDisable() {
     if (!assignedToArrowHint) return;
-    if (RoomHooks::HasGiftArrows()) RoomHooks::RemoveGiftArrowHint(HintPosition());
+    if (GiftPositionHints* arrows = GiftPositionHints::instance()) arrows->RemoveFromArrowHint(HintPosition());
     assignedToArrowHint = false;
 }
 
@@ -193,7 +194,7 @@ void GiftBoxVisual::PlayClickAnimation() {
 
 void GiftBoxVisual::PlayUnboxAnimation(bool _autoReveal) {
     if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot("QV-present-unwrap", UNWRAP_VOLUME);
-    if (RoomHooks::HasGiftArrows()) RoomHooks::RemoveGiftArrowHint(HintPosition());
+    if (GiftPositionHints* arrows = GiftPositionHints::instance()) arrows->RemoveFromArrowHint(HintPosition());
     assignedToArrowHint = false;
     if (!containerRefs) return;
     if (containerRefs->boundsCollider) containerRefs->boundsCollider->SetEnabled(false);
@@ -255,8 +256,9 @@ glm::vec3 GiftBoxVisual::HintPosition() const {
 }
 
 void GiftBoxVisual::AssignToArrowHint() {
-    if (assignedToArrowHint || !showHintArrows || !RoomHooks::HasGiftArrows()) return;
-    RoomHooks::AddGiftArrowHint(HintPosition());
+    GiftPositionHints* arrows = GiftPositionHints::instance();
+    if (assignedToArrowHint || !showHintArrows || !arrows) return;
+    arrows->AssignToArrowHint(HintPosition());
     assignedToArrowHint = true;
 }
 

@@ -33,6 +33,8 @@ void GiftCoinPayments::ResetForNewRun() {
 }
 
 void GiftCoinPayments::Credit(int _amount) {
-    PlayerController::player.IncreaseMoneyBy(_amount);
-    if (PlayerController* wallet = PlayerController::instance()) wallet->ShowMoney();
+    if (PlayerController* wallet = PlayerController::instance())
+        wallet->PerformMoneyAddition(_amount);
+    else
+        PlayerController::player.IncreaseMoneyBy(_amount);
 }

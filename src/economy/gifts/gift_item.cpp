@@ -4,6 +4,7 @@
 #include "economy/gifts/gift_box_visual.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "shell/camera/camera_position_hints.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 
@@ -30,7 +31,8 @@ void GiftItem::Unbox() {
         engine::tween::Cancel(hintHandTweenId);
         hintHand->SetActive(false);
     }
-    if (hideTutorialArrowHintGiftIcon) RoomHooks::HideTutorialGiftIcons();
+    if (hideTutorialArrowHintGiftIcon)
+        if (CameraPositionHints* hints = CameraPositionHints::instance()) hints->HideGiftIcons();
     if (GiftBoxController* gifts = GiftBoxController::instance()) gifts->AssignOpenedItem(object().name());
     if (giftBoxVisual) giftBoxVisual->PlayUnboxAnimation(false);
     Unhide(false);

@@ -21,21 +21,14 @@ void RoomHooks::Clear() {
     reduceBuildTimesBy = nullptr;
     showDressUpNotificationIfAvailable = nullptr;
     openWardrobe = nullptr;
-    bindClothesPricePointer = nullptr;
-    closeLockedClothesPopup = nullptr;
-    wearClothes = nullptr;
-    clothesCellShown = nullptr;
     spawnCoinsFromBox = nullptr;
-    drawLockedClothes = nullptr;
-    unlockRewardedClothes = nullptr;
-    hasGiftArrows = nullptr;
-    addGiftArrowHint = nullptr;
-    removeGiftArrowHint = nullptr;
-    hideTutorialGiftIcons = nullptr;
-    panCameraTo = nullptr;
     enableMapButton = nullptr;
     showDressupNotification = nullptr;
     giftItemUnboxed = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }

@@ -9,14 +9,13 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+class Object;
+}  // namespace engine
 class SkeletonSlotAttachment;
 namespace Purchases {
 class ClothesPurchasable;
 }
-namespace engine {
-class Object;
-class Sprite;
-}  // namespace engine
 
 struct RoomHooks {
     // The room's pets: advance egg, sleep and age timers by seconds away (pause, start screen, rewarded ad).
@@ -56,22 +55,9 @@ struct RoomHooks {
     // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
     static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
-    // Gift boxes reach the room's coins, shop, camera, HUD, wardrobe, awards, pets and drag controller through these.
+    // Gift boxes reach the room's coins, HUD, wardrobe, awards, pets and drag controller through these.
     // The room coins spill a gift box's shower of `count` coins at a position; the box pays its amount itself.
     static inline std::function<void(int count, glm::vec3 position)> spawnCoinsFromBox;
-    // The shop draws a clothes item that is not daily, not free and not owned, and remembers it; false when none is
-    // left.
-    static inline std::function<bool()> drawLockedClothes;
-    // The shop unlocks the clothes item it drew and answers its picture and the picture's scale.
-    static inline std::function<std::pair<const engine::Sprite*, float>()> unlockRewardedClothes;
-    // The scene's gift arrows: whether there are any, and adding and removing a gift's position.
-    static inline std::function<bool()> hasGiftArrows;
-    static inline std::function<void(glm::vec3 position)> addGiftArrowHint;
-    static inline std::function<void(glm::vec3 position)> removeGiftArrowHint;
-    // The tutorial arrow stops showing its gift icons.
-    static inline std::function<void()> hideTutorialGiftIcons;
-    // The room's camera glides so that x is centred.
-    static inline std::function<void(float x, float duration)> panCameraTo;
     // The HUD's map button becomes available (a room level was reached).
     static inline std::function<void()> enableMapButton;
     // The wardrobe button's badge shows whether something new is there.
@@ -98,6 +84,16 @@ struct RoomHooks {
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
     static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
     static void OpenWardrobe() { Call(openWardrobe); }
+    static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
+    static void EnableMapButton() { Call(enableMapButton); }
+    static void ShowDressupNotification() { Call(showDressupNotification); }
+    static void GiftItemUnboxed(const std::string& giftName) {
+        if (giftItemUnboxed) giftItemUnboxed(giftName);
+    }
+    static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
+    static void ResetDragPlacement(engine::Object& item) {
+        if (resetDragPlacement) resetDragPlacement(item);
+    }
     static bool BindClothesPricePointer(Purchases::ClothesPurchasable& item, bool preview) {
         return bindClothesPricePointer && bindClothesPricePointer(item, preview);
     }
@@ -107,25 +103,6 @@ struct RoomHooks {
     }
     static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
         if (clothesCellShown) clothesCellShown(item);
-    }
-    static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
-    static bool DrawLockedClothes() { return drawLockedClothes && drawLockedClothes(); }
-    static std::pair<const engine::Sprite*, float> UnlockRewardedClothes() {
-        return unlockRewardedClothes ? unlockRewardedClothes() : std::pair<const engine::Sprite*, float>{nullptr, 1.0f};
-    }
-    static bool HasGiftArrows() { return hasGiftArrows && hasGiftArrows(); }
-    static void AddGiftArrowHint(glm::vec3 position) { Call(addGiftArrowHint, position); }
-    static void RemoveGiftArrowHint(glm::vec3 position) { Call(removeGiftArrowHint, position); }
-    static void HideTutorialGiftIcons() { Call(hideTutorialGiftIcons); }
-    static void PanCameraTo(float x, float duration) { Call(panCameraTo, x, duration); }
-    static void EnableMapButton() { Call(enableMapButton); }
-    static void ShowDressupNotification() { Call(showDressupNotification); }
-    static void GiftItemUnboxed(const std::string& giftName) {
-        if (giftItemUnboxed) giftItemUnboxed(giftName);
-    }
-    static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
-    static void ResetDragPlacement(engine::Object& item) {
-        if (resetDragPlacement) resetDragPlacement(item);
     }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).

@@ -18,7 +18,6 @@
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
-#include "shell/ui/button_on_click.hpp"
 
 #include <fmt/format.h>
 
@@ -35,9 +34,6 @@ void ScenesManagement::Awake() {
     if (!registered()) return;
     object().transform().SetParent(nullptr);
     engine::Engine::Current().DontDestroyOnLoad(object());
-    ButtonOnClick::loadSceneHandler = [this](int scene, bool useFade) {
-        LoadScene(static_cast<Scenes>(scene), useFade);
-    };
 }
 
 void ScenesManagement::Start() {
@@ -45,11 +41,6 @@ void ScenesManagement::Start() {
     Norvale::GoogleAnalytics::TrackPageview(GetActiveSceneName());
     if (GetActiveSceneName() != SceneName(Scenes::Norvale_Intro)) FadeOut(nullptr);
     engine::Engine::Current().sceneLoaded.Connect(id(), [this](engine::Scene& scene) { OnSceneLoaded(scene); });
-}
-
-void ScenesManagement::OnDestroy() {
-    if (registered()) ButtonOnClick::loadSceneHandler = nullptr;
-    MonoSingleton::OnDestroy();
 }
 
 void ScenesManagement::LoadScene(Scenes _scene, bool _useFade) {

@@ -2,10 +2,12 @@
 
 #include "economy/gifts/gift_progress_handler_controller.hpp"
 #include "engine/core/object.hpp"
+#include "shell/scenes/scenes_management.hpp"
 
 void BasePetsSkinController::Awake() {
     std::string room = ProgressBarRoom();
-    if (!room.empty() && previousRoomName && room == previousRoomName() && miniGamePetSkin) petSkin = miniGamePetSkin();
+    ScenesManagement* scenes = ScenesManagement::instance();
+    if (!room.empty() && scenes && room == ScenesManagement::previousRoomName) petSkin = scenes->GetMiniGamePetSkin();
     if (petSkin.empty() || !SkinExists(petSkin)) petSkin = defaultPetSkin;
     for (const auto& skeleton : skeletonAnimationList)
         if (skeleton) Dress(*skeleton, skeleton->object());

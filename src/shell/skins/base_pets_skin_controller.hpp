@@ -27,12 +27,7 @@ public:
     std::string defaultPetSkin;
     std::string petSkin;
 
-    // Where the scene changes tell this controller about the visit; the scene changer installs them while it
-    // exists. Unset, no pet counts as brought.
-    // The room (its scene name) the player came from.
-    static inline std::function<std::string()> previousRoomName;
-    // The skin of the pet chosen for the mini-game.
-    static inline std::function<std::string()> miniGamePetSkin;
+    // The room the player came from and the brought pet's skin come from the scene changer.
 
     void Awake() override;
 

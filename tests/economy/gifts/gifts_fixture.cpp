@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/tasks.hpp"
+#include "engine/render/sprites.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/room_hooks.hpp"
 
@@ -20,6 +21,12 @@ void GiftsTest::SetUp() {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     engine::io::SetDataFolder(data_);
+    // The boxes' rig and confetti draw the game's baked pictures.
+    static const bool loaded = [] {
+        engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
+        return true;
+    }();
+    (void)loaded;
     SavedStats::ResetForNewRun();
     SavedStats{}.InitializeStats();
     GiftStatus::ResetForNewRun();
