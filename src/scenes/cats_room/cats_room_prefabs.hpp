@@ -30,6 +30,9 @@ CameraTuning LoadCameraTuning();
 void PlaceHints(engine::Scene& scene);
 // The room's experience, its level gifts and the boxes that queue up for it.
 void PlaceGifts(engine::Scene& scene);
+// The wallet with its counter, the room's coins and the cats' shop with its button; before the pets, whose
+// records the wallet's wake prepares.
+void PlaceEconomy(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
 

@@ -20,6 +20,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     scene.Create("PlayerController").AddComponent<PlayerController>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     if (engine::Object* sound = scene.Find("SoundsController"))

@@ -3,6 +3,7 @@
 #include "economy/gifts/gift_box_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
+#include "economy/coins/coin_controller.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -67,6 +68,8 @@ void DataHandler::SaveAllData() {
     RoomHooks::SavePets();
     // Coins of an opened gift box that are still on their way count before the wallet is written.
     GiftCoinPayments::PayPending();
+    // A gift box's coins still in the air are paid before the wallet is written, so none is lost or paid twice.
+    if (CoinController* coins = CoinController::instance()) coins->PayPendingBoxCoins();
     SavePlayer();
     RoomHooks::SaveShelf();
     SaveGiftBoxes();
