@@ -19,4 +19,8 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }

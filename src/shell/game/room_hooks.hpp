@@ -7,6 +7,11 @@
 #include <string>
 #include <utility>
 
+class SkeletonSlotAttachment;
+namespace Purchases {
+class ClothesPurchasable;
+}
+
 struct RoomHooks {
     // The room's pets: advance egg, sleep and age timers by seconds away (pause, start screen, rewarded ad).
     static inline std::function<void(double seconds)> updatePetTimersBy;
@@ -30,6 +35,15 @@ struct RoomHooks {
     static inline std::function<bool()> dressUpActive;
     // The map's houses build on while the player is away.
     static inline std::function<void(double seconds)> reduceBuildTimesBy;
+    // Wardrobe, asked by the clothes items of the shop: when the selected pet wears the item (or, with `preview`,
+    // tries it on), bind the price bubble to that pet and the item and answer true.
+    static inline std::function<bool(Purchases::ClothesPurchasable& item, bool preview)> bindClothesPricePointer;
+    // Wardrobe: close the not-acquired popup (an item was just acquired).
+    static inline std::function<void()> closeLockedClothesPopup;
+    // Wardrobe: put a just-bought item on the selected pet as a worn item.
+    static inline std::function<void(const SkeletonSlotAttachment& item)> wearClothes;
+    // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
+    static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
@@ -44,6 +58,16 @@ struct RoomHooks {
     static void SaveShelf() { Call(saveShelf); }
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
+    static bool BindClothesPricePointer(Purchases::ClothesPurchasable& item, bool preview) {
+        return bindClothesPricePointer && bindClothesPricePointer(item, preview);
+    }
+    static void CloseLockedClothesPopup() { Call(closeLockedClothesPopup); }
+    static void WearClothes(const SkeletonSlotAttachment& item) {
+        if (wearClothes) wearClothes(item);
+    }
+    static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
+        if (clothesCellShown) clothesCellShown(item);
+    }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();
