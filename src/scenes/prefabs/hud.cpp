@@ -1,5 +1,6 @@
 #include "scenes/prefabs/hud.hpp"
 
+#include "economy/awards/award_reveal_effect.hpp"
 #include "economy/daily_bonus/daily_bonus_controller.hpp"
 #include "economy/minigames_popup/mini_games_pop_up_controller.hpp"
 #include "economy/shop/shop_controller.hpp"
@@ -16,6 +17,7 @@
 #include "shell/hud/panels_controller.hpp"
 #include "shell/hud/popup_panel.hpp"
 #include "shell/scenes/scenes_management.hpp"
+#include "shell/sound/sounds_controller.hpp"
 #include "shell/ui/pulsate.hpp"
 
 namespace scenes::prefabs {
@@ -64,12 +66,17 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
     LoadIfPresent(bears, Scenes::BearsRoom);
     buttons.bearsRoomButton = engine::Ref<engine::Object>(&bears.object());
 
-    engine::Button& shop = hud::RoundButton(root, "ShopButton", "button_green", "icon_shop", kButtonSize, kBottomRight,
-                                            {-kEdge, kEdge + kStep});
-    shop.onClick.Connect(engine::Ref<engine::Button>(&shop), [] {
-        if (ShopController* shopController = ShopController::instance()) shopController->OpenShopPanel();
-    });
-    buttons.shopButton = engine::Ref<engine::Button>(&shop);
+    // The wallet's prefab brings the shop's button beside the coin counter; a scene without one gets it here.
+    engine::Object* found = scene.Find("ShopButton");
+    engine::Button* shop = found ? found->GetComponent<engine::Button>() : nullptr;
+    if (!shop) {
+        shop = &hud::RoundButton(root, "ShopButton", "button_green", "icon_shop", kButtonSize, kBottomRight,
+                                 {-kEdge, kEdge + kStep});
+        shop->onClick.Connect(engine::Ref<engine::Button>(shop), [] {
+            if (ShopController* shopController = ShopController::instance()) shopController->OpenShopPanel();
+        });
+    }
+    buttons.shopButton = engine::Ref<engine::Button>(shop);
 
     engine::Button& arcadeButton = hud::RoundButton(root, "ArcadeButton", "button_orange", "icon_minigames",
                                                     kButtonSize, kBottomRight, {-kEdge, kEdge});
@@ -108,9 +115,21 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
     buttons.dressUpButtonSortingOrder = hud::kHudOrder;
     buttons.dressUpButtonOverrideOrder = hud::kRaisedButtonOrder;
 }
+
+void AddHudSounds() {
+    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
+    if (!sounds) return;
+    std::vector<std::string> missing;
+    for (const char* clip : {"Click", DailyBonusController::COLLECT_SOUND, AwardRevealEffect::REVEAL_SOUND})
+        if (!sounds->SoundExists(clip)) missing.emplace_back(clip);
+    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(missing))
+        sounds->AddNewAudioClip(std::move(clip));
+    sounds->UpdateDictionary();
+}
 }  // namespace
 
 RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
+    AddHudSounds();
     RoomHud hud;
     engine::Object& holder = scene.Create("ButtonsController");
     holder.SetActive(false);
@@ -134,10 +153,6 @@ RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
     panelsHolder.SetActive(true);
     holder.SetActive(true);
     return hud;
-}
-
-std::vector<std::string> RoomHudClips() {
-    return {"Click", DailyBonusController::COLLECT_SOUND, "JQV-findCats-cat-collect"};
 }
 
 }  // namespace scenes::prefabs

@@ -4,9 +4,6 @@
 
 #include "shell/game/scenes.hpp"
 
-#include <string>
-#include <vector>
-
 namespace engine {
 class Scene;
 }
@@ -24,10 +21,9 @@ struct RoomHud {
     PanelsController* panels = nullptr;
 };
 
-// Places the whole HUD of a room scene. The coin counter, when the scene has one, is found by its canvas's name and
-// raised over the daily bonus while a claim counts up.
+// Places the whole HUD of a room scene and gives the scene's sound manager the HUD's clips. Place it after the
+// wallet, the shop and the gifts: the coin counter is found by its canvas's name and raised over the daily bonus while
+// a claim counts up.
 RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room);
-// The clips the HUD plays, for the scene's sound manager.
-std::vector<std::string> RoomHudClips();
 
 }  // namespace scenes::prefabs

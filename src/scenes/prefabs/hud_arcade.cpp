@@ -34,7 +34,7 @@ constexpr glm::vec2 kPicture{236.0f, 180.0f};
 constexpr float kPlay = 80.0f;
 constexpr glm::vec2 kPlayAt{86.0f, -62.0f};
 constexpr float kBadge = 78.0f;
-const engine::Color kVeil = engine::Color::Hex(0xd9d2ea, 0.7f);
+const engine::Color kVeil = engine::Color::Hex(0xd9d2ea, 0.5f);
 const engine::Color kTabText = engine::Color::White();
 const engine::Color kTabOutline = engine::Color::Hex(0x5a3a8a);
 
@@ -73,7 +73,6 @@ void PlayButton(engine::RectTransform& overlay, const Game& game, glm::vec2 at) 
     engine::RectTransform& soon = Sliced(spot, "ComingSoon", "card", kPicture, glm::vec2(0.0f), kVeil);
     engine::RectTransform& star = Picture(soon, "Star", "button_yellow", glm::vec2(kBadge), kPlayAt);
     Picture(star, "Icon", "icon_star", glm::vec2(kBadge * 0.62f), glm::vec2(0.0f));
-    Picture(soon, "Timer", "icon_timer", glm::vec2(64.0f), glm::vec2(0.0f, 8.0f));
     card.comingSoon = engine::Ref<engine::Object>(&soon.object());
 }
 

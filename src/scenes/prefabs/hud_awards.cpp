@@ -29,7 +29,7 @@ constexpr glm::vec2 kBadgeAt{76.0f, 100.0f};
 constexpr float kBadgeSize = 52.0f;
 constexpr float kBadgeIcon = 18.0f;
 constexpr glm::vec2 kHintSize{70.0f, 70.0f};
-constexpr glm::vec2 kHintAt{400.0f, -200.0f};
+constexpr glm::vec2 kHintAt{405.0f, 20.0f};
 constexpr glm::vec2 kSpark{10.0f, 10.0f};
 constexpr float kSparkleRate = 24.0f;
 constexpr glm::vec2 kTabBadgeAt{118.0f, 34.0f};
@@ -61,6 +61,7 @@ engine::Object& RevealTemplate(engine::RectTransform& parent) {
 UnseenAwardItemNotification& Entry(engine::RectTransform& content, const AwardEntry& data, glm::vec2 at,
                                    engine::Object& reveal, AwardItemsNotificationController& controller) {
     engine::RectTransform& entry = Sliced(content, data.name, "card", kEntry, at, kEntryTint);
+    entry.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     auto& award = entry.object().AddComponent<Award>();
     award.inactiveColor = kUnrevealed;
     award.correspondingItemNames = data.gifts;
@@ -111,7 +112,8 @@ void PlaceAwards(engine::RectTransform& tab, engine::RectTransform& tabButton, R
         buttonBadge.unseenItemNotifications.emplace_back(&badge);
     }
 
-    engine::RectTransform& hint = Picture(tab, "AwardsScrollHint", "icon_arrow_right", kHintSize, kHintAt);
+    engine::RectTransform& hint = Picture(tab, "AwardsScrollHint", "button_orange", kHintSize, kHintAt);
+    Picture(hint, "Arrow", "icon_arrow_right", kHintSize * 0.6f, glm::vec2(0.0f));
     hint.object().AddComponent<Pulsate>().autoStart = true;
     hint.object().SetActive(false);
     controller.hint = engine::Ref<engine::Object>(&hint.object());

@@ -22,22 +22,22 @@
 
 namespace scenes::prefabs::hud {
 namespace {
-constexpr glm::vec2 kCard{104.0f, 150.0f};
-constexpr float kCardGap = 10.0f;
-constexpr float kCardsY = 20.0f;
-constexpr glm::vec2 kGlow{124.0f, 170.0f};
-constexpr float kCoinsIcon = 58.0f;
-constexpr glm::vec2 kCoinsAt{0.0f, 4.0f};
+constexpr glm::vec2 kCard{112.0f, 172.0f};
+constexpr float kCardGap = 8.0f;
+constexpr float kCardsY = 40.0f;
+constexpr glm::vec2 kGlow{132.0f, 192.0f};
+constexpr float kCoinsIcon = 66.0f;
+constexpr glm::vec2 kCoinsAt{0.0f, 2.0f};
 constexpr glm::vec2 kAmount{100.0f, 34.0f};
-constexpr glm::vec2 kAmountAt{0.0f, -44.0f};
+constexpr glm::vec2 kAmountAt{0.0f, -52.0f};
 constexpr glm::vec2 kDay{60.0f, 30.0f};
-constexpr glm::vec2 kDayAt{0.0f, 55.0f};
-constexpr float kLockIcon = 54.0f;
+constexpr glm::vec2 kDayAt{0.0f, 62.0f};
+constexpr float kLockIcon = 60.0f;
 constexpr float kClaimedDisc = 70.0f;
-constexpr glm::vec2 kTimer{100.0f, 30.0f};
-constexpr glm::vec2 kTimerAt{0.0f, -44.0f};
+constexpr glm::vec2 kTimer{118.0f, 38.0f};
+constexpr glm::vec2 kTimerAt{0.0f, -90.0f};
 constexpr float kCollect = 130.0f;
-constexpr glm::vec2 kCollectAt{0.0f, -185.0f};
+constexpr glm::vec2 kCollectAt{0.0f, -168.0f};
 constexpr glm::vec2 kRibbonSize{460.0f, 100.0f};
 constexpr glm::vec2 kRibbonAt{0.0f, 250.0f};
 constexpr float kIconShare = 0.58f;
@@ -46,8 +46,8 @@ const engine::Color kTitleOutline = engine::Color::Hex(0xb23e70);
 const engine::Color kInk = engine::Color::Hex(0x7a52b3);
 const engine::Color kWhite = engine::Color::White();
 const engine::Color kLockVeil = engine::Color::Hex(0xd9d2ea, 0.75f);
-const engine::Color kGold = engine::Color::Hex(0xffe38a);
-const engine::Color kGoldOutline = engine::Color::Hex(0xb8771a);
+const engine::Color kGold = engine::Color::Hex(0xf08c1a);
+const engine::Color kGoldOutline = engine::Color::Hex(0xfff4d6);
 
 engine::Ref<engine::Object> RefOf(engine::RectTransform& element) {
     return engine::Ref<engine::Object>(&element.object());
@@ -66,19 +66,19 @@ DailyBonusCard& Card(engine::RectTransform& row, int day, int coins, glm::vec2 a
     glow.object().AddComponent<Pulsate>().autoStart = true;
     card.availableOutline = RefOf(glow);
     card.baseOutline = RefOf(Sliced(element, "BaseOutline", "card_outline_base", kCard, glm::vec2(0.0f)));
-    Label(element, "Day", std::to_string(day), 26.0f, kDay, kDayAt, kInk, kWhite);
+    Label(element, "Day", std::to_string(day), 30.0f, kDay, kDayAt, kInk, kWhite);
 
     engine::RectTransform& content = engine::CreateElement(element, "Content", kCard);
     Picture(content, "Coins", "icon_coins", glm::vec2(kCoinsIcon), kCoinsAt);
-    Label(content, "Amount", fmt::format("+{}", coins), 30.0f, kAmount, kAmountAt, kGold, kGoldOutline);
+    Label(content, "Amount", fmt::format("+{}", coins), 34.0f, kAmount, kAmountAt, kGold, kGoldOutline);
     card.contentImage = RefOf(content);
 
     engine::RectTransform& locked = Sliced(element, "Locked", "card", kCard, glm::vec2(0.0f), kLockVeil);
     Picture(locked, "Lock", "icon_lock", glm::vec2(kLockIcon), glm::vec2(0.0f, 8.0f));
     card.lockedImage = RefOf(locked);
 
-    engine::RectTransform& tomorrow = engine::CreateElement(element, "Countdown", kTimer, kTimerAt);
-    Label(tomorrow, "Time", "", 22.0f, kTimer, glm::vec2(0.0f), kWhite, kInk);
+    engine::RectTransform& tomorrow = Sliced(element, "Countdown", "bar_frame", kTimer, kTimerAt);
+    Label(tomorrow, "Time", "", 24.0f, kTimer, glm::vec2(0.0f, 1.0f), kWhite, kInk);
     card.tomorrowText = RefOf(tomorrow);
 
     engine::RectTransform& claimed = Picture(element, "Claimed", "button_green", glm::vec2(kClaimedDisc), kCoinsAt);

@@ -54,6 +54,8 @@ engine::ParticleSystem& Trail(engine::RectTransform& copy) {
 PopupWindow PlaceWardrobeIntroduction(engine::Scene& scene, ButtonsController& buttons) {
     PopupWindow popup =
         Popup(scene, "WardrobeIntroduction", kIntroductionOrder, "panel_pink", kWindow, engine::Color::Hex(0xfff2f7));
+    // Its own dim: it may open over the daily bonus, which it then dims too.
+    popup.panel->persistentFade = true;
     engine::RectTransform& window = *popup.window;
     engine::RectTransform& ribbon = Sliced(window, "Ribbon", "ribbon", kRibbonSize, kRibbonAt);
     Picture(ribbon, "Icon", "icon_star", glm::vec2(kRibbonIcon), glm::vec2(0.0f, 6.0f));

@@ -1,9 +1,9 @@
 #include "shell/game/data_handler.hpp"
 
+#include "economy/coins/coin_controller.hpp"
 #include "economy/gifts/gift_box_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
-#include "economy/coins/coin_controller.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
