@@ -32,6 +32,10 @@ void DailyBonusController::Start() {
     SetupDailyBonusPanel();
 }
 
+void DailyBonusController::OnApplicationPause(bool _paused) {
+    if (!_paused) SetupDailyBonusPanel();
+}
+
 int DailyBonusController::GetDailyRewardsClaimed() {
     if (!rewardSet) {
         dailyRewardsClaimed = SavedStats::GetStat(CLAIMED_KEY, 0);

@@ -29,6 +29,8 @@ public:
     float secondsPassedSinceDailyBonus = 0;
 
     void Start() override;
+    // Back from the system's pause: the countdown is measured again by the wall clock, so time away counts.
+    void OnApplicationPause(bool _paused) override;
 
     void SetupDailyBonusPanel();
     // Bound to the collect button and to the available card.

@@ -105,7 +105,9 @@ PopupWindow Popup(engine::Scene& scene, std::string name, int order, std::string
 }
 
 engine::Button& CloseButton(PopupWindow& popup) {
-    glm::vec2 corner = popup.window->sizeDelta * 0.5f - kCloseInset;
+    // At the top left: the top right of the screen holds the coin counter and the pause button.
+    glm::vec2 half = popup.window->sizeDelta * 0.5f - kCloseInset;
+    glm::vec2 corner{-half.x, half.y};
     engine::Button& close =
         RoundButton(*popup.window, "Close", "button_red", "icon_close", kCloseSize, glm::vec2(0.5f), corner);
     engine::Ref<PopupPanel> panel(popup.panel);

@@ -56,7 +56,7 @@ struct PopupWindow {
 // A canvas with a dim (shared between the pop-ups) and a window that springs open over it; the window starts hidden.
 PopupWindow Popup(engine::Scene& scene, std::string name, int order, std::string_view sprite, glm::vec2 size,
                   engine::Color tint);
-// A red round close button at the window's top right that shrinks the window away.
+// A red round close button at the window's top left that shrinks the window away.
 engine::Button& CloseButton(PopupWindow& popup);
 
 // An inactive template of a star burst for the interface; copies play where they are put.

@@ -129,6 +129,25 @@ TEST_F(DailyBonusTest, TheNextCardOpensWhenItsDayEndsWhileTheSceneIsOpen) {
     EXPECT_EQ(Sent("day_2_claimed"), 1);
 }
 
+TEST_F(DailyBonusTest, TimeAwayFromTheGameCountsTowardsTheNextCard) {
+    DailyBonusController& bonus = Panel({25, 40, 60});
+    bonus.CollectDailyBonus();
+    bonus.popup->SetActive(false);
+    engine().Pause(true);
+    engine::WallClock::Advance(86400 - 10);
+    engine().Pause(false);
+    Frames(1);
+    EXPECT_NEAR(bonus.dailyBonusCards[1]->timeLeft, 10.0, 2.0) << "the countdown took the time away";
+    EXPECT_FALSE(bonus.popup->activeSelf());
+    engine().Pause(true);
+    engine::WallClock::Advance(20);
+    engine().Pause(false);
+    Frames(1);
+    EXPECT_TRUE(Available(*bonus.dailyBonusCards[1]));
+    EXPECT_TRUE(bonus.popup->activeSelf()) << "a card to claim opens the panel";
+    EXPECT_TRUE(bonus.dailyBonusCards[0]->claimedImage->activeSelf());
+}
+
 TEST_F(DailyBonusTest, StartStates) {
     struct Case {
         const char* what;
