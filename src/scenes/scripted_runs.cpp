@@ -56,4 +56,17 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     return std::nullopt;
 }
 
+bool SetGameValue(std::string_view kind, std::string_view key, double value) {
+    if (kind == "money") {
+        PlayerController::player.money = static_cast<int>(value);
+        if (PlayerController* wallet = PlayerController::instance()) wallet->ShowMoney();
+        return true;
+    }
+    if (kind == "stat" && SavedStats::stats) {
+        SavedStats::SetStat(key, static_cast<int>(value));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace scenes

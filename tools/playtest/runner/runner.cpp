@@ -110,8 +110,16 @@ void Runner::Execute(const Step& step) {
     if (verb == "shot") return Shot(a[0]);
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
+    if (verb == "set") return Set(a);
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
+}
+
+void Runner::Set(const std::vector<std::string>& args) {
+    const std::string& key = args.size() == 3 ? args[1] : std::string();
+    if (!game_.set || !game_.set(args[0], key, std::stod(args.back())))
+        throw StepFailed(fmt::format("the game cannot set \"{}\"", args[0]));
+    Tick();
 }
 
 void Runner::Key(const std::string& name) {
