@@ -18,6 +18,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
