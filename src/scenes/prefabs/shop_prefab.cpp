@@ -21,8 +21,10 @@
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
+#include "scenes/prefabs/hud_parts.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 #include "shell/game/game_settings.hpp"
+#include "shell/hud/panels_controller.hpp"
 #include "shell/hud/popup_panel.hpp"
 #include "shell/ui/pulsate.hpp"
 
@@ -35,8 +37,6 @@ constexpr glm::vec2 kCardGap{22.0f, 18.0f};
 constexpr float kCardsTop = 190.0f;
 constexpr float kTitleIcon = 96.0f;
 constexpr glm::vec2 kTitleAt{0.0f, 262.0f};
-constexpr float kCloseButton = 92.0f;
-constexpr glm::vec2 kCloseAt{378.0f, 262.0f};
 constexpr glm::vec2 kCradle{170.0f, 150.0f};
 // The eggs' pictures are drawn for the room; in a card they show at this share, standing this high in the cradle box.
 constexpr float kCradleScale = 0.72f;
@@ -200,17 +200,10 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
     auto& shop = holder.AddComponent<ShopController>();
     auto& previews = holder.AddComponent<PurchasedPetsVisualsController>();
 
-    engine::Canvas& canvas = CreatePanelCanvas(scene, kShopCanvasOrder);
-    engine::RectTransform& root = engine::CreateElement(canvas, "ShopPanel", glm::vec2(0.0f));
-    root.Stretch();
-    engine::RectTransform& dim = AddDim(root);
-    auto& fade = dim.object().AddComponent<engine::CanvasGroup>();
-    engine::RectTransform& window = AddPanel(root, "Window", "panel_pink", kWindow, glm::vec2(0.0f), kWindowTint);
-    auto& popup = window.object().AddComponent<PopupPanel>();
-    popup.fade = engine::Ref<engine::CanvasGroup>(&fade);
-    popup.persistentFade = true;
+    hud::PopupWindow popup = hud::Popup(scene, "ShopPanel", kShopCanvasOrder, "panel_pink", kWindow, kWindowTint);
+    engine::RectTransform& window = *popup.window;
     AddRoundButtonFace(window, "Title", "button_orange", "icon_shop", kTitleIcon, kTitleAt);
-    engine::Object& panel = root.object();
+    engine::Object& panel = window.object();
     shop.petsShopPanel = engine::Ref<engine::Object>(&panel);
 
     std::vector<Notification*> badges;
@@ -231,19 +224,12 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
         shop.pets.emplace_back(&SellOnCard(card, breeds[i], panel, badges));
     }
 
-    engine::Ref<engine::Object> panelRef(&panel);
-    engine::Button& close = AddPressRoundButton(window, "Close", "button_red", "icon_close", kCloseButton, kCloseAt);
-    shop.petsShopCloseButton = engine::Ref<engine::Object>(&close.object());
-    close.onClick.Connect(panelRef, [panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-    });
-    panel.SetActive(false);
+    shop.petsShopCloseButton = engine::Ref<engine::Object>(&hud::CloseButton(popup).object());
 
     // The shop button, beside the counter, with a badge that the first look into the shop puts out for this run.
-    engine::Button& button =
-        AddPressRoundButton(walletParts.screen, "ShopButton", "button_orange", "icon_shop", kShopButton, kShopButtonAt);
+    engine::Button& button = hud::RoundButton(walletParts.screen, "ShopButton", "button_orange", "icon_shop",
+                                              kShopButton, glm::vec2(1.0f), kShopButtonAt);
     engine::RectTransform& buttonRect = *button.object().GetComponent<engine::RectTransform>();
-    buttonRect.SetAnchors(glm::vec2(1.0f), glm::vec2(1.0f));
     Notification& shopBadge = Badge(buttonRect, glm::vec2(kShopButton * 0.36f), false);
     for (const engine::Ref<PetPurchasable>& pet : shop.pets)
         shopBadge.purchasables.emplace_back(pet.get());
@@ -265,6 +251,18 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
         wallet.purchasableNotifications.emplace_back(badge);
     holder.SetActive(true);
     return {shop, button, panel};
+}
+
+void ListEconomyPanels(engine::Scene& scene) {
+    engine::Object* holder = scene.Find("PanelsController");
+    PanelsController* panels = holder ? holder->GetComponent<PanelsController>() : nullptr;
+    if (!panels) return;
+    for (const char* name : {"ShopPanel", "GetCoinsPanel"}) {
+        engine::Object* panel = scene.Find(name, true);
+        if (!panel) continue;
+        panels->AddPanelToList(*panel);
+        if (PopupPanel* popup = panel->GetComponent<PopupPanel>()) panels->popupPanels.emplace_back(popup);
+    }
 }
 
 }  // namespace scenes::prefabs
