@@ -8,9 +8,9 @@
 #include "engine/render/sprites.hpp"
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
+#include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
-#include "scenes/stand_in/cats_room_stand_in.hpp"
 #include "shell/game/scenes.hpp"
 
 namespace scenes {
@@ -33,7 +33,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     Norvale::AdServices::Install();
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomStandIn);
+    engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
     engine.LoadScene(kIntroScene);
 }
 

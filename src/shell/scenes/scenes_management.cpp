@@ -10,6 +10,7 @@
 #include "framework/analytics/google_analytics.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -169,6 +170,7 @@ Scenes ScenesManagement::GetActiveSceneByName(std::string_view _name) {
 }
 
 void ScenesManagement::OnSceneLoaded(engine::Scene& _scene) {
+    CameraMovementController::canMove = true;
     if (previousSceneName != _scene.name()) Norvale::GoogleAnalytics::TrackPageview(_scene.name());
     if (Contains(scene_lists::LastScenes(), _scene.name())) {
         SavedStats::SetStringStat("last_scene", _scene.name());
