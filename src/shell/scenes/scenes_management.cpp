@@ -2,6 +2,8 @@
 
 #include "ads/ad_location.hpp"
 #include "ads/ad_services.hpp"
+#include "economy/gifts/gift_box_progress_handler.hpp"
+#include "economy/gifts/gift_status.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -63,7 +65,11 @@ void ScenesManagement::LoadScene(Scenes _scene, bool _useFade) {
         LoadScene(name);
 }
 
-void ScenesManagement::GiveTutorialReward() {}
+void ScenesManagement::GiveTutorialReward() {
+    if (!IsActiveScene(scene_lists::TutorialRewardScenes())) return;
+    if (SavedStats::GetStat("tutorial_progress", 0) > TUTORIAL_REWARD_PROGRESS) return;
+    if (GiftBoxProgressHandler* progress = GiftBoxProgressHandler::instance()) progress->AddXp(TUTORIAL_REWARD_XP);
+}
 
 void ScenesManagement::LoadScene(const std::string& _sceneName) {
     engine::Time::SetScale(1);
@@ -171,7 +177,10 @@ Scenes ScenesManagement::GetActiveSceneByName(std::string_view _name) {
 
 void ScenesManagement::OnSceneLoaded(engine::Scene& _scene) {
     CameraMovementController::canMove = true;
-    if (previousSceneName != _scene.name()) Norvale::GoogleAnalytics::TrackPageview(_scene.name());
+    if (previousSceneName != _scene.name()) {
+        Norvale::GoogleAnalytics::TrackPageview(_scene.name());
+        GiftStatus::ResetRoomGiftGainedCount();
+    }
     if (Contains(scene_lists::LastScenes(), _scene.name())) {
         SavedStats::SetStringStat("last_scene", _scene.name());
         AfterLoadInterstitial();

@@ -27,12 +27,12 @@ public:
     std::string defaultPetSkin;
     std::string petSkin;
 
-    // The room (its scene name) that the scene's progress bar belongs to; the progress bar installs it while it
-    // exists. Unset, no pet counts as brought. The room the player came from and the brought pet's skin come from
-    // the scene changer.
-    static inline std::function<std::string()> progressBarRoom;
+    // The room the player came from and the brought pet's skin come from the scene changer.
 
     void Awake() override;
+
+    // The room (its scene name) that the scene's gift progress belongs to; empty in a scene without one.
+    static std::string ProgressBarRoom();
 
 protected:
     // Whether `skeleton` has the skin; without one, whether the first listed skeleton has it (world before UI).
