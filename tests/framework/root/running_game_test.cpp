@@ -228,7 +228,8 @@ TEST_F(RunningGame, TheConfigurationServerOfTheSettingsIsReachedAndCached) {
 // preferences follow it.
 TEST_F(RunningGame, ATerminationSignalQuitsAndWaitsForTheStore) {
     for (int run = 1; run <= 2; ++run) {
-        Game game(data() / "game", {}, {});
+        // A small window: the play time counts frames, and software drawing of the intro at full size is slow.
+        Game game(data() / "game", {"--size", "320x240"}, {});
         ASSERT_TRUE(WaitFor([&] { return game.FrameworkStarted(); }, kStartSeconds));
         Play(kPlaySeconds);
         ASSERT_EQ(game.Stop(SIGTERM), 0);
