@@ -36,8 +36,7 @@ constexpr float kBarFromBottom = 62.0f;
 constexpr glm::vec2 kFillInset{10.0f, 9.0f};
 
 // A kit bar part that lets taps through.
-engine::RectTransform& AddBarPart(engine::RectTransform& parent, std::string name, const char* sprite,
-                                  glm::vec2 size) {
+engine::RectTransform& AddBarPart(engine::RectTransform& parent, std::string name, const char* sprite, glm::vec2 size) {
     engine::RectTransform& part = prefabs::AddPanel(parent, std::move(name), sprite, size);
     part.object().GetComponent<engine::Image>()->raycastTarget = false;
     return part;
