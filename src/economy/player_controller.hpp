@@ -79,7 +79,12 @@ public:
 
 private:
     void PayPrice(int _price);
+    // The rewarded ad's callback: the pets catch up on the ad's span, then a completed ad pays.
     void AddCoins(bool _completed);
+    void PayAdCoins(bool _completed, double _secondsAway);
+    // One count-up at a time: a new one takes over from the value shown.
     void CountTo(int _target, float _duration, float _delay);
     engine::Routine CountUp(int _target, float _duration, float _delay);
+
+    engine::RoutineHandle countUp_;
 };

@@ -19,4 +19,14 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    spawnCoinsFromBox = nullptr;
+    enableMapButton = nullptr;
+    showDressupNotification = nullptr;
+    giftItemUnboxed = nullptr;
+    isDraggedPet = nullptr;
+    resetDragPlacement = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }

@@ -1,24 +1,13 @@
-// playtest for the game itself: the runner with the game's own start.
+// playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/scripted_runs.hpp"
 
-#include "engine/core/engine.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/io/files.hpp"
 #include "engine/render/render_service.hpp"
-#include "shell/game/data_handler.hpp"
 
 #include <unistd.h>
 #include <filesystem>
-
-namespace {
-// Until the intro finishes itself and changes scene the game's way, `enter` brings up what the intro would have
-// (the saved records) and loads the scene by name.
-void EnterScene(engine::Engine& engine, const std::string& scene) {
-    if (!DataHandler::instance()) engine.persistentScene().Create("DataHandler").AddComponent<DataHandler>();
-    engine.LoadScene(scene);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     playtest::Game game;
@@ -32,6 +21,7 @@ int main(int argc, char** argv) {
         engine::io::SetDataFolder(data);
         scenes::StartGame(engine, engine.Get<engine::RenderService>(), options.settings);
     };
-    game.enter = EnterScene;
+    game.enter = [](engine::Engine& engine, const std::string& scene) { scenes::EnterScene(engine, scene); };
+    game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
     return playtest::Main(argc, argv, std::move(game));
 }

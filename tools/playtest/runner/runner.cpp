@@ -44,6 +44,7 @@ Runner::~Runner() = default;
 int Runner::Run(const std::vector<Step>& steps) {
     try {
         for (const Step& step : steps) {
+            if (step.line < options_.firstLine) continue;
             line_ = step.line;
             Execute(step);
             CheckErrors();
@@ -109,6 +110,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "shot") return Shot(a[0]);
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
+    if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }
 

@@ -29,6 +29,9 @@ struct Options {
     std::uint64_t seed = 1;
     int width = 1280;
     int height = 720;
+    // The script as read, for a relaunch to read again; steps on lines before `firstLine` have run already.
+    std::string scriptText;
+    int firstLine = 0;
 };
 
 // What the program under test adds to the runner.
@@ -82,6 +85,7 @@ private:
     void Shot(const std::string& file);
     void Monkey(double seconds);
     void Bench(double seconds);
+    [[noreturn]] void Relaunch();
 
     bool Holds(const Condition& condition) const;
     std::string Describe(const Condition& condition) const;
