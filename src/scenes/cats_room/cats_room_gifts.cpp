@@ -9,6 +9,7 @@
 #include "engine/core/scene.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/gift_boxes.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::cats_room {
 namespace {
@@ -19,11 +20,20 @@ constexpr glm::vec3 kSpawnEnd{3.2f, 0.0f, -2.2f};
 constexpr float kGiftsFirstX = -12.0f;
 constexpr float kGiftsStepX = 4.5f;
 constexpr float kGiftsZ = 0.5f;
+// What opening a box and the clothes flight play.
+const std::vector<std::string> kGiftClips = {"QV-present-unwrap", "QV-findMissing-fruit-fly",
+                                             "QV-findMissing-click-item-correct"};
 constexpr GiftBoxVisual::Shape kGiftShapes[] = {GiftBoxVisual::Shape::shapeRound, GiftBoxVisual::Shape::shapeSquare,
                                                 GiftBoxVisual::Shape::shapeFlat};
 }  // namespace
 
 void PlaceGifts(engine::Scene& scene) {
+    if (engine::Object* sound = scene.Find("SoundsController")) {
+        auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
+        for (engine::Clip& clip : Sounds::SoundsController::LoadClips(kGiftClips))
+            sounds.allClips.push_back(std::move(clip));
+        sounds.UpdateDictionary();
+    }
     RoomLevels levels = RoomLevels::Load(RoomsEnum::CatsRoom);
     prefabs::GiftBoxTemplates templates = prefabs::BuildGiftBoxTemplates(scene, levels.coinsToGiveInsteadClothes);
 

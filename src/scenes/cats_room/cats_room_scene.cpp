@@ -23,8 +23,12 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
-    if (engine::Object* sound = scene.Find("SoundsController"))
-        prefabs::BuildStartScreen(scene, *sound->GetComponent<Sounds::SoundsController>());
+    if (engine::Object* sound = scene.Find("SoundsController")) {
+        auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
+        prefabs::BuildStartScreen(scene, sounds);
+        // The sound manager woke with the room's own clips; it learns the start screen's too.
+        sounds.UpdateDictionary();
+    }
 }
 
 }  // namespace scenes

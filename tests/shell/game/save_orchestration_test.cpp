@@ -1,6 +1,8 @@
 // Save orchestration: the order of a full save, the intro that saves nothing, and time away that is applied once
 // whichever clock counts it.
 #include "economy/player.hpp"
+#include "economy/player_controller.hpp"
+#include "engine/input/input.hpp"
 #include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "game_fixture.hpp"
@@ -58,6 +60,36 @@ TEST_F(SaveOrchestrationTest, AFullSaveWritesPetsThenThePlayerThenTheShelfThenTh
     auto player = DataManager::LoadData<Player>("player_data");
     ASSERT_TRUE(player);
     EXPECT_FALSE(player->lastCatsSaveDate.empty()) << "the room's save date is stamped";
+}
+
+TEST_F(SaveOrchestrationTest, TheMapStampsItsDateAndAMiniGameStampsNoneButStillSaves) {
+    Handler();
+    Open(Scenes::Match2);
+    DataHandler::SaveAllData();
+    ASSERT_TRUE(Saved("Player", "player_data"));
+    ASSERT_TRUE(Saved("SavedStats", "Saved_Stats"));
+    EXPECT_EQ(DataManager::LoadData<Player>("player_data")->lastCatsSaveDate, "");
+    EXPECT_EQ(SavedStats::GetStringStat(PlayerController::MAP_SAVE_DATE_KEY, ""), "");
+    Open(Scenes::MainMap);
+    DataHandler::SaveAllData();
+    EXPECT_NE(SavedStats::GetStringStat(PlayerController::MAP_SAVE_DATE_KEY, ""), "");
+}
+
+TEST_F(SaveOrchestrationTest, TheSaveKeySavesAtOnceOnlyWithCheatsOn) {
+    Open(Scenes::CatsRoom);
+    DataHandler& handler = Handler();
+    int saves = 0;
+    RoomHooks::savePets = [&] { ++saves; };
+    Run(2.0);
+    for (int cheats : {0, 1}) {
+        SavedStats::SetStat("cheats_enabled", cheats);
+        engine::Input::FeedKey(DataHandler::SAVE_KEY, true);
+        Frames(1);
+        engine::Input::FeedKey(DataHandler::SAVE_KEY, false);
+        Frames(1);
+        EXPECT_EQ(saves, cheats) << "cheats " << cheats;
+    }
+    EXPECT_LT(handler.timeSinceSave, 0.1f) << "the autosave counts afresh";
 }
 
 TEST_F(SaveOrchestrationTest, TheIntroSavesNothingEvenOnASystemPause) {

@@ -1,15 +1,18 @@
 // Scene changes: the order of a wiped change, requests that the moving wipe ignores, the scene the next launch opens
 // and the room-entry reports.
+#include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "game_fixture.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
+#include "shell/ui/button_on_click.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,36 @@ TEST_F(SceneChangesTest, LeavingARoomKeepsThePetSavesInTheRoomThenLoadsAndOpensT
     Run(5.0);
     EXPECT_FALSE(roomTweenRan) << "the room's tweens were cancelled";
     EXPECT_EQ(Active(), "Match2");
+}
+
+TEST_F(SceneChangesTest, LeavingATutorialGameTwiceDuringTheWipeGivesTheRoomItsExperienceOnce) {
+    Open(Scenes::FindCats);
+    auto& progress = scene().Create("GiftBoxProgressHandler").AddComponent<GiftBoxProgressHandler>();
+    progress.xpNeededForLevel = {1000, 1000};
+    ScenesManagement& changer = Changer();
+    Run(0.6);
+    int before = progress.GetCurrentXp();
+    changer.LoadScene(Scenes::CatsRoom, true);
+    changer.LoadScene(Scenes::CatsRoom, true);
+    EXPECT_EQ(progress.GetCurrentXp(), before + ScenesManagement::TUTORIAL_REWARD_XP);
+    Run(0.6);
+    EXPECT_EQ(Active(), "CatsRoom");
+}
+
+TEST_F(SceneChangesTest, ASceneButtonChangesSceneThroughTheWipe) {
+    Open(Scenes::CatsRoom);
+    ScenesManagement& changer = Changer();
+    Run(0.6);
+    auto& button = scene().Create("MapButton").AddComponent<engine::Button>();
+    auto& press = button.object().AddComponent<ButtonOnClick>();
+    press.loadScene = true;
+    press.scene = int(Scenes::MainMap);
+    engine().FlushWakes();
+    engine::PointerEventData event;
+    button.OnPointerClick(event);
+    EXPECT_TRUE(changer.WipeMoving());
+    Run(0.6);
+    EXPECT_EQ(Active(), "MainMap");
 }
 
 TEST_F(SceneChangesTest, OnlyTheCatsAndHorsesRoomsAndTheMapAreReopenedByTheNextLaunch) {
