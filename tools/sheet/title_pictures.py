@@ -58,7 +58,7 @@ def owl_body():
     belly = f'<ellipse cx="82" cy="106" rx="52" ry="46" fill="{CREAM}"/>'
     # Little scalloped breast feathers in rows.
     marks = ''
-    for row, (y, xs) in enumerate(((88, (60, 82, 104)), (106, (50, 71, 93, 114)), (124, (60, 82, 104)))):
+    for y, xs in ((88, (60, 82, 104)), (106, (50, 71, 93, 114)), (124, (60, 82, 104))):
         for x in xs:
             marks += (f'<path d="M{x - 7},{y} Q{x},{y + 8} {x + 7},{y}" fill="none" stroke="{mix(CREAM, FEATHER, 0.45)}" '
                       f'stroke-width="3" stroke-linecap="round"/>')

@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/tween/tween.hpp"
 #include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
@@ -25,6 +26,13 @@ constexpr float kAgainstWall = 0.45f;
 constexpr float kOnFloor = 0.004f;
 
 constexpr float kWindowScale = 0.85f;
+constexpr float kSmallWindowScale = 0.62f;
+constexpr glm::vec2 kSmallWindowAt{18.9f, 3.8f};
+// The view outside lies this far behind the wall, so that it slides by more slowly than the room as the camera pans;
+// each window has its own piece of it, centred where that window looks out.
+constexpr float kOutsideBehindWall = 4.0f;
+constexpr float kOutsideY = 4.0f;
+constexpr float kSmallWindowOutsideX = 21.0f;
 constexpr glm::vec3 kCurtainRod{0.0f, 5.95f, kWallZ - 3 * kOnWall};
 constexpr float kCurtainX = 2.1f;
 constexpr float kCurtainTop = 5.95f;
@@ -73,8 +81,24 @@ void Sway(engine::Object& curtain, float degrees) {
         .Loop(engine::tween::kInfinite, engine::LoopType::Yoyo);
 }
 
+// A window frame on the wall with the view outside showing through its glass.
+void PlaceWindowPane(engine::Scene& scene, const std::string& name, glm::vec2 at, float scale, float outsideX) {
+    Picture(scene, name + "Outside", "cats_room_outside", {outsideX, kOutsideY, kWallZ + kOutsideBehindWall},
+            kOutsideOrder)
+        .maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+    engine::Object& glass = scene.Create(name + "Glass");
+    glass.transform().SetPosition(OnWall(at.x, at.y));
+    glass.transform().SetLocalScale(scale);
+    auto& mask = glass.AddComponent<engine::SpriteMask>();
+    mask.sprite = engine::Sprites::Find("cats_room_window_glass");
+    mask.customRange = true;
+    mask.backSortingOrder = kOutsideOrder;
+    mask.frontSortingOrder = kOutsideOrder;
+    Picture(scene, name, "cats_room_window_frame", OnWall(at.x, at.y), kWallPictureOrder, scale);
+}
+
 void PlaceWindow(engine::Scene& scene) {
-    Picture(scene, "Window", "cats_room_window", OnWall(kWindowSpot.x, kWindowSpot.y), kWallPictureOrder, kWindowScale);
+    PlaceWindowPane(scene, "Window", {kWindowSpot.x, kWindowSpot.y}, kWindowScale, kWindowSpot.x);
     Picture(scene, "CurtainRod", "cats_room_curtain_rod", kCurtainRod, kCurtainOrder + 1, kWindowScale);
     auto& left = Picture(scene, "CurtainLeft", "cats_room_curtain", OnWall(-kCurtainX, kCurtainTop, 2), kCurtainOrder,
                          kWindowScale);
@@ -83,6 +107,7 @@ void PlaceWindow(engine::Scene& scene) {
                           kWindowScale);
     Sway(left.object(), kCurtainSway);
     Sway(right.object(), -kCurtainSway);
+    PlaceWindowPane(scene, "WindowSmall", kSmallWindowAt, kSmallWindowScale, kSmallWindowOutsideX);
 }
 
 void PlaceWallDecor(engine::Scene& scene) {
@@ -91,7 +116,6 @@ void PlaceWallDecor(engine::Scene& scene) {
     Picture(scene, "PictureRainbow", "cats_room_picture_rainbow", OnWall(7.6f, 4.4f), kWallPictureOrder, 0.9f);
     Picture(scene, "ShelfBooks", "cats_room_shelf_books", OnWall(11.4f, 2.75f), kWallPictureOrder, 0.9f);
     Picture(scene, "Clock", "cats_room_clock", OnWall(15.0f, 4.6f), kWallPictureOrder, 0.9f);
-    Picture(scene, "WindowSmall", "cats_room_window", OnWall(18.9f, 3.8f), kWallPictureOrder, 0.62f);
     const float buntings[] = {-19.0f, -10.5f, 10.5f};
     int index = 0;
     for (float x : buntings)

@@ -7,9 +7,11 @@
 namespace scenes::cats_room {
 namespace {
 constexpr const char* kShadow = "cats_room_shadow";
-// A contact shadow is this much shallower than it is wide, and lies just above the floor and rugs.
-constexpr float kShadowDepthShare = 0.3f;
-constexpr float kShadowLift = 0.012f;
+// A contact shadow is this much lower than it is wide.
+constexpr float kShadowDepthShare = 0.22f;
+// The shadow's picture keeps a clear margin around its disc, so that no neighbour in the atlas blurs into it; the
+// disc fills this share of the picture.
+constexpr float kShadowFill = 0.8f;
 }  // namespace
 
 engine::SpriteRenderer& Picture(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
@@ -39,8 +41,13 @@ engine::SpriteRenderer& FloorPicture(engine::Scene& scene, std::string name, std
 
 engine::SpriteRenderer& Standing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
                                  float scale, float shadow) {
-    FloorPicture(scene, name + "Shadow", kShadow, at + glm::vec3(0.0f, kShadowLift, 0.0f), kFloorShadowOrder,
-                 {shadow, shadow * kShadowDepthShare});
+    // The shadow stands upright at the foot, squashed into an ellipse: lying flat, the floor's steep angle would
+    // blur it.
+    auto& contact = Picture(scene, name + "Shadow", kShadow, at, kFloorShadowOrder);
+    if (contact.sprite) {
+        glm::vec2 natural = contact.sprite->size() * kShadowFill;
+        contact.transform().SetLocalScale({shadow / natural.x, shadow * kShadowDepthShare / natural.y, 1.0f});
+    }
     return Picture(scene, std::move(name), sprite, at, kStandingOrder, scale);
 }
 

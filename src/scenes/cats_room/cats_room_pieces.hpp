@@ -20,6 +20,8 @@ inline constexpr int kWallShadeOrder = -98;
 inline constexpr int kWainscotOrder = -97;
 inline constexpr int kRugOrder = -96;
 inline constexpr int kFloorShadowOrder = -95;
+// Seen only through the windows' glass.
+inline constexpr int kOutsideOrder = -62;
 inline constexpr int kWallPictureOrder = -60;
 inline constexpr int kCurtainOrder = -58;
 inline constexpr int kStandingOrder = 0;
