@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/prefabs/ad_panels_parts.hpp"
 #include "shell/startup/loader.hpp"
 #include "shell/startup/progress_bar.hpp"
 #include "shell/startup/scene_selector.hpp"
@@ -33,30 +34,26 @@ constexpr glm::vec2 kBarSize{520.0f, 52.0f};
 constexpr float kBarFromBottom = 62.0f;
 // The fill sits inside the frame's rim.
 constexpr glm::vec2 kFillInset{10.0f, 9.0f};
-// Kit bars are drawn at twice their size; their corners are shown at half.
-constexpr float kKitCornerScale = 2.0f;
 
-engine::Image& AddSliced(engine::RectTransform& element, const char* sprite) {
-    auto& image = element.object().AddComponent<engine::Image>();
-    image.sprite = engine::Sprites::Find(sprite);
-    image.type = engine::ImageType::Sliced;
-    image.pixelsPerUnitMultiplier = kKitCornerScale;
-    image.raycastTarget = false;
-    return image;
+// A kit bar part that lets taps through.
+engine::RectTransform& AddBarPart(engine::RectTransform& parent, std::string name, const char* sprite, glm::vec2 size) {
+    engine::RectTransform& part = prefabs::AddPanel(parent, std::move(name), sprite, size);
+    part.object().GetComponent<engine::Image>()->raycastTarget = false;
+    return part;
 }
 
 ProgressBar& PlaceProgressBar(engine::Scene& scene, engine::Object*& holder) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "LoaderCanvas");
-    engine::RectTransform& frame = engine::CreateElement(canvas, "ProgressBar", kBarSize);
+    engine::RectTransform& root = engine::CreateElement(canvas, "Bar", glm::vec2(0.0f));
+    root.Stretch();
+    engine::RectTransform& frame = AddBarPart(root, "ProgressBar", "bar_frame", kBarSize);
     frame.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     frame.anchoredPosition = {0.0f, kBarFromBottom};
-    AddSliced(frame, "bar_frame");
     engine::RectTransform& track = engine::CreateElement(frame, "Track", glm::vec2(0.0f));
     track.Stretch();
     track.sizeDelta = -2.0f * kFillInset;
-    engine::RectTransform& fill = engine::CreateElement(track, "Fill", glm::vec2(0.0f));
+    engine::RectTransform& fill = AddBarPart(track, "Fill", "bar_fill_green", glm::vec2(0.0f));
     fill.Stretch();
-    AddSliced(fill, "bar_fill_green");
     auto& bar = frame.object().AddComponent<ProgressBar>();
     bar.fill = fill;
     holder = &frame.object();
