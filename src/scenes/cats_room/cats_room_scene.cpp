@@ -2,7 +2,6 @@
 
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 
-#include "economy/player_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "scenes/prefabs/start_screen.hpp"
@@ -14,12 +13,12 @@ namespace scenes {
 
 void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceSound(scene);
-    // The game's managers and the start screen, as every game scene has them.
+    // The game's managers and the start screen, as every game scene has them; the wallet comes with the economy.
     scene.Create("GameManager").AddComponent<GameManager>();
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
-    scene.Create("PlayerController").AddComponent<PlayerController>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     if (engine::Object* sound = scene.Find("SoundsController")) {

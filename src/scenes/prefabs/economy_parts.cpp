@@ -1,0 +1,30 @@
+#include "scenes/prefabs/economy_parts.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_objects.hpp"
+#include "scenes/prefabs/ad_panels_parts.hpp"
+#include "shell/ui/button_on_click.hpp"
+
+namespace scenes::prefabs {
+
+engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
+                               glm::vec2 at) {
+    engine::RectTransform& holder = AddPanel(parent, std::move(name), sprite, size, at);
+    auto& button = holder.object().AddComponent<engine::Button>();
+    holder.object().AddComponent<ButtonOnClick>();
+    return button;
+}
+
+engine::Button& AddPressRoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
+                                    std::string_view icon, float size, glm::vec2 at) {
+    engine::RectTransform& holder = engine::CreateElement(parent, std::move(name), glm::vec2(size), at);
+    auto& button = holder.object().AddComponent<engine::Button>();
+    engine::RectTransform& face = AddRoundButtonFace(holder, "Face", disc, icon, size, glm::vec2(0.0f));
+    face.object().GetComponent<engine::Image>()->raycastTarget = true;
+    holder.object().AddComponent<ButtonOnClick>();
+    return button;
+}
+
+}  // namespace scenes::prefabs
