@@ -2,6 +2,7 @@
 // exactly one payment each, the wardrobe's pause, the gift-box shower's single payment, the room's milestones, and a
 // flight that ends on the counter whatever the window's shape.
 #include "economy/coins/coin_controller.hpp"
+#include "economy/gifts/gift_coin_payments.hpp"
 #include "economy_fixture.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/object.hpp"
@@ -143,7 +144,7 @@ TEST_F(CoinsTest, AGiftBoxShowerPaysItsAmountOnceAfterTheFlightTime) {
 
     // A box's payment still pending when the room saves is made then, and not again later.
     coins->SpawnCoinsFromBox(0, 7, kSpot);
-    coins->PayPendingBoxCoins();
+    GiftCoinPayments::PayPending();
     EXPECT_EQ(PlayerController::player.GetMoney(), 32);
     Run(2);
     EXPECT_EQ(PlayerController::player.GetMoney(), 32);

@@ -1,5 +1,6 @@
 #include "economy/coins/coin_controller.hpp"
 
+#include "economy/gifts/gift_coin_payments.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/animator/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
+#include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 #include <fmt/format.h>
@@ -46,6 +48,16 @@ void CoinController::Awake() {
     MonoSingleton::Awake();
     if (!registered()) return;
     if (spawnParams.empty()) engine::log::Error("{}: the coins have no spawn places", object().name());
+    // The room's gift boxes pay their coins themselves; this spills the shower.
+    engine::Ref<CoinController> self(this);
+    RoomHooks::spawnCoinsFromBox = [self](int _count, glm::vec3 _position) {
+        if (self) self->SpawnCoinsFromBox(_count, 0, _position);
+    };
+}
+
+void CoinController::OnDestroy() {
+    if (registered()) RoomHooks::spawnCoinsFromBox = nullptr;
+    MonoSingleton::OnDestroy();
 }
 
 const CoinController::SpawnParams* CoinController::FindSpawnParams(int _state) const {
@@ -83,11 +95,11 @@ void CoinController::SpawnCoins(bool _hadNeed, int _state) {
 }
 
 void CoinController::SpawnCoinsFromBox(int _count, int _rewardAmount, glm::vec3 _position) {
-    pendingBoxCoins_ += _rewardAmount;
-    engine::Ref<CoinController> self(this);
-    engine::tween::DelayedCall(*this, animDuration + BOX_PAYMENT_DELAY, [self, _rewardAmount] {
-        if (self) self->PayBoxCoins(_rewardAmount);
-    });
+    if (_rewardAmount != 0) {
+        // Kept as due until paid, so a save before the delay pays it (once) instead of losing it.
+        int payment = GiftCoinPayments::Add(_rewardAmount);
+        engine::tween::DelayedCall(animDuration + BOX_PAYMENT_DELAY, [payment] { GiftCoinPayments::Pay(payment); });
+    }
     if (!coinsFromBoxPrefab) return;
     for (int i = 0; i < _count; ++i) {
         engine::Object& coin = engine::Instantiate(*coinsFromBoxPrefab, &transform());
@@ -100,21 +112,6 @@ void CoinController::SpawnCoinsFromBox(int _count, int _rewardAmount, glm::vec3 
             body->IncreaseAutoCollectTimer(static_cast<float>(i) * kBoxCollectStep);
         }
     }
-}
-
-void CoinController::PayBoxCoins(int _amount) {
-    // A scene change may already have paid it.
-    int due = std::min(_amount, pendingBoxCoins_);
-    if (due <= 0) return;
-    pendingBoxCoins_ -= due;
-    if (PlayerController* wallet = PlayerController::instance())
-        wallet->PerformMoneyAddition(due);
-    else
-        PlayerController::player.IncreaseMoneyBy(due);
-}
-
-void CoinController::PayPendingBoxCoins() {
-    PayBoxCoins(pendingBoxCoins_);
 }
 
 void CoinController::AimAtCounter() {

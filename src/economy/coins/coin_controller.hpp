@@ -65,6 +65,7 @@ public:
     float counterDepth = 4;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void SpawnCoins(bool _hadNeed, int _state);
     void SpawnCoinsFromBox(int _count, int _rewardAmount, glm::vec3 _position);
@@ -74,16 +75,9 @@ public:
     void ScaleOnceUICoin();
     static void SendGoldGainedEvent(int _goldGained);
 
-    // A gift box's payment that has not been made yet; made at once, exactly once (the scene is about to end).
-    void PayPendingBoxCoins();
-    int PendingBoxCoins() const { return pendingBoxCoins_; }
-
 private:
     // The counter's point in the world, as the flight's target, relative to the camera.
     void AimAtCounter();
-    void PayBoxCoins(int _amount);
     // The burst at the counter's point in the world.
     void PlayCounterBurst();
-
-    int pendingBoxCoins_ = 0;
 };

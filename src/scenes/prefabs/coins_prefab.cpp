@@ -9,6 +9,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/physics3d/physics.hpp"
 #include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -20,7 +21,7 @@
 
 namespace scenes::prefabs {
 namespace {
-constexpr float kCoinRadius = 0.15f;
+constexpr float kCoinRadius = 0.2f;
 constexpr float kCoinMass = 1.0f;
 // A room coin is collected on its own after this long on the floor or in the air; a gift-box coin sooner.
 constexpr float kRoomCoinAutoCollect = 6.0f;
@@ -43,8 +44,11 @@ constexpr int kCoinOrder = 0;
 constexpr int kTrailOrder = -1;
 constexpr int kShadowOrder = -95;
 constexpr float kFloorThickness = 1.0f;
-// The counter's point lies this far in front of the camera.
-constexpr float kCounterDepth = 4.0f;
+// Coins pass through each other, so that one landing on another still reaches the floor.
+constexpr int kCoinsLayer = 8;
+// The counter's point lies this far in front of the camera, about as far as the floor's middle, so a flying coin keeps
+// its size.
+constexpr float kCounterDepth = 8.0f;
 
 const engine::Color kGold = engine::Color::Hex(0xffd23f);
 const engine::Color kPaleGold = engine::Color::Hex(0xfff3b0);
@@ -70,6 +74,7 @@ std::shared_ptr<const engine::AnimatorController> CoinTurn() {
 engine::Object& MakeCoinTemplate(engine::Object& parent, std::string name, float autoCollect) {
     engine::Object& root = parent.CreateChild(std::move(name));
     engine::Object& body = root.CreateChild("CoinBody");
+    body.SetLayer(kCoinsLayer);
     auto& rb = body.AddComponent<engine::Rigidbody>();
     rb.SetMass(kCoinMass);
     rb.SetConstraints(engine::kFreezeRotation);
@@ -138,6 +143,7 @@ void Burst(engine::ParticleSystem& system, float count, glm::vec2 speed, glm::ve
 CoinController& BuildCoins(engine::Scene& scene, engine::Camera& camera, const WalletParts& wallet,
                            std::span<const CoinSpawnSpot> spots, float floorHalfWidth, float floorNear,
                            float floorFar) {
+    engine::Physics::IgnoreLayerCollision(kCoinsLayer, kCoinsLayer);
     engine::Object& floor = scene.Create("CoinsFloor");
     floor.SetTag(Coin::GROUND_TAG);
     floor.transform().SetPosition({0.0f, -kFloorThickness / 2, (floorNear + floorFar) / 2});

@@ -22,12 +22,12 @@ class ShopController;
 
 namespace scenes::prefabs {
 
-// Canvas orders: the counter above the HUD, the shop above it, the get-coins offer above the shop, and the no-ads
-// panel above all of them.
+// Canvas orders: the counter above the room's hints, the shop above the HUD's buttons, the get-coins offer above the
+// shop, and the no-ads panel above all of them.
 inline constexpr int kCoinCounterCanvasOrder = 9;
-inline constexpr int kShopCanvasOrder = 12;
-inline constexpr int kGetCoinsCanvasOrder = 14;
-inline constexpr int kNoAdsCanvasOrder = 16;
+inline constexpr int kShopCanvasOrder = 30;
+inline constexpr int kGetCoinsCanvasOrder = 32;
+inline constexpr int kNoAdsCanvasOrder = 34;
 
 struct WalletParts {
     PlayerController& wallet;

@@ -53,7 +53,8 @@ constexpr float kPriceText = 36.0f;
 constexpr float kOwned = 60.0f;
 constexpr float kBadge = 34.0f;
 constexpr float kShopButton = 104.0f;
-constexpr glm::vec2 kShopButtonAt{-86.0f, -160.0f};
+// Beside the counter, to its left: the coins and what they buy sit together.
+constexpr glm::vec2 kShopButtonAt{-374.0f, -60.0f};
 
 const engine::Color kWindowTint = engine::Color::Hex(0xfff0f6);
 const engine::Color kPriceColor = engine::Color::White();
@@ -242,7 +243,7 @@ ShopParts BuildShop(engine::Scene& scene, const WalletParts& walletParts, std::s
     });
     panel.SetActive(false);
 
-    // The shop button, under the counter, with a badge that the first look into the shop puts out for this run.
+    // The shop button, beside the counter, with a badge that the first look into the shop puts out for this run.
     engine::Button& button =
         AddPressRoundButton(walletParts.screen, "ShopButton", "button_orange", "icon_shop", kShopButton, kShopButtonAt);
     engine::RectTransform& buttonRect = *button.object().GetComponent<engine::RectTransform>();

@@ -127,8 +127,10 @@ engine::Object& BuildGetCoinsPanel(engine::Scene& scene, PlayerController& walle
 }
 }  // namespace
 
-void AddEconomySounds() {
-    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
+// The scene's own sound manager, placed before, learns the economy's clips.
+void AddEconomySounds(engine::Scene& scene) {
+    engine::Object* holder = scene.Find("SoundsController");
+    Sounds::SoundsController* sounds = holder ? holder->GetComponent<Sounds::SoundsController>() : nullptr;
     if (!sounds) return;
     for (engine::Clip& clip : Sounds::SoundsController::LoadClips(
              {"QV-ui-purchase", "QV-ui-not-enough-money", "QV-coins-appear", "QV-coins-click", "QV-coins-collected"}))
@@ -137,7 +139,7 @@ void AddEconomySounds() {
 }
 
 WalletParts BuildWallet(engine::Scene& scene) {
-    AddEconomySounds();
+    AddEconomySounds(scene);
     engine::Object& holder = scene.Create("PlayerController");
     holder.SetActive(false);
     auto& wallet = holder.AddComponent<PlayerController>();

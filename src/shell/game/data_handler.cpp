@@ -1,6 +1,5 @@
 #include "shell/game/data_handler.hpp"
 
-#include "economy/coins/coin_controller.hpp"
 #include "economy/gifts/gift_box_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
@@ -68,8 +67,6 @@ void DataHandler::SaveAllData() {
     RoomHooks::SavePets();
     // Coins of an opened gift box that are still on their way count before the wallet is written.
     GiftCoinPayments::PayPending();
-    // A gift box's coins still in the air are paid before the wallet is written, so none is lost or paid twice.
-    if (CoinController* coins = CoinController::instance()) coins->PayPendingBoxCoins();
     SavePlayer();
     RoomHooks::SaveShelf();
     SaveGiftBoxes();
