@@ -1,5 +1,6 @@
 #include "scenes/prefabs/economy_parts.hpp"
 
+#include "engine/animator/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
@@ -25,6 +26,14 @@ engine::Button& AddPressRoundButton(engine::RectTransform& parent, std::string n
     face.object().GetComponent<engine::Image>()->raycastTarget = true;
     holder.object().AddComponent<ButtonOnClick>();
     return button;
+}
+
+std::shared_ptr<const engine::AnimatorController> LoopingController(engine::AnimationClip clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    clip.loop = true;
+    controller->states.push_back({.name = clip.name, .clip = clip.name});
+    controller->clips.push_back(std::move(clip));
+    return controller;
 }
 
 }  // namespace scenes::prefabs

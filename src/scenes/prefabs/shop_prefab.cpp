@@ -92,18 +92,14 @@ engine::SkeletonGraphic& Figure(engine::RectTransform& card, std::string name, s
 
 std::shared_ptr<const engine::AnimatorController> Rocking() {
     static std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto controller = std::make_shared<engine::AnimatorController>();
         engine::AnimationClip rock;
         rock.name = "CradleRock";
         rock.length = kRockSeconds;
-        rock.loop = true;
         rock.Rotation({{0.0f, glm::vec3(0.0f)},
                        {kRockSeconds * 0.25f, glm::vec3(0, 0, kRockDegrees)},
                        {kRockSeconds * 0.75f, glm::vec3(0, 0, -kRockDegrees)},
                        {kRockSeconds, glm::vec3(0.0f)}});
-        controller->clips.push_back(rock);
-        controller->states.push_back({.name = "Rock", .clip = rock.name});
-        return controller;
+        return LoopingController(std::move(rock));
     }();
     return made;
 }

@@ -78,17 +78,13 @@ std::shared_ptr<const engine::AnimatorController> CounterShake() {
 
 std::shared_ptr<const engine::AnimatorController> CoinIdle() {
     static std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto controller = std::make_shared<engine::AnimatorController>();
         engine::AnimationClip idle;
         idle.name = "CoinIdle";
         idle.length = kIdleSeconds;
-        idle.loop = true;
         idle.Scale({{0.0f, glm::vec3(1.0f)},
                     {kIdleSeconds * 0.5f, glm::vec3(kIdleGrow, kIdleGrow, 1.0f)},
                     {kIdleSeconds, glm::vec3(1.0f)}});
-        controller->clips.push_back(idle);
-        controller->states.push_back({.name = "Idle", .clip = idle.name});
-        return controller;
+        return LoopingController(std::move(idle));
     }();
     return made;
 }
