@@ -101,7 +101,6 @@ void Runner::Execute(const Step& step) {
     if (verb == "drag") return Drag(a[0], a[1]);
     if (verb == "type") return Type(a[0]);
     if (verb == "key") return Key(a[0]);
-    if (verb == "set") return Set(a);
     if (verb == "expect") return Expect(a);
     if (verb == "until") return Until(a);
     if (verb == "away") return Away(std::stod(a[0]));
@@ -114,13 +113,6 @@ void Runner::Execute(const Step& step) {
     if (verb == "set") return Set(a);
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
-}
-
-void Runner::Set(const std::vector<std::string>& args) {
-    const std::string& key = args.size() == 3 ? args[1] : std::string();
-    if (!game_.set || !game_.set(args[0], key, std::stod(args.back())))
-        throw StepFailed(fmt::format("the game cannot set \"{}\"", args[0]));
-    Tick();
 }
 
 void Runner::Key(const std::string& name) {
