@@ -101,6 +101,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "drag") return Drag(a[0], a[1]);
     if (verb == "type") return Type(a[0]);
     if (verb == "key") return Key(a[0]);
+    if (verb == "set") return Set(a);
     if (verb == "expect") return Expect(a);
     if (verb == "until") return Until(a);
     if (verb == "away") return Away(std::stod(a[0]));
@@ -110,7 +111,6 @@ void Runner::Execute(const Step& step) {
     if (verb == "shot") return Shot(a[0]);
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
-    if (verb == "set") return Set(a);
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }
