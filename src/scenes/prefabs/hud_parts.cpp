@@ -26,6 +26,8 @@ constexpr float kKitCornerScale = 2.0f;
 constexpr float kCloseSize = 84.0f;
 constexpr glm::vec2 kCloseInset{18.0f, 18.0f};
 constexpr float kLabelOutline = 0.18f;
+const engine::Color kStarGold = engine::Color::Hex(0xffc83d);
+const engine::Color kStarPink = engine::Color::Hex(0xff8fc8);
 }  // namespace
 
 engine::Button& RoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
@@ -116,6 +118,9 @@ engine::Object& StarBurstTemplate(engine::RectTransform& parent, std::string nam
     system.shape.shape = engine::EmitterShape::Circle;
     system.shape.radius = size * 0.5f;
     system.useUnscaledTime = true;
+    // The interface is pale: bright, solid stars show on it where glowing ones would vanish.
+    system.material.kind = engine::MaterialKind::Normal;
+    system.startColor = engine::MinMaxColor(kStarGold, kStarPink);
     holder.object().AddComponent<engine::UiParticles>();
     holder.object().SetActive(false);
     return holder.object();
