@@ -56,4 +56,10 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     return std::nullopt;
 }
 
+bool SetGameValue(std::string_view kind, std::string_view key, double value) {
+    if (kind != "stat" || !SavedStats::stats) return false;
+    SavedStats::SetStat(key, int(value));
+    return true;
+}
+
 }  // namespace scenes

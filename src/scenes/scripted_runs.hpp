@@ -17,5 +17,8 @@ namespace scenes {
 bool EnterScene(engine::Engine& engine, std::string_view scene);
 // ("stat", name): the int stat; ("money", ""): the wallet. None for anything else, or before the stats exist.
 std::optional<double> GameValue(std::string_view kind, std::string_view key);
+// ("stat", name, n) sets the int stat, as the developer console does; false for anything else or before the stats
+// exist.
+bool SetGameValue(std::string_view kind, std::string_view key, double value);
 
 }  // namespace scenes

@@ -32,6 +32,9 @@ void EconomyTest::SetUp() {
     std::filesystem::remove_all(dataFolder);
     std::filesystem::create_directories(dataFolder);
     engine::io::SetDataFolder(dataFolder);
+    // A room scene, as the shop reports pets only in rooms.
+    engine().RegisterScene("CatsRoom", 0, [](engine::Scene&) {});
+    engine().LoadScene("CatsRoom");
     PlayerController::player = Player{};
     NotificationController::closedNotifications.clear();
     GameManager::ResetForNewRun();

@@ -66,12 +66,12 @@ add('gift-egg-band', 140, 40, band_defs,
     '<path d="M6,10 Q70,26 134,10 V28 Q70,44 6,28 Z" fill="url(#g)" stroke="%s" stroke-width="3.5"/>' % LINE, (0.5, 0.5))
 
 # Flat boxes wear a ribbon of their own across the top and front.
-add('gift-flatribbon-cross', 220, 110, band_defs,
-    '<rect x="96" y="4" width="28" height="102" rx="3" fill="url(#g)" stroke="%s" stroke-width="3.5"/>'
-    '<rect x="4" y="40" width="212" height="22" rx="3" fill="url(#g)" stroke="%s" stroke-width="3.5"/>' % (LINE, LINE))
-add('gift-flatribbon-diagonal', 220, 110, band_defs,
-    '<path d="M30,4 L60,4 L190,106 L160,106 Z" fill="url(#g)" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>'
-    '<path d="M160,4 L190,4 L60,106 L30,106 Z" fill="url(#g)" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>'
+add('gift-flatribbon-cross', 220, 94, band_defs,
+    '<rect x="96" y="4" width="28" height="86" rx="3" fill="url(#g)" stroke="%s" stroke-width="3.5"/>'
+    '<rect x="4" y="46" width="212" height="20" rx="3" fill="url(#g)" stroke="%s" stroke-width="3.5"/>' % (LINE, LINE))
+add('gift-flatribbon-diagonal', 220, 94, band_defs,
+    '<path d="M34,4 L62,4 L186,90 L158,90 Z" fill="url(#g)" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>'
+    '<path d="M158,4 L186,4 L62,90 L34,90 Z" fill="url(#g)" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>'
     % (LINE, LINE))
 
 # Paper patterns: white motifs laid over the body, tinted a lighter shade of the box's colour.
@@ -126,6 +126,67 @@ os.makedirs(OUT, exist_ok=True)
 for name, text in pictures.items():
     with open(os.path.join(OUT, name + '.svg'), 'w') as f:
         f.write(text)
+with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
+    json.dump({'scale': 1.0, 'sprites': {n: {'pivot': list(p), 'ppu': PPU} for n, p in sorted(pivots.items())}}, f,
+              indent=1)
+    f.write('\n')
+
+
+# The cats room's level gifts: what comes out of the wrapping. Saturated toys with outlines in a dark shade of their
+# own colour and a soft gradient lit from the upper left.
+def lit(gid, top, bottom):
+    return ('<linearGradient id="%s" x1="0.15" y1="0" x2="0.7" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>') % (gid, top, bottom)
+
+
+def part(d, gid, line, width=5):
+    return '<path d="%s" fill="url(#%s)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (d, gid, line, width)
+
+
+items = {}
+items['gift-item-scratcher'] = (180, 300, (0.5, 0.03),
+    lit('base', '#b99cff', '#8e6ee6') + lit('post', '#f3d9a8', '#d8b47a') + lit('ball', '#ff8fb8', '#f0508a'),
+    part(rrect(10, 262, 160, 32, 14), 'base', '#5b3fb0') +
+    part(rrect(66, 60, 48, 208, 10), 'post', '#9a7442') +
+    ''.join('<path d="M68,%d Q90,%d 112,%d" fill="none" stroke="#b88f55" stroke-width="4" stroke-linecap="round"/>'
+            % (y, y + 8, y) for y in range(84, 256, 18)) +
+    part(rrect(30, 30, 120, 36, 14), 'base', '#5b3fb0') +
+    '<path d="M140,66 Q150,110 146,130" fill="none" stroke="#5b3fb0" stroke-width="4"/>' +
+    '<circle cx="146" cy="144" r="15" fill="url(#ball)" stroke="#b02a62" stroke-width="4.5"/>')
+items['gift-item-balls-machine'] = (170, 270, (0.5, 0.03),
+    lit('dome', '#eaf7ff', '#b9e2ff') + lit('body', '#ff9d6a', '#ef6a3a') + lit('b1', '#ffe27a', '#f2b93a') +
+    lit('b2', '#8fe3c3', '#3fbf93') + lit('b3', '#ff9cc6', '#ef5f98'),
+    part(rrect(26, 170, 118, 94, 18), 'body', '#a8421c') +
+    part(rrect(62, 204, 46, 30, 8), 'b1', '#a8741c', 4) +
+    '<circle cx="85" cy="90" r="76" fill="url(#dome)" stroke="#5f9bc8" stroke-width="5"/>' +
+    ''.join('<circle cx="%d" cy="%d" r="17" fill="url(#%s)" stroke="%s" stroke-width="4"/>' % (x, y, g, c)
+            for x, y, g, c in [(58, 120, 'b1', '#a8741c'), (96, 126, 'b2', '#1f7d5d'), (120, 96, 'b3', '#a8305f'),
+                               (76, 88, 'b2', '#1f7d5d'), (52, 78, 'b3', '#a8305f'), (104, 62, 'b1', '#a8741c')]) +
+    '<path d="M40,56 Q52,30 80,24" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
+items['gift-item-bed'] = (300, 150, (0.5, 0.05),
+    lit('rim', '#ff9cc2', '#ee6b9c') + lit('pad', '#fff1f6', '#ffd3e4'),
+    part('M10,80 Q10,24 150,24 Q290,24 290,80 Q290,144 150,144 Q10,144 10,80 Z', 'rim', '#a83364') +
+    part('M46,84 Q46,56 150,56 Q254,56 254,84 Q254,118 150,118 Q46,118 46,84 Z', 'pad', '#d98aa8', 4) +
+    '<path d="M40,44 Q80,30 130,28" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.7"/>')
+items['gift-item-bowl'] = (190, 100, (0.5, 0.05),
+    lit('bowl', '#8fd0ff', '#4aa6ec') + lit('food', '#e9b07a', '#c4834a'),
+    '<ellipse cx="95" cy="30" rx="70" ry="16" fill="url(#food)" stroke="#7a4a22" stroke-width="4"/>' +
+    ''.join('<circle cx="%d" cy="%d" r="7" fill="url(#food)" stroke="#7a4a22" stroke-width="3"/>' % (x, y)
+            for x, y in [(62, 24), (84, 18), (106, 20), (128, 26), (94, 30)]) +
+    part('M10,34 Q95,54 180,34 L160,92 Q95,100 30,92 Z', 'bowl', '#1f5f9a') +
+    '<path d="M26,46 Q40,52 56,54" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
+items['gift-item-tower'] = (260, 430, (0.5, 0.02),
+    lit('wood', '#f3d9a8', '#d8b47a') + lit('pad', '#9fe3c9', '#52c29a') + lit('roof', '#ffb37a', '#f07f3a'),
+    part(rrect(20, 394, 220, 30, 12), 'pad', '#237a58') +
+    part(rrect(52, 120, 36, 280, 8), 'wood', '#9a7442') + part(rrect(172, 220, 36, 180, 8), 'wood', '#9a7442') +
+    part(rrect(30, 220, 200, 28, 12), 'pad', '#237a58') +
+    part('M40,120 Q40,40 130,40 Q220,40 220,120 Z', 'roof', '#a84a12') +
+    '<ellipse cx="130" cy="104" rx="40" ry="30" fill="#7a3a18"/>' +
+    part(rrect(30, 112, 200, 26, 12), 'pad', '#237a58'))
+for name, (w, h, pivot, defs, body) in items.items():
+    with open(os.path.join(OUT, name + '.svg'), 'w') as f:
+        f.write(svg(w, h, defs, body))
+    pivots[name] = pivot
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
     json.dump({'scale': 1.0, 'sprites': {n: {'pivot': list(p), 'ppu': PPU} for n, p in sorted(pivots.items())}}, f,
               indent=1)

@@ -6,12 +6,23 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
+struct ItemEntry {
+    std::string name;
+    std::optional<std::string> picture;
+    static auto JsonFields() {
+        using engine::io::Field;
+        return engine::io::Fields(Field("name", &ItemEntry::name), Field("picture", &ItemEntry::picture));
+    }
+};
+
 struct GiftEntry {
     bool clothes = false;
-    std::vector<std::string> items;
+    std::vector<ItemEntry> items;
     static auto JsonFields() {
         using engine::io::Field;
         return engine::io::Fields(Field("clothes", &GiftEntry::clothes), Field("items", &GiftEntry::items));
@@ -71,11 +82,19 @@ RoomLevels RoomLevels::Load(RoomsEnum room, const std::filesystem::path& file) {
     RoomLevels levels;
     levels.xpNeededForLevel = entry.xpNeededForLevel;
     levels.coinsToGiveInsteadClothes = {entry.coinsToGiveInsteadClothes[0], entry.coinsToGiveInsteadClothes[1]};
+    std::set<std::string> names;
     for (std::size_t i = 0; i < entry.gifts.size(); ++i) {
         const GiftEntry& gift = entry.gifts[i];
         if (gift.clothes == !gift.items.empty())
             Fail(file, name, fmt::format("gifts[{}] must be either clothes or a list of items", i));
-        levels.gifts.push_back({gift.clothes, gift.items});
+        RoomLevelGift level{gift.clothes, {}};
+        for (std::size_t k = 0; k < gift.items.size(); ++k) {
+            const ItemEntry& item = gift.items[k];
+            if (item.name.empty() || !names.insert(item.name).second)
+                Fail(file, name, fmt::format("gifts[{}].items[{}].name must be given and unique", i, k));
+            level.items.push_back({item.name, item.picture.value_or("")});
+        }
+        levels.gifts.push_back(std::move(level));
     }
     return levels;
 }

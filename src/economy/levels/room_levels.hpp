@@ -11,10 +11,17 @@
 #include <string>
 #include <vector>
 
+struct RoomGiftItem {
+    // The gift's object name: saved when it appears and when it is opened, so it never changes.
+    std::string name;
+    // The picture of the room item inside; empty where the room places the item itself.
+    std::string picture;
+};
+
 struct RoomLevelGift {
     // A clothes gift, or wrapped room items.
     bool clothes = false;
-    std::vector<std::string> items;
+    std::vector<RoomGiftItem> items;
 };
 
 struct RoomLevels {

@@ -7,6 +7,7 @@
 #include "economy/gifts/gift_item.hpp"
 #include "economy/levels/room_levels.hpp"
 #include "engine/core/scene.hpp"
+#include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/gift_boxes.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -14,17 +15,28 @@
 namespace scenes::cats_room {
 namespace {
 // The floor boxes stand in a row across the front of the floor, in the middle screen.
-constexpr glm::vec3 kSpawnStart{-3.2f, 0.0f, -2.2f};
-constexpr glm::vec3 kSpawnEnd{3.2f, 0.0f, -2.2f};
+constexpr glm::vec3 kSpawnStart{-6.0f, 0.0f, -1.2f};
+constexpr glm::vec3 kSpawnEnd{6.0f, 0.0f, -1.2f};
 // Level gifts stand further back, spread across the room, one place after another.
 constexpr float kGiftsFirstX = -12.0f;
 constexpr float kGiftsStepX = 4.5f;
 constexpr float kGiftsZ = 0.5f;
+// The revealed items stand as big as the room's furniture, each on its own contact shadow.
+constexpr float kItemScale = 1.6f;
+constexpr float kItemShadowWidth = 1.6f;
+constexpr float kItemShadowDepth = 0.3f;
+constexpr float kItemShadowLift = 0.012f;
 // What opening a box and the clothes flight play.
 const std::vector<std::string> kGiftClips = {"QV-present-unwrap", "QV-findMissing-fruit-fly",
                                              "QV-findMissing-click-item-correct"};
-constexpr GiftBoxVisual::Shape kGiftShapes[] = {GiftBoxVisual::Shape::shapeRound, GiftBoxVisual::Shape::shapeSquare,
-                                                GiftBoxVisual::Shape::shapeFlat};
+// The wrappings of the room's level gifts, one after another; a longer list starts again from the first.
+const prefabs::GiftWrapping kWrappings[] = {
+    {GiftBoxVisual::Shape::shapeRound, 0.5f, 0.75f, {"patternStars", "bowLoops", "colorPresetMint"}, ""},
+    {GiftBoxVisual::Shape::shapeSquare, 0.6f, 0.6f, {"patternDots", "bowPuff", "colorPresetLilac"}, ""},
+    {GiftBoxVisual::Shape::shapeFlat, 0.8f, 0.5f, {"patternHearts", "bowCurls", "colorPresetLemon"}, "flatRibbonCross"},
+    {GiftBoxVisual::Shape::shapeRound, 0.35f, 0.4f, {"patternStripes", "bowPuff", "colorPresetCoral"}, ""},
+    {GiftBoxVisual::Shape::shapeSquare, 0.45f, 0.9f, {"patternStars", "bowLoops", "colorPresetSky"}, ""},
+};
 }  // namespace
 
 void PlaceGifts(engine::Scene& scene) {
@@ -59,11 +71,23 @@ void PlaceGifts(engine::Scene& scene) {
     for (const RoomLevelGift& level : levels.gifts) {
         GiftBox entry;
         entry.isClothes = level.clothes;
-        for (const std::string& name : level.items) {
-            engine::Object& gift = scene.Create(name, &listHolder.transform());
-            gift.transform().SetPosition({kGiftsFirstX + kGiftsStepX * float(place), 0.0f, kGiftsZ});
+        for (const RoomGiftItem& inside : level.items) {
+            engine::Object& gift = scene.Create(inside.name, &listHolder.transform());
+            glm::vec3 at{kGiftsFirstX + kGiftsStepX * float(place), 0.0f, kGiftsZ};
+            gift.transform().SetPosition(at);
             auto& item = gift.AddComponent<GiftItem>();
-            GiftBoxVisual& wrapping = prefabs::AddWrapping(gift, *templates.container, kGiftShapes[place % 3]);
+            if (!inside.picture.empty()) {
+                engine::SpriteRenderer& picture =
+                    Picture(scene, inside.name + "Item", inside.picture, at, kStandingOrder, kItemScale);
+                engine::SpriteRenderer& shadow = FloorPicture(
+                    scene, inside.name + "ItemShadow", "cats_room_shadow", at + glm::vec3(0.0f, kItemShadowLift, 0.0f),
+                    kFloorShadowOrder, {kItemShadowWidth, kItemShadowWidth * kItemShadowDepth});
+                shadow.transform().SetParent(&picture.transform());
+                item.item = picture.object();
+                item.itemScale = glm::vec3(kItemScale);
+            }
+            const prefabs::GiftWrapping& look = kWrappings[std::size_t(place) % std::size(kWrappings)];
+            GiftBoxVisual& wrapping = prefabs::AddWrapping(gift, *templates.container, look);
             wrapping.giftItem = item;
             item.giftBoxVisual = wrapping;
             entry.rewardObjects.emplace_back(&item);

@@ -30,6 +30,14 @@ CameraTuning LoadCameraTuning();
 void PlaceHints(engine::Scene& scene);
 // The room's experience, its level gifts and the boxes that queue up for it.
 void PlaceGifts(engine::Scene& scene);
+// The wallet with its counter, the room's coins and the cats' shop with its button; before the pets, whose
+// records the wallet's wake prepares.
+void PlaceEconomy(engine::Scene& scene);
+// The room's HUD: its buttons, the daily bonus, the arcade pop-up with the awards and the wardrobe's introduction;
+// after the wallet, the shop and the gifts, which it uses.
+void PlaceHud(engine::Scene& scene);
+// The announcement of new content, before the wallet that decides whether it shows.
+void PlaceNewContent(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
 

@@ -24,7 +24,7 @@ constexpr glm::vec3 kLabelRise{0.0f, 1.9f, -0.1f};
 const engine::Color kLabelGold = engine::Color::Hex(0xffd23f);
 const engine::Color kLabelOutline = engine::Color::Hex(0x9a5a00);
 constexpr float kLabelOutlineWidth = 0.06f;
-constexpr float kClothesFlyReach = 0.6f;
+constexpr const char* kAuthoredRibbon = "flatRibbonCross";
 
 engine::Object& Confetti(engine::Scene& scene, engine::Transform& parent) {
     engine::Object& burst = scene.Create("OpenParticles", &parent);
@@ -120,10 +120,16 @@ engine::Object& ClothesGiftPicture(engine::Scene& scene, engine::Transform& temp
 }
 }  // namespace
 
-GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, GiftBoxVisual::Shape shape) {
+GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, const GiftWrapping& wrapping) {
     engine::Object& look = gift.scene().Create("Wrapping", &gift.transform());
     auto& visual = look.AddComponent<GiftBoxVisual>();
-    visual.shape = shape;
+    visual.shape = wrapping.shape;
+    visual.width = wrapping.width;
+    visual.height = wrapping.height;
+    visual.patternSkin = wrapping.paper.pattern;
+    visual.bowSkin = wrapping.paper.bow;
+    visual.colorAnim = wrapping.paper.color;
+    visual.ribbonSkin = wrapping.ribbon;
     visual.scale = kGiftBoxScale;
     visual.giftContainerPrefab = container;
     visual.rootTransform = gift;
@@ -139,7 +145,10 @@ GiftBoxTemplates BuildGiftBoxTemplates(engine::Scene& scene, glm::vec2 coinsInst
                                                 GiftBoxVisual::Shape::shapeSquare);
     made.clothesBox = &FloorBox<ClothesGiftBoxEntity>(scene, templates.transform(), *made.container, "ClothesGiftBox",
                                                       GiftBoxVisual::Shape::shapeFlat);
-    made.clothesBox->GetComponent<ClothesGiftBoxEntity>()->coinsToGiveInsteadClothes = coinsInsteadOfClothes;
+    auto* clothes = made.clothesBox->GetComponent<ClothesGiftBoxEntity>();
+    clothes->coinsToGiveInsteadClothes = coinsInsteadOfClothes;
+    // A flat box shown again from its record wears this ribbon; a new one draws its own.
+    clothes->giftBoxVisual->ribbonSkin = kAuthoredRibbon;
     made.clothesGift = &ClothesGiftPicture(scene, templates.transform());
     return made;
 }

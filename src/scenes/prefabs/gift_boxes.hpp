@@ -5,6 +5,8 @@
 
 #include "economy/gifts/gift_box_visual.hpp"
 
+#include <string>
+
 namespace engine {
 class Object;
 class Scene;
@@ -23,7 +25,16 @@ struct GiftBoxTemplates {
 inline constexpr float kGiftBoxScale = 1.4f;
 
 GiftBoxTemplates BuildGiftBoxTemplates(engine::Scene& scene, glm::vec2 coinsInsteadOfClothes);
-// A wrapping for a level gift, of that shape; it makes its box when the gift appears.
-GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, GiftBoxVisual::Shape shape);
+// How a level gift is wrapped: its shape, size (0..1, 0.5 as drawn) and paper.
+struct GiftWrapping {
+    GiftBoxVisual::Shape shape = GiftBoxVisual::Shape::shapeSquare;
+    float width = 0.5f;
+    float height = 0.5f;
+    GiftBoxVisualPattern paper;
+    std::string ribbon;
+};
+
+// A wrapping for a level gift; it makes its box when the gift appears.
+GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, const GiftWrapping& wrapping);
 
 }  // namespace scenes::prefabs

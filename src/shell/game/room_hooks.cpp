@@ -19,6 +19,8 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    showDressUpNotificationIfAvailable = nullptr;
+    openWardrobe = nullptr;
     spawnCoinsFromBox = nullptr;
     enableMapButton = nullptr;
     showDressupNotification = nullptr;

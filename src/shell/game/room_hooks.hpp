@@ -40,6 +40,11 @@ struct RoomHooks {
     static inline std::function<bool()> dressUpActive;
     // The map's houses build on while the player is away.
     static inline std::function<void(double seconds)> reduceBuildTimesBy;
+    // The wardrobe button's badge shows itself when clothes became available (the daily bonus calls it after a
+    // claim, as claimed days unlock clothes).
+    static inline std::function<void()> showDressUpNotificationIfAvailable;
+    // The HUD's wardrobe button opens the wardrobe.
+    static inline std::function<void()> openWardrobe;
     // Wardrobe, asked by the clothes items of the shop: when the selected pet wears the item (or, with `preview`,
     // tries it on), bind the price bubble to that pet and the item and answer true.
     static inline std::function<bool(Purchases::ClothesPurchasable& item, bool preview)> bindClothesPricePointer;
@@ -77,6 +82,8 @@ struct RoomHooks {
     static void SaveShelf() { Call(saveShelf); }
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
+    static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
+    static void OpenWardrobe() { Call(openWardrobe); }
     static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
     static void EnableMapButton() { Call(enableMapButton); }
     static void ShowDressupNotification() { Call(showDressupNotification); }

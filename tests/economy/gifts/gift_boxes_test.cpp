@@ -125,7 +125,9 @@ TEST_F(GiftBoxesTest, AFlatBoxDrawnAtRandomGetsARibbonButARestoredOneKeepsItsOwn
     again.SetActive(true);
     auto* restored = again.GetComponent<ClothesGiftBoxEntity>();
     restored->SpawnAlreadyGenerated(handler.clothesGiftBoxes.giftBoxes.at(0));
-    EXPECT_TRUE(restored->giftBoxVisual->ribbonSkin.empty());
+    std::string authored = templates_.clothesBox->GetComponent<ClothesGiftBoxEntity>()->giftBoxVisual->ribbonSkin;
+    EXPECT_FALSE(authored.empty());
+    EXPECT_EQ(restored->giftBoxVisual->ribbonSkin, authored) << "the record keeps no ribbon";
     EXPECT_EQ(restored->giftBoxVisual->patternSkin, drawn.patternSkin);
 }
 
