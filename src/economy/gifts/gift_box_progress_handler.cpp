@@ -10,6 +10,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
 #include <fmt/format.h>
@@ -97,7 +98,7 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
     }
     UpdateProgressBars();
     if (currentXp >= xpNeededForLevel[std::size_t(currentLevel)]) {
-        RoomHooks::EnableMapButton();
+        if (ButtonsController* buttons = ButtonsController::instance()) buttons->EnableMapButton();
         currentLevel += 1;
         currentXp = 0;
         if (!ScenesManagement::IsActiveScene(scene_lists::Rooms())) GiftStatus::RoomReceivedNewLevelGifts(room);

@@ -1,6 +1,7 @@
 // The cats room's experience and level gifts: the room's handler with its spawn line along the front of the floor,
 // the gift list from the room's level data with a wrapped gift for every room item it hands out, and the templates
 // of the boxes that queue up for the room.
+#include "economy/awards/award_items_notification_controller.hpp"
 #include "economy/gifts/gift_box_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_cheats.hpp"
@@ -95,6 +96,16 @@ void PlaceGifts(engine::Scene& scene) {
         }
         gifts.giftBoxes.push_back(std::move(entry));
     }
+}
+
+void ConnectGiftsToAwards(engine::Scene& scene) {
+    GiftBoxController* gifts = nullptr;
+    AwardItemsNotificationController* awards = nullptr;
+    for (const auto& held : scene.objects()) {
+        if (!gifts) gifts = held->GetComponent<GiftBoxController>();
+        if (!awards) awards = held->GetComponent<AwardItemsNotificationController>();
+    }
+    if (gifts && awards) gifts->awardNotificationController = engine::Ref<AwardItemsNotificationController>(awards);
 }
 
 }  // namespace scenes::cats_room

@@ -28,11 +28,16 @@ void PlaceCamera(engine::Scene& scene);
 CameraTuning LoadCameraTuning();
 // Arrows at the screen's edges towards the tutorial's target and towards gifts out of view.
 void PlaceHints(engine::Scene& scene);
+// The room's experience, its level gifts and the boxes that queue up for it.
+void PlaceGifts(engine::Scene& scene);
+// Opening a level gift tells the awards list (placed with the HUD) to look for news.
+void ConnectGiftsToAwards(engine::Scene& scene);
 // The wallet with its counter, the room's coins and the cats' shop with its button; before the pets, whose
 // records the wallet's wake prepares.
 void PlaceEconomy(engine::Scene& scene);
-// The room's experience, its level gifts and the boxes that queue up for it.
-void PlaceGifts(engine::Scene& scene);
+// The room's HUD: its buttons, the daily bonus, the arcade pop-up with the awards and the wardrobe's introduction;
+// after the wallet, the shop and the gifts, which it uses.
+void PlaceHud(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
 

@@ -19,10 +19,9 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
-    spawnCoinsFromBox = nullptr;
-    enableMapButton = nullptr;
+    showDressUpNotificationIfAvailable = nullptr;
+    openWardrobe = nullptr;
     showDressupNotification = nullptr;
-    giftItemUnboxed = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
     bindClothesPricePointer = nullptr;

@@ -91,8 +91,10 @@ TEST_F(GiftBoxesTest, AnUninterruptedOpeningPaysWhenTheCoinsArrive) {
     engine().DestroyImmediate(handler.object());
     Handler();
     CoinBoxes().front()->Unbox();
-    Run(0.5);
+    Run(DynamicGiftBoxEntity::GIVE_DELAY - 0.1);
     EXPECT_EQ(PlayerController::player.GetMoney(), 0);
+    Run(0.2);
+    EXPECT_EQ(PlayerController::player.GetMoney(), 100) << "no room coins in this scene: paid as the box opens";
     Run(2.0);
     EXPECT_EQ(PlayerController::player.GetMoney(), 100);
     EXPECT_EQ(GiftCoinPayments::PendingTotal(), 0);

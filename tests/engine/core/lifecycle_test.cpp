@@ -70,6 +70,21 @@ TEST_F(Lifecycle, InactiveObjectsWakeOnFirstActivationOnly) {
               (std::vector<std::string>{"c.awake", "c.enable", "c.start", "c.update", "c.disable", "c.enable"}));
 }
 
+TEST_F(Lifecycle, SwitchedOffBeforeItsStartItStartsWhenItIsBack) {
+    Object& tab = scene().Create("tab");
+    tab.AddComponent<Recorder>("t");
+    engine().FlushWakes();
+    tab.SetActive(false);
+    Frames(2);
+    tab.SetActive(true);
+    Frames(1);
+    tab.SetActive(false);
+    tab.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.awake", "t.enable", "t.disable", "t.enable", "t.start", "t.update",
+                                                 "t.disable", "t.enable", "t.update"}));
+}
+
 TEST_F(Lifecycle, DestroyedObjectStopsAtOnceAndGoesAtFrameEnd) {
     Object& victim = scene().Create("victim");
     victim.AddComponent<Recorder>("v");
