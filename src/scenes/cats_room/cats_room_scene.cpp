@@ -23,6 +23,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
+    cats_room::ConnectGiftsToHud(scene);
     if (engine::Object* sound = scene.Find("SoundsController")) {
         auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
         prefabs::BuildStartScreen(scene, sounds);
