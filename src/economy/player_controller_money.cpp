@@ -166,7 +166,11 @@ void PlayerController::CountTo(int _target, float _duration, float _delay) {
 }
 
 engine::Routine PlayerController::CountUp(int _target, float _duration, float _delay) {
-    if (_delay > 0) co_await engine::Seconds(_delay);
+    if (_delay > 0) {
+        co_await engine::Seconds(_delay);
+        // Counts to the money there is when the count begins.
+        _target = player.GetMoney();
+    }
     float start = previousMoneyAmount;
     if (std::abs(start - static_cast<float>(_target)) <= 1.0f) _duration = SINGLE_COIN_COUNT_DURATION;
     int shown = static_cast<int>(start);

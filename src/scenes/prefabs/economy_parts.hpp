@@ -1,4 +1,4 @@
-// Pieces of the economy's panels: kit buttons that squash and click through the game's button feel, and idle
+// Pieces of the economy's panels: a kit button that squashes and clicks through the game's button feel, and idle
 // motions.
 #pragma once
 
@@ -20,9 +20,6 @@ namespace scenes::prefabs {
 // A rounded kit button of the given size, for a picture or label laid on it.
 engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
                                glm::vec2 at);
-// A glossy disc with an icon.
-engine::Button& AddPressRoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
-                                    std::string_view icon, float size, glm::vec2 at);
 
 // An animator that plays one clip in a loop for ever (an idle sway, a turn, a rocking cradle).
 std::shared_ptr<const engine::AnimatorController> LoopingController(engine::AnimationClip clip);
