@@ -57,9 +57,16 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
 }
 
 bool SetGameValue(std::string_view kind, std::string_view key, double value) {
-    if (kind != "stat" || !SavedStats::stats) return false;
-    SavedStats::SetStat(key, int(value));
-    return true;
+    if (kind == "money") {
+        PlayerController::player.money = static_cast<int>(value);
+        if (PlayerController* wallet = PlayerController::instance()) wallet->ShowMoney();
+        return true;
+    }
+    if (kind == "stat" && SavedStats::stats) {
+        SavedStats::SetStat(key, static_cast<int>(value));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace scenes

@@ -17,8 +17,7 @@ namespace scenes {
 bool EnterScene(engine::Engine& engine, std::string_view scene);
 // ("stat", name): the int stat; ("money", ""): the wallet. None for anything else, or before the stats exist.
 std::optional<double> GameValue(std::string_view kind, std::string_view key);
-// ("stat", name, n) sets the int stat, as the developer console does; false for anything else or before the stats
-// exist.
+// Sets such a number (an int stat, or the money); false for a kind the game does not have.
 bool SetGameValue(std::string_view kind, std::string_view key, double value);
 
 }  // namespace scenes

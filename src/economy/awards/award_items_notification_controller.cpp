@@ -5,18 +5,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "shell/game/room_hooks.hpp"
 
 #include <algorithm>
-
-void AwardItemsNotificationController::Awake() {
-    std::function<void()> listener = GetNotificationListener();
-    RoomHooks::giftItemUnboxed = [listener](const std::string&) { listener(); };
-}
-
-void AwardItemsNotificationController::OnDestroy() {
-    RoomHooks::giftItemUnboxed = nullptr;
-}
 
 void AwardItemsNotificationController::OnEnable() {
     HideHints();

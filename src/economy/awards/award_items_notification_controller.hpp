@@ -24,9 +24,6 @@ public:
     std::vector<engine::Ref<UnseenAwardItemNotification>> activeNotifications;
     std::vector<engine::Ref<UnseenAwardItemNotification>> notificationsToRemove;
 
-    // Installs itself as the listener of the room's opened gifts while it exists.
-    void Awake() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void Update() override;
 

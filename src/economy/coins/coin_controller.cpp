@@ -16,7 +16,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 #include <fmt/format.h>
@@ -48,16 +47,6 @@ void CoinController::Awake() {
     MonoSingleton::Awake();
     if (!registered()) return;
     if (spawnParams.empty()) engine::log::Error("{}: the coins have no spawn places", object().name());
-    // The room's gift boxes pay their coins themselves; this spills the shower.
-    engine::Ref<CoinController> self(this);
-    RoomHooks::spawnCoinsFromBox = [self](int _count, glm::vec3 _position) {
-        if (self) self->SpawnCoinsFromBox(_count, 0, _position);
-    };
-}
-
-void CoinController::OnDestroy() {
-    if (registered()) RoomHooks::spawnCoinsFromBox = nullptr;
-    MonoSingleton::OnDestroy();
 }
 
 const CoinController::SpawnParams* CoinController::FindSpawnParams(int _state) const {

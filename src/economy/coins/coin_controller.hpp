@@ -65,7 +65,6 @@ public:
     float counterDepth = 4;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SpawnCoins(bool _hadNeed, int _state);
     void SpawnCoinsFromBox(int _count, int _rewardAmount, glm::vec3 _position);

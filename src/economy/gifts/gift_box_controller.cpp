@@ -1,5 +1,6 @@
 #include "economy/gifts/gift_box_controller.hpp"
 
+#include "economy/awards/award_items_notification_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_item.hpp"
 #include "economy/gifts/gift_status.hpp"
@@ -43,12 +44,10 @@ void GiftBoxController::InitializeOnStart() {
     reorderIterations = 0;
     ReorderNewGiftBoxes();
     PrepareGifts();
+    if (!awardNotificationController) return;
     for (GiftBox& entry : giftBoxes)
         for (const auto& gift : entry.rewardObjects)
-            if (gift) {
-                std::string giftName = gift->object().name();
-                gift->AssignOnUnboxListener([giftName] { RoomHooks::GiftItemUnboxed(giftName); });
-            }
+            if (gift) gift->AssignOnUnboxListener(awardNotificationController->GetNotificationListener());
 }
 
 void GiftBoxController::PrepareGifts() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class AwardItemsNotificationController;
 class GiftItem;
 
 struct OpenedGifts {
@@ -42,6 +43,7 @@ public:
 
     RoomsEnum room = RoomsEnum::CatsRoom;
     std::vector<GiftBox> giftBoxes;
+    engine::Ref<AwardItemsNotificationController> awardNotificationController;
     std::string openedItemSaveKey;
     std::string spawnedItemSaveKey;
     std::string spawnedClothesSaveKey;

@@ -1,5 +1,6 @@
 #include "economy/gifts/gift_box_entities.hpp"
 
+#include "economy/coins/coin_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_box_visual.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
@@ -79,9 +80,12 @@ void DynamicGiftBoxEntity::GiveCoins(int _coinAmount) {
 }
 
 void DynamicGiftBoxEntity::GiveCoins(int _coinAmount, int payment) {
-    RoomHooks::SpawnCoinsFromBox(ShownCoins(_coinAmount), transform().position());
-    // Not tied to the box: the box may be gone before its coins arrive.
-    engine::tween::DelayedCall(PAY_DELAY, [payment] { GiftCoinPayments::Pay(payment); });
+    // A save since the opening has paid it already; the shower and the label still show what the box held.
+    int due = GiftCoinPayments::Take(payment) ? _coinAmount : 0;
+    if (CoinController* coins = CoinController::instance())
+        coins->SpawnCoinsFromBox(ShownCoins(_coinAmount), due, transform().position());
+    else if (due > 0)
+        GiftCoinPayments::Pay(GiftCoinPayments::Add(due));
     AnimateCoinGainText(_coinAmount);
 }
 

@@ -30,8 +30,6 @@ public:
     // The fewest coins a box spills, and how many coins of its amount one shown coin stands for.
     static constexpr int MIN_SHOWN_COINS = 8;
     static constexpr float COINS_PER_SHOWN_COIN = 2.5f;
-    // The amount reaches the wallet when the spilled coins have flown to the counter.
-    static constexpr float PAY_DELAY = 1.4f;
 
     engine::Ref<GiftBoxVisual> giftBoxVisual;
     engine::Ref<engine::TextRenderer> coinGainText;
@@ -48,7 +46,8 @@ public:
     void SpawnAlreadyGenerated(const gift_records::DynamicGiftBox& _box);
     GiftBoxVisualPattern SpawnNew(const gift_records::DynamicGiftBox& _box);
     void AssignToArrowHint();
-    // Spills the shower and shows the label; the amount reaches the wallet a little later, exactly once.
+    // Spills the room coins' shower and shows the label; the room coins pay the amount once their flight is over
+    // (at once in a scene without room coins).
     void GiveCoins(int _coinAmount);
     void AnimateCoinGainText(int _coinAmount);
     static int ShownCoins(int _coinAmount);

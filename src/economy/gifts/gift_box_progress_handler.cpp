@@ -10,6 +10,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
 #include <fmt/format.h>
@@ -97,7 +98,7 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
     }
     UpdateProgressBars();
     if (currentXp >= xpNeededForLevel[std::size_t(currentLevel)]) {
-        RoomHooks::EnableMapButton();
+        if (ButtonsController* buttons = ButtonsController::instance()) buttons->EnableMapButton();
         currentLevel += 1;
         currentXp = 0;
         if (!ScenesManagement::IsActiveScene(scene_lists::Rooms())) GiftStatus::RoomReceivedNewLevelGifts(room);
@@ -112,26 +113,19 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
 
 void GiftBoxProgressHandler::UpdateProgressBars() {
     bool top = currentLevel >= int(xpNeededForLevel.size());
-    for (const auto& bar : progressBars) {
-        if (!bar) continue;
-        if (top)
-            bar->UpdateValue(0.0f, true);
-        else
-            bar->UpdateValue(
-                std::clamp(float(currentXp) / float(xpNeededForLevel[std::size_t(currentLevel)]), 0.0f, 1.0f), false);
-    }
+    for (const auto& bar : progressBars)
+        if (bar) bar->UpdateValue(top ? 0.0f : LevelFraction(), top);
 }
 
 void GiftBoxProgressHandler::InitializeProgressBars() {
     bool top = currentLevel >= int(xpNeededForLevel.size());
-    for (const auto& bar : progressBars) {
-        if (!bar) continue;
-        if (top)
-            bar->SetInitialValue(0.0f, true);
-        else
-            bar->SetInitialValue(
-                std::clamp(float(currentXp) / float(xpNeededForLevel[std::size_t(currentLevel)]), 0.0f, 1.0f), false);
-    }
+    for (const auto& bar : progressBars)
+        if (bar) bar->SetInitialValue(top ? 0.0f : LevelFraction(), top);
+}
+
+float GiftBoxProgressHandler::LevelFraction() const {
+    float need = float(xpNeededForLevel[std::size_t(currentLevel)]);
+    return std::clamp(float(currentXp) / need, 0.0f, 1.0f);
 }
 
 void GiftBoxProgressHandler::SaveCoinGiftBoxesData() {

@@ -97,6 +97,8 @@ private:
     void CheckForLevelUp();
     void UpdateProgressBars();
     void InitializeProgressBars();
+    // How far the room is through its present level, 0..1; below the top level only.
+    float LevelFraction() const;
     void GenerateAndSpawnGiftBoxes();
     void GenerateAndSpawn(DynamicGiftBox& _box, const engine::Ref<engine::Object>& _template);
     DynamicGiftBoxEntity* CreateEntity(const engine::Ref<engine::Object>& _template);

@@ -4,6 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -148,9 +149,17 @@ void GiftBoxProgressHandler::FlyClothesToDressup(engine::Object& _flying) {
 }
 
 glm::vec3 GiftBoxProgressHandler::DressupButtonWorldPosition(glm::vec3 _fallback) const {
-    if (!dressupUIBtn || !UICamera || !mainCamera) return _fallback;
-    glm::vec3 button = dressupUIBtn->transform().position();
-    glm::vec3 screen = UICamera->WorldToScreenPoint({button.x, button.y, clothesFlyZAxis});
+    if (!dressupUIBtn || !mainCamera) return _fallback;
+    glm::vec3 screen;
+    if (auto* rect = dressupUIBtn->GetComponent<engine::RectTransform>()) {
+        // A button of a screen canvas has its place on the screen already; the picture flies at the set depth.
+        screen = glm::vec3(rect->screenRect().center(), clothesFlyZAxis);
+    } else if (UICamera) {
+        glm::vec3 button = dressupUIBtn->transform().position();
+        screen = UICamera->WorldToScreenPoint({button.x, button.y, clothesFlyZAxis});
+    } else {
+        return _fallback;
+    }
     return mainCamera->ScreenToWorldPoint(screen);
 }
 

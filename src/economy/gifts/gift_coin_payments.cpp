@@ -16,6 +16,10 @@ void GiftCoinPayments::Pay(int _id) {
     Credit(amount);
 }
 
+bool GiftCoinPayments::Take(int _id) {
+    return pending_.erase(_id) > 0;
+}
+
 void GiftCoinPayments::PayPending() {
     while (!pending_.empty())
         Pay(pending_.begin()->first);

@@ -11,6 +11,8 @@ public:
     static int Add(int _amount);
     // Pays the named amount if it is still due.
     static void Pay(int _id);
+    // Takes the named amount off the list without paying it (someone else pays it now); false when it was paid.
+    static bool Take(int _id);
     // Pays everything still due.
     static void PayPending();
     static int PendingTotal();

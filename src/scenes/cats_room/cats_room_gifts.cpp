@@ -1,12 +1,14 @@
 // The cats room's experience and level gifts: the room's handler with its spawn line along the front of the floor,
 // the gift list from the room's level data with a wrapped gift for every room item it hands out, and the templates
 // of the boxes that queue up for the room.
+#include "economy/awards/award_items_notification_controller.hpp"
 #include "economy/gifts/gift_box_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_cheats.hpp"
 #include "economy/gifts/gift_item.hpp"
 #include "economy/levels/room_levels.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
 #include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/gift_boxes.hpp"
@@ -56,6 +58,8 @@ void PlaceGifts(engine::Scene& scene) {
     handler.coinGiftBoxEntityPrefab = *templates.coinBox;
     handler.clothesGiftBoxEntityPrefab = *templates.clothesBox;
     handler.clothesGiftPrefab = *templates.clothesGift;
+    handler.clothesGainedParticles = *templates.clothesSparkles;
+    handler.clothesFlyCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f);
     engine::Object& start = scene.Create("GiftSpawnStart", &progress.transform());
     start.transform().SetPosition(kSpawnStart);
     engine::Object& end = scene.Create("GiftSpawnEnd", &progress.transform());
@@ -95,6 +99,25 @@ void PlaceGifts(engine::Scene& scene) {
         }
         gifts.giftBoxes.push_back(std::move(entry));
     }
+}
+
+void ConnectGiftsToHud(engine::Scene& scene) {
+    GiftBoxController* gifts = nullptr;
+    GiftBoxProgressHandler* progress = nullptr;
+    AwardItemsNotificationController* awards = nullptr;
+    for (const auto& held : scene.objects()) {
+        if (!gifts) gifts = held->GetComponent<GiftBoxController>();
+        if (!progress) progress = held->GetComponent<GiftBoxProgressHandler>();
+        if (!awards) awards = held->GetComponent<AwardItemsNotificationController>();
+    }
+    if (gifts && awards) gifts->awardNotificationController = engine::Ref<AwardItemsNotificationController>(awards);
+    if (!progress) return;
+    // A won clothes item's picture flies to the wardrobe button, which then sparkles.
+    if (engine::Object* wardrobe = scene.Find("WardrobeButton", true)) progress->dressupUIBtn = *wardrobe;
+    if (engine::Object* eye = scene.Find("Main Camera", true))
+        progress->mainCamera = engine::Ref<engine::Camera>(eye->GetComponent<engine::Camera>());
+    if (engine::Object* interface = scene.Find("UICamera", true))
+        progress->UICamera = engine::Ref<engine::Camera>(interface->GetComponent<engine::Camera>());
 }
 
 }  // namespace scenes::cats_room

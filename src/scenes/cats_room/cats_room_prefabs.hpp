@@ -30,6 +30,9 @@ CameraTuning LoadCameraTuning();
 void PlaceHints(engine::Scene& scene);
 // The room's experience, its level gifts and the boxes that queue up for it.
 void PlaceGifts(engine::Scene& scene);
+// Opening a level gift tells the awards list (placed with the HUD) to look for news, and a won clothes item flies
+// to the HUD's wardrobe button.
+void ConnectGiftsToHud(engine::Scene& scene);
 // The wallet with its counter, the room's coins and the cats' shop with its button; before the pets, whose
 // records the wallet's wake prepares.
 void PlaceEconomy(engine::Scene& scene);

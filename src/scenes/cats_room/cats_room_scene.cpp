@@ -24,6 +24,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
+    cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
     if (engine::Object* sound = scene.Find("SoundsController")) {
         auto& sounds = *sound->GetComponent<Sounds::SoundsController>();

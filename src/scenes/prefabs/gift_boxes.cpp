@@ -118,6 +118,12 @@ engine::Object& ClothesGiftPicture(engine::Scene& scene, engine::Transform& temp
     clothes.particles = sparkles;
     return gift;
 }
+engine::Object& ClothesSparkles(engine::Scene& scene, engine::Transform& templates) {
+    engine::Object& burst = scene.Create("ClothesGainedParticles", &templates);
+    auto& stars = burst.AddComponent<engine::ParticleSystem>();
+    engine::particles::Confetti(stars, engine::Sprites::Find("particle_star"));
+    return burst;
+}
 }  // namespace
 
 GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, const GiftWrapping& wrapping) {
@@ -143,6 +149,8 @@ GiftBoxTemplates BuildGiftBoxTemplates(engine::Scene& scene, glm::vec2 coinsInst
     made.container = &Container(scene, templates.transform());
     made.coinBox = &FloorBox<CoinGiftBoxEntity>(scene, templates.transform(), *made.container, "CoinGiftBox",
                                                 GiftBoxVisual::Shape::shapeSquare);
+    // Around Easter the coin boxes are eggs.
+    made.coinBox->GetComponentInChildren<GiftBoxVisual>(true)->overrideShapeToEgg = true;
     made.clothesBox = &FloorBox<ClothesGiftBoxEntity>(scene, templates.transform(), *made.container, "ClothesGiftBox",
                                                       GiftBoxVisual::Shape::shapeFlat);
     auto* clothes = made.clothesBox->GetComponent<ClothesGiftBoxEntity>();
@@ -150,6 +158,7 @@ GiftBoxTemplates BuildGiftBoxTemplates(engine::Scene& scene, glm::vec2 coinsInst
     // A flat box shown again from its record wears this ribbon; a new one draws its own.
     clothes->giftBoxVisual->ribbonSkin = kAuthoredRibbon;
     made.clothesGift = &ClothesGiftPicture(scene, templates.transform());
+    made.clothesSparkles = &ClothesSparkles(scene, templates.transform());
     return made;
 }
 

@@ -19,6 +19,8 @@ struct GiftBoxTemplates {
     engine::Object* coinBox = nullptr;
     engine::Object* clothesBox = nullptr;
     engine::Object* clothesGift = nullptr;
+    // The burst on the wardrobe button when a clothes item arrives.
+    engine::Object* clothesSparkles = nullptr;
 };
 
 // How big a gift box stands in a room, against the rig's own size.

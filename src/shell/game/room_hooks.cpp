@@ -21,10 +21,7 @@ void RoomHooks::Clear() {
     reduceBuildTimesBy = nullptr;
     showDressUpNotificationIfAvailable = nullptr;
     openWardrobe = nullptr;
-    spawnCoinsFromBox = nullptr;
-    enableMapButton = nullptr;
     showDressupNotification = nullptr;
-    giftItemUnboxed = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
     bindClothesPricePointer = nullptr;

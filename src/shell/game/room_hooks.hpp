@@ -55,15 +55,9 @@ struct RoomHooks {
     // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
     static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
-    // Gift boxes reach the room's coins, HUD, wardrobe, awards, pets and drag controller through these.
-    // The room coins spill a gift box's shower of `count` coins at a position; the box pays its amount itself.
-    static inline std::function<void(int count, glm::vec3 position)> spawnCoinsFromBox;
-    // The HUD's map button becomes available (a room level was reached).
-    static inline std::function<void()> enableMapButton;
+    // Level gifts and gift boxes reach the wardrobe, the pets and the room items' drag controllers through these.
     // The wardrobe button's badge shows whether something new is there.
     static inline std::function<void()> showDressupNotification;
-    // The awards' listener for an opened level gift, by the gift's name.
-    static inline std::function<void(const std::string& giftName)> giftItemUnboxed;
     // Whether this object (or a parent) is a room pet that is being carried.
     static inline std::function<bool(const engine::Object& object)> isDraggedPet;
     // A room item's drag controller takes its present placement as where it belongs.
@@ -84,12 +78,7 @@ struct RoomHooks {
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
     static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
     static void OpenWardrobe() { Call(openWardrobe); }
-    static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
-    static void EnableMapButton() { Call(enableMapButton); }
     static void ShowDressupNotification() { Call(showDressupNotification); }
-    static void GiftItemUnboxed(const std::string& giftName) {
-        if (giftItemUnboxed) giftItemUnboxed(giftName);
-    }
     static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);

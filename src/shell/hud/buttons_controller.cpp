@@ -26,16 +26,6 @@ void ShowOwner(const engine::Ref<T>& part, bool shown) {
 void ButtonsController::Awake() {
     MonoSingleton::Awake();
     if (!registered()) return;
-    // A room level reached in this scene brings the map button.
-    engine::Ref<ButtonsController> self(this);
-    RoomHooks::enableMapButton = [self] {
-        if (self) self->EnableMapButton();
-    };
-}
-
-void ButtonsController::OnDestroy() {
-    if (registered()) RoomHooks::enableMapButton = nullptr;
-    MonoSingleton::OnDestroy();
 }
 
 void ButtonsController::Start() {

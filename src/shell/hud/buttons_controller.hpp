@@ -72,7 +72,6 @@ public:
     bool bearsRoomActive = false;
 
     void Awake() override;
-    void OnDestroy() override;
     void Start() override;
 
     void TryToEnableButtons();

@@ -92,11 +92,11 @@ TEST_F(AwardsTest, AnAwardSeenLockedWaitsForItsGiftsThenRevealsOnce) {
 
     list->SetActive(false);
     bowl.SetUnboxed(true);
-    RoomHooks::GiftItemUnboxed("FoodBowl");
+    controller->GetNotificationListener()();
     Open();
     EXPECT_FALSE(badge.object().activeSelf()) << "one gift of two is not the award";
     bed.SetUnboxed(true);
-    RoomHooks::GiftItemUnboxed("Bed");
+    controller->GetNotificationListener()();
     EXPECT_TRUE(button->object().activeSelf());
     Frames(1);
     EXPECT_TRUE(badge.object().activeSelf());

@@ -1,12 +1,22 @@
 #include "scenes/prefabs/gift_boxes.hpp"
+
+#include <chrono>
+#include <ctime>
 #include "economy/gifts/gift_box_entities.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_box_visual.hpp"
 #include "economy/gifts/gift_coin_payments.hpp"
+#include "economy/gifts/gift_item.hpp"
 #include "economy/player_controller.hpp"
+#include "economy/purchases/clothes_purchasable.hpp"
+#include "economy/shop/shop_controller.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "gifts_fixture.hpp"
+#include "shell/animation/animations_controller.hpp"
+#include "shell/game/room_hooks.hpp"
 
 namespace {
 
@@ -83,7 +93,7 @@ TEST_F(GiftBoxesTest, OpeningPaysTheAmountOnceEvenWhenASaveComesFirst) {
     EXPECT_TRUE(CoinBoxes().empty()) << "the box is gone once its confetti ends";
 }
 
-TEST_F(GiftBoxesTest, AnUninterruptedOpeningPaysWhenTheCoinsArrive) {
+TEST_F(GiftBoxesTest, WithoutRoomCoinsABoxPaysAsItOpensAndOnlyThen) {
     Enter(Scenes::CatsRoom);
     GiftBoxProgressHandler& handler = Handler();
     handler.coinGiftBoxes.giftBoxes.emplace_back(100);
@@ -91,8 +101,10 @@ TEST_F(GiftBoxesTest, AnUninterruptedOpeningPaysWhenTheCoinsArrive) {
     engine().DestroyImmediate(handler.object());
     Handler();
     CoinBoxes().front()->Unbox();
-    Run(0.5);
+    Run(DynamicGiftBoxEntity::GIVE_DELAY - 0.1);
     EXPECT_EQ(PlayerController::player.GetMoney(), 0);
+    Run(0.2);
+    EXPECT_EQ(PlayerController::player.GetMoney(), 100) << "no room coins in this scene: paid as the box opens";
     Run(2.0);
     EXPECT_EQ(PlayerController::player.GetMoney(), 100);
     EXPECT_EQ(GiftCoinPayments::PendingTotal(), 0);
@@ -129,6 +141,101 @@ TEST_F(GiftBoxesTest, AFlatBoxDrawnAtRandomGetsARibbonButARestoredOneKeepsItsOwn
     EXPECT_FALSE(authored.empty());
     EXPECT_EQ(restored->giftBoxVisual->ribbonSkin, authored) << "the record keeps no ribbon";
     EXPECT_EQ(restored->giftBoxVisual->patternSkin, drawn.patternSkin);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftBoxesTest, AClothesBoxUnlocksALockedItemThatFliesAwayOrPaysCoinsWhenNoneIsLeft) {
+    Enter(Scenes::CatsRoom);
+    GiftBoxProgressHandler& handler = Handler();
+    handler.clothesGiftPrefab = *templates_.clothesGift;
+    engine::Object& shopHolder = scene().Create("Shop");
+    shopHolder.SetActive(false);
+    auto& shop = shopHolder.AddComponent<ShopController>();
+    engine::Object& hat = scene().Create("StrawHat", &shopHolder.transform());
+    auto& item = hat.AddComponent<Purchases::ClothesPurchasable>();
+    item.price = 10;
+    shop.clothes.emplace_back(&item);
+    shopHolder.SetActive(true);
+    Frames(1);
+
+    handler.SpawnClothesGiftBox();
+    Frames(1);
+    engine().FindAll<ClothesGiftBoxEntity>().front()->Unbox();
+    EXPECT_TRUE(PlayerController::ItemPurchased("StrawHat")) << "won, not bought";
+    EXPECT_EQ(PlayerController::player.GetMoney(), 0);
+    EXPECT_EQ(engine().FindAll<ClothesGift>().size(), 1u) << "its picture flies to the wardrobe";
+    Run(3.0);
+    EXPECT_TRUE(engine().FindAll<ClothesGift>().empty());
+
+    handler.SpawnClothesGiftBox();
+    Frames(1);
+    engine().FindAll<ClothesGiftBoxEntity>().front()->Unbox();
+    Run(1.0);
+    EXPECT_GE(PlayerController::player.GetMoney(), 20) << "every item is owned: coins instead";
+    EXPECT_LE(PlayerController::player.GetMoney(), 40);
+    EXPECT_TRUE(engine().FindAll<ClothesGift>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+engine::WallClock::TimePoint LocalNoon(int year, int month, int day) {
+    std::tm when{};
+    when.tm_year = year - 1900;
+    when.tm_mon = month - 1;
+    when.tm_mday = day;
+    when.tm_hour = 12;
+    when.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&when));
+}
+
+TEST_F(GiftBoxesTest, AroundEasterACoinBoxIsAnEggThatKeepsTheTapAreaOfItsShape) {
+    Enter(Scenes::CatsRoom);
+    for (auto [month, egg] : {std::pair{4, true}, std::pair{7, false}}) {
+        engine::WallClock::UseVirtual(LocalNoon(2026, month, 10));
+        GiftBoxProgressHandler& handler = Handler();
+        handler.coinGiftBoxes.giftBoxes.emplace_back(10);
+        handler.SaveCoinGiftBoxesData();
+        engine().DestroyImmediate(handler.object());
+        Handler();
+        GiftBoxVisual& look = *CoinBoxes().front()->giftBoxVisual;
+        engine::SkeletonAnimation& skeleton = *look.containerRefs->animControl->GetSkeletonAnimation();
+        int body = skeleton.data().FindSlot("body")->index;
+        auto eggBody = skeleton.data().FindSkin("shapeEgg")->Share(body, "body");
+        EXPECT_EQ(skeleton.skeleton().skin()->Share(body, "body") == eggBody, egg) << month;
+        EXPECT_TRUE(look.colliderParamsSet) << "the square's tap area serves the egg";
+        for (CoinGiftBoxEntity* box : CoinBoxes())
+            engine().DestroyImmediate(box->object());
+        engine().DestroyImmediate(GiftBoxProgressHandler::instance()->object());
+    }
+}
+
+TEST_F(GiftBoxesTest, ACarriedPetOpensAWrappedGiftItTouchesAndAWalkingOneDoesNot) {
+    Enter(Scenes::CatsRoom);
+    if (!templates_.container) templates_ = scenes::prefabs::BuildGiftBoxTemplates(scene(), {20.0f, 40.0f});
+    engine::Object& gift = scene().Create("Bed");
+    auto& item = gift.AddComponent<GiftItem>();
+    GiftBoxVisual& wrapping = scenes::prefabs::AddWrapping(gift, *templates_.container, {});
+    wrapping.giftItem = item;
+    item.giftBoxVisual = wrapping;
+    Frames(1);
+    item.OnNonOpenedGiftAppear();
+    auto* trigger = wrapping.containerRefs->boundsCollider->object().GetComponent<GiftUnboxTrigger>();
+    ASSERT_TRUE(trigger);
+    engine::Object& pet = scene().Create("Pet");
+    pet.SetTag("Highlighter");
+    auto& petCollider = pet.AddComponent<engine::SphereCollider>();
+    bool carried = false;
+    RoomHooks::isDraggedPet = [&](const engine::Object& touching) { return carried && &touching == &pet; };
+    trigger->OnTriggerEnter(petCollider);
+    EXPECT_FALSE(item.GetUnboxed()) << "walking by";
+    carried = true;
+    trigger->OnTriggerEnter(petCollider);
+    EXPECT_TRUE(item.GetUnboxed());
 }
 
 }  // namespace

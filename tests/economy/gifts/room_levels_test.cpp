@@ -1,4 +1,5 @@
 #include "economy/gifts/gift_box_progress_handler.hpp"
+#include "economy/gifts/gift_progress_bar.hpp"
 #include "economy/gifts/gift_status.hpp"
 #include "engine/core/scene.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -76,6 +77,33 @@ TEST_F(RoomLevelsTest, OnlyALevelReachedAwayFromTheRoomMarksNewGifts) {
         EXPECT_EQ(GiftStatus::HasRoomNewGifts(RoomsEnum::CatsRoom), where != Scenes::CatsRoom) << SceneName(where);
         engine().DestroyImmediate(handler.object());
     }
+}
+
+TEST_F(RoomLevelsTest, BarsHearHowFarTheRoomIsThroughItsLevel) {
+    Enter(Scenes::Match2);
+    engine::Object& panel = scene().Create("WinPanel");
+    panel.SetActive(false);
+    auto& bar = panel.AddComponent<GiftProgressBar>();
+    SavedStats::SetStat("CatsRoom_gift_box_xp", 1);
+    engine::Object& holder = scene().Create("GiftProgress");
+    holder.SetActive(false);
+    auto& handler = holder.AddComponent<GiftBoxProgressHandler>();
+    handler.xpNeededForLevel = {4, 10};
+    handler.progressBars.emplace_back(&bar);
+    holder.SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar.initialValue, 0.25f);
+    handler.AddXp(2);
+    EXPECT_TRUE(bar.shouldUpdate);
+    EXPECT_FLOAT_EQ(bar.newValue, 0.75f);
+    EXPECT_FALSE(bar.maxLevelReached);
+    handler.AddXp(1);
+    handler.AddXp(10);
+    EXPECT_EQ(handler.GetCurrentLevel(), 2);
+    EXPECT_FLOAT_EQ(bar.newValue, 1.0f) << "told before the level rose";
+    handler.SetLevel(2);
+    EXPECT_FLOAT_EQ(bar.newValue, 0.0f);
+    EXPECT_TRUE(bar.maxLevelReached);
 }
 
 TEST_F(RoomLevelsTest, SpawnPlacesFillFromTheMiddleOutwardsThenGoRandom) {

@@ -221,7 +221,9 @@ TEST_F(ButtonsTest, ALevelReachedInTheSceneBringsTheMapButton) {
     Room(Scenes::CatsRoom, 0);
     ButtonsController& hud = Hud();
     hud.initialButtons->SetActive(false);
-    RoomHooks::EnableMapButton();
+    GiftBoxProgressHandler& levels = *GiftBoxProgressHandler::instance();
+    levels.xpNeededForLevel = {1};
+    levels.AddXp(1);
     EXPECT_TRUE(hud.initialButtons->activeSelf());
 }
 

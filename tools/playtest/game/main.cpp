@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     };
     game.enter = [](engine::Engine& engine, const std::string& scene) { scenes::EnterScene(engine, scene); };
     game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
-    game.setValue = [](const std::string& kind, const std::string& key, double value) {
+    game.set = [](const std::string& kind, const std::string& key, double value) {
         return scenes::SetGameValue(kind, key, value);
     };
     return playtest::Main(argc, argv, std::move(game));

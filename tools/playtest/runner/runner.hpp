@@ -42,8 +42,8 @@ struct Game {
     std::function<void(engine::Engine&, const std::string& scene)> enter;
     // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
-    // Sets such a number, as a developer switch would: ("stat", key, n). False when the game cannot.
-    std::function<bool(const std::string& kind, const std::string& key, double value)> setValue;
+    // Sets such a number, as a saved game would hold it; false when the game has no such thing.
+    std::function<bool(const std::string& kind, const std::string& key, double value)> set;
 };
 
 class StepFailed : public std::runtime_error {
