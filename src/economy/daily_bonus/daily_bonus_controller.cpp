@@ -76,7 +76,8 @@ void DailyBonusController::SetupDailyBonusPanel() {
         else
             card->SetLocked();
     }
-    if (eligibleForDailyBonus) OpenPanel();
+    // Opened by the next frame, once the start screen has said whether it is up.
+    if (eligibleForDailyBonus) panelPending_ = true;
 }
 
 void DailyBonusController::SetEligibleForDailyBonus() {
