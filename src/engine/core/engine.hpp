@@ -48,6 +48,8 @@ public:
     // One frame with `real_seconds` of real time since the last.
     void Frame(double real_seconds);
     bool inFrame() const { return in_frame_; }
+    // A scene's builder is running: its objects wake together when it is done, each once it is wired.
+    bool buildingScene() const { return building_scene_ > 0; }
 
     // Scenes.
     void RegisterScene(std::string name, int build_index, SceneBuilder builder);
@@ -194,6 +196,7 @@ private:
     std::vector<std::unique_ptr<AsyncLoad>> async_owned_;
     std::vector<Component*> components_;
     std::vector<Id> pending_wake_;
+    int building_scene_ = 0;
     std::vector<Id> pending_start_;
     std::vector<Id> destroy_objects_;
     std::vector<Id> destroy_components_;

@@ -87,11 +87,13 @@ void Engine::ReplaceActiveScene(const std::string& name) {
     active_ = std::make_unique<Scene>(name, entry->second.first);
     replaced.reset();
     ++busy_;
+    ++building_scene_;
     try {
         entry->second.second(*active_);
     } catch (const std::exception& error) {
         ReportCallbackError(Id{}, fmt::format("building scene {}: {}", name, error.what()));
     }
+    --building_scene_;
     active_->loaded_ = true;
     FlushWakes();
     sceneLoaded.Emit(*active_);

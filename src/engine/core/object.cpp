@@ -38,7 +38,9 @@ void Object::SetActive(bool active) {
     active_ = active;
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
-    if (Engine::Exists()) Engine::Current().FlushWakes();
+    // Showing or hiding an object while its scene is being built wakes nothing early: the builder may not have
+    // given other objects all their components yet.
+    if (Engine::Exists() && !Engine::Current().buildingScene()) Engine::Current().FlushWakes();
 }
 
 void Object::PropagateActivation(bool now_active) {

@@ -12,6 +12,7 @@
 #include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/gift_boxes.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::cats_room {
@@ -28,9 +29,6 @@ constexpr float kItemScale = 1.6f;
 constexpr float kItemShadowWidth = 1.6f;
 constexpr float kItemShadowDepth = 0.3f;
 constexpr float kItemShadowLift = 0.012f;
-// What opening a box and the clothes flight play.
-const std::vector<std::string> kGiftClips = {"QV-present-unwrap", "QV-findMissing-fruit-fly",
-                                             "QV-findMissing-click-item-correct"};
 // The wrappings of the room's level gifts, one after another; a longer list starts again from the first.
 const prefabs::GiftWrapping kWrappings[] = {
     {GiftBoxVisual::Shape::shapeRound, 0.5f, 0.75f, {"patternStars", "bowLoops", "colorPresetMint"}, ""},
@@ -42,12 +40,8 @@ const prefabs::GiftWrapping kWrappings[] = {
 }  // namespace
 
 void PlaceGifts(engine::Scene& scene) {
-    if (engine::Object* sound = scene.Find("SoundsController")) {
-        auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
-        for (engine::Clip& clip : Sounds::SoundsController::LoadClips(kGiftClips))
-            sounds.allClips.push_back(std::move(clip));
-        sounds.UpdateDictionary();
-    }
+    prefabs::AddSceneClips(scene,
+                           {"QV-present-unwrap", "QV-findMissing-fruit-fly", "QV-findMissing-click-item-correct"});
     RoomLevels levels = RoomLevels::Load(RoomsEnum::CatsRoom);
     prefabs::GiftBoxTemplates templates = prefabs::BuildGiftBoxTemplates(scene, levels.coinsToGiveInsteadClothes);
 

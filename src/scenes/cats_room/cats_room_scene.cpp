@@ -1,6 +1,7 @@
 #include "scenes/cats_room/cats_room_scene.hpp"
 
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -26,11 +27,10 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
-    if (engine::Object* sound = scene.Find("SoundsController")) {
-        auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
-        prefabs::BuildStartScreen(scene, sounds);
+    if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
+        prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.
-        sounds.UpdateDictionary();
+        sounds->UpdateDictionary();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
@@ -179,7 +180,7 @@ CoinController& BuildCoins(engine::Scene& scene, engine::Camera& camera, const W
         controller.spawnParams.push_back(
             {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = spot.actionState});
     }
-    if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance()) sounds->AddEffectAudioSource(source);
+    AddSceneEffectSource(scene, source);
     holder.SetActive(true);
     return controller;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/hud/buttons_controller.hpp"
 #include "shell/hud/hint_hand.hpp"
@@ -116,20 +117,10 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
     buttons.dressUpButtonOverrideOrder = hud::kRaisedButtonOrder;
 }
 
-void AddHudSounds() {
-    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
-    if (!sounds) return;
-    std::vector<std::string> missing;
-    for (const char* clip : {"Click", DailyBonusController::COLLECT_SOUND, AwardRevealEffect::REVEAL_SOUND})
-        if (!sounds->SoundExists(clip)) missing.emplace_back(clip);
-    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(missing))
-        sounds->AddNewAudioClip(std::move(clip));
-    sounds->UpdateDictionary();
-}
 }  // namespace
 
 RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
-    AddHudSounds();
+    AddSceneClips(scene, {"Click", DailyBonusController::COLLECT_SOUND, AwardRevealEffect::REVEAL_SOUND});
     RoomHud hud;
     engine::Object& holder = scene.Create("ButtonsController");
     holder.SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/sound/sounds_controller.hpp"
 #include "shell/sound/sounds_ui_controller.hpp"
 #include "shell/startup/start_screen_controller.hpp"
@@ -72,18 +73,9 @@ engine::Image& IconOf(engine::Button& button) {
     return *button.transform().Find("Face/Icon")->object().GetComponent<engine::Image>();
 }
 
-void AddClips(Sounds::SoundsController& sounds, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        bool known = std::any_of(sounds.allClips.begin(), sounds.allClips.end(),
-                                 [name](const engine::Clip& clip) { return clip && clip->name() == name; });
-        if (!known)
-            if (engine::Clip clip = engine::Audio::Current().Load(name)) sounds.allClips.push_back(std::move(clip));
-    }
-}
-
 // The start screen's own sources: its music, and the effects (button clicks, the transition) heard while it is up.
 void AddStartScreenSources(engine::Object& holder, Sounds::SoundsController& sounds) {
-    AddClips(sounds, {kClick, StartScreenController::TRANSITION_SOUND, kStartMusic});
+    AddSceneClips(holder.scene(), {kClick, StartScreenController::TRANSITION_SOUND, kStartMusic});
     auto& music = holder.AddComponent<engine::AudioSource>();
     music.SetClip(engine::Audio::Current().Load(kStartMusic));
     music.loop = true;

@@ -16,6 +16,7 @@
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
@@ -109,19 +110,9 @@ engine::Object& BuildGetCoinsPanel(engine::Scene& scene, PlayerController& walle
 }
 }  // namespace
 
-// The scene's own sound manager, placed before, learns the economy's clips.
-void AddEconomySounds(engine::Scene& scene) {
-    engine::Object* holder = scene.Find("SoundsController");
-    Sounds::SoundsController* sounds = holder ? holder->GetComponent<Sounds::SoundsController>() : nullptr;
-    if (!sounds) return;
-    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(
-             {"QV-ui-purchase", "QV-ui-not-enough-money", "QV-coins-appear", "QV-coins-click", "QV-coins-collected"}))
-        sounds->AddNewAudioClip(std::move(clip));
-    sounds->UpdateDictionary();
-}
-
 WalletParts BuildWallet(engine::Scene& scene) {
-    AddEconomySounds(scene);
+    AddSceneClips(
+        scene, {"QV-ui-purchase", "QV-ui-not-enough-money", "QV-coins-appear", "QV-coins-click", "QV-coins-collected"});
     engine::Object& holder = scene.Create("PlayerController");
     holder.SetActive(false);
     auto& wallet = holder.AddComponent<PlayerController>();

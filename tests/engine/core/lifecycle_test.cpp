@@ -225,3 +225,19 @@ TEST_F(Lifecycle, ObjectsDestroyedByDepartingComponentsGoOnceWhenTheSceneOrTheEn
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.destroy"), 1);
     SetUp();
 }
+
+TEST_F(Lifecycle, ShowingAnObjectWhileItsSceneIsBuiltWakesNothingBeforeTheBuilderIsDone) {
+    engine().RegisterScene("built", 1, [](Scene& scene) {
+        Object& first = scene.Create("first");
+        first.AddComponent<Recorder>("first");
+        Object& second = scene.Create("second");
+        second.SetActive(false);
+        second.SetActive(true);
+        g_calls.push_back("builder.wired");
+        // Wired after the show: the first object's wake may rely on it.
+        first.AddComponent<Recorder>("first.late");
+    });
+    engine().LoadScene("built");
+    EXPECT_EQ(g_calls.front(), "builder.wired");
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "first.late.awake"), g_calls.end());
+}

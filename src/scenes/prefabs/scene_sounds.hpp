@@ -1,0 +1,26 @@
+// How prefabs give the scene's sound manager their clips and sources while the scene is being built, before any of
+// its objects has woken.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace engine {
+class AudioSource;
+class Scene;
+}  // namespace engine
+
+namespace Sounds {
+class SoundsController;
+}
+
+namespace scenes::prefabs {
+
+// The scene's sound manager, placed earlier under the name "SoundsController"; null when it has none.
+Sounds::SoundsController* SceneSounds(engine::Scene& scene);
+// Loads the named clips that the scene's sound manager does not know yet and lets it look them up.
+void AddSceneClips(engine::Scene& scene, std::initializer_list<std::string_view> names);
+// A source whose sounds follow the effects switch.
+void AddSceneEffectSource(engine::Scene& scene, engine::AudioSource& source);
+
+}  // namespace scenes::prefabs
