@@ -12,7 +12,6 @@
 #include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/gift_boxes.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::cats_room {
 namespace {
@@ -42,12 +41,7 @@ const prefabs::GiftWrapping kWrappings[] = {
 }  // namespace
 
 void PlaceGifts(engine::Scene& scene) {
-    if (engine::Object* sound = scene.Find("SoundsController")) {
-        auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
-        for (engine::Clip& clip : Sounds::SoundsController::LoadClips(kGiftClips))
-            sounds.allClips.push_back(std::move(clip));
-        sounds.UpdateDictionary();
-    }
+    prefabs::AddGiftClips(scene, kGiftClips);
     RoomLevels levels = RoomLevels::Load(RoomsEnum::CatsRoom);
     prefabs::GiftBoxTemplates templates = prefabs::BuildGiftBoxTemplates(scene, levels.coinsToGiveInsteadClothes);
 

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
 namespace {
@@ -125,6 +126,15 @@ engine::Object& ClothesSparkles(engine::Scene& scene, engine::Transform& templat
     return burst;
 }
 }  // namespace
+
+void AddGiftClips(engine::Scene& scene, const std::vector<std::string>& clips) {
+    engine::Object* holder = scene.Find("SoundsController");
+    auto* sounds = holder ? holder->GetComponent<Sounds::SoundsController>() : nullptr;
+    if (!sounds) return;
+    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(clips))
+        sounds->allClips.push_back(std::move(clip));
+    sounds->UpdateDictionary();
+}
 
 GiftBoxVisual& AddWrapping(engine::Object& gift, engine::Object& container, const GiftWrapping& wrapping) {
     engine::Object& look = gift.scene().Create("Wrapping", &gift.transform());

@@ -6,6 +6,7 @@
 #include "economy/gifts/gift_box_visual.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -25,6 +26,9 @@ struct GiftBoxTemplates {
 
 // How big a gift box stands in a room, against the rig's own size.
 inline constexpr float kGiftBoxScale = 1.4f;
+
+// Adds the named clips to the scene's sound manager (placed before), which learns them at once.
+void AddGiftClips(engine::Scene& scene, const std::vector<std::string>& clips);
 
 GiftBoxTemplates BuildGiftBoxTemplates(engine::Scene& scene, glm::vec2 coinsInsteadOfClothes);
 // How a level gift is wrapped: its shape, size (0..1, 0.5 as drawn) and paper.

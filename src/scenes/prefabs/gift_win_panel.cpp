@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/gift_boxes.hpp"
 #include "shell/ui/button_on_click.hpp"
 
 namespace scenes::prefabs {
@@ -81,6 +82,7 @@ void PlaceHandlers(engine::Scene& scene, GiftProgressHandlerController& controll
 
 MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
     MiniGameGifts made;
+    AddGiftClips(scene, {"QV-ui-gift-appears", "QV-ui-gift-received", "QV-ui-gift-click"});
     engine::Object& holder = scene.Create("GiftProgressHandlerController");
     auto& controller = holder.AddComponent<GiftProgressHandlerController>();
     controller.correspondingScene = room;
