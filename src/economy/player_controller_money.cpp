@@ -8,6 +8,7 @@
 #include "ads/ad_location.hpp"
 #include "ads/panels/no_ads_panel.hpp"
 #include "engine/animator/animator.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
@@ -36,6 +37,7 @@ void RefreshShop() {
 }  // namespace
 
 void PlayerController::Start() {
+    CheckNotificationReferences();
     UpdateNotifications();
 }
 
@@ -49,6 +51,10 @@ void PlayerController::IncreaseMoney(int _coins, float _increaseTime, float _del
 void PlayerController::PerformMoneyAddition(int _moneyToAdd) {
     previousMoneyAmount = static_cast<float>(player.GetMoney());
     player.IncreaseMoneyBy(_moneyToAdd);
+    ShowMoneyChange();
+}
+
+void PlayerController::ShowMoneyChange() {
     UpdateNotifications();
     CountTo(player.GetMoney(), COUNT_DURATION, 0.0f);
     RefreshShop();
@@ -78,9 +84,7 @@ bool PlayerController::PerformPurchase(Purchases::Purchasable& _purchasable) {
 void PlayerController::PayPrice(int _price) {
     previousMoneyAmount = static_cast<float>(player.GetMoney());
     player.DecreaseMoneyBy(_price);
-    UpdateNotifications();
-    CountTo(player.GetMoney(), COUNT_DURATION, 0.0f);
-    RefreshShop();
+    ShowMoneyChange();
     PlaySound(kPurchaseSound);
 }
 
@@ -142,6 +146,19 @@ void PlayerController::UpdateNotifications() {
         if (notification) notification->SetupPurchasables(player.GetMoney());
 }
 
+int PlayerController::CheckNotificationReferences() const {
+    int missing = 0;
+    for (Notification* badge : engine::Engine::Current().FindAll<Notification>(true)) {
+        if (!badge->enabled()) continue;
+        if (std::find(purchasableNotifications.begin(), purchasableNotifications.end(), badge) !=
+            purchasableNotifications.end())
+            continue;
+        engine::log::Error("'PlayerController' is missing notification reference: '{}'", badge->object().name());
+        ++missing;
+    }
+    return missing;
+}
+
 void PlayerController::CountTo(int _target, float _duration, float _delay) {
     if (!playerMoneyTextField) return;
     StopRoutine(countUp_);
@@ -149,7 +166,11 @@ void PlayerController::CountTo(int _target, float _duration, float _delay) {
 }
 
 engine::Routine PlayerController::CountUp(int _target, float _duration, float _delay) {
-    if (_delay > 0) co_await engine::Seconds(_delay);
+    if (_delay > 0) {
+        co_await engine::Seconds(_delay);
+        // Counts to the money there is when the count begins.
+        _target = player.GetMoney();
+    }
     float start = previousMoneyAmount;
     if (std::abs(start - static_cast<float>(_target)) <= 1.0f) _duration = SINGLE_COIN_COUNT_DURATION;
     int shown = static_cast<int>(start);

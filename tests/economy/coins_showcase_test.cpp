@@ -1,10 +1,11 @@
 // The cats room's coins as a player sees them, in the three window shapes: a need's coins thrown out and a gift
-// box's shower land in view on the floor, and a tapped coin flies to the counter. With NORVALE_SHOTS set to a
-// folder, the moments are also written there as pictures.
+// box's shower land in view on the floor, a finger collects a coin, and collected coins fly to the counter. With
+// NORVALE_SHOTS set to a folder, the moments are also written there as pictures.
 #include "economy/coins/coin_controller.hpp"
 #include "economy_fixture.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
 #include "engine/io/files.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
@@ -68,6 +69,17 @@ TEST_F(CoinsShowcase, CoinsFallLandInViewAndFlyToTheCounter) {
             EXPECT_TRUE(InView(*coin));
         }
         Shot("coins_landed_" + std::to_string(width) + ".png");
+        // A finger on one coin collects it; the others are picked up at once.
+        Coin* tapped = nullptr;
+        for (Coin* coin : live)
+            if (coin->GetRewardAmount() == 1 && !tapped) tapped = coin;
+        ASSERT_NE(tapped, nullptr);
+        glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(tapped->transform().position());
+        engine::Input::FeedPointer(0, {at.x, at.y}, true);
+        Frames(1);
+        engine::Input::FeedPointer(0, {at.x, at.y}, false);
+        Frames(1);
+        EXPECT_TRUE(tapped->isCollected) << "a tap collects the coin under the finger";
         for (Coin* coin : live)
             if (coin->GetRewardAmount() == 1) coin->CollectCoin(false);
         Run(0.4);

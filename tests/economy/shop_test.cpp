@@ -1,6 +1,7 @@
 // The cats' shop as the room builds it: buying with too few and with enough coins, the pets reported once, prices
 // from the game settings even for a card that had not woken, and ownership that a later visit finds again.
 #include "economy/purchases/pet_purchasable.hpp"
+#include "economy/shop/notification.hpp"
 #include "economy/shop/shop_controller.hpp"
 #include "economy_fixture.hpp"
 #include "engine/core/object.hpp"
@@ -97,6 +98,14 @@ TEST_F(ShopTest, TooFewCoinsOfferMoreAndEnoughBuyThePetOnce) {
     EXPECT_EQ(PlayerController::player.GetMoney(), 100);
     EXPECT_FALSE(wallet->getCoinsPanel->activeSelf());
     EXPECT_EQ(Sent("lynxCat_purchase_time"), 1);
+}
+
+TEST_F(ShopTest, EveryBadgeOfTheShopIsKnownToTheWallet) {
+    Room(0);
+    EXPECT_EQ(wallet->CheckNotificationReferences(), 0);
+    // One more badge, not listed, is reported.
+    scene().Create("StrayBadge").AddComponent<Notification>();
+    EXPECT_EQ(wallet->CheckNotificationReferences(), 1);
 }
 
 TEST_F(ShopTest, OwnedPetsCountAndTheUnlockedReportIsMadeOncePerCount) {

@@ -110,10 +110,18 @@ TEST_F(WalletTest, OneCoinCountsAtOnceAndMoreCountUpOverASecond) {
 TEST_F(WalletTest, ADelayedCountUpWaitsAndACountDownFollowsAPayment) {
     PlayerController& controller = Wallet(0);
     controller.IncreaseMoney(50, 0.5f, 1.0f, true);
-    Run(0.9);
+    Run(0.5);
+    // Money that comes meanwhile without a count of its own is in the delayed count.
+    PlayerController::player.money += 5;
+    Run(0.4);
     EXPECT_EQ(Counter(), "0");
-    Run(0.7);
-    EXPECT_EQ(Counter(), "50");
+    Run(0.3);
+    int shown = std::stoi(Counter());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 55);
+    Run(0.4);
+    EXPECT_EQ(Counter(), "55");
+    PlayerController::player.money -= 5;
     controller.PerformPurchase(40);
     Run(0.5);
     EXPECT_GT(std::stoi(Counter()), 10);

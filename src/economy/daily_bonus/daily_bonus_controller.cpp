@@ -8,6 +8,7 @@
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
+#include "shell/startup/start_screen_controller.hpp"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,15 @@ std::optional<double> SecondsSinceLastClaim() {
 
 void DailyBonusController::Start() {
     SetupDailyBonusPanel();
+}
+
+void DailyBonusController::Update() {
+    if (panelPending_ && !StartScreenController::StartScreenShown()) OpenPanel();
+}
+
+void DailyBonusController::OpenPanel() {
+    panelPending_ = StartScreenController::StartScreenShown();
+    if (!panelPending_ && popup && eligibleForDailyBonus) popup->SetActive(true);
 }
 
 void DailyBonusController::OnApplicationPause(bool _paused) {
@@ -66,7 +76,8 @@ void DailyBonusController::SetupDailyBonusPanel() {
         else
             card->SetLocked();
     }
-    if (eligibleForDailyBonus && popup) popup->SetActive(true);
+    // Opened by the next frame, once the start screen has said whether it is up.
+    if (eligibleForDailyBonus) panelPending_ = true;
 }
 
 void DailyBonusController::SetEligibleForDailyBonus() {

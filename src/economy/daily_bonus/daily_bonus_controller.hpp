@@ -29,6 +29,7 @@ public:
     float secondsPassedSinceDailyBonus = 0;
 
     void Start() override;
+    void Update() override;
     // Back from the system's pause: the countdown is measured again by the wall clock, so time away counts.
     void OnApplicationPause(bool _paused) override;
 
@@ -40,4 +41,8 @@ public:
 
 private:
     void ShowCollectButton(bool _shown);
+    // The panel opens once the game is being played: not under the start screen, whose buttons it would block.
+    void OpenPanel();
+
+    bool panelPending_ = false;
 };

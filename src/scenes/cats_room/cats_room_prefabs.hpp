@@ -39,6 +39,8 @@ void PlaceEconomy(engine::Scene& scene);
 // The room's HUD: its buttons, the daily bonus, the arcade pop-up with the awards and the wardrobe's introduction;
 // after the wallet, the shop and the gifts, which it uses.
 void PlaceHud(engine::Scene& scene);
+// The announcement of new content, before the wallet that decides whether it shows.
+void PlaceNewContent(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
 

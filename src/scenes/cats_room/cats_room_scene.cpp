@@ -4,6 +4,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/start_screen.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -18,11 +19,13 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
+    prefabs::ListEconomyPanels(scene);
     if (engine::Object* sound = scene.Find("SoundsController")) {
         auto& sounds = *sound->GetComponent<Sounds::SoundsController>();
         prefabs::BuildStartScreen(scene, sounds);

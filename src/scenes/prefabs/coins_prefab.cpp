@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
@@ -56,17 +57,13 @@ const engine::Color kShadowTint{1.0f, 1.0f, 1.0f, 0.45f};
 
 std::shared_ptr<const engine::AnimatorController> CoinTurn() {
     static std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto controller = std::make_shared<engine::AnimatorController>();
         engine::AnimationClip turn;
         turn.name = "CoinTurn";
         turn.length = kTurnSeconds;
-        turn.loop = true;
         turn.Scale({{0.0f, glm::vec3(1.0f)},
                     {kTurnSeconds * 0.5f, glm::vec3(kTurnNarrow, 1.0f, 1.0f)},
                     {kTurnSeconds, glm::vec3(1.0f)}});
-        controller->clips.push_back(turn);
-        controller->states.push_back({.name = "Turn", .clip = turn.name});
-        return controller;
+        return LoopingController(std::move(turn));
     }();
     return made;
 }

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/economy_parts.hpp"
 
+#include "engine/animator/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
@@ -17,14 +18,12 @@ engine::Button& AddPressButton(engine::RectTransform& parent, std::string name, 
     return button;
 }
 
-engine::Button& AddPressRoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
-                                    std::string_view icon, float size, glm::vec2 at) {
-    engine::RectTransform& holder = engine::CreateElement(parent, std::move(name), glm::vec2(size), at);
-    auto& button = holder.object().AddComponent<engine::Button>();
-    engine::RectTransform& face = AddRoundButtonFace(holder, "Face", disc, icon, size, glm::vec2(0.0f));
-    face.object().GetComponent<engine::Image>()->raycastTarget = true;
-    holder.object().AddComponent<ButtonOnClick>();
-    return button;
+std::shared_ptr<const engine::AnimatorController> LoopingController(engine::AnimationClip clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    clip.loop = true;
+    controller->states.push_back({.name = clip.name, .clip = clip.name});
+    controller->clips.push_back(std::move(clip));
+    return controller;
 }
 
 }  // namespace scenes::prefabs

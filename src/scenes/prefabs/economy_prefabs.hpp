@@ -62,4 +62,8 @@ struct ShopParts {
 };
 ShopParts BuildShop(engine::Scene& scene, const WalletParts& wallet, std::span<const Pet::Breed> breeds);
 
+// The shop and the get-coins offer join the scene's HUD panels (placed after them): while one is open the room
+// ignores taps and drags, and pop-ups over each other share one dim.
+void ListEconomyPanels(engine::Scene& scene);
+
 }  // namespace scenes::prefabs

@@ -147,8 +147,13 @@ RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
     engine::Object& panelsHolder = scene.Create("PanelsController");
     panelsHolder.SetActive(false);
     hud.panels = &panelsHolder.AddComponent<PanelsController>();
-    for (PopupPanel* popup : {daily.panel, arcade.popup.panel, introduction.panel})
+    for (PopupPanel* popup : {daily.panel, arcade.popup.panel, introduction.panel}) {
         hud.panels->panels.emplace_back(&popup->object());
+        // Whatever the player holds in the room is let go when a panel covers it.
+        popup->onStartOpenEvent.Connect(engine::Ref<PopupPanel>(popup), [] {
+            if (PanelsController* panels = PanelsController::instance()) panels->OnGameviewBlockingPanelOpen();
+        });
+    }
     hud.panels->miniGamesPanel = engine::Ref<engine::Object>(&arcade.popup.panel->object());
     panelsHolder.SetActive(true);
     holder.SetActive(true);

@@ -25,5 +25,8 @@ struct RoomHud {
 // wallet, the shop and the gifts: the coin counter is found by its canvas's name and raised over the daily bonus while
 // a claim counts up.
 RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room);
+// The one-time announcement of new content; before the wallet, which shows it to players past the tutorial and
+// takes it away for the others when it wakes.
+void PlaceNewContentPanel(engine::Scene& scene);
 
 }  // namespace scenes::prefabs

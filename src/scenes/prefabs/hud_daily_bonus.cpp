@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
+#include "shell/hud/popup.hpp"
 #include "shell/hud/popup_panel.hpp"
 #include "shell/ui/pulsate.hpp"
 
@@ -41,6 +42,8 @@ constexpr glm::vec2 kCollectAt{0.0f, -168.0f};
 constexpr glm::vec2 kRibbonSize{460.0f, 100.0f};
 constexpr glm::vec2 kRibbonAt{0.0f, 250.0f};
 constexpr float kIconShare = 0.58f;
+// The collect button springs up a moment after the window.
+constexpr float kCollectPopDelay = 0.35f;
 const engine::Color kTitle = engine::Color::Hex(0xffffff);
 const engine::Color kTitleOutline = engine::Color::Hex(0xb23e70);
 const engine::Color kInk = engine::Color::Hex(0x7a52b3);
@@ -83,6 +86,7 @@ DailyBonusCard& Card(engine::RectTransform& row, int day, int coins, glm::vec2 a
 
     engine::RectTransform& claimed = Picture(element, "Claimed", "button_green", glm::vec2(kClaimedDisc), kCoinsAt);
     Picture(claimed, "Check", "icon_yes", glm::vec2(kClaimedDisc * kIconShare), glm::vec2(0.0f));
+    claimed.object().AddComponent<::Popup>();
     card.claimedImage = RefOf(claimed);
 
     card.collectParticles = engine::Ref<engine::ParticleSystem>(
@@ -124,7 +128,7 @@ DailyBonusController& PlaceDailyBonus(engine::Scene& scene, PopupWindow& popup) 
 
     engine::Button& collect =
         RoundButton(window, "CollectDailyBonus", "button_green", "icon_coins", kCollect, glm::vec2(0.5f), kCollectAt);
-    collect.object().AddComponent<Pulsate>().autoStart = true;
+    collect.object().AddComponent<::Popup>().delay = kCollectPopDelay;
     engine::Ref<DailyBonusController> bonus(&controller);
     collect.onClick.Connect(bonus, [bonus] {
         if (bonus) bonus->CollectDailyBonus();

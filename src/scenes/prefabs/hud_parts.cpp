@@ -1,11 +1,12 @@
 #include "scenes/prefabs/hud_parts.hpp"
 
+#include "scenes/prefabs/ad_panels_parts.hpp"
+
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/presets.hpp"
 #include "engine/render/sprites.hpp"
-#include "engine/text/font.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
@@ -25,6 +26,8 @@ constexpr float kKitCornerScale = 2.0f;
 constexpr float kCloseSize = 84.0f;
 constexpr glm::vec2 kCloseInset{18.0f, 18.0f};
 constexpr float kLabelOutline = 0.18f;
+const engine::Color kStarGold = engine::Color::Hex(0xffc83d);
+const engine::Color kStarPink = engine::Color::Hex(0xff8fc8);
 }  // namespace
 
 engine::Button& RoundButton(engine::RectTransform& parent, std::string name, std::string_view disc,
@@ -43,39 +46,21 @@ engine::Button& RoundButton(engine::RectTransform& parent, std::string name, std
 
 engine::RectTransform& Picture(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
                                glm::vec2 at) {
-    engine::RectTransform& picture = engine::CreateElement(parent, std::move(name), size, at);
-    auto& image = picture.object().AddComponent<engine::Image>();
-    image.sprite = engine::Sprites::Find(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return picture;
+    return AddPicture(parent, std::move(name), sprite, size, at);
 }
 
 engine::RectTransform& Sliced(engine::RectTransform& parent, std::string name, std::string_view sprite, glm::vec2 size,
                               glm::vec2 at, engine::Color tint) {
-    engine::RectTransform& element = engine::CreateElement(parent, std::move(name), size, at);
-    auto& image = element.object().AddComponent<engine::Image>();
-    image.sprite = engine::Sprites::Find(sprite);
-    image.type = engine::ImageType::Sliced;
-    image.pixelsPerUnitMultiplier = kKitCornerScale;
-    image.color = tint;
-    image.raycastTarget = false;
+    engine::RectTransform& element = AddPanel(parent, std::move(name), sprite, size, at, tint);
+    element.object().GetComponent<engine::Image>()->raycastTarget = false;
     return element;
 }
 
 engine::Text& Label(engine::RectTransform& parent, std::string name, std::string text, float size, glm::vec2 box,
                     glm::vec2 at, engine::Color color, engine::Color outline) {
-    engine::RectTransform& element = engine::CreateElement(parent, std::move(name), box, at);
-    auto& label = element.object().AddComponent<engine::Text>();
-    label.text = std::move(text);
-    label.style.font = engine::Font::Default();
-    label.style.fontSize = size;
-    label.style.color = color;
-    label.style.outlineColor = outline;
-    label.style.outlineWidth = kLabelOutline;
-    label.style.horizontal = engine::HorizontalAlign::Center;
-    label.style.vertical = engine::VerticalAlign::Middle;
-    label.raycastTarget = false;
+    engine::Text& label =
+        AddLabel(parent, std::move(name), std::move(text), box, at, LabelStyle{size, color, outline, kLabelOutline});
+    label.style.wrap = false;
     return label;
 }
 
@@ -133,6 +118,9 @@ engine::Object& StarBurstTemplate(engine::RectTransform& parent, std::string nam
     system.shape.shape = engine::EmitterShape::Circle;
     system.shape.radius = size * 0.5f;
     system.useUnscaledTime = true;
+    // The interface is pale: bright, solid stars show on it where glowing ones would vanish.
+    system.material.kind = engine::MaterialKind::Normal;
+    system.startColor = engine::MinMaxColor(kStarGold, kStarPink);
     holder.object().AddComponent<engine::UiParticles>();
     holder.object().SetActive(false);
     return holder.object();

@@ -46,6 +46,8 @@ engine::ParticleSystem& Trail(engine::RectTransform& copy) {
     trail.shape.radius = kCopySize * 0.3f;
     trail.simulationSpace = engine::SimulationSpace::World;
     trail.useUnscaledTime = true;
+    trail.material.kind = engine::MaterialKind::Normal;
+    trail.startColor = engine::MinMaxColor(engine::Color::Hex(0xffd84a), engine::Color::Hex(0xff9ad0));
     holder.object().AddComponent<engine::UiParticles>();
     return trail;
 }

@@ -22,7 +22,8 @@ namespace {
 // Above the room's interface and its panels, below the scene wipe.
 constexpr int kStartScreenOrder = 800;
 constexpr int kFadeOrder = 900;
-constexpr int kPauseButtonOrder = 20;
+// With the room's buttons, under every window that dims the room.
+constexpr int kPauseButtonOrder = 8;
 
 const engine::Color kVeil{1.0f, 0.94f, 0.97f, 0.45f};
 // The title sits on a cloud card with slow sun rays behind it; the play button hangs from the card's lower edge.

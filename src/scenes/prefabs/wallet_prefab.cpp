@@ -15,7 +15,7 @@
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
-#include "shell/hud/popup_panel.hpp"
+#include "scenes/prefabs/hud_parts.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
@@ -41,8 +41,6 @@ constexpr float kOfferAmountText = 96.0f;
 constexpr glm::vec2 kWatchAt{0.0f, -135.0f};
 constexpr glm::vec2 kWatchSize{250.0f, 116.0f};
 constexpr float kWatchIcon = 76.0f;
-constexpr float kCloseButton = 92.0f;
-constexpr glm::vec2 kCloseAt{282.0f, 202.0f};
 
 const engine::Color kAmountColor = engine::Color::Hex(0xffc629);
 const engine::Color kAmountOutline = engine::Color::Hex(0x8a4d06);
@@ -78,52 +76,36 @@ std::shared_ptr<const engine::AnimatorController> CounterShake() {
 
 std::shared_ptr<const engine::AnimatorController> CoinIdle() {
     static std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto controller = std::make_shared<engine::AnimatorController>();
         engine::AnimationClip idle;
         idle.name = "CoinIdle";
         idle.length = kIdleSeconds;
-        idle.loop = true;
         idle.Scale({{0.0f, glm::vec3(1.0f)},
                     {kIdleSeconds * 0.5f, glm::vec3(kIdleGrow, kIdleGrow, 1.0f)},
                     {kIdleSeconds, glm::vec3(1.0f)}});
-        controller->clips.push_back(idle);
-        controller->states.push_back({.name = "Idle", .clip = idle.name});
-        return controller;
+        return LoopingController(std::move(idle));
     }();
     return made;
 }
 
 engine::Object& BuildGetCoinsPanel(engine::Scene& scene, PlayerController& wallet) {
-    engine::Canvas& canvas = CreatePanelCanvas(scene, kGetCoinsCanvasOrder);
-    engine::RectTransform& root = engine::CreateElement(canvas, "GetCoinsPanel", glm::vec2(0.0f));
-    root.Stretch();
-    engine::RectTransform& dim = AddDim(root);
-    auto& fade = dim.object().AddComponent<engine::CanvasGroup>();
-
-    engine::RectTransform& window = AddPanel(root, "Window", "panel_mint", kOfferWindow, glm::vec2(0.0f), kOfferTint);
-    auto& popup = window.object().AddComponent<PopupPanel>();
-    popup.fade = engine::Ref<engine::CanvasGroup>(&fade);
-    popup.persistentFade = true;
+    hud::PopupWindow popup =
+        hud::Popup(scene, "GetCoinsPanel", kGetCoinsCanvasOrder, "panel_mint", kOfferWindow, kOfferTint);
+    engine::RectTransform& window = *popup.window;
     AddPicture(window, "Coin", "coin", glm::vec2(kOfferCoin), kOfferCoinAt);
     AddLabel(window, "Amount", "+" + std::to_string(PlayerController::COINS_FOR_AD), kOfferAmount, kOfferAmountAt,
              {.size = kOfferAmountText, .color = kAmountColor, .outline = kAmountOutline, .outline_width = 7.0f});
 
-    engine::Object& panel = root.object();
-    engine::Ref<engine::Object> panelRef(&panel);
+    engine::Ref<engine::Object> panel(&window.object());
     engine::Ref<PlayerController> walletRef(&wallet);
     engine::Button& watch = AddPressButton(window, "WatchAd", "button_green", kWatchSize, kWatchAt);
     AddPicture(*watch.object().GetComponent<engine::RectTransform>(), "Icon", "icon_video", glm::vec2(kWatchIcon),
                glm::vec2(0.0f));
-    watch.onClick.Connect(walletRef, [walletRef, panelRef] {
-        if (panelRef) panelRef->SetActive(false);
+    watch.onClick.Connect(walletRef, [walletRef, panel] {
+        if (panel) panel->SetActive(false);
         if (walletRef) walletRef->AddCoinsForAdCall();
     });
-    engine::Button& close = AddPressRoundButton(window, "Close", "button_red", "icon_close", kCloseButton, kCloseAt);
-    close.onClick.Connect(panelRef, [panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-    });
-    panel.SetActive(false);
-    return panel;
+    hud::CloseButton(popup);
+    return window.object();
 }
 }  // namespace
 
@@ -169,8 +151,8 @@ WalletParts BuildWallet(engine::Scene& scene) {
     engine::Object& panel = BuildGetCoinsPanel(scene, wallet);
     wallet.getCoinsPanel = engine::Ref<engine::Object>(&panel);
     engine::Ref<engine::Object> panelRef(&panel);
-    engine::Button& plus = AddPressRoundButton(counter, "MoreCoins", "button_green", "icon_plus", kPlusButton,
-                                               glm::vec2(kCounterSize.x / 2 - 4.0f, -kCounterSize.y / 2 + 8.0f));
+    engine::Button& plus = hud::RoundButton(counter, "MoreCoins", "button_green", "icon_plus", kPlusButton,
+                                            glm::vec2(0.5f), {kCounterSize.x / 2 - 4.0f, -kCounterSize.y / 2 + 8.0f});
     plus.onClick.Connect(panelRef, [panelRef] {
         if (panelRef) panelRef->SetActive(true);
     });

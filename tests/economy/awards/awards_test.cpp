@@ -127,6 +127,17 @@ TEST_F(AwardsTest, AnAwardEarnedBeforeItWasSeenGoesStraightToSeenEarned) {
     EXPECT_EQ(Seen(empty), Award::SEEN_UNBOXED);
 }
 
+TEST_F(AwardsTest, GiftsNamedInTheDataAreFoundWhenTheyAreInTheRoom) {
+    UnseenAwardItemNotification& badge = Entry("Tower", 0, {});
+    badge.award->correspondingItemNames = {"CatsGiftTower"};
+    EXPECT_FALSE(badge.award->GetUnboxed()) << "a gift not in the room is not open";
+    GiftItem& tower = Gift("CatsGiftTower");
+    EXPECT_FALSE(badge.award->GetUnboxed());
+    tower.SetUnboxed(true);
+    EXPECT_TRUE(badge.award->GetUnboxed());
+    EXPECT_TRUE(badge.award->correspondingItemNames.empty());
+}
+
 TEST_F(AwardsTest, OnlyAnEntryWhollyInTheWindowCountsAndOnlyAfterTheOpening) {
     UnseenAwardItemNotification& inside = Entry("Inside", 0, {});
     UnseenAwardItemNotification& half = Entry("Half", 190, {});
