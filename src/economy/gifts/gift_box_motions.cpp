@@ -2,13 +2,13 @@
 // the confetti is over, and the box's place among the gift arrows.
 #include "economy/gifts/gift_box_visual.hpp"
 #include "economy/gifts/gift_item.hpp"
+#include "economy/gifts/gift_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/gift_position_hints.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 void GiftBoxVisual::StartIdleAnimations() {
     if (!containerRefs || !containerRefs->animControl) return;
@@ -29,7 +29,7 @@ void GiftBoxVisual::PlayClickAnimation() {
 }
 
 void GiftBoxVisual::PlayUnboxAnimation(bool _autoReveal) {
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot("QV-present-unwrap", UNWRAP_VOLUME);
+    PlayGiftSound("QV-present-unwrap", UNWRAP_VOLUME);
     if (GiftPositionHints* arrows = GiftPositionHints::instance()) arrows->RemoveFromArrowHint(HintPosition());
     assignedToArrowHint = false;
     if (!containerRefs) return;

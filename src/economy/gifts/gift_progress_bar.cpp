@@ -2,6 +2,7 @@
 
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_gained_tracker.hpp"
+#include "economy/gifts/gift_sounds.hpp"
 #include "economy/gifts/gift_status.hpp"
 #include "engine/animator/animator.hpp"
 #include "engine/core/engine.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 #include <algorithm>
 
@@ -26,10 +26,6 @@ constexpr float kPopScale = 2.8f;
 constexpr float kPopDuration = 0.15f;
 constexpr float kCheckmarkDelay = 0.35f;
 constexpr float kCheckmarkGrowDuration = 1.0f;
-
-void PlayOneShot(std::string_view clip) {
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(clip);
-}
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -85,8 +81,8 @@ void GiftProgressBar::SetInitialValue(float _value, bool _maxLevelReached) {
 
 void GiftProgressBar::AnimateSlider() {
     if (!animateOnGiftGained) return;
-    PlayOneShot("QV-ui-gift-appears");
-    PlayOneShot("QV-ui-gift-received");
+    PlayGiftSound("QV-ui-gift-appears");
+    PlayGiftSound("QV-ui-gift-received");
     Show(giftButtonGO, true);
     if (giftAnimation) giftAnimation->SetEnabled(true);
     if (giftGainedExplosionParticles) {
@@ -137,7 +133,7 @@ void GiftProgressBar::OnGiftButtonPressed() {
     SetGiftButtonState(false);
     CollectGift();
     DisableGiftEffects();
-    PlayOneShot("QV-ui-gift-click");
+    PlayGiftSound("QV-ui-gift-click");
     FlyGift();
     ShowCollectedIcon();
 }
