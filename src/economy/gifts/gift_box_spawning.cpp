@@ -1,13 +1,13 @@
 // Puts the queued boxes of a room on its floor, and flies a won clothes item's picture to the dress-up button.
 #include "economy/gifts/gift_box_entities.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
+#include "economy/gifts/gift_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/scenes/scenes_management.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 #include <algorithm>
 
@@ -24,10 +24,6 @@ constexpr float kClothesVanishAt = 0.93f;
 constexpr float kClothesVanishDuration = 0.15f;
 constexpr float kDressupBounceScale = 1.3f;
 constexpr float kDressupBounceDuration = 0.2f;
-
-void PlayOneShot(std::string_view clip) {
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(clip);
-}
 }  // namespace
 
 bool GiftBoxProgressHandler::IsPlaced(const DynamicGiftBox& _box) const {
@@ -112,7 +108,7 @@ void GiftBoxProgressHandler::AnimateClothesGiftUnbox(const engine::Sprite* _spri
                     engine::tween::DelayedCall(*flying, kClothesHoldDuration, [flying, self] {
                         if (!flying || !self) return;
                         if (auto* clothes = flying->GetComponent<ClothesGift>()) clothes->EnableEffects();
-                        PlayOneShot("QV-findMissing-fruit-fly");
+                        PlayGiftSound("QV-findMissing-fruit-fly");
                         self->FlyClothesToDressup(*flying);
                     });
                 });
@@ -133,7 +129,7 @@ void GiftBoxProgressHandler::FlyClothesToDressup(engine::Object& _flying) {
         if (v < kClothesVanishAt || *vanished) return;
         *vanished = true;
         engine::tween::Scale(flying->transform(), 0.0f, kClothesVanishDuration).OnComplete([flying] {
-            PlayOneShot("QV-findMissing-click-item-correct");
+            PlayGiftSound("QV-findMissing-click-item-correct");
             if (flying) engine::Destroy(*flying);
         });
     }).OnComplete([self] {

@@ -2,15 +2,16 @@
 
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/gifts/gift_gained_tracker.hpp"
+#include "economy/gifts/gift_sounds.hpp"
 #include "economy/gifts/gift_status.hpp"
 #include "engine/animator/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 #include <algorithm>
 
@@ -25,10 +26,6 @@ constexpr float kPopScale = 2.8f;
 constexpr float kPopDuration = 0.15f;
 constexpr float kCheckmarkDelay = 0.35f;
 constexpr float kCheckmarkGrowDuration = 1.0f;
-
-void PlayOneShot(std::string_view clip) {
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(clip);
-}
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -84,14 +81,22 @@ void GiftProgressBar::SetInitialValue(float _value, bool _maxLevelReached) {
 
 void GiftProgressBar::AnimateSlider() {
     if (!animateOnGiftGained) return;
-    PlayOneShot("QV-ui-gift-appears");
-    PlayOneShot("QV-ui-gift-received");
+    PlayGiftSound("QV-ui-gift-appears");
+    PlayGiftSound("QV-ui-gift-received");
     Show(giftButtonGO, true);
     if (giftAnimation) giftAnimation->SetEnabled(true);
     if (giftGainedExplosionParticles) {
         engine::Object& burst =
             engine::Instantiate(*giftGainedExplosionParticles, giftGainedExplosionParticles->transform().parent());
         burst.SetActive(true);
+        if (auto* system = burst.GetComponent<engine::ParticleSystem>()) {
+            system->Play();
+            // A burst is gone once it has played; the next win makes a copy of its own.
+            engine::Ref<engine::Object> played(&burst);
+            system->stopped.Connect(played, [played] {
+                if (played) engine::Destroy(*played);
+            });
+        }
     }
     engine::tween::DelayedCall(*this, giftRepositionAnimLength, [this] {
         if (giftWasCollected) return;
@@ -128,17 +133,44 @@ void GiftProgressBar::OnGiftButtonPressed() {
     SetGiftButtonState(false);
     CollectGift();
     DisableGiftEffects();
-    PlayOneShot("QV-ui-gift-click");
+    PlayGiftSound("QV-ui-gift-click");
     FlyGift();
     ShowCollectedIcon();
+}
+
+glm::vec3 GiftProgressBar::GiftPlace() const {
+    if (auto* rect = giftButtonGO->GetComponent<engine::RectTransform>())
+        return glm::vec3(rect->anchoredPosition, 0.0f);
+    return giftButtonGO->transform().position();
+}
+
+glm::vec3 GiftProgressBar::TargetPlace(glm::vec3 _fallback) const {
+    if (!giftButtonMoveTarget) return _fallback;
+    auto* rect = giftButtonGO->GetComponent<engine::RectTransform>();
+    auto* target = giftButtonMoveTarget->GetComponent<engine::RectTransform>();
+    if (!rect || !target) return giftButtonMoveTarget->transform().position();
+    // An element of the interface is placed by its layout: the flight runs in its parent's space.
+    auto* parent = rect->transform().parent()
+                       ? rect->transform().parent()->object().GetComponent<engine::RectTransform>()
+                       : nullptr;
+    glm::vec2 local{0.0f};
+    if (!parent || !parent->ScreenToLocal(target->screenRect().center(), local)) return _fallback;
+    return glm::vec3(local, 0.0f);
+}
+
+void GiftProgressBar::PlaceGift(glm::vec3 _at) {
+    if (auto* rect = giftButtonGO->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = glm::vec2(_at);
+    else
+        giftButtonGO->transform().SetPosition(_at);
 }
 
 void GiftProgressBar::FlyGift() {
     if (!giftButtonGO) return;
     if (giftAnimation) giftAnimation->SetEnabled(false);
     engine::Transform& gift = giftButtonGO->transform();
-    glm::vec3 start = gift.position();
-    glm::vec3 end = giftButtonMoveTarget ? giftButtonMoveTarget->transform().position() : start;
+    glm::vec3 start = GiftPlace();
+    glm::vec3 end = TargetPlace(start);
     glm::vec3 angles = gift.localEulerAngles();
     engine::tween::RotateLocal(gift, {angles.x, angles.y, angles.z + kTiltDegrees}, kTiltDuration);
     engine::tween::Scale(gift, initialGiftButtonGOScale, kRescaleDuration);
@@ -147,7 +179,7 @@ void GiftProgressBar::FlyGift() {
         if (!self || !self->giftButtonGO) return;
         glm::vec3 at = start + (end - start) * std::clamp(v, 0.0f, 1.0f);
         at.x += kCurveReach * self->giftButtonMoveCurve.Evaluate(v);
-        self->giftButtonGO->transform().SetPosition(at);
+        self->PlaceGift(at);
     }).OnComplete([self] {
         if (!self || !self->giftButtonGO) return;
         engine::Transform& landed = self->giftButtonGO->transform();

@@ -87,6 +87,11 @@ public:
 private:
     void AnimateSlider();
     void FlyGift();
+    // Where the gift is and where it flies to: in its parent's space for an element of the interface, in the world
+    // otherwise.
+    glm::vec3 GiftPlace() const;
+    glm::vec3 TargetPlace(glm::vec3 _fallback) const;
+    void PlaceGift(glm::vec3 _at);
     void ShowCollectedIcon();
     void SetLeaveButtonsInteractable(bool _state);
 

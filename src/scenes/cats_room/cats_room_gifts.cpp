@@ -23,7 +23,7 @@ constexpr glm::vec3 kSpawnEnd{6.0f, 0.0f, -1.2f};
 // Level gifts stand further back, spread across the room, one place after another.
 constexpr float kGiftsFirstX = -12.0f;
 constexpr float kGiftsStepX = 4.5f;
-constexpr float kGiftsZ = 0.5f;
+constexpr float kGiftsZ = 2.2f;
 // The revealed items stand as big as the room's furniture, each on its own contact shadow.
 constexpr float kItemScale = 1.6f;
 constexpr float kItemShadowWidth = 1.6f;

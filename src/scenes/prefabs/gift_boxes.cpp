@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
 namespace {

@@ -6,6 +6,7 @@
 #include "economy/gifts/gift_box_visual.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;

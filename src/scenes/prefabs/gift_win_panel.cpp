@@ -7,35 +7,55 @@
 #include "economy/levels/room_levels.hpp"
 #include "engine/animator/animator.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/particles/presets.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/gift_boxes.hpp"
+#include "scenes/prefabs/hud_parts.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/ui/button_on_click.hpp"
 
 namespace scenes::prefabs {
 namespace {
 // Over the mini-game's own interface.
 constexpr int kWinPanelOrder = 600;
-constexpr glm::vec2 kPanelSize{700.0f, 520.0f};
+constexpr glm::vec2 kPanelSize{640.0f, 470.0f};
+// A little below the middle, clear of the room button in the top-left corner on a 4:3 screen.
+constexpr glm::vec2 kPanelAt{0.0f, -25.0f};
 constexpr float kGiftSize = 190.0f;
-constexpr glm::vec2 kGiftAt{0.0f, 40.0f};
+constexpr glm::vec2 kGiftAt{0.0f, 30.0f};
 constexpr float kFlareSize = 360.0f;
 constexpr float kLeaveButtonSize = 130.0f;
-constexpr glm::vec2 kHomeAt{-130.0f, -180.0f};
-constexpr glm::vec2 kNextAt{130.0f, -180.0f};
+constexpr glm::vec2 kHomeAt{-120.0f, -150.0f};
+constexpr glm::vec2 kNextAt{120.0f, -150.0f};
 constexpr float kCollectedSize = 90.0f;
-constexpr glm::vec2 kCollectedAt{220.0f, 170.0f};
+constexpr glm::vec2 kCollectedAt{220.0f, 150.0f};
 constexpr glm::vec2 kCheckSize{60.0f, 60.0f};
-constexpr float kRoomButtonSize = 110.0f;
-constexpr glm::vec2 kRoomButtonAt{90.0f, -90.0f};
+constexpr float kRoomButtonSize = 100.0f;
+constexpr glm::vec2 kRoomButtonAt{75.0f, -75.0f};
 constexpr float kBadgeSize = 52.0f;
 constexpr glm::vec2 kBadgeAt{38.0f, 38.0f};
 // The gift drops in from above and settles: the clip whose length tells when it can be tapped.
 constexpr float kRepositionSeconds = 0.6f;
 constexpr float kDropFrom = 260.0f;
 constexpr float kOvershoot = 1.15f;
+// Canvas units of the sideways swing of the flight (a fraction of it, at the flight's middle).
+constexpr float kFlightSwing = 500.0f;
+// The stars that burst as the gift appears, and the sparkles that twinkle round it while it waits.
+constexpr int kBurstStars = 14;
+constexpr float kBurstStarSize = 60.0f;
+constexpr float kBurstSpeed = 420.0f;
+constexpr float kSparkleSize = 46.0f;
+// Warm light round the waiting gift, seen against the panel's pale paper.
+const engine::Color kFlareGold = engine::Color::Hex(0xffd54a, 0.85f);
+const engine::Color kSparkleGold = engine::Color::Hex(0xffb020);
+const engine::Color kCheckGreen = engine::Color::Hex(0x34b45a);
 
 constexpr const char* kHomeIcon = "icon_home";
 constexpr const char* kNextIcon = "icon_play";
@@ -47,9 +67,13 @@ std::shared_ptr<engine::AnimatorController> GiftIconAnimation() {
     engine::AnimationClip drop;
     drop.name = GiftProgressBar::REPOSITION_CLIP;
     drop.length = kRepositionSeconds;
-    drop.Position({{0.0f, {kGiftAt.x, kGiftAt.y + kDropFrom, 0.0f}},
-                   {kRepositionSeconds * 0.6f, {kGiftAt, 0.0f}},
-                   {kRepositionSeconds, {kGiftAt, 0.0f}}});
+    // The layout places the element: the drop moves its anchored position.
+    drop.Custom(
+        {{0.0f, kGiftAt.y + kDropFrom}, {kRepositionSeconds * 0.6f, kGiftAt.y}, {kRepositionSeconds, kGiftAt.y}},
+        [](engine::Object& gift, float y) {
+            if (auto* rect = gift.GetComponent<engine::RectTransform>()) rect->anchoredPosition = {kGiftAt.x, y};
+        });
+    drop.Rotation({{0.0f, glm::vec3(0.0f)}, {kRepositionSeconds, glm::vec3(0.0f)}});
     drop.Scale({{0.0f, glm::vec3(0.2f)},
                 {kRepositionSeconds * 0.6f, glm::vec3(kOvershoot)},
                 {kRepositionSeconds, glm::vec3(1.0f)}});
@@ -81,6 +105,7 @@ void PlaceHandlers(engine::Scene& scene, GiftProgressHandlerController& controll
 
 MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
     MiniGameGifts made;
+    AddSceneClips(scene, {"QV-ui-gift-appears", "QV-ui-gift-received", "QV-ui-gift-click"});
     engine::Object& holder = scene.Create("GiftProgressHandlerController");
     auto& controller = holder.AddComponent<GiftProgressHandlerController>();
     controller.correspondingScene = room;
@@ -110,15 +135,25 @@ MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
     made.tracker = &tracker;
 
     // The win panel, hidden until a level is won.
-    engine::RectTransform& panel = AddPanel(root, "WinPanel", "panel_mint", kPanelSize);
+    engine::RectTransform& panel = AddPanel(root, "WinPanel", "panel_mint", kPanelSize, kPanelAt);
     made.winPanel = &panel.object();
+    // Hidden from the start, so that nothing on it wakes before a level is won.
+    panel.object().SetActive(false);
     engine::RectTransform& content = engine::CreateElement(panel, "Content", kPanelSize);
     engine::RectTransform& flare = AddPicture(content, "Flare", "particle_glow", glm::vec2(kFlareSize), kGiftAt);
-    engine::RectTransform& sparkles =
-        AddPicture(content, "GiftSparkles", "particle_sparkle", glm::vec2(kFlareSize * 0.8f), kGiftAt);
-    engine::RectTransform& burst =
-        AddPicture(content, "GiftBurst", "particle_star", glm::vec2(kGiftSize * 1.4f), kGiftAt);
-    burst.object().SetActive(false);
+    flare.object().GetComponent<engine::Image>()->color = kFlareGold;
+    engine::RectTransform& sparkles = engine::CreateElement(content, "GiftSparkles", glm::vec2(kFlareSize), kGiftAt);
+    auto& twinkle = sparkles.object().AddComponent<engine::ParticleSystem>();
+    engine::particles::Sparkles(twinkle, engine::Sprites::Find("particle_sparkle"));
+    twinkle.shape.shape = engine::EmitterShape::Circle;
+    twinkle.shape.radius = kFlareSize * 0.4f;
+    twinkle.startSize = engine::MinMax(kSparkleSize * 0.5f, kSparkleSize);
+    twinkle.useUnscaledTime = true;
+    twinkle.startColor = engine::MinMaxColor(kSparkleGold);
+    sparkles.object().AddComponent<engine::UiParticles>();
+    engine::Object& burst =
+        hud::StarBurstTemplate(content, "GiftBurst", "particle_star", kBurstStars, kBurstStarSize, kBurstSpeed);
+    burst.GetComponent<engine::RectTransform>()->anchoredPosition = kGiftAt;
     engine::Button& gift = AddRoundButton(content, "GiftButton", "button_pink", kGiftIcon, kGiftSize, kGiftAt);
     auto& animator = gift.object().AddComponent<engine::Animator>();
     animator.controller = GiftIconAnimation();
@@ -132,6 +167,8 @@ MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
         AddPicture(content, "CollectedGift", kGiftIcon, glm::vec2(kCollectedSize), kCollectedAt);
     engine::RectTransform& check =
         AddPicture(collected, "Checkmark", "icon_yes", kCheckSize, {kCollectedSize * 0.4f, -kCollectedSize * 0.3f});
+    // A green tick: the white of the icon would vanish on the panel's paper.
+    check.object().GetComponent<engine::Image>()->color = kCheckGreen;
 
     auto& bar = panel.object().AddComponent<GiftProgressBar>();
     bar.animateOnGiftGained = true;
@@ -140,7 +177,9 @@ MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
     bar.homeButton = home;
     bar.nextLevelButton = next;
     bar.giftGainedTrackersToUpdate.emplace_back(&tracker);
-    bar.giftButtonMoveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f);
+    // The gift swings out to the right on its way to the room button.
+    bar.giftButtonMoveCurve = {{0.0f, 0.0f}, {0.5f, kFlightSwing}, {1.0f, 0.0f}};
+    bar.giftButtonMoveCurve.SmoothTangents();
     bar.giftButtonMoveTarget = roomButton.object();
     bar.giftButtonGO = gift.object();
     bar.collectedGiftIconGO = collected.object();
@@ -148,10 +187,10 @@ MiniGameGifts PlaceMiniGameGifts(engine::Scene& scene, Scenes room) {
     bar.mainPanelContent = content.object();
     bar.flare = flare.object();
     bar.giftLoopParticles = sparkles.object();
-    bar.giftGainedExplosionParticles = burst.object();
+    bar.giftGainedExplosionParticles = burst;
     bar.giftAnimation = animator;
     gift.onClick.Connect(engine::Ref<GiftProgressBar>(&bar), [&bar] { bar.OnGiftButtonPressed(); });
-    panel.object().SetActive(false);
+    gift.object().SetActive(false);
     made.bar = &bar;
     return made;
 }

@@ -70,6 +70,7 @@ TEST_F(GiftProgressBarTest, LeavingEarlyWaitsForTheGiftCollectsItOnceAndThenLeav
     GiftProgressBar& bar = *gifts.bar;
     Win(gifts);
     EXPECT_FLOAT_EQ(bar.giftRepositionAnimLength, 0.6f);
+    EXPECT_EQ(bar.room, RoomsEnum::HorsesRoom);
     gifts.nextLevelButton->onClick.Emit();
     EXPECT_FALSE(gifts.homeButton->interactable);
     EXPECT_FALSE(gifts.nextLevelButton->interactable);
