@@ -26,7 +26,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 }  // namespace
 
 void BuildIntroScene(engine::Scene& scene) {
-    Norvale::PlaceFrameworkObjects(scene);
+    PlaceIntroConsole(Norvale::PlaceFrameworkObjects(scene));
     PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
     scene.Create("FileWrapper").AddComponent<Norvale::FileWrapper>();

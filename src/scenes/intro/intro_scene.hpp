@@ -4,6 +4,7 @@
 #pragma once
 
 namespace engine {
+class Object;
 class Scene;
 }  // namespace engine
 
@@ -17,5 +18,7 @@ inline constexpr const char* kNativeToolsObject = "NorvaTools";
 void BuildIntroScene(engine::Scene& scene);
 // The own ad network's object, on the root's object, which its messages are addressed to.
 void PlaceIntroAds(engine::Scene& scene);
+// The developer console, its test ad screen and the self-tests, under an object that is kept across loads.
+void PlaceIntroConsole(engine::Object& kept);
 
 }  // namespace scenes
