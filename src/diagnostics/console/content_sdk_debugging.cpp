@@ -28,6 +28,7 @@ void SDKDebuggingEntry::Init(int _filter) {
     instances().emplace_back(this);
     filter = _filter;
     if (textTitle) textTitle->text = std::string(SDKDebug::Name(service));
+    object().SetName("Service-" + std::string(SDKDebug::Name(service)));
     isEnabled = SavedData::GetInt(SDKDebug::TestModeKey(service), 0) == FLAG_ON;
     Show();
     if (btn) {

@@ -250,8 +250,9 @@ void DebugConsole::ShowUnlockField() {
     input->SetActive(true);
 }
 
-void DebugConsole::onInputFieldChange(const std::string& _entered_text) {
-    // The field is cleared first, so that a code typed into it never stays on screen.
+void DebugConsole::onInputFieldChange(const std::string& _text) {
+    // A copy: the text may be the field's own, which is cleared first so that a typed code never stays on screen.
+    const std::string _entered_text = _text;
     if (input_field) input_field->SetText("");
     std::string word = FirstWord(_entered_text);
     if (console_active_) {

@@ -110,7 +110,7 @@ public:
 
     void UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given);
     // What the field's end of edit does; public so that a test can enter text as the field does.
-    void onInputFieldChange(const std::string& _entered_text);
+    void onInputFieldChange(const std::string& _text);
 
     static std::string computeHash(std::string_view _data);
     // The header line for these facts.

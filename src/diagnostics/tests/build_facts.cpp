@@ -27,7 +27,7 @@ const std::vector<std::string>& DefinedSymbols() {
     static const std::vector<std::string> symbols = [] {
         std::vector<std::string> found;
         std::istringstream list(NORVALE_BUILD_SYMBOLS);
-        for (std::string symbol; std::getline(list, symbol, ';');)
+        for (std::string symbol; std::getline(list, symbol, ',');)
             if (!symbol.empty()) found.push_back(symbol);
         return found;
     }();

@@ -145,6 +145,7 @@ engine::Object& MakeNorvaAdsPage(engine::Object& templates) {
 
 void PlaceTestAds(engine::Object& parent) {
     engine::Object& root = parent.CreateChild("TestAds");
+    root.SetActive(false);
     root.AddComponent<engine::Canvas>().sortingOrder = kTestAdSortingOrder;
     root.AddComponent<engine::GraphicRaycaster>();
     root.AddComponent<engine::RectTransform>();
@@ -167,6 +168,7 @@ void PlaceTestAds(engine::Object& parent) {
     button("CloseWatchedButton", "Close as watched", kWatched, -250, -10, true);
     button("CloseSkippedButton", "Close as skipped", kSkipped, 10, 250, false);
     controller.test_ad_template = &screen.object();
+    root.SetActive(true);
 }
 
 }  // namespace scenes::prefabs

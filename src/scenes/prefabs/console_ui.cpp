@@ -128,6 +128,7 @@ ScrollList List(RectTransform& view, float spacing) {
     auto& column = content.object().AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = spacing;
     column.controlChildWidth = true;
+    column.childForceExpandWidth = true;
     column.padding = {kPadding, kPadding, kPadding, kPadding};
     content.object().AddComponent<engine::ContentSizeFitter>().fitHeight = true;
     auto& scroll = view.object().AddComponent<engine::ScrollRect>();

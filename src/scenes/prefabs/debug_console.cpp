@@ -31,6 +31,7 @@ constexpr float kPagesButtonWidth = 120.0f;
 constexpr float kCommandLineHeight = 40.0f;
 constexpr float kInfoSize = 14.0f;
 constexpr float kInfoLineSpacing = 0.95f;
+constexpr float kTabLabelMin = 10.0f;
 
 void MakeUnlockArea(engine::Object& canvas) {
     engine::Object& area = canvas.CreateChild("ConsoleUnlockArea");
@@ -63,6 +64,11 @@ Console& MakeTabs(engine::Object& container, engine::Object& templates) {
     engine::RectTransform& button = engine::CreateElement(*templates.GetComponent<engine::RectTransform>(), "TabButton",
                                                           {100.0f, Console::TAB_HEIGHT});
     ui::TextButton(button, "");
+    // Long page names shrink to fit their cell.
+    engine::Text* label = button.object().GetComponentInChildren<engine::Text>(true);
+    label->style.autoSize = true;
+    label->style.minSize = kTabLabelMin;
+    label->style.maxSize = ui::kSmallSize;
     tabs.button_template = &button.object();
     return tabs;
 }
@@ -88,6 +94,8 @@ void MakeHeader(engine::Object& container, DebugConsole& console, Console& tabs)
 
 DebugConsole& PlaceDebugConsole(engine::Object& parent) {
     engine::Object& root = parent.CreateChild(kDebugConsoleObject);
+    // Built inactive, so that nothing wakes before every part is wired.
+    root.SetActive(false);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortingOrder = kConsoleSortingOrder;
     root.AddComponent<engine::GraphicRaycaster>();
@@ -98,7 +106,6 @@ DebugConsole& PlaceDebugConsole(engine::Object& parent) {
     container.object().SetActive(false);
     Console& tabs = MakeTabs(container.object(), templates);
 
-    // The console comes last, so that its wake finds every part made.
     auto& console = root.AddComponent<DebugConsole>();
     console.console = &tabs;
     console.consoleContainer = &container.object();
@@ -114,6 +121,7 @@ DebugConsole& PlaceDebugConsole(engine::Object& parent) {
     console.content_integration_tests_template = &MakeIntegrationTestsPage(templates);
     console.content_saved_data_template = &MakeSavedDataPage(templates);
     DebugConsole::loadResource = MakeConsoleResource;
+    root.SetActive(true);
     return console;
 }
 

@@ -49,13 +49,20 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
-    if (c.kind == "text" || c.kind == "shows") {
+    if (c.kind == "shows") {
+        // The target's text, or any text shown below it.
+        auto target = Find(a[0]);
+        if (!target || !target->object) return false;
+        for (const auto* text : target->object->GetComponentsInChildren<engine::Text>())
+            if (text->text.find(a[1]) != std::string::npos) return true;
+        return false;
+    }
+    if (c.kind == "text") {
         auto target = Find(a[0]);
         for (engine::Scene* scene : engine_->scenes())
             for (auto& object : scene->objects())
                 if (object->activeInHierarchy() && (target ? object.get() == target->object : object->name() == a[0]))
-                    if (const std::string* text = TextOf(*object))
-                        return c.kind == "text" ? *text == a[1] : text->find(a[1]) != std::string::npos;
+                    if (const std::string* text = TextOf(*object)) return *text == a[1];
         return false;
     }
     if (c.kind == "heard") {
