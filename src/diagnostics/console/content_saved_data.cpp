@@ -205,6 +205,7 @@ void ContentSavedData::Sort() {
 void ContentSavedData::OnSaveClicked() {
     std::string text = create_snapshot_input ? create_snapshot_input->text() : std::string();
     if (!ValidateCreateSnapshotInput(text)) return;
+    DebugConsole::SaveGame();
     GameSnapshotController::CreateSnapshot(Trim(text, " "), storage_type);
     MakeRows();
 }

@@ -91,6 +91,12 @@ bool DebugConsole::ReloadGame() {
     return true;
 }
 
+void DebugConsole::SaveGame() {
+    if (saveGame) saveGame();
+    SavedData::Save();
+    SavedData::WaitForPendingSaves();
+}
+
 void DebugConsole::UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given) {
     std::string text = "Last completed ad info:\nAd network: " + _ad_network + "\nAd type: " + _ad_type +
                        "\nReward given: " + (_reward_given ? "True" : "False") + "\n";

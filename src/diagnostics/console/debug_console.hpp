@@ -75,6 +75,8 @@ public:
     // Registered by the game: reads its records again and reloads the scene without saving, so that data put back
     // or cleared under it is what the game goes on with. Run after a snapshot was loaded or the data was reset.
     static inline std::function<void()> reloadGame;
+    // Registered by the game: writes its records now, so that a snapshot holds the state the tester sees.
+    static inline std::function<void()> saveGame;
     // Registered by the game for resources that are made on request (the own ad network's page): the template, under
     // an inactive holder of its own that the console destroys once it has copied the template.
     static inline std::function<engine::Object*(const std::string& _resource)> loadResource;
@@ -107,6 +109,8 @@ public:
                            DebugConsoleCommand::CommandCallback _callback, bool _enable_on_locked_console);
     // Runs the game's reload when one is registered; true when it ran.
     static bool ReloadGame();
+    // Writes the game's records when it registered how, then the framework store, and waits for both.
+    static void SaveGame();
 
     void UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given);
     // What the field's end of edit does; public so that a test can enter text as the field does.

@@ -42,8 +42,11 @@ bool TestAdsWrapper::Serves(std::string_view _type) {
 
 void TestAdsWrapper::Init() {
     if (TestAdsController::instance) {
-        TestAdsWrapper* self = this;
-        TestAdsController::instance->close_callback = [self](bool _completed) { self->EventAdClosed(_completed); };
+        // The ad services own the network; a screen closed after they dropped it ends nothing.
+        std::weak_ptr<TestAdsWrapper> self = weak_from_this();
+        TestAdsController::instance->close_callback = [self](bool _completed) {
+            if (auto service = self.lock()) service->EventAdClosed(_completed);
+        };
     }
     state = STATE_ENABLED;
 }

@@ -18,7 +18,7 @@ class Text;
 
 namespace Norvale {
 
-class TestAdsWrapper : public AdService {
+class TestAdsWrapper : public AdService, public std::enable_shared_from_this<TestAdsWrapper> {
 public:
     static constexpr int TRIES_LIMIT = 5;
     static constexpr const char* UNDEFINED = "undefined";

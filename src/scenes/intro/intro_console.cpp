@@ -34,6 +34,7 @@ void PlaceIntroConsole(engine::Object& kept) {
     prefabs::PlaceTestAds(kept);
     kept.CreateChild("IntegrationTestController").AddComponent<Norvale::IntegrationTestController>();
     Norvale::Utils::Debug::Console::DebugConsole::reloadGame = ReloadGameRecords;
+    Norvale::Utils::Debug::Console::DebugConsole::saveGame = [] { DataHandler::SaveAllData(); };
 }
 
 }  // namespace scenes
