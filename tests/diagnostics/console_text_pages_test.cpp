@@ -48,9 +48,9 @@ TEST_F(TextPages, TheLogsPageKeepsTheNewestRowsOnceShownAndShortensLongFirstLine
     for (int i = 0; i < 60; ++i)
         engine::log::Info("message {}", i);
     engine::log::Info("{}\nsecond line", std::string(150, 'x'));
-    // Hidden, the page does nothing with them.
+    // Hidden, the page keeps no more than it would show.
     Frames(1);
-    EXPECT_GE(Rows(logs).size(), 61u);
+    EXPECT_EQ(Rows(logs).size(), 50u);
     tabs.ShowCustomTab(logs.object());
     Frames(1);
     std::vector<LogEntry*> rows = Rows(logs);

@@ -57,11 +57,14 @@ bool DiagnosticsTest::HasData(const std::string& path) const {
 }
 
 Norvale::Utils::Debug::Console::DebugConsole& DiagnosticsTest::PlaceConsole() {
-    engine::Object& holder = engine().persistentScene().Create("Console");
-    auto& console = scenes::prefabs::PlaceDebugConsole(holder);
-    engine().FlushWakes();
+    // As a scene build does, so that the parts wake once they are all wired.
+    Norvale::Utils::Debug::Console::DebugConsole* console = nullptr;
+    engine().Guard({}, [&] {
+        engine::Object& holder = engine().persistentScene().Create("Console");
+        console = &scenes::prefabs::PlaceDebugConsole(holder);
+    });
     Frames(1);
-    return console;
+    return *console;
 }
 
 }  // namespace diagnostics_testing

@@ -16,7 +16,7 @@ class TestAds : public diagnostics_testing::DiagnosticsTest {
 protected:
     void SetUp() override {
         DiagnosticsTest::SetUp();
-        scenes::prefabs::PlaceTestAds(engine().persistentScene().Create("Kept"));
+        engine().Guard({}, [&] { scenes::prefabs::PlaceTestAds(engine().persistentScene().Create("Kept")); });
         Frames(1);
         service = TestAdsWrapper::Register();
     }

@@ -156,6 +156,9 @@ void ContentText::AddLog(const std::string& _text, int _color, int _filter) {
         entry->is_debug_log = true;
     }
     entry->Init();
+    // A hidden page keeps no more rows than it would show: the engine's log would otherwise grow without end while
+    // the console is closed.
+    if (!object().activeInHierarchy()) TrimRows();
     if (object().activeInHierarchy() && NearBottom()) {
         ScrollToBottom();
         shouldScrollDown = SCROLL_DOWN_FRAMES;
@@ -174,13 +177,16 @@ void ContentText::ScrollToBottom() {
     scrollRect->SetVerticalNormalizedPosition(0.0f);
 }
 
-void ContentText::Update() {
+void ContentText::TrimRows() {
+    if (!transform_content_list) return;
     engine::Engine& engine = engine::Engine::Current();
-    if (transform_content_list) {
-        auto& rows = transform_content_list->object().transform().children();
-        while (int(rows.size()) > rows_limit)
-            engine.DestroyImmediate(rows.front()->object());
-    }
+    auto& rows = transform_content_list->object().transform().children();
+    while (int(rows.size()) > rows_limit)
+        engine.DestroyImmediate(rows.front()->object());
+}
+
+void ContentText::Update() {
+    TrimRows();
     FillLogs();
     if (shouldScrollDown > 0) {
         --shouldScrollDown;

@@ -1,6 +1,6 @@
 // Pages of text rows: the engine's log, the package versions and the services' debug log. Rows collapse to their
 // first line and expand on a tap, can be copied one by one, and the page copies or saves all of them. A page keeps at
-// most `rows_limit` rows; the limit, like all its per-frame work, applies while the page is shown.
+// most `rows_limit` rows: a shown page trims them each frame, a hidden one as it adds them.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -101,6 +101,7 @@ public:
 
 private:
     void FillLogs();
+    void TrimRows();
     void ScrollToBottom();
     bool NearBottom() const;
 };

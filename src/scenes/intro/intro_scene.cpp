@@ -26,7 +26,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 }  // namespace
 
 void BuildIntroScene(engine::Scene& scene) {
-    PlaceIntroConsole(Norvale::PlaceFrameworkObjects(scene));
+    engine::Object& root = Norvale::PlaceFrameworkObjects(scene);
     PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
     scene.Create("FileWrapper").AddComponent<Norvale::FileWrapper>();
@@ -36,6 +36,8 @@ void BuildIntroScene(engine::Scene& scene) {
     engine::Object& links = scene.Create("DeepLinkingManager");
     links.AddComponent<Norvale::DeepLinking::DeepLinkingManager>().deep_link_config = DeepLinkConfig();
     scene.Create("IntroSceneController").AddComponent<Norvale::IntroSceneController>();
+    // Last: making its hidden parts wakes what was built before them, and the root must have its ad client by then.
+    PlaceIntroConsole(root);
 }
 
 }  // namespace scenes

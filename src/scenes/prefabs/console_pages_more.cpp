@@ -145,11 +145,9 @@ engine::Object& MakeNorvaAdsPage(engine::Object& templates) {
 
 void PlaceTestAds(engine::Object& parent) {
     engine::Object& root = parent.CreateChild("TestAds");
-    root.SetActive(false);
     root.AddComponent<engine::Canvas>().sortingOrder = kTestAdSortingOrder;
     root.AddComponent<engine::GraphicRaycaster>();
     root.AddComponent<engine::RectTransform>();
-    auto& controller = root.AddComponent<Norvale::TestAdsController>();
     engine::RectTransform& screen = ui::Box(ui::Templates(root), "TestAdScreen", kTestAdBackdrop);
     auto& references = screen.object().AddComponent<TestAdsReferences>();
     engine::Text& title = Text(screen.object(), "Title", {0, 0.5f}, {1, 0.5f}, {40, 110}, {-40, 180}, "Test ad");
@@ -167,8 +165,8 @@ void PlaceTestAds(engine::Object& parent) {
     };
     button("CloseWatchedButton", "Close as watched", kWatched, -250, -10, true);
     button("CloseSkippedButton", "Close as skipped", kSkipped, 10, 250, false);
-    controller.test_ad_template = &screen.object();
-    root.SetActive(true);
+    // Last, once the template under its inactive holder is made.
+    root.AddComponent<Norvale::TestAdsController>().test_ad_template = &screen.object();
 }
 
 }  // namespace scenes::prefabs

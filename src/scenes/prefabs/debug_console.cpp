@@ -41,14 +41,19 @@ void MakeUnlockArea(engine::Object& canvas) {
     area.AddComponent<ActionButton>();
 }
 
-engine::Object& MakeCommandLine(engine::Object& canvas, DebugConsole& console) {
+struct CommandLine {
+    engine::Object* holder = nullptr;
+    Input* input = nullptr;
+    engine::InputField* field = nullptr;
+};
+
+CommandLine MakeCommandLine(engine::Object& canvas) {
     engine::Object& holder = canvas.CreateChild("ConsoleInput");
     ui::Anchor(holder.AddComponent<engine::RectTransform>(), {0, 0}, {1, 0}, {kMargin, kMargin / 2},
                {-kMargin, kMargin / 2 + kCommandLineHeight});
-    console.input = &holder.AddComponent<Input>();
+    auto& input = holder.AddComponent<Input>();
     engine::RectTransform& field = ui::Fill(holder, "ConsoleField");
-    console.input_field = &ui::Field(field, "Code or command, then return");
-    return holder;
+    return {&holder, &input, &ui::Field(field, "Code or command, then return")};
 }
 
 Console& MakeTabs(engine::Object& container, engine::Object& templates) {
@@ -73,14 +78,13 @@ Console& MakeTabs(engine::Object& container, engine::Object& templates) {
     return tabs;
 }
 
-void MakeHeader(engine::Object& container, DebugConsole& console, Console& tabs) {
+engine::Text& MakeHeader(engine::Object& container, Console& tabs) {
     engine::RectTransform& info =
         engine::CreateElement(*container.GetComponent<engine::RectTransform>(), "GameInfo", glm::vec2(0));
     ui::Anchor(info, {0, 1}, {1, 1}, {kMargin * 1.5f, kHeaderBottom}, {-kPagesButtonWidth - 2 * kMargin, -2});
     engine::Text& text = ui::Label(info, "", kInfoSize);
     text.style.lineSpacing = kInfoLineSpacing;
     text.style.richText = false;
-    console.txtGameInfo = &text;
     engine::RectTransform& pages =
         engine::CreateElement(*container.GetComponent<engine::RectTransform>(), "ConsolePagesButton", glm::vec2(0));
     ui::Anchor(pages, {1, 1}, {1, 1}, {-kPagesButtonWidth - kMargin, kHeaderBottom + 4}, {-kMargin, -6});
@@ -89,39 +93,49 @@ void MakeHeader(engine::Object& container, DebugConsole& console, Console& tabs)
     button.onClick.Connect(shown, [shown] {
         if (shown) shown->ShowHideButtons();
     });
+    return text;
 }
 }  // namespace
 
 DebugConsole& PlaceDebugConsole(engine::Object& parent) {
     engine::Object& root = parent.CreateChild(kDebugConsoleObject);
-    // Built inactive, so that nothing wakes before every part is wired.
-    root.SetActive(false);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortingOrder = kConsoleSortingOrder;
     root.AddComponent<engine::GraphicRaycaster>();
     root.AddComponent<engine::RectTransform>();
     engine::Object& templates = ui::Templates(root);
-
     engine::RectTransform& container = ui::Box(root, "ConsoleContainer", ui::kBackdrop);
     container.object().SetActive(false);
     Console& tabs = MakeTabs(container.object(), templates);
-
-    auto& console = root.AddComponent<DebugConsole>();
-    console.console = &tabs;
-    console.consoleContainer = &container.object();
-    MakeHeader(container.object(), console, tabs);
-    MakeCommandLine(root, console).SetActive(false);
+    engine::Text& info = MakeHeader(container.object(), tabs);
+    CommandLine line = MakeCommandLine(root);
+    line.holder->SetActive(false);
     MakeUnlockArea(root);
-    console.content_ads_template = &MakeAdsPage(templates);
-    console.content_versions_template = &MakeTextPage(templates, "VersionsPage", false);
-    console.content_logs_template = &MakeTextPage(templates, "LogsPage", false);
-    console.content_stats_template = &MakeStatsPage(templates);
-    console.content_sdk_debugging_template = &MakeServicesPage(templates);
-    console.content_sdk_debugging_logs_template = &MakeTextPage(templates, "ServiceLogsPage", true);
-    console.content_integration_tests_template = &MakeIntegrationTestsPage(templates);
-    console.content_saved_data_template = &MakeSavedDataPage(templates);
+    engine::Object& ads = MakeAdsPage(templates);
+    engine::Object& versions = MakeTextPage(templates, "VersionsPage", false);
+    engine::Object& logs = MakeTextPage(templates, "LogsPage", false);
+    engine::Object& stats = MakeStatsPage(templates);
+    engine::Object& services = MakeServicesPage(templates);
+    engine::Object& service_logs = MakeTextPage(templates, "ServiceLogsPage", true);
+    engine::Object& tests = MakeIntegrationTestsPage(templates);
+    engine::Object& saved = MakeSavedDataPage(templates);
+
+    // Showing or hiding an object wakes what waits; the console comes last, once every part it needs is made.
+    auto& console = root.AddComponent<DebugConsole>();
+    console.input = line.input;
+    console.console = &tabs;
+    console.input_field = line.field;
+    console.consoleContainer = &container.object();
+    console.txtGameInfo = &info;
+    console.content_ads_template = &ads;
+    console.content_versions_template = &versions;
+    console.content_logs_template = &logs;
+    console.content_stats_template = &stats;
+    console.content_sdk_debugging_template = &services;
+    console.content_sdk_debugging_logs_template = &service_logs;
+    console.content_integration_tests_template = &tests;
+    console.content_saved_data_template = &saved;
     DebugConsole::loadResource = MakeConsoleResource;
-    root.SetActive(true);
     return console;
 }
 

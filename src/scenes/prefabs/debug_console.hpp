@@ -1,6 +1,7 @@
 // The developer console as the intro scene places it: a screen canvas over the game with the invisible unlock corner,
 // the code field, the header, the tab bar and the templates of its pages, and the test ad network's screen. Both go
-// under an object that is kept across loads, so they serve every scene.
+// under an object that is kept across loads, so they serve every scene. Place them while a scene is built (or inside
+// another engine callback), where wakes wait until every part is wired.
 #pragma once
 
 #include <string>
