@@ -57,5 +57,3 @@ int PlayerController::SecondsSince(std::string_view _date) {
     double seconds = std::chrono::duration<double>(engine::WallClock::Now() - saved).count();
     return seconds > 0 ? static_cast<int>(seconds) : 0;
 }
-
-void PlayerController::Start() {}

@@ -55,6 +55,9 @@ public:
     void AddCoinsForAdCall() { AddCoinsForAd(); }
     void AddCoinsForAd();
     void UpdateNotifications();
+    // The scene's check: every enabled badge must be in `purchasableNotifications`, or it would never light. Reports
+    // each one missing as an error and answers how many were.
+    int CheckNotificationReferences() const;
 
     static const std::vector<std::string>& GetPurchasedItems() { return player.GetPurchasedItems(); }
     static bool IsNewPlayer() { return player.IsNewPlayer(); }
@@ -79,7 +82,14 @@ public:
 
 private:
     void PayPrice(int _price);
+    // After a change of the record's money: the badges, the counter's count over a second and the shop's flags.
+    void ShowMoneyChange();
+    // The rewarded ad's callback: the pets catch up on the ad's span, then a completed ad pays.
     void AddCoins(bool _completed);
+    void PayAdCoins(bool _completed, double _secondsAway);
+    // One count-up at a time: a new one takes over from the value shown.
     void CountTo(int _target, float _duration, float _delay);
     engine::Routine CountUp(int _target, float _duration, float _delay);
+
+    engine::RoutineHandle countUp_;
 };

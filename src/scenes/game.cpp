@@ -8,7 +8,10 @@
 #include "engine/render/sprites.hpp"
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
+#include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/prefabs/ad_panels.hpp"
+#include "shell/game/scenes.hpp"
 
 namespace scenes {
 namespace {
@@ -28,7 +31,9 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.applicationQuitDone.Connect([] { engine::io::Preferences::Save(); });
     // The framework root starts and ticks the ad services, and the configuration waits for their ad-quality step.
     Norvale::AdServices::Install();
+    prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
     engine.LoadScene(kIntroScene);
 }
 

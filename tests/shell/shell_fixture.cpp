@@ -13,7 +13,6 @@ void ShellTest::SetUp() {
 void ShellTest::TearDown() {
     EngineTest::TearDown();
     SavedStats::ResetForNewRun();
-    Sounds::SoundsController::startScreenShown = nullptr;
 }
 
 engine::AudioSource& ShellTest::Source(const std::string& name) {

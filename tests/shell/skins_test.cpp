@@ -1,5 +1,6 @@
 // The UI animation controller, the mini-game skin controller, clothes items and the skeleton decorations, on the
 // baked pets and on a tiny rig made here.
+#include "economy/gifts/gift_progress_handler_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprites.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
+#include "shell/scenes/scenes_management.hpp"
 #include "shell/skins/animations_looper.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 #include "shell/skins/blink.hpp"
@@ -56,9 +58,14 @@ protected:
     void TearDown() override {
         ShellTest::TearDown();
         engine::Rigs::Forget();
-        BasePetsSkinController::progressBarRoom = nullptr;
-        BasePetsSkinController::previousRoomName = nullptr;
-        BasePetsSkinController::miniGamePetSkin = nullptr;
+        ScenesManagement::previousRoomName.clear();
+    }
+
+    // The scene changer that tells which pet was brought.
+    ScenesManagement& Scenes() {
+        if (!ScenesManagement::instance()) scene().Create("ScenesManagement").AddComponent<ScenesManagement>();
+        engine().FlushWakes();
+        return *ScenesManagement::instance();
     }
 
     engine::SkeletonAnimation& World(const std::string& rig, const std::string& skin, bool active = true) {
@@ -159,18 +166,22 @@ struct SkinCase {
 
 TEST_F(SkinsTest, MiniGamePetsWearTheBroughtSkinOrTheDefault) {
     const SkinCase cases[] = {
-        {"came from the mini-game's room", "Cats", "", "lionCatChild", "lionCatChild", true},
-        {"came from another room, nothing set", "Horses", "", "lionCatChild", "tigerCatAdult", false},
-        {"came from another room, a skin set", "Horses", "lionCatChild", "tigerCatAdult", "lionCatChild", true},
-        {"brought a skin these pets lack", "Cats", "", "zebraHorseAdult", "tigerCatAdult", false},
+        {"came from the mini-game's room", "CatsRoom", "", "lionCatChild", "lionCatChild", true},
+        {"came from another room, nothing set", "HorsesRoom", "", "lionCatChild", "tigerCatAdult", false},
+        {"came from another room, a skin set", "HorsesRoom", "lionCatChild", "tigerCatAdult", "lionCatChild", true},
+        {"brought a skin these pets lack", "CatsRoom", "", "zebraHorseAdult", "tigerCatAdult", false},
         {"no progress bar in the scene", "", "", "lionCatChild", "tigerCatAdult", false},
     };
     for (const SkinCase& c : cases) {
         std::string room = c.progressRoom;
         std::string brought = c.broughtSkin;
-        BasePetsSkinController::progressBarRoom = [room] { return room; };
-        BasePetsSkinController::previousRoomName = [] { return std::string("Cats"); };
-        BasePetsSkinController::miniGamePetSkin = [brought] { return brought; };
+        engine::Object* progress = nullptr;
+        if (!room.empty()) {
+            progress = &scene().Create("GiftProgress");
+            progress->AddComponent<GiftProgressHandlerController>().correspondingScene = *SceneByName(room);
+        }
+        ScenesManagement::previousRoomName = "CatsRoom";
+        Scenes().miniGamePetSkin = brought;
         engine::SkeletonAnimation& pet = World("tiny", "");
         engine::Object& holder = scene().Create("Skins");
         holder.SetActive(false);
@@ -187,6 +198,7 @@ TEST_F(SkinsTest, MiniGamePetsWearTheBroughtSkinOrTheDefault) {
         if (age) {
             EXPECT_FLOAT_EQ(age->alpha, 0.5f) << c.what;
         }
+        if (progress) engine().DestroyImmediate(*progress);
     }
 }
 

@@ -1,6 +1,7 @@
 // The sound manager: variant names, play rules, the rate limit, the switches and the silence of a scene change.
 #include "engine/ui/selectable.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "shell/startup/start_screen_controller.hpp"
 #include "shell_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,10 @@ TEST_F(SoundsTest, MutingMusicFadesOutThenMutesAndIsStored) {
 TEST_F(SoundsTest, StartScreenHearsOnlyItsOwnMusicAndNewEffectSourcesFollowTheSwitch) {
     engine::AudioSource& game = Source("Game music");
     engine::AudioSource& intro = Source("Start music");
-    SoundsController::startScreenShown = [] { return true; };
+    // The scene's start screen is up.
+    scene().Create("StartScreen").AddComponent<StartScreenController>();
+    Frames(1);
+    ASSERT_TRUE(StartScreenController::StartScreenShown());
     SavedStats::SetStat("sounds_muted", 1);
     engine::Object& holder = scene().Create("Sounds");
     holder.SetActive(false);

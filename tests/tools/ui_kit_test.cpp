@@ -69,6 +69,9 @@ const std::map<std::string, std::vector<std::string>> kKit = {
       "particle_dust", "particle_confetti_rect", "particle_confetti_round", "particle_confetti_curl",
       "particle_confetti_tri", "particle_z", "particle_note"}},
     {"logo", {"logo"}},
+    {"wipe", {"wipe_paw", "wipe_heart", "wipe_star", "wipe_cloud"}},
+    {"start", {"start_play", "start_backdrop", "start_rays"}},
+    {"intro_sky", {"intro_sky"}},
     {"appicon", {"icon"}},
 };
 

@@ -25,9 +25,11 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     for (auto* scene : {active_.get(), persistent_.get()}) {
-        auto roots = scene->roots();
-        for (Object* root : roots)
-            DestroyNow(*root);
+        std::vector<Id> roots;
+        for (Object* root : scene->roots())
+            roots.push_back(root->id());
+        for (Id root : roots)
+            if (auto* object = static_cast<Object*>(handles::Resolve(root))) DestroyNow(*object);
     }
     for (auto& entry : routines_)
         entry->top.destroy();

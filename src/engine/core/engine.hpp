@@ -170,6 +170,7 @@ private:
     // Outside a frame, destruction asked for inside a callback waits until the outermost callback has returned.
     void SettleOutsideFrame();
     void DestroyNow(Object& object);
+    void DestroyTree(Object& object);
     void ApplyPendingLoads();
     void ReplaceActiveScene(const std::string& name);
     void Register(Component& component);

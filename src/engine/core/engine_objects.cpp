@@ -124,11 +124,22 @@ void Engine::DestroyImmediate(Object& object) {
 }
 
 void Engine::DestroyNow(Object& object) {
+    // Objects that the departing components destroy in turn wait until this whole tree is gone, so that no walk
+    // below meets an object freed under it.
+    ++busy_;
+    DestroyTree(object);
+    --busy_;
+    SettleOutsideFrame();
+}
+
+void Engine::DestroyTree(Object& object) {
     Id id = object.id();
     object.destroying_ = true;
-    auto children = object.transform().children();
+    std::vector<Id> children;
+    for (Transform* child : object.transform().children())
+        children.push_back(child->object().id());
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        DestroyNow((*it)->object());
+        if (auto* child = static_cast<Object*>(handles::Resolve(*it))) DestroyTree(*child);
     if (!handles::Resolve(id)) return;
     for (auto& component : object.components_) {
         Component* c = component.get();

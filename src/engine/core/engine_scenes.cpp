@@ -75,9 +75,11 @@ void Engine::ReplaceActiveScene(const std::string& name) {
     Scene& old = *active_;
     for (auto& type : service_order_)
         services_[type]->OnSceneUnloading(old);
-    auto roots = old.roots();
-    for (Object* root : roots)
-        if (handles::Resolve(root->id())) DestroyNow(*root);
+    std::vector<Id> roots;
+    for (Object* root : old.roots())
+        roots.push_back(root->id());
+    for (Id root : roots)
+        if (auto* object = static_cast<Object*>(handles::Resolve(root))) DestroyNow(*object);
     std::erase(components_, nullptr);
     old.loaded_ = false;
     sceneUnloaded.Emit(old);

@@ -52,6 +52,8 @@ void Object::PropagateActivation(bool now_active) {
             else if (component.enabled_ && !component.was_enabled_) {
                 component.was_enabled_ = true;
                 engine.Guard(component.id(), [&component] { component.OnEnable(); });
+                // Woken but switched off again before its start came: it starts now that it is back.
+                if (!component.started_) engine.pending_start_.push_back(component.id());
             }
         } else {
             StopRoutinesOf(component.id());

@@ -34,7 +34,7 @@ Bounds ParticleSystem::bounds() const {
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
-    if (particles_.empty() || sprites.empty()) return;
+    if (!drawInWorld || particles_.empty() || sprites.empty()) return;
     const Transform& camera = context.camera().transform();
     glm::vec3 right = camera.right();
     glm::vec3 up = camera.up();

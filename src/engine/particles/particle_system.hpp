@@ -117,6 +117,8 @@ public:
     float simulationSpeed = 1.0f;
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
+    // Cameras draw the particles; off when a canvas shows them instead (UiParticles).
+    bool drawInWorld = true;
 
     // What each particle starts with.
     MinMax startLifetime = 5.0f;

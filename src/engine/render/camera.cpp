@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -42,6 +44,20 @@ Camera* Camera::main() {
         if (!first) first = camera;
     }
     return first;
+}
+
+Plane::Plane(glm::vec3 facing, glm::vec3 point) : normal(glm::normalize(facing)), distance(-glm::dot(normal, point)) {}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    // Closer to parallel than this, the ray is taken to miss.
+    constexpr float kParallel = 1e-6f;
+    enter = 0.0f;
+    float along = glm::dot(normal, ray.direction);
+    if (std::abs(along) < kParallel) return false;
+    float t = -(glm::dot(normal, ray.origin) + distance) / along;
+    if (t < 0.0f) return false;
+    enter = t;
+    return true;
 }
 
 float Camera::aspect() const {

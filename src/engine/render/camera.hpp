@@ -18,6 +18,19 @@ struct Ray {
     glm::vec3 At(float distance) const { return origin + direction * distance; }
 };
 
+// An endless flat surface: the points p with dot(normal, p) + distance = 0.
+struct Plane {
+    glm::vec3 normal{0.0f, 0.0f, 1.0f};
+    float distance = 0.0f;
+
+    Plane() = default;
+    // Through `point`, facing along `normal` (which need not be of unit length).
+    Plane(glm::vec3 normal, glm::vec3 point);
+    // How far along the ray it meets the plane. False, with `enter` 0, when the ray runs parallel to the plane or
+    // meets it behind its origin.
+    bool Raycast(const Ray& ray, float& enter) const;
+};
+
 class Camera : public Component {
 public:
     static constexpr std::uint32_t kEverything = 0xffffffffu;

@@ -146,6 +146,8 @@ void Canvas::DrawOverlay(DrawContext& context, int& order) {
         DrawItem item;
         item.texture = graphic.texture();
         item.material = graphic.material;
+        item.mask = graphic.maskInteraction;
+        item.writesMask = graphic.writesMask;
         item.key.order = order++;
         item.vertices = mesh.vertices;
         item.indices = mesh.indices;
@@ -162,7 +164,8 @@ void Canvas::Draw(DrawContext& context) {
         DrawItem item;
         item.texture = graphic.texture();
         item.material = graphic.material;
-        item.mask = maskInteraction;
+        item.mask = graphic.maskInteraction != MaskInteraction::None ? graphic.maskInteraction : maskInteraction;
+        item.writesMask = graphic.writesMask;
         item.key.layer = sortingLayer();
         item.key.order = sortingOrder;
         item.vertices = mesh.vertices;

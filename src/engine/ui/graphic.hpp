@@ -29,6 +29,11 @@ public:
     // Takes pointer hits; decorations turn this off so that touches reach what lies below.
     bool raycastTarget = true;
     Material material;
+    // Draws no colour but a shape: where its opaque texels fall, graphics of screen canvases that interact with
+    // masks show only inside or only outside it (the hole of a wipe). Give it no raycast target.
+    bool writesMask = false;
+    // How this graphic meets such mask shapes and the scene's sprite masks.
+    MaskInteraction maskInteraction = MaskInteraction::None;
 
     RectTransform& rectTransform() const;
     Canvas* canvas() const;

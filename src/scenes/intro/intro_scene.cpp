@@ -9,6 +9,8 @@
 #include "framework/persistence/file_wrapper.hpp"
 #include "framework/root/norvale.hpp"
 #include "platform/sdk/attribution_sdk.hpp"
+#include "shell/game/data_handler.hpp"
+#include "shell/game/game_manager.hpp"
 
 namespace scenes {
 namespace {
@@ -26,6 +28,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 }  // namespace
 
 void BuildIntroScene(engine::Scene& scene) {
+    scene.Create("DataHandler").AddComponent<DataHandler>();
     engine::Object& root = Norvale::PlaceFrameworkObjects(scene);
     PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
@@ -36,6 +39,9 @@ void BuildIntroScene(engine::Scene& scene) {
     engine::Object& links = scene.Create("DeepLinkingManager");
     links.AddComponent<Norvale::DeepLinking::DeepLinkingManager>().deep_link_config = DeepLinkConfig();
     scene.Create("IntroSceneController").AddComponent<Norvale::IntroSceneController>();
+    PlaceSceneWipe(scene);
+    scene.Create("GameManager").AddComponent<GameManager>();
+    PlaceIntroLoader(scene);
     // Last: making its hidden parts wakes what was built before them, and the root must have its ad client by then.
     PlaceIntroConsole(root);
 }

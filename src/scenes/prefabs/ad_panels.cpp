@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::prefabs {
 namespace {
@@ -51,6 +52,16 @@ const engine::Color kGateQuestionOutline = engine::Color::Hex(0x7a52b3);
 const engine::Color kAnswerColor = engine::Color::Hex(0xffffff);
 const engine::Color kAnswerOutline = engine::Color::Hex(0xb86a12);
 }  // namespace
+
+void ClickPanelsOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto own = Norvale::play_ui_sound;
+    Norvale::play_ui_sound = [own](engine::Object& pressed, std::string_view clip) {
+        if (!Sounds::SoundsController::instance() && own) own(pressed, clip);
+    };
+}
 
 engine::Canvas& CreatePanelCanvas(engine::Scene& scene, int sorting_order) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "PanelCanvas");

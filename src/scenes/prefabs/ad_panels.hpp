@@ -22,6 +22,10 @@ engine::Canvas& CreatePanelCanvas(engine::Scene& scene, int sorting_order);
 // The closed panel, under `canvas`; its green button closes it again.
 NoAdsPanel& BuildNoAdsPanel(engine::Canvas& canvas);
 
+// The panels' buttons click once: where the scene's sound manager clicks every button, the panels add no sound of
+// their own; in a scene without one they keep theirs. The game calls this once at start.
+void ClickPanelsOnce();
+
 // The popup on a canvas of its own (it outlives scene loads). It tells whether the policy will open online or from
 // the copy kept in the game; its try-again button opens the policy.
 engine::Canvas& BuildPrivacyPopup(engine::Scene& scene);

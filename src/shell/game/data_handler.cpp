@@ -1,5 +1,8 @@
 #include "shell/game/data_handler.hpp"
 
+#include "economy/gifts/gift_box_controller.hpp"
+#include "economy/gifts/gift_box_progress_handler.hpp"
+#include "economy/gifts/gift_coin_payments.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -62,6 +65,8 @@ void DataHandler::OnApplicationQuit() {
 void DataHandler::SaveAllData() {
     if (ActiveSceneName() == SceneName(Scenes::Norvale_Intro)) return;
     RoomHooks::SavePets();
+    // Coins of an opened gift box that are still on their way count before the wallet is written.
+    GiftCoinPayments::PayPending();
     SavePlayer();
     RoomHooks::SaveShelf();
     SaveGiftBoxes();
@@ -78,7 +83,13 @@ void DataHandler::SavePlayer() {
     DataManager::SaveData(PLAYER_KEY, PlayerController::player);
 }
 
-void DataHandler::SaveGiftBoxes() {}
+void DataHandler::SaveGiftBoxes() {
+    if (GiftBoxController* gifts = GiftBoxController::instance()) gifts->SaveData();
+    if (GiftBoxProgressHandler* progress = GiftBoxProgressHandler::instance()) {
+        progress->SaveCoinGiftBoxesData();
+        progress->SaveClothesGiftBoxesData();
+    }
+}
 
 Player DataHandler::LoadPlayerData() {
     return DataManager::LoadData<Player>(PLAYER_KEY).value_or(Player(0));

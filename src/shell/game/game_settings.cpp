@@ -29,6 +29,12 @@ void Check(const std::vector<PurchasableInfoSO>& entries, const char* list, cons
         for (int price : entry.prices)
             if (price < 0)
                 throw std::runtime_error(fmt::format("{}: {}[{}].prices is negative", file.string(), list, i));
+        for (int seconds : entry.unlockTimes)
+            if (seconds < 0)
+                throw std::runtime_error(fmt::format("{}: {}[{}].unlockTimes is negative", file.string(), list, i));
+        if (entry.petsNeededToUnlockRoom < 0)
+            throw std::runtime_error(
+                fmt::format("{}: {}[{}].petsNeededToUnlockRoom is negative", file.string(), list, i));
     }
 }
 }  // namespace

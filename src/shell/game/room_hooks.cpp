@@ -19,4 +19,16 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     dressUpActive = nullptr;
     reduceBuildTimesBy = nullptr;
+    showDressUpNotificationIfAvailable = nullptr;
+    openWardrobe = nullptr;
+    spawnCoinsFromBox = nullptr;
+    enableMapButton = nullptr;
+    showDressupNotification = nullptr;
+    giftItemUnboxed = nullptr;
+    isDraggedPet = nullptr;
+    resetDragPlacement = nullptr;
+    bindClothesPricePointer = nullptr;
+    closeLockedClothesPopup = nullptr;
+    wearClothes = nullptr;
+    clothesCellShown = nullptr;
 }

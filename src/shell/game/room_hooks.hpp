@@ -3,9 +3,19 @@
 // scene without pets (a mini-game, the intro) runs the same code.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <string>
 #include <utility>
+
+namespace engine {
+class Object;
+}  // namespace engine
+class SkeletonSlotAttachment;
+namespace Purchases {
+class ClothesPurchasable;
+}
 
 struct RoomHooks {
     // The room's pets: advance egg, sleep and age timers by seconds away (pause, start screen, rewarded ad).
@@ -30,6 +40,34 @@ struct RoomHooks {
     static inline std::function<bool()> dressUpActive;
     // The map's houses build on while the player is away.
     static inline std::function<void(double seconds)> reduceBuildTimesBy;
+    // The wardrobe button's badge shows itself when clothes became available (the daily bonus calls it after a
+    // claim, as claimed days unlock clothes).
+    static inline std::function<void()> showDressUpNotificationIfAvailable;
+    // The HUD's wardrobe button opens the wardrobe.
+    static inline std::function<void()> openWardrobe;
+    // Wardrobe, asked by the clothes items of the shop: when the selected pet wears the item (or, with `preview`,
+    // tries it on), bind the price bubble to that pet and the item and answer true.
+    static inline std::function<bool(Purchases::ClothesPurchasable& item, bool preview)> bindClothesPricePointer;
+    // Wardrobe: close the not-acquired popup (an item was just acquired).
+    static inline std::function<void()> closeLockedClothesPopup;
+    // Wardrobe: put a just-bought item on the selected pet as a worn item.
+    static inline std::function<void(const SkeletonSlotAttachment& item)> wearClothes;
+    // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
+    static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
+
+    // Gift boxes reach the room's coins, HUD, wardrobe, awards, pets and drag controller through these.
+    // The room coins spill a gift box's shower of `count` coins at a position; the box pays its amount itself.
+    static inline std::function<void(int count, glm::vec3 position)> spawnCoinsFromBox;
+    // The HUD's map button becomes available (a room level was reached).
+    static inline std::function<void()> enableMapButton;
+    // The wardrobe button's badge shows whether something new is there.
+    static inline std::function<void()> showDressupNotification;
+    // The awards' listener for an opened level gift, by the gift's name.
+    static inline std::function<void(const std::string& giftName)> giftItemUnboxed;
+    // Whether this object (or a parent) is a room pet that is being carried.
+    static inline std::function<bool(const engine::Object& object)> isDraggedPet;
+    // A room item's drag controller takes its present placement as where it belongs.
+    static inline std::function<void(engine::Object& item)> resetDragPlacement;
 
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
@@ -44,6 +82,28 @@ struct RoomHooks {
     static void SaveShelf() { Call(saveShelf); }
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
     static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
+    static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
+    static void OpenWardrobe() { Call(openWardrobe); }
+    static void SpawnCoinsFromBox(int count, glm::vec3 position) { Call(spawnCoinsFromBox, count, position); }
+    static void EnableMapButton() { Call(enableMapButton); }
+    static void ShowDressupNotification() { Call(showDressupNotification); }
+    static void GiftItemUnboxed(const std::string& giftName) {
+        if (giftItemUnboxed) giftItemUnboxed(giftName);
+    }
+    static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
+    static void ResetDragPlacement(engine::Object& item) {
+        if (resetDragPlacement) resetDragPlacement(item);
+    }
+    static bool BindClothesPricePointer(Purchases::ClothesPurchasable& item, bool preview) {
+        return bindClothesPricePointer && bindClothesPricePointer(item, preview);
+    }
+    static void CloseLockedClothesPopup() { Call(closeLockedClothesPopup); }
+    static void WearClothes(const SkeletonSlotAttachment& item) {
+        if (wearClothes) wearClothes(item);
+    }
+    static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
+        if (clothesCellShown) clothesCellShown(item);
+    }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();

@@ -2,6 +2,8 @@
 
 #include "ads/ad_location.hpp"
 #include "ads/ad_services.hpp"
+#include "economy/gifts/gift_box_progress_handler.hpp"
+#include "economy/gifts/gift_status.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -10,12 +12,12 @@
 #include "framework/analytics/google_analytics.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
-#include "shell/ui/button_on_click.hpp"
 
 #include <fmt/format.h>
 
@@ -32,9 +34,6 @@ void ScenesManagement::Awake() {
     if (!registered()) return;
     object().transform().SetParent(nullptr);
     engine::Engine::Current().DontDestroyOnLoad(object());
-    ButtonOnClick::loadSceneHandler = [this](int scene, bool useFade) {
-        LoadScene(static_cast<Scenes>(scene), useFade);
-    };
 }
 
 void ScenesManagement::Start() {
@@ -42,11 +41,6 @@ void ScenesManagement::Start() {
     Norvale::GoogleAnalytics::TrackPageview(GetActiveSceneName());
     if (GetActiveSceneName() != SceneName(Scenes::Norvale_Intro)) FadeOut(nullptr);
     engine::Engine::Current().sceneLoaded.Connect(id(), [this](engine::Scene& scene) { OnSceneLoaded(scene); });
-}
-
-void ScenesManagement::OnDestroy() {
-    if (registered()) ButtonOnClick::loadSceneHandler = nullptr;
-    MonoSingleton::OnDestroy();
 }
 
 void ScenesManagement::LoadScene(Scenes _scene, bool _useFade) {
@@ -71,7 +65,11 @@ void ScenesManagement::LoadScene(Scenes _scene, bool _useFade) {
         LoadScene(name);
 }
 
-void ScenesManagement::GiveTutorialReward() {}
+void ScenesManagement::GiveTutorialReward() {
+    if (!IsActiveScene(scene_lists::TutorialRewardScenes())) return;
+    if (SavedStats::GetStat("tutorial_progress", 0) > TUTORIAL_REWARD_PROGRESS) return;
+    if (GiftBoxProgressHandler* progress = GiftBoxProgressHandler::instance()) progress->AddXp(TUTORIAL_REWARD_XP);
+}
 
 void ScenesManagement::LoadScene(const std::string& _sceneName) {
     engine::Time::SetScale(1);
@@ -178,7 +176,11 @@ Scenes ScenesManagement::GetActiveSceneByName(std::string_view _name) {
 }
 
 void ScenesManagement::OnSceneLoaded(engine::Scene& _scene) {
-    if (previousSceneName != _scene.name()) Norvale::GoogleAnalytics::TrackPageview(_scene.name());
+    CameraMovementController::canMove = true;
+    if (previousSceneName != _scene.name()) {
+        Norvale::GoogleAnalytics::TrackPageview(_scene.name());
+        GiftStatus::ResetRoomGiftGainedCount();
+    }
     if (Contains(scene_lists::LastScenes(), _scene.name())) {
         SavedStats::SetStringStat("last_scene", _scene.name());
         AfterLoadInterstitial();

@@ -47,7 +47,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void LoadScene(Scenes _scene, bool _useFade);
     void LoadScene(const std::string& _sceneName);

@@ -1,15 +1,23 @@
 #include "shell/skins/base_pets_skin_controller.hpp"
 
+#include "economy/gifts/gift_progress_handler_controller.hpp"
 #include "engine/core/object.hpp"
+#include "shell/scenes/scenes_management.hpp"
 
 void BasePetsSkinController::Awake() {
-    std::string room = progressBarRoom ? progressBarRoom() : "";
-    if (!room.empty() && previousRoomName && room == previousRoomName() && miniGamePetSkin) petSkin = miniGamePetSkin();
+    std::string room = ProgressBarRoom();
+    ScenesManagement* scenes = ScenesManagement::instance();
+    if (!room.empty() && scenes && room == ScenesManagement::previousRoomName) petSkin = scenes->GetMiniGamePetSkin();
     if (petSkin.empty() || !SkinExists(petSkin)) petSkin = defaultPetSkin;
     for (const auto& skeleton : skeletonAnimationList)
         if (skeleton) Dress(*skeleton, skeleton->object());
     for (const auto& skeleton : skeletonGraphicList)
         if (skeleton) Dress(*skeleton, skeleton->object());
+}
+
+std::string BasePetsSkinController::ProgressBarRoom() {
+    GiftProgressHandlerController* progress = GiftProgressHandlerController::instance();
+    return progress ? std::string(SceneName(progress->GetCorrespondingSceneName())) : std::string();
 }
 
 void BasePetsSkinController::Dress(engine::SkeletonPlayer& skeleton, engine::Object& holder) {

@@ -27,16 +27,12 @@ public:
     std::string defaultPetSkin;
     std::string petSkin;
 
-    // Where the scene changes and the mini-game's progress bar tell this controller about the visit; the scene
-    // changer and the progress bar install them while they exist. Unset, no pet counts as brought.
-    // The room (its scene name) that the scene's progress bar belongs to.
-    static inline std::function<std::string()> progressBarRoom;
-    // The room (its scene name) the player came from.
-    static inline std::function<std::string()> previousRoomName;
-    // The skin of the pet chosen for the mini-game.
-    static inline std::function<std::string()> miniGamePetSkin;
+    // The room the player came from and the brought pet's skin come from the scene changer.
 
     void Awake() override;
+
+    // The room (its scene name) that the scene's gift progress belongs to; empty in a scene without one.
+    static std::string ProgressBarRoom();
 
 protected:
     // Whether `skeleton` has the skin; without one, whether the first listed skeleton has it (world before UI).

@@ -1,5 +1,7 @@
 #include "shell/sound/sound_players.hpp"
 
+#include "shell/game/game_manager.hpp"
+
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -48,7 +50,7 @@ void RandomSoundsPlayer::Update() {
 }
 
 void CollisionSoundsController::OnCollisionEnter(const engine::Collision&) {
-    if (gamePaused && gamePaused()) return;
+    if (GameManager::IsGamePaused()) return;
     auto* sounds = Sounds::SoundsController::instance();
     if (sounds && source) {
         float volume = std::clamp(1.0f - hitVolumeReduce * float(consecutiveHits), 0.0f, 1.0f);

@@ -47,9 +47,6 @@ public:
     float hitVolumeReduce = 0.25f;
     int consecutiveHits = 0;
 
-    // Whether the game is paused; the game state installs this.
-    static inline std::function<bool()> gamePaused;
-
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnPointerDown(engine::PointerEventData& event) override;
 };

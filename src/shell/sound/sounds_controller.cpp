@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/logging/log.hpp"
+#include "shell/startup/start_screen_controller.hpp"
 #include "shell/ui/button_on_click.hpp"
 
 #include <algorithm>
@@ -21,6 +22,10 @@ std::vector<Clip> SoundsController::LoadClips(const std::vector<std::string>& na
     for (const std::string& name : names)
         if (Clip clip = engine::Audio::Current().Load(name)) clips.push_back(std::move(clip));
     return clips;
+}
+
+bool SoundsController::StartScreenShown() {
+    return StartScreenController::StartScreenShown();
 }
 
 void SoundsController::Awake() {

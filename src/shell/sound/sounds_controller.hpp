@@ -42,9 +42,6 @@ public:
     std::map<std::string, Clip, std::less<>> allSounds;
     std::map<std::string, std::vector<Clip>, std::less<>> groupedSounds;
 
-    // Whether the start screen is up; the start screen installs this while it exists.
-    static inline std::function<bool()> startScreenShown;
-
     // Loads the named clips from the baked sounds (a missing one is reported).
     static std::vector<Clip> LoadClips(const std::vector<std::string>& names);
 
@@ -100,7 +97,8 @@ public:
     bool TimerAvailable();
 
 private:
-    bool StartScreenShown() const { return startScreenShown && startScreenShown(); }
+    // Whether the scene's start screen is up.
+    static bool StartScreenShown();
     // Plays (unmutes and fades in) or silences one switched source.
     void ApplySwitch(engine::AudioSource& source, bool play, bool immediate);
     void ConnectButtonClicks();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "framework/logging/log.hpp"
+#include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
 #include "shell/ui/pulsate.hpp"
 
@@ -54,8 +55,8 @@ void ButtonOnClick::ScaleTo(glm::vec3 target, bool resumePulseAfter) {
 
 void ButtonOnClick::OnClick() {
     if (!loadScene) return;
-    if (loadSceneHandler) {
-        loadSceneHandler(scene, true);
+    if (ScenesManagement* scenes = ScenesManagement::instance()) {
+        scenes->LoadScene(static_cast<Scenes>(scene), true);
         return;
     }
     Log::ErrorFormat(&object(), "Cannot load new scene ({0}), as {1} instance is not found in current active scene",

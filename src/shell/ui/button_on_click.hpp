@@ -27,9 +27,6 @@ public:
     engine::Ref<Pulsate> pulsate;
     engine::TweenId tweenId = 0;
 
-    // How a button changes scene; the scene changer installs it while it exists.
-    static inline std::function<void(int scene, bool useFade)> loadSceneHandler;
-
     void SetPulsateState(bool active);
     float GetDefaultScalePercent() const { return DEFAULT_SCALE_DOWN_PERCENT; }
 

@@ -1,6 +1,7 @@
 // Wake, start, update order; activation; destruction from inside callbacks; failing callbacks.
 #include "support/engine_test.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ TEST_F(Lifecycle, InactiveObjectsWakeOnFirstActivationOnly) {
     parent.SetActive(true);
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"c.awake", "c.enable", "c.start", "c.update", "c.disable", "c.enable"}));
+}
+
+TEST_F(Lifecycle, SwitchedOffBeforeItsStartItStartsWhenItIsBack) {
+    Object& tab = scene().Create("tab");
+    tab.AddComponent<Recorder>("t");
+    engine().FlushWakes();
+    tab.SetActive(false);
+    Frames(2);
+    tab.SetActive(true);
+    Frames(1);
+    tab.SetActive(false);
+    tab.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.awake", "t.enable", "t.disable", "t.enable", "t.start", "t.update",
+                                                 "t.disable", "t.enable", "t.update"}));
 }
 
 TEST_F(Lifecycle, DestroyedObjectStopsAtOnceAndGoesAtFrameEnd) {
@@ -174,4 +190,38 @@ TEST_F(Lifecycle, OutsideAFrameAnObjectDestroyedInsideItsOwnWakeGoesWhenTheWakeR
     engine().FlushWakes();
     EXPECT_EQ(g_calls.back(), "destroyed");
     EXPECT_TRUE(scene().objects().empty());
+}
+
+TEST_F(Lifecycle, ObjectsDestroyedByDepartingComponentsGoOnceWhenTheSceneOrTheEngineEnds) {
+    // Each departing root takes a later root, or a child of a later root, with it. Both a scene change and the end
+    // of the engine walk their roots while that happens.
+    auto build = [](Scene& scene) {
+        Object& first = scene.Create("first");
+        Object& second = scene.Create("second");
+        Object& child = second.CreateChild("child");
+        Object& third = scene.Create("third");
+        Ref<Object> refSecond(second);
+        Ref<Object> refChild(child);
+        first.AddComponent<Trigger>().onDestroy = [refSecond](Trigger&) {
+            if (refSecond) Destroy(*refSecond);
+        };
+        third.AddComponent<Trigger>().onDestroy = [refChild](Trigger&) {
+            if (refChild) Destroy(*refChild);
+        };
+        child.AddComponent<Recorder>("child");
+        second.AddComponent<Recorder>("second");
+    };
+    engine().RegisterScene("next", 1, [](Scene&) {});
+    build(scene());
+    engine().FlushWakes();
+    engine().LoadScene("next");
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "second.destroy"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.destroy"), 1);
+    g_calls.clear();
+    build(scene());
+    engine().FlushWakes();
+    TearDown();
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "second.destroy"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.destroy"), 1);
+    SetUp();
 }

@@ -67,6 +67,32 @@ TEST(NineSlice, TilingCutsTheLastTileAndFlipsMirrorAroundThePivot) {
     EXPECT_FLOAT_EQ(flipped.max.x, 0.0f);
 }
 
+TEST(PlaneTest, RaysMeetItAheadAndMissItWhenParallelOrBehind) {
+    // Facing +z through z = 4, given with a normal that is not of unit length.
+    Plane plane({0, 0, 2}, {7, -3, 4});
+    struct Case {
+        const char* what;
+        Ray ray;
+        bool hits;
+        float enter;
+    } cases[] = {
+        {"straight ahead", {{0, 0, 0}, {0, 0, 1}}, true, 4.0f},
+        {"from the far side, looking back", {{0, 0, 10}, {0, 0, -1}}, true, 6.0f},
+        {"slanted", {{0, 0, 0}, glm::normalize(glm::vec3(3, 0, 4))}, true, 5.0f},
+        {"plane behind the origin", {{0, 0, 6}, {0, 0, 1}}, false, 0.0f},
+        {"parallel", {{0, 0, 0}, {1, 0, 0}}, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float enter = -1.0f;
+        EXPECT_EQ(plane.Raycast(c.ray, enter), c.hits);
+        EXPECT_NEAR(enter, c.enter, 1e-5f);
+        if (c.hits) {
+            EXPECT_NEAR(c.ray.At(enter).z, 4.0f, 1e-5f);
+        }
+    }
+}
+
 class CameraTest : public testing_support::RenderTest {};
 
 TEST_F(CameraTest, ScreenRaysLandOnTheWorldPointsThatProjectedThere) {

@@ -1,4 +1,6 @@
 // Sprite masks: what shows inside and outside them, their alpha cut-off and their range of the sort.
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_objects.hpp"
 #include "render_fixture.hpp"
 
 using namespace engine;
@@ -106,3 +108,28 @@ TEST_F(MaskTest, OverlappingMasksJoinAndTheNextCameraStartsUnmasked) {
 }
 
 }  // namespace
+
+TEST_F(MaskTest, ScreenCanvasShapeCutsAHoleOnlyInGraphicsThatAskForIt) {
+    // A red veil over the screen and, on top of it, a shape over the left half: the veil shows outside the shape
+    // alone, and an ordinary image on the same canvas is not cut.
+    Canvas& canvas = CreateCanvas(scene(), "Wipe");
+    canvas.scaler.referenceResolution = {float(kSize), float(kSize)};
+    RectTransform& veil = CreateElement(canvas, "Veil", glm::vec2(0.0f));
+    veil.Stretch();
+    auto& veil_image = veil.object().AddComponent<Image>();
+    veil_image.sprite = red;
+    veil_image.maskInteraction = MaskInteraction::VisibleOutsideMask;
+    RectTransform& hole = CreateElement(canvas, "Hole", glm::vec2(float(kSize)));
+    auto& hole_image = hole.object().AddComponent<Image>();
+    hole_image.sprite = half;
+    hole_image.writesMask = true;
+    hole_image.raycastTarget = false;
+    DrawNow();
+    EXPECT_TRUE(Near(Left(), kBlack));
+    EXPECT_TRUE(Near(Right(), kRed));
+
+    veil_image.maskInteraction = MaskInteraction::None;
+    DrawNow();
+    EXPECT_TRUE(Near(Left(), kRed)) << "the shape itself draws no colour";
+    EXPECT_TRUE(Near(Right(), kRed));
+}

@@ -98,10 +98,12 @@ TEST_F(Tools, AsynchronousCallsOnOneKeyRunInTurnWhileOtherKeysGoOn) {
     tools.GetValueAsync(
         "other", [&](const std::string& value) { order.push_back("other " + value); }, "none");
     EXPECT_EQ(NorvaTools::pending_operations.at("pet").size(), 3u);
+    // The other key has a turn of its own at once rather than a place behind the three on "pet".
+    EXPECT_EQ(NorvaTools::pending_operations.at("other").size(), 1u);
     Until([&] { return order.size() == 4; });
-    // The other key did not wait for the three on "pet", which kept their order.
+    // The three on "pet" kept their order.
     auto other = std::find(order.begin(), order.end(), "other none");
-    EXPECT_LT(other - order.begin(), 2);
+    ASSERT_NE(other, order.end());
     order.erase(other);
     EXPECT_EQ(order, (std::vector<std::string>{"set cat", "set horse", "got horse"}));
     EXPECT_TRUE(NorvaTools::pending_operations.empty());

@@ -1,6 +1,7 @@
-// playtest for the game itself: the runner with the game's own start.
+// playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/scripted_runs.hpp"
 
 #include "engine/io/files.hpp"
 #include "engine/render/render_service.hpp"
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(data);
         engine::io::SetDataFolder(data);
         scenes::StartGame(engine, engine.Get<engine::RenderService>(), options.settings);
+    };
+    game.enter = [](engine::Engine& engine, const std::string& scene) { scenes::EnterScene(engine, scene); };
+    game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
+    game.setValue = [](const std::string& kind, const std::string& key, double value) {
+        return scenes::SetGameValue(kind, key, value);
     };
     return playtest::Main(argc, argv, std::move(game));
 }

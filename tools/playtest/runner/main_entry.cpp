@@ -19,6 +19,8 @@ int Main(int argc, char** argv, Game game) {
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--size", size, "Window size as WxH");
     app.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+    // A relaunch starts the program again with the steps after it.
+    app.add_option("--from-line", options.firstLine)->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -40,6 +42,7 @@ int Main(int argc, char** argv, Game game) {
         }
         text << file.rdbuf();
     }
+    options.scriptText = text.str();
     std::vector<Step> steps;
     try {
         steps = ParseScript(text.str());

@@ -44,6 +44,7 @@ Runner::~Runner() = default;
 int Runner::Run(const std::vector<Step>& steps) {
     try {
         for (const Step& step : steps) {
+            if (step.line < options_.firstLine) continue;
             line_ = step.line;
             Execute(step);
             CheckErrors();
@@ -100,6 +101,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "drag") return Drag(a[0], a[1]);
     if (verb == "type") return Type(a[0]);
     if (verb == "key") return Key(a[0]);
+    if (verb == "set") return Set(a);
     if (verb == "expect") return Expect(a);
     if (verb == "until") return Until(a);
     if (verb == "away") return Away(std::stod(a[0]));
@@ -109,6 +111,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "shot") return Shot(a[0]);
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
+    if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }
 
@@ -116,6 +119,12 @@ void Runner::Key(const std::string& name) {
     engine::Input::FeedKey(name, true);
     Tick();
     engine::Input::FeedKey(name, false);
+    Tick();
+}
+
+void Runner::Set(const std::vector<std::string>& args) {
+    if (!game_.setValue || !game_.setValue(args[0], args[1], std::stod(args[2])))
+        throw StepFailed(fmt::format("the game cannot set {} {}", args[0], args[1]));
     Tick();
 }
 

@@ -29,6 +29,9 @@ struct Options {
     std::uint64_t seed = 1;
     int width = 1280;
     int height = 720;
+    // The script as read, for a relaunch to read again; steps on lines before `firstLine` have run already.
+    std::string scriptText;
+    int firstLine = 0;
 };
 
 // What the program under test adds to the runner.
@@ -39,6 +42,8 @@ struct Game {
     std::function<void(engine::Engine&, const std::string& scene)> enter;
     // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
+    // Sets such a number, as a developer switch would: ("stat", key, n). False when the game cannot.
+    std::function<bool(const std::string& kind, const std::string& key, double value)> setValue;
 };
 
 class StepFailed : public std::runtime_error {
@@ -75,6 +80,7 @@ private:
     void Release();
     void Drag(const std::string& from, const std::string& to);
     void Key(const std::string& name);
+    void Set(const std::vector<std::string>& args);
     void Type(const std::string& text);
     void Resize(const std::string& size);
     void Enter(const std::string& scene);
@@ -82,6 +88,7 @@ private:
     void Shot(const std::string& file);
     void Monkey(double seconds);
     void Bench(double seconds);
+    [[noreturn]] void Relaunch();
 
     bool Holds(const Condition& condition) const;
     std::string Describe(const Condition& condition) const;

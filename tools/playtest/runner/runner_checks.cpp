@@ -49,6 +49,12 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
+    if (c.kind == "covers") {
+        // Its pictures reach past every edge of the window: nothing behind it shows.
+        auto target = Find(a[0]);
+        return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
+               target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
+    }
     if (c.kind == "shows") {
         // The target's text, or any text shown below it.
         auto target = Find(a[0]);

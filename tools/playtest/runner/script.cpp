@@ -16,10 +16,10 @@ struct Arity {
 // How many arguments each step takes. Conditions are checked separately.
 const std::map<std::string, Arity>& Verbs() {
     static const std::map<std::string, Arity> verbs = {
-        {"wait", {1, 1}},   {"tap", {1, 1}},    {"press", {1, 1}}, {"move", {1, 2}},    {"release", {0, 0}},
-        {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},   {"expect", {2, 99}}, {"until", {2, 99}},
-        {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}}, {"list", {0, 0}},    {"shot", {1, 1}},
-        {"monkey", {1, 1}}, {"bench", {1, 1}},
+        {"wait", {1, 1}},   {"tap", {1, 1}},    {"press", {1, 1}},    {"move", {1, 2}},    {"release", {0, 0}},
+        {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},      {"expect", {2, 99}}, {"until", {2, 99}},
+        {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
+        {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {3, 3}},
     };
     return verbs;
 }
@@ -71,7 +71,7 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         if (a.size() != count) throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
     };
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
-        condition.kind == "heard") {
+        condition.kind == "covers" || condition.kind == "heard") {
         need(1);
     } else if (condition.kind == "text" || condition.kind == "shows") {
         need(2);
@@ -124,6 +124,10 @@ std::vector<Step> ParseScript(const std::string& text) {
                 words_of_condition.resize(words_of_condition.size() - 2);
             }
             ParseCondition(words_of_condition, number);
+        }
+        if (step.verb == "set") {
+            if (step.args[0] != "stat") throw ScriptError(number, "set takes stat KEY N");
+            RequireNumber(step.args[2], number);
         }
         if (step.verb == "resize" && step.args[0].find('x') == std::string::npos)
             throw ScriptError(number, "resize takes WxH");

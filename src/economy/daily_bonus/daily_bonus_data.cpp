@@ -1,0 +1,31 @@
+#include "economy/daily_bonus/daily_bonus_data.hpp"
+
+#include "engine/io/files.hpp"
+#include "engine/io/json.hpp"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+auto DailyBonusData::JsonFields() {
+    return engine::io::Fields(engine::io::Field("cardCoins", &DailyBonusData::cardCoins));
+}
+
+DailyBonusData DailyBonusData::Load(const std::filesystem::path& file) {
+    DailyBonusData data;
+    try {
+        engine::io::FromJson(engine::io::ReadFile(file), data);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    if (data.cardCoins.empty()) throw std::runtime_error(fmt::format("{}: cardCoins has no cards", file.string()));
+    for (std::size_t i = 0; i < data.cardCoins.size(); ++i)
+        if (data.cardCoins[i] < 0)
+            throw std::runtime_error(fmt::format("{}: cardCoins[{}] is negative", file.string(), i));
+    return data;
+}
+
+const DailyBonusData& DailyBonusData::Packaged() {
+    static const DailyBonusData data = Load(engine::io::AssetsFolder() / "data" / "daily_bonus.json");
+    return data;
+}

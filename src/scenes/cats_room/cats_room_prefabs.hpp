@@ -1,0 +1,44 @@
+// The prefabs of the cats room, one file each. A prefab places its objects in the scene and wires them; where one
+// needs another's objects, it finds them by name.
+#pragma once
+
+#include <glm/glm.hpp>
+
+struct CameraTuning;
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace scenes::cats_room {
+
+// The room's far wall reaches from -kHalfWidth to kHalfWidth in X; the camera's limits keep the view inside it.
+inline constexpr float kWallZ = 5.0f;
+// Places on the wall kept free for room furniture that later parts of the game bring.
+inline constexpr glm::vec3 kWindowSpot{0.0f, 3.9f, kWallZ};
+inline constexpr glm::vec3 kShelfSpot{-9.0f, 3.2f, kWallZ};
+inline constexpr glm::vec3 kCatDoorSpot{-16.5f, 0.0f, kWallZ};
+
+// Wall, floor, rugs, window and furniture, in layers from the wall forwards, and the empty spots named above.
+void PlaceBackdrop(engine::Scene& scene);
+// The camera's rig (it shakes), the panning camera with its tuning, and the input module that tells the camera
+// when a finger is on the interface.
+void PlaceCamera(engine::Scene& scene);
+// How the room's camera pans and where its hints take it, from the room's camera data.
+CameraTuning LoadCameraTuning();
+// Arrows at the screen's edges towards the tutorial's target and towards gifts out of view.
+void PlaceHints(engine::Scene& scene);
+// The room's experience, its level gifts and the boxes that queue up for it.
+void PlaceGifts(engine::Scene& scene);
+// The wallet with its counter, the room's coins and the cats' shop with its button; before the pets, whose
+// records the wallet's wake prepares.
+void PlaceEconomy(engine::Scene& scene);
+// The room's HUD: its buttons, the daily bonus, the arcade pop-up with the awards and the wardrobe's introduction;
+// after the wallet, the shop and the gifts, which it uses.
+void PlaceHud(engine::Scene& scene);
+// The announcement of new content, before the wallet that decides whether it shows.
+void PlaceNewContent(engine::Scene& scene);
+// The room's sound manager and its music.
+void PlaceSound(engine::Scene& scene);
+
+}  // namespace scenes::cats_room

@@ -1,0 +1,163 @@
+#include "scenes/prefabs/hud.hpp"
+
+#include "economy/awards/award_reveal_effect.hpp"
+#include "economy/daily_bonus/daily_bonus_controller.hpp"
+#include "economy/minigames_popup/mini_games_pop_up_controller.hpp"
+#include "economy/shop/shop_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_objects.hpp"
+#include "scenes/prefabs/hud_parts.hpp"
+#include "shell/game/room_hooks.hpp"
+#include "shell/hud/buttons_controller.hpp"
+#include "shell/hud/hint_hand.hpp"
+#include "shell/hud/panels_controller.hpp"
+#include "shell/hud/popup_panel.hpp"
+#include "shell/scenes/scenes_management.hpp"
+#include "shell/sound/sounds_controller.hpp"
+#include "shell/ui/pulsate.hpp"
+
+namespace scenes::prefabs {
+namespace {
+using hud::kButtonSize;
+// Buttons stand this far from the screen's edges (their centres), and one button's height apart in a column.
+constexpr float kEdge = 76.0f;
+constexpr float kStep = 124.0f;
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+// The arcade's pulse starts after a moment in the room, and its hand points from the left of the button.
+constexpr float kArcadePulseDelay = 1.5f;
+constexpr glm::vec2 kHandSize{78.0f, 99.0f};
+constexpr glm::vec2 kHandAt{-60.0f, 4.0f};
+constexpr float kHandTurn = 290.0f;
+constexpr glm::vec2 kHandPointing{1.0f, 0.35f};
+
+// Starts the scene when this build has it; otherwise the tap does nothing.
+void LoadIfPresent(engine::Button& button, Scenes scene) {
+    button.onClick.Connect(engine::Ref<engine::Button>(&button), [scene] {
+        if (!engine::Engine::Current().HasScene(SceneName(scene))) return;
+        if (ScenesManagement* scenes = ScenesManagement::instance()) scenes->LoadScene(scene, true);
+    });
+}
+
+void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
+    engine::Canvas& canvas = engine::CreateCanvas(scene, "HudCanvas");
+    canvas.sortingOrder = hud::kHudOrder;
+    engine::RectTransform& root = engine::CreateElement(canvas, "Hud", glm::vec2(0.0f));
+    root.Stretch();
+
+    engine::RectTransform& group = engine::CreateElement(root, "InitialButtons", glm::vec2(0.0f));
+    group.Stretch();
+    engine::Button& map =
+        hud::RoundButton(group, "MapButton", "button_blue", "icon_map", kButtonSize, kTopLeft, {kEdge, -kEdge});
+    LoadIfPresent(map, Scenes::MainMap);
+    buttons.initialButtons = engine::Ref<engine::Object>(&group.object());
+
+    engine::Button& horses = hud::RoundButton(root, "HorsesRoomButton", "button_yellow", "icon_horse_head", kButtonSize,
+                                              kTopLeft, {kEdge, -kEdge - kStep});
+    LoadIfPresent(horses, Scenes::HorsesRoom);
+    buttons.horsesRoomButton = engine::Ref<engine::Object>(&horses.object());
+    engine::Button& bears = hud::RoundButton(root, "BearsRoomButton", "button_purple", "icon_bear_head", kButtonSize,
+                                             kTopLeft, {kEdge, -kEdge - 2 * kStep});
+    LoadIfPresent(bears, Scenes::BearsRoom);
+    buttons.bearsRoomButton = engine::Ref<engine::Object>(&bears.object());
+
+    // The wallet's prefab brings the shop's button beside the coin counter; a scene without one gets it here.
+    engine::Object* found = scene.Find("ShopButton");
+    engine::Button* shop = found ? found->GetComponent<engine::Button>() : nullptr;
+    if (!shop) {
+        shop = &hud::RoundButton(root, "ShopButton", "button_green", "icon_shop", kButtonSize, kBottomRight,
+                                 {-kEdge, kEdge + kStep});
+        shop->onClick.Connect(engine::Ref<engine::Button>(shop), [] {
+            if (ShopController* shopController = ShopController::instance()) shopController->OpenShopPanel();
+        });
+    }
+    buttons.shopButton = engine::Ref<engine::Button>(shop);
+
+    engine::Button& arcadeButton = hud::RoundButton(root, "ArcadeButton", "button_orange", "icon_minigames",
+                                                    kButtonSize, kBottomRight, {-kEdge, kEdge});
+    auto& arcadePulse = arcadeButton.object().AddComponent<Pulsate>();
+    arcadePulse.delay = kArcadePulseDelay;
+    buttons.arcadeButton = engine::Ref<engine::Button>(&arcadeButton);
+    buttons.arcadePulsate = engine::Ref<Pulsate>(&arcadePulse);
+    engine::RectTransform& hand = hud::Picture(root, "ArcadeHintHand", "hint_hand", kHandSize, glm::vec2(0.0f));
+    hand.transform().SetParent(&arcadeButton.transform(), false);
+    hand.pivot = {0.233f, 0.918f};
+    hand.anchoredPosition = kHandAt;
+    hand.transform().SetLocalEulerAngles({0.0f, 0.0f, kHandTurn});
+    auto& hint = hand.object().AddComponent<HintHand>();
+    hint.pointing = kHandPointing;
+    hand.object().SetActive(false);
+    buttons.arcadeHintHand = engine::Ref<HintHand>(&hint);
+    // The pop-up refreshes its locks and tabs as it opens.
+    arcadeButton.onClick.Connect(engine::Ref<engine::Button>(&arcadeButton), [] {
+        if (PanelsController* panels = PanelsController::instance()) {
+            panels->OnGameviewBlockingPanelOpen();
+            panels->SetMiniGamesPanel(true);
+        }
+    });
+
+    // The wardrobe button draws on a canvas of its own, raised over its introduction while that runs.
+    engine::Canvas& wardrobeCanvas = engine::CreateCanvas(scene, "WardrobeButtonCanvas");
+    wardrobeCanvas.sortingOrder = hud::kHudOrder;
+    engine::RectTransform& wardrobeRoot = engine::CreateElement(wardrobeCanvas, "WardrobeRoot", glm::vec2(0.0f));
+    wardrobeRoot.Stretch();
+    engine::Button& wardrobe = hud::RoundButton(wardrobeRoot, "WardrobeButton", "button_pink", "icon_wardrobe",
+                                                kButtonSize, kBottomLeft, {kEdge, kEdge});
+    wardrobe.onClick.Connect(engine::Ref<engine::Button>(&wardrobe), [] { RoomHooks::OpenWardrobe(); });
+    buttons.dressUpButton = engine::Ref<engine::Button>(&wardrobe);
+    buttons.dressUpPulsate = engine::Ref<Pulsate>(&wardrobe.object().AddComponent<Pulsate>());
+    buttons.dressUpButtonCanvas = engine::Ref<engine::Canvas>(&wardrobeCanvas);
+    buttons.dressUpButtonSortingOrder = hud::kHudOrder;
+    buttons.dressUpButtonOverrideOrder = hud::kRaisedButtonOrder;
+}
+
+void AddHudSounds() {
+    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
+    if (!sounds) return;
+    std::vector<std::string> missing;
+    for (const char* clip : {"Click", DailyBonusController::COLLECT_SOUND, AwardRevealEffect::REVEAL_SOUND})
+        if (!sounds->SoundExists(clip)) missing.emplace_back(clip);
+    for (engine::Clip& clip : Sounds::SoundsController::LoadClips(missing))
+        sounds->AddNewAudioClip(std::move(clip));
+    sounds->UpdateDictionary();
+}
+}  // namespace
+
+RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
+    AddHudSounds();
+    RoomHud hud;
+    engine::Object& holder = scene.Create("ButtonsController");
+    holder.SetActive(false);
+    hud.buttons = &holder.AddComponent<ButtonsController>();
+
+    hud::Arcade arcade = hud::PlaceArcade(scene, room);
+    hud.miniGames = arcade.controller;
+    PlaceButtons(scene, *hud.buttons);
+    hud::PopupWindow introduction = hud::PlaceWardrobeIntroduction(scene, *hud.buttons);
+    hud::PopupWindow daily =
+        hud::Popup(scene, "DailyBonus", hud::kPopupOrder, "panel_purple", {900, 520}, engine::Color::Hex(0xf6f0ff));
+    hud.dailyBonus = &hud::PlaceDailyBonus(scene, daily);
+
+    // The panels' controller wakes last, so that it finds every pop-up in its list.
+    engine::Object& panelsHolder = scene.Create("PanelsController");
+    panelsHolder.SetActive(false);
+    hud.panels = &panelsHolder.AddComponent<PanelsController>();
+    for (PopupPanel* popup : {daily.panel, arcade.popup.panel, introduction.panel}) {
+        hud.panels->panels.emplace_back(&popup->object());
+        // Whatever the player holds in the room is let go when a panel covers it.
+        popup->onStartOpenEvent.Connect(engine::Ref<PopupPanel>(popup), [] {
+            if (PanelsController* panels = PanelsController::instance()) panels->OnGameviewBlockingPanelOpen();
+        });
+    }
+    hud.panels->miniGamesPanel = engine::Ref<engine::Object>(&arcade.popup.panel->object());
+    panelsHolder.SetActive(true);
+    holder.SetActive(true);
+    return hud;
+}
+
+}  // namespace scenes::prefabs

@@ -1,0 +1,65 @@
+#include "scenes/scripted_runs.hpp"
+
+#include "economy/player_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "framework/persistence/saved_stats.hpp"
+#include "shell/game/scenes.hpp"
+#include "shell/scenes/scenes_management.hpp"
+#include "shell/startup/start_screen_controller.hpp"
+
+#include <functional>
+
+namespace scenes {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+// Long enough for the intro to reach its loop, a wipe and the start screen's fades.
+constexpr double kIntroLimit = 30.0;
+constexpr double kChangeLimit = 5.0;
+
+bool PlayUntil(engine::Engine& engine, double limit, const std::function<bool()>& done) {
+    for (double played = 0; !done(); played += kFrame) {
+        if (played >= limit) return false;
+        engine.Frame(kFrame);
+    }
+    return true;
+}
+
+bool InIntro(engine::Engine& engine) {
+    return engine.activeScene().name() == SceneName(Scenes::Norvale_Intro);
+}
+}  // namespace
+
+bool EnterScene(engine::Engine& engine, std::string_view scene) {
+    if (!PlayUntil(engine, kIntroLimit, [&] { return !InIntro(engine); })) return false;
+    std::optional<Scenes> target = SceneByName(scene);
+    if (!target) return false;
+    if (engine.activeScene().name() != scene) {
+        ScenesManagement* changer = ScenesManagement::instance();
+        if (!changer) return false;
+        changer->LoadScene(*target, false);
+        if (!PlayUntil(engine, kChangeLimit, [&] { return engine.activeScene().name() == scene; })) return false;
+    }
+    // The scene's start screen comes up in its first frame.
+    engine.Frame(kFrame);
+    engine::Ref<StartScreenController> start(StartScreenController::instance());
+    if (start && start->IsStartScreenActive()) {
+        PlayUntil(engine, kChangeLimit, [start] { return !start || !start->fading; });
+        start->UnpauseGame();
+        PlayUntil(engine, kChangeLimit, [start] { return !start || !start->fading; });
+    }
+    return true;
+}
+
+std::optional<double> GameValue(std::string_view kind, std::string_view key) {
+    if (kind == "money") return PlayerController::player.GetMoney();
+    if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
+    return std::nullopt;
+}
+
+bool SetGameValue(std::string_view kind, std::string_view key, double value) {
+    if (kind != "stat" || !SavedStats::stats) return false;
+    SavedStats::SetStat(key, int(value));
+    return true;
+}
+
+}  // namespace scenes
