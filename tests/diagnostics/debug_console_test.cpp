@@ -24,9 +24,9 @@ class DebugConsoles : public diagnostics_testing::DiagnosticsTest {
 protected:
     void Taps(int times, bool inside = true) {
         for (int i = 0; i < times; ++i) {
-            engine::Input::FeedPointer(0, inside ? glm::vec2(20, 20) : glm::vec2(600, 400), true);
+            engine::Input::FeedPointer(0, inside ? glm::vec2(20, 700) : glm::vec2(600, 400), true);
             Frames(1);
-            engine::Input::FeedPointer(0, inside ? glm::vec2(20, 20) : glm::vec2(600, 400), false);
+            engine::Input::FeedPointer(0, inside ? glm::vec2(20, 700) : glm::vec2(600, 400), false);
             Frames(1);
         }
     }

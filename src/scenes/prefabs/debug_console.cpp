@@ -37,7 +37,7 @@ void MakeUnlockArea(engine::Object& canvas) {
     engine::Object& area = canvas.CreateChild("ConsoleUnlockArea");
     auto& rect = area.AddComponent<engine::RectTransform>();
     // Invisible and not a touch target: the game's own buttons in that corner still answer.
-    ui::Anchor(rect, {0, 1}, {0, 1}, {0, -kUnlockAreaSize}, {kUnlockAreaSize, 0});
+    ui::Anchor(rect, {0, 0}, {0, 0}, {0, 0}, {kUnlockAreaSize, kUnlockAreaSize});
     area.AddComponent<ActionButton>();
 }
 

@@ -17,8 +17,8 @@ class DebugConsole;
 namespace scenes::prefabs {
 
 inline constexpr const char* kDebugConsoleObject = "DebugConsole";
-// The unlock corner: a square at the top left of the screen, in canvas units.
-inline constexpr float kUnlockAreaSize = 110.0f;
+// The unlock corner: a square at the bottom left of the screen, in canvas units, where the rooms show only floor.
+inline constexpr float kUnlockAreaSize = 100.0f;
 
 Norvale::Utils::Debug::Console::DebugConsole& PlaceDebugConsole(engine::Object& parent);
 // The test ad network's controller with its full-screen template.
