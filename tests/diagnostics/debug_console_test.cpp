@@ -3,6 +3,7 @@
 #include "diagnostics/console/content_text.hpp"
 #include "diagnostics/console/package_versions.hpp"
 #include "diagnostics/diagnostics_fixture.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
@@ -64,6 +65,9 @@ TEST_F(DebugConsoles, OpenAfterSevenTapsInARowAndTheRightCode) {
 
 TEST_F(DebugConsoles, AWrongCodeOrTheCodeWithABlankClosesTheFieldSilently) {
     DebugConsole& console = PlaceConsole();
+    std::vector<std::string> lines;
+    auto listener = engine::log::Listen(
+        [&](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
     for (std::string wrong : {std::string(kCode) + " ", std::string("Open sesame"), std::string()}) {
         Taps(DebugConsole::CLICK_THRESHOLD);
         ASSERT_TRUE(console.input->object().activeInHierarchy());
@@ -72,6 +76,13 @@ TEST_F(DebugConsoles, AWrongCodeOrTheCodeWithABlankClosesTheFieldSilently) {
         EXPECT_FALSE(console.console_active());
         EXPECT_EQ(ActionButton::actions_couted, 0);
     }
+    Taps(DebugConsole::CLICK_THRESHOLD);
+    Enter(console, kCode);
+    EXPECT_TRUE(Open(console));
+    engine::log::Unlisten(listener);
+    // Neither the code nor anything typed into the field reaches the log.
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, testing::Not(HasSubstr("sesame")));
 }
 
 TEST_F(DebugConsoles, TheFieldClosesAfterFifteenSecondsOfRealTimeEvenWhenTheGameIsPaused) {

@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/config/app_config.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
 
 #include <gmock/gmock.h>
 
@@ -177,8 +178,14 @@ TEST_F(IntegrationTests, ServiceTestsReadTheConfigurationAndHideTheAttributionKe
                                                          "Configs were loaded\nNetwork Ids:\nkidoz-child")));
     EXPECT_THAT(report,
                 testing::Contains(testing::Field(&IntegrationTestResult::text, "Packages were not initialised")));
-    EXPECT_EQ(SingularTest::MaskKey("abcdef123456"), "********3456");
     EXPECT_EQ(SingularTest::MaskKey("short"), "*****");
+    auto& sdk = scene().Create("SingularSDKObject").AddComponent<platform::sdk::AttributionSdk>();
+    engine().FlushWakes();
+    sdk.SetCredentials("abcdef123456", "secret");
+    SingularTest singular;
+    EXPECT_THAT(singular.TestIntegration(),
+                testing::Contains(
+                    testing::Field(&IntegrationTestResult::text, "Configs were loaded\nNetwork Ids:\n********3456")));
 
     // With no mediation adapter switched on that the build lacks, the symbols pass; one that it lacks fails.
     IronSourceTest mediation;

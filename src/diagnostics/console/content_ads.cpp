@@ -3,6 +3,7 @@
 #include "ads/ad_data.hpp"
 #include "ads/ad_location.hpp"
 #include "ads/ad_services.hpp"
+#include "diagnostics/console/console_bind.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/io/format.hpp"
@@ -58,12 +59,7 @@ void AdServiceData::Init(std::shared_ptr<AdData> _ad_data) {
     title_obj = Child(object(), "title_obj");
     button_image = button_obj ? button_obj->GetComponent<engine::Image>() : nullptr;
     button_text = button_obj ? button_obj->GetComponentInChildren<engine::Text>(true) : nullptr;
-    if (auto* press = button_obj ? button_obj->GetComponent<engine::Button>() : nullptr) {
-        engine::Ref<AdServiceData> self(this);
-        press->onClick.Connect(self, [self] {
-            if (self) self->ShowAd();
-        });
-    }
+    if (button_obj) OnClick(button_obj->GetComponent<engine::Button>(), *this, &AdServiceData::ShowAd);
     UpdateText();
 }
 
@@ -118,11 +114,7 @@ std::string ContentAds::StatusLine(int _app_config_state, int _ad_services_state
 }
 
 void ContentAds::Awake() {
-    engine::Ref<ContentAds> self(this);
-    if (enable_ads_button)
-        enable_ads_button->onClick.Connect(self, [self] {
-            if (self) self->EnableAds();
-        });
+    OnClick(enable_ads_button, *this, &ContentAds::EnableAds);
 }
 
 void ContentAds::Start() {

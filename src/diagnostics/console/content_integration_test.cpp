@@ -1,5 +1,6 @@
 #include "diagnostics/console/content_integration_test.hpp"
 
+#include "diagnostics/console/console_bind.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/canvas.hpp"
@@ -27,13 +28,8 @@ void IntegrationTestEntry::Init() {
     short_text = full_text.substr(0, full_text.find('\n'));
     if (text) text->text = show_full ? full_text : short_text;
     // Set up again with each report: one handler, and the row keeps whether it was expanded.
-    if (!bound_ && button) {
-        engine::Ref<IntegrationTestEntry> self(this);
-        button->onClick.Connect(self, [self] {
-            if (self) self->Toggle();
-        });
-        bound_ = true;
-    }
+    if (!bound_) OnClick(button, *this, &IntegrationTestEntry::Toggle);
+    bound_ = true;
     update_size = true;
     size_frames_ = SIZE_FRAMES;
 }

@@ -1,6 +1,7 @@
 #include "diagnostics/console/content_norva_ads.hpp"
 
 #include "ads/norva/norva_ads.hpp"
+#include "diagnostics/console/console_bind.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/selectable.hpp"
@@ -14,10 +15,6 @@ std::string TextOf(const engine::Ref<engine::InputField>& _field) {
     return _field ? _field->text() : std::string();
 }
 
-template <class Handler>
-void Bind(const engine::Ref<engine::Button>& _button, engine::Id _owner, Handler _handler) {
-    if (_button) _button->onClick.Connect(_owner, std::move(_handler));
-}
 }  // namespace
 
 void ContentNorvaAds::Awake() {
@@ -31,18 +28,10 @@ void ContentNorvaAds::Awake() {
     toggle(campaign_capping_toggle, &ContentNorvaAds::OnToggleCampaignCapping);
     toggle(creative_capping_toggle, &ContentNorvaAds::OnToggleCreativeCapping);
     toggle(game_capping_toggle, &ContentNorvaAds::OnToggleGameCapping);
-    Bind(add_filter_button, self.id(), [self] {
-        if (self) self->OnAddFilter();
-    });
-    Bind(remove_filter_button, self.id(), [self] {
-        if (self) self->OnRemoveFilter();
-    });
-    Bind(set_target_button, self.id(), [self] {
-        if (self) self->OnSetTargetCampaign();
-    });
-    Bind(clear_target_button, self.id(), [self] {
-        if (self) self->OnClearTargetCampaign();
-    });
+    Console::OnClick(add_filter_button, *this, &ContentNorvaAds::OnAddFilter);
+    Console::OnClick(remove_filter_button, *this, &ContentNorvaAds::OnRemoveFilter);
+    Console::OnClick(set_target_button, *this, &ContentNorvaAds::OnSetTargetCampaign);
+    Console::OnClick(clear_target_button, *this, &ContentNorvaAds::OnClearTargetCampaign);
     // The current target, then the filters, then the switches as the configuration has them.
     NorvaAds::GetTargetAdCampaign([self](std::string _campaign) {
         if (!self) return;

@@ -1,5 +1,6 @@
 #include "diagnostics/console/content_saved_data.hpp"
 
+#include "diagnostics/console/console_bind.hpp"
 #include "diagnostics/console/debug_console.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -32,20 +33,11 @@ bool NameBefore(const std::string& _a, const std::string& _b) {
     return a != b ? a < b : _a < _b;
 }
 
-template <class Handler>
-void Bind(const engine::Ref<engine::Button>& _button, engine::Id _owner, Handler _handler) {
-    if (_button) _button->onClick.Connect(_owner, std::move(_handler));
-}
 }  // namespace
 
 void ConfirmationDialogPopup::Awake() {
-    engine::Ref<ConfirmationDialogPopup> self(this);
-    Bind(confirm_button, self.id(), [self] {
-        if (self) self->Confirm();
-    });
-    Bind(cancel_button, self.id(), [self] {
-        if (self) self->Cancel();
-    });
+    OnClick(confirm_button, *this, &ConfirmationDialogPopup::Confirm);
+    OnClick(cancel_button, *this, &ConfirmationDialogPopup::Cancel);
 }
 
 void ConfirmationDialogPopup::Present(const std::string& _label, const std::string& _cancel_label,
@@ -85,13 +77,8 @@ SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& _content,
     snapshot = _snapshot;
     confirmation_popup = _content.popup;
     if (label) label->text = GetFormattedLabel(snapshot);
-    engine::Ref<SavedDataSnapshotEntry> self(this);
-    Bind(load_button, self.id(), [self] {
-        if (self) self->OnClickLoad();
-    });
-    Bind(delete_button, self.id(), [self] {
-        if (self) self->OnClickDelete();
-    });
+    OnClick(load_button, *this, &SavedDataSnapshotEntry::OnClickLoad);
+    OnClick(delete_button, *this, &SavedDataSnapshotEntry::OnClickDelete);
     return *this;
 }
 
@@ -126,13 +113,8 @@ void ContentSavedData::Awake() {
         sort_order_dropdown->options = {"ASC", "DSC"};
         sort_order_dropdown->SetValueWithoutNotify(int(SortByOrder::DSC));
     }
-    engine::Ref<ContentSavedData> self(this);
-    Bind(create_snapshot_button, self.id(), [self] {
-        if (self) self->OnSaveClicked();
-    });
-    Bind(reset_button, self.id(), [self] {
-        if (self) self->OnResetClicked();
-    });
+    OnClick(create_snapshot_button, *this, &ContentSavedData::OnSaveClicked);
+    OnClick(reset_button, *this, &ContentSavedData::OnResetClicked);
     if (popup) popup->object().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "diagnostics/console/content_sdk_debugging.hpp"
 
+#include "diagnostics/console/console_bind.hpp"
 #include "diagnostics/console/content_text.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -31,12 +32,7 @@ void SDKDebuggingEntry::Init(int _filter) {
     object().SetName("Service-" + std::string(SDKDebug::Name(service)));
     isEnabled = SavedData::GetInt(SDKDebug::TestModeKey(service), 0) == FLAG_ON;
     Show();
-    if (btn) {
-        engine::Ref<SDKDebuggingEntry> self(this);
-        btn->onClick.Connect(self, [self] {
-            if (self) self->Switch();
-        });
-    }
+    OnClick(btn, *this, &SDKDebuggingEntry::Switch);
 }
 
 void SDKDebuggingEntry::Show() {

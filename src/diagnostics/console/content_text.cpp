@@ -1,6 +1,7 @@
 #include "diagnostics/console/content_text.hpp"
 
 #include "ads/ad_services.hpp"
+#include "diagnostics/console/console_bind.hpp"
 #include "diagnostics/console/console_tabs.hpp"
 #include "diagnostics/console/content_sdk_debugging.hpp"
 #include "diagnostics/console/debug_console.hpp"
@@ -63,15 +64,8 @@ void LogEntry::Init() {
     if (!joined_) {
         instances().emplace_back(this);
         joined_ = true;
-        engine::Ref<LogEntry> self(this);
-        if (button)
-            button->onClick.Connect(self, [self] {
-                if (self) self->Toggle();
-            });
-        if (copy_button)
-            copy_button->onClick.Connect(self, [self] {
-                if (self) self->CopyToClipboard();
-            });
+        OnClick(button, *this, &LogEntry::Toggle);
+        OnClick(copy_button, *this, &LogEntry::CopyToClipboard);
     }
     full_text = text ? text->text : std::string();
     short_text = ShortText(full_text);
@@ -126,11 +120,8 @@ void SDKDebuggingLogEntry::OnDestroy() {
 }
 
 void ContentText::Awake() {
+    OnClick(pause_button, *this, &ContentText::ChangePauseState);
     engine::Ref<ContentText> self(this);
-    if (pause_button)
-        pause_button->onClick.Connect(self, [self] {
-            if (self) self->ChangePauseState();
-        });
     if (copy_button)
         copy_button->onClick.Connect(self, [self] {
             if (self) self->CopyLogs(self->isSDKLogs);
