@@ -15,10 +15,13 @@ constexpr double kBlinkSeconds = 0.5;
 
 void InputField::SetText(std::string text) {
     std::u32string typed = DecodeUtf8(text);
+    bool had_text = !text_.empty();
     text_.clear();
     caret_ = 0;
     Insert(typed);
     caret_ = int(DecodeUtf8(text_).size());
+    // Clearing inserts nothing, so the change is announced here.
+    if (had_text && text_.empty()) Changed();
 }
 
 void InputField::Start() {

@@ -30,6 +30,8 @@ public:
     std::int64_t sessionTimeout() const { return session_timeout_; }
     void SetCredentials(std::string key, std::string secret);
     bool hasCredentials() const { return !key_.empty() && !secret_.empty(); }
+    // The API key, for the self-tests, which show it masked.
+    const std::string& apiKey() const { return key_; }
     void LimitDataSharing(bool limited) { limited_data_sharing_ = limited; }
     bool limitedDataSharing() const { return limited_data_sharing_; }
     void TrackingUnder13() { under13_ = true; }

@@ -29,7 +29,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 
 void BuildIntroScene(engine::Scene& scene) {
     scene.Create("DataHandler").AddComponent<DataHandler>();
-    Norvale::PlaceFrameworkObjects(scene);
+    engine::Object& root = Norvale::PlaceFrameworkObjects(scene);
     PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();
     scene.Create("FileWrapper").AddComponent<Norvale::FileWrapper>();
@@ -42,6 +42,8 @@ void BuildIntroScene(engine::Scene& scene) {
     PlaceSceneWipe(scene);
     scene.Create("GameManager").AddComponent<GameManager>();
     PlaceIntroLoader(scene);
+    // Last: making its hidden parts wakes what was built before them, and the root must have its ad client by then.
+    PlaceIntroConsole(root);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #pragma once
 
 namespace engine {
+class Object;
 class Scene;
 }  // namespace engine
 
@@ -22,5 +23,7 @@ void PlaceIntroAds(engine::Scene& scene);
 void PlaceSceneWipe(engine::Scene& scene);
 // The camera, the animated title, the progress bar, the scene selector and the loader.
 void PlaceIntroLoader(engine::Scene& scene);
+// The developer console, its test ad screen and the self-tests, under an object that is kept across loads.
+void PlaceIntroConsole(engine::Object& kept);
 
 }  // namespace scenes

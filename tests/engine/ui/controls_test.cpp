@@ -206,6 +206,13 @@ TEST_F(Controls, InputFieldTakesTypedTextAtTheCaret) {
     field.contentType = ContentType::IntegerNumber;
     field.SetText("-12a3");
     EXPECT_EQ(field.text(), "-123");
+
+    // Clearing the field clears what it shows and tells its listeners.
+    std::string changed = "unchanged";
+    field.onValueChanged.Connect([&](const std::string& text) { changed = text; });
+    field.SetText("");
+    EXPECT_EQ(shown.text, "");
+    EXPECT_EQ(changed, "");
 }
 
 TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {

@@ -55,6 +55,14 @@ bool Runner::Holds(const Condition& c) const {
         return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
                target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
     }
+    if (c.kind == "shows") {
+        // The target's text, or any text shown below it.
+        auto target = Find(a[0]);
+        if (!target || !target->object) return false;
+        for (const auto* text : target->object->GetComponentsInChildren<engine::Text>())
+            if (text->text.find(a[1]) != std::string::npos) return true;
+        return false;
+    }
     if (c.kind == "text") {
         auto target = Find(a[0]);
         for (engine::Scene* scene : engine_->scenes())
