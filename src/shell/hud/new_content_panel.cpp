@@ -19,10 +19,11 @@ void NewContentPanel::Show() {
 }
 
 void NewContentPanel::Disable() {
-    Remove();
-    // The key that Start reads, and the first update's key that earlier versions always wrote.
+    // The key that Start reads, and the first update's key that earlier versions always wrote. Both are stored
+    // before the panel goes, which may be at once.
     SavedStats::SetStat(ShownKey(), 1);
     SavedStats::SetStat(std::string(EASTER_UPDATE) + UPDATE_STRING, 1);
+    Remove();
 }
 
 void NewContentPanel::Remove() {
