@@ -150,8 +150,9 @@ TEST_F(PanelsTest, NewContentPanelOfAnyNameStaysClosedOnceClosed) {
         engine::Object& again = scene().Create("NewContentAgain");
         auto& next = again.AddComponent<NewContentPanel>();
         next.updateName = name;
+        engine::Ref<engine::Object> seen(&again);
         Frames(2);
-        EXPECT_FALSE(engine::Ref<engine::Object>(&again)) << "a panel already seen goes at its start";
+        EXPECT_FALSE(seen) << "a panel already seen goes at its start";
         engine::Destroy(panels.object());
         engine::Destroy(content);
         Frames(1);
