@@ -115,7 +115,8 @@ TEST_F(DailyBonusTest, TheNextCardOpensWhenItsDayEndsWhileTheSceneIsOpen) {
     DailyBonusCard& second = *bonus.dailyBonusCards[1];
     EXPECT_FALSE(bonus.popup->activeSelf());
     EXPECT_FALSE(bonus.eligibleForDailyBonus);
-    EXPECT_NEAR(second.timeLeft, 3.0, 1.0);
+    // The saved date keeps whole seconds, so up to one more second may already have passed.
+    EXPECT_NEAR(second.timeLeft, 2.5, 0.6);
     EXPECT_TRUE(second.lockedImage->activeSelf());
     bonus.CollectDailyBonus();
     EXPECT_EQ(PlayerController::player.GetMoney(), 0) << "not yet";
