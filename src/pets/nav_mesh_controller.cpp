@@ -1,7 +1,8 @@
 #include "pets/nav_mesh_controller.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/navigation/nav_mesh.hpp"
-#include "framework/logging/log.hpp"
 
 void NavMeshController::Awake() {
     MonoSingleton::Awake();
@@ -25,8 +26,9 @@ void NavMeshController::RebakeSurfaces() {
 void NavMeshAutoRebake::Start() {
     NavMeshController* controller = NavMeshController::instance();
     if (!controller) {
-        Log::Error("The scene asks for its navigation surfaces to be rebuilt but has no navigation controller",
-                   &object());
+        engine::log::Error(
+            "{} asks for the navigation surfaces to be rebuilt, but the scene has no navigation controller",
+            object().path());
         return;
     }
     controller->RebakeSurfaces();
