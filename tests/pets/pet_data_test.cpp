@@ -1,10 +1,6 @@
 // A pet's saved record: what it keeps of the pet, its file, and what the time away makes of it on the next load.
 #include "pets/pet_data.hpp"
-#include "engine/io/files.hpp"
-#include "support/engine_test.hpp"
-
-#include <fmt/format.h>
-#include <unistd.h>
+#include "framework/support/store_test.hpp"
 
 #include <cmath>
 #include <limits>
@@ -13,23 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PetRecord : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        root_ = fs::temp_directory_path() / fmt::format("norvale-pet-record-{}", ::getpid());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::create_directories(root_ / "assets");
-        engine::io::SetDataFolder(root_ / "data");
-        engine::io::SetAssetsFolder(root_ / "assets");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        fs::remove_all(root_);
-    }
-    fs::path root_;
-};
+// A store of the test's own, with empty data and assets folders.
+class PetRecord : public framework_testing::StoreTest {};
 
 PetSnapshot Sleeper() {
     PetSnapshot pet;
@@ -93,7 +74,7 @@ TEST_F(PetRecord, IsOneFilePerBreedWithItsFieldsInOrder) {
     EXPECT_FALSE(PetData::Load(Pet::Breed::zebraHorse)) << "a pet never saved";
     PetData record(Sleeper());
     ASSERT_TRUE(record.Save(Pet::Breed::zebraHorse));
-    EXPECT_TRUE(fs::exists(root_ / "data" / "Data" / "PetData" / "zebraHorse_Data.data"));
+    EXPECT_TRUE(fs::exists(data() / "Data" / "PetData" / "zebraHorse_Data.data"));
     EXPECT_EQ(engine::io::ToJson(record),
               R"({"needs":[{"typeIndex":4,"value":0.25},{"typeIndex":7,"value":0.5}],"hatchTime":-12.0,)"
               R"("sleepTime":300.0,"timeSinceLastCloseUp":0.0,"currentNeedIndex":2,"bedPositionIndex":2,"age":0,)"
