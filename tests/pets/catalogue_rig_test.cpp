@@ -1,0 +1,171 @@
+// Every name the pets' catalogue asks for is in the baked rigs, for each breed as a child and as a grown pet. The
+// toys are not drawn yet, so their names are missing for now; they are listed here one by one, and the list must
+// shrink as toys are drawn: a name missing beyond it, or a listed name that has been drawn since, fails.
+#include "engine/skeleton/rig_format.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
+#include "pets/animations_names.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+// A pet standing for one breed and stage of a baked rig.
+struct RigPet : Pet::AnimatedPet {
+    std::shared_ptr<engine::SkeletonData> rig;
+    Pet::Breed breed = Pet::Breed::tigerCat;
+    Pet::Stage stage = Pet::Stage::Child;
+
+    Pet::Breed GetBreed() const override { return breed; }
+    Pet::Stage GetStage() const override { return stage; }
+    std::vector<std::string> FilterAvailableAnimations(const std::vector<std::string>& names) const override {
+        std::vector<std::string> held;
+        for (const std::string& name : names)
+            if (rig->FindAnimation(name)) held.push_back(name);
+        return held;
+    }
+};
+
+// The toys of the cats room and the carried ball of the balls machine.
+const Names kCatsToysNotDrawn = {
+    "adult00toyHidingBush1",
+    "adult00toyHidingBush2",
+    "adult00toyHidingBush3",
+    "adult00toyHidingBushJumpInStart",
+    "adult00toyHidingBushJumpIn",
+    "adult00toyHidingBushJumpInEnd",
+    "adult00toyHidingBushJumpOutStart",
+    "adult00toyHidingBushJumpOut",
+    "adult00toyHidingBushJumpOutEnd",
+    "adult00toyHidingBushScratch",
+    "adult00toyFan1",
+    "adult00toyFan2",
+    "adult00toyChimes1",
+    "adult00toyChimes2",
+    "adult00toyChimes3",
+    "adult00toyPinata1",
+    "adult00toyPinata2",
+    "child00toyPinata1",
+    "child00toyPinata2",
+    "adult00toyMouseJumpFirst",
+    "adult00toyMouseJumpSecond",
+    "adult00toyMouseJumpThird",
+    "adult00toyMouseJumpFourth",
+    "adult00toyMouseJumpSecondFailed",
+    "adult05toy",
+    "adult00toy0",
+    "adult00toy1",
+    "adult00toy2",
+    "adult00toy3",
+};
+
+// The toys of the horses room.
+const Names kHorsesToysNotDrawn = {
+    "adult00toyTrumpet1",
+    "adult00toyTrumpet2",
+    "child00toyTrumpet1",
+    "child00toyTrumpet2",
+    "adult00toyLantern1",
+    "adult00toyLantern2",
+    "adult00toyMassager1",
+    "adult00toyMassager2",
+    "adult00toyMassager3",
+    "adult00toyKicker1",
+    "adult00toyKicker2",
+    "adult00toyKicker3",
+    "adult00toyKicker4",
+    "adult00toyBalloonMachine1",
+    "adult00toyBalloonMachine2",
+    "adult00toyBalloonMachine3",
+    "adult00toyBalloonMachineIdle",
+    "adult00toyIceMachine1",
+    "adult00toyIceMachine2",
+    "child00toyIceMachine1",
+    "child00toyIceMachine2",
+};
+
+// The toys of the bears room and the carried ball of the balls machine.
+const Names kBearsToysNotDrawn = {
+    "adult00toyCourse1",
+    "adult00toyGrassBagJumpIn1",
+    "adult00toyGrassBagJumpIn2",
+    "adult00toyGrassBagJumpOut1",
+    "adult00toyGrassBagJumpOut2",
+    "adult00toyGrassBag1",
+    "adult00toyGrassBag2",
+    "adult00toyTrampolineJumpIn1",
+    "adult00toyTrampolineJumpIn2",
+    "adult00toyTrampolineJumpOut1",
+    "adult00toyTrampolineJumpOut2",
+    "adult00toyTrampoline1",
+    "adult00toyTrampoline2",
+    "adult00toyTrampoline3",
+    "adult00toyTrampoline4",
+    "adult00toyXylophoneStart",
+    "adult00toyXylophoneEnd",
+    "adult00toyXylophone1",
+    "adult00toyXylophone2",
+    "adult00toyXylophone3",
+    "adult00toyXylophone4",
+    "child00toyXylophone1",
+    "child00toyXylophone2",
+    "adult05toy",
+    "adult00toy0",
+    "adult00toy1",
+    "adult00toy2",
+    "adult00toy3",
+};
+
+// The names a pet of the species plays: every group but the toys, and its own room's toys.
+Names Asked(AnimationsNames& names, Pet::Species species) {
+    Names asked;
+    for (AnimationType* group : names.Groups())
+        if (group != &names.toys) asked.insert(group->Named().begin(), group->Named().end());
+    std::vector<const AnimationType*> toys;
+    if (species == Pet::Species::cat) toys = {&names.toys.cats, &names.toys.ballsMachine};
+    if (species == Pet::Species::horse) toys = {&names.toys.horses};
+    if (species == Pet::Species::bear) toys = {&names.toys.bears, &names.toys.ballsMachine};
+    for (const AnimationType* group : toys)
+        asked.insert(group->Named().begin(), group->Named().end());
+    return asked;
+}
+
+struct Species {
+    Pet::Species species;
+    const char* rig;
+    const Names* notDrawn;
+};
+
+TEST(CatalogueAgainstRigs, EachSpeciesLacksOnlyTheToysNotDrawnYet) {
+    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
+    for (const Species& each : {Species{Pet::Species::cat, "cat.rig", &kCatsToysNotDrawn},
+                                Species{Pet::Species::horse, "horse.rig", &kHorsesToysNotDrawn},
+                                Species{Pet::Species::bear, "bear.rig", &kBearsToysNotDrawn}}) {
+        RigPet pet;
+        pet.rig = engine::rig::LoadBaked(rigs / each.rig);
+        Names missing;
+        for (Pet::Breed breed : Pet::AllBreeds()) {
+            if (Pet::SpeciesOf(breed) != each.species) continue;
+            for (Pet::Stage stage : {Pet::Stage::Child, Pet::Stage::Adult}) {
+                pet.breed = breed;
+                pet.stage = stage;
+                AnimationsNames names;
+                names.UpdateNames(pet);
+                for (const std::string& name : Asked(names, each.species))
+                    if (!pet.rig->FindAnimation(name)) missing.insert(name);
+                EXPECT_EQ(names.idle.GetListCount(), 6) << each.rig << " " << Pet::BreedName(breed);
+            }
+        }
+        for (const std::string& name : missing)
+            EXPECT_TRUE(each.notDrawn->count(name)) << each.rig << " lacks " << name;
+        for (const std::string& name : *each.notDrawn)
+            EXPECT_TRUE(missing.count(name)) << each.rig << " now has " << name << ": take it off the list";
+    }
+}
+
+}  // namespace
