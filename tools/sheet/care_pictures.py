@@ -319,6 +319,11 @@ def bed():
 def shelf():
     wood = '#f2c48c'
     s = Svg(420, 230)
+    # A pale back board and two sides hold the boards together.
+    s.add(f'<path d="{rrect_d(26, 60, 368, 150, 18)}" fill="{light(wood, 0.55)}" opacity="0.8"/>')
+    for x in (8, 384):
+        filled(s, rrect_d(x, 44, 28, 176, 12), wood)
+        filled(s, ellipse_d(x + 14, 44, 16, 14), '#ff9cc2', width=4)
     for y in (78, 190):
         filled(s, rrect_d(10, y, 400, 26, 12), wood, shine(f'M30,{y + 8} L200,{y + 8}', 0.5))
         for x in (60, 340):
