@@ -288,13 +288,13 @@ def bed():
     for x in (24, BED_W - 60):
         filled(s, rrect_d(x, 40, 36, 470, 16), wood, shine(f'M{x + 10},60 L{x + 10},200', 0.5))
         filled(s, ellipse_d(x + 18, 40, 26, 24), '#ff9cc2', shine(f'M{x + 6},32 Q{x + 12},24 {x + 22},22', 0.7))
-    filled(s, rrect_d(40, 210, BED_W - 80, 40, 16), wood, shine('M70,222 L300,222', 0.45))
+    filled(s, rrect_d(40, 170, BED_W - 80, 40, 16), wood, shine('M70,182 L300,182', 0.45))
     filled(s, rrect_d(40, 440, BED_W - 80, 46, 18), wood, shine('M70,452 L300,452', 0.45))
     # The ladder at the foot end.
     for x in (BED_W - 150, BED_W - 108):
-        s.add(f'<path d="M{x},250 L{x},440" stroke="{dark(wood)}" stroke-width="12" stroke-linecap="round"/>'
-              f'<path d="M{x},250 L{x},440" stroke="{wood}" stroke-width="6" stroke-linecap="round"/>')
-    for y in (300, 350, 400):
+        s.add(f'<path d="M{x},210 L{x},440" stroke="{dark(wood)}" stroke-width="12" stroke-linecap="round"/>'
+              f'<path d="M{x},210 L{x},440" stroke="{wood}" stroke-width="6" stroke-linecap="round"/>')
+    for y in (260, 310, 360, 410):
         s.add(f'<path d="M{BED_W - 150},{y} L{BED_W - 108},{y}" stroke="{dark(wood)}" stroke-width="10" '
               f'stroke-linecap="round"/><path d="M{BED_W - 150},{y} L{BED_W - 108},{y}" stroke="{wood}" '
               f'stroke-width="5" stroke-linecap="round"/>')

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> with;
     app.add_option("--with", with, "a second rig in every cell: RIG SKIN [ANIMATION]")->expected(2, 3);
     app.add_option("--at", shot.with.at, "where the second rig's root stands: X Y");
-    app.add_option("--follow", shot.with.follow, "a bone of the first rig that the second rig's root follows");
+    app.add_option("--follow", shot.with.follow,
+                   "bones of the first rig that the second rig's root follows (one copy at each)");
     app.add_flag("--mirror", shot.with.mirrored, "mirror the second rig");
     app.add_option("--behind", shot.with.behind, "draw the second rig just before this slot of the first");
     app.add_option("-o,--output", output, "the sheet to write (.png)")->required();

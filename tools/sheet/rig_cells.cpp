@@ -87,8 +87,8 @@ public:
     Painter(const Pictures& pictures, double scale, std::array<double, 4> view)
         : pictures_(pictures), scale_(scale), view_(view) {}
 
-    // `other`, when given, is drawn just before the slot `behind` of `skeleton`, or after all of it.
-    bake::Image Paint(const engine::Skeleton& skeleton, const engine::Skeleton* other = nullptr,
+    // `others` are drawn just before the slot `behind` of `skeleton`, or after all of it.
+    bake::Image Paint(const engine::Skeleton& skeleton, const std::vector<const engine::Skeleton*>& others = {},
                       std::string_view behind = {}) const {
         int w = int(std::lround((view_[2] - view_[0]) * scale_));
         int h = int(std::lround((view_[3] - view_[1]) * scale_));
@@ -96,15 +96,17 @@ public:
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
         std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()), cairo_destroy);
         cairo_t* cairo = owner.get();
-        bool otherDrawn = other == nullptr;
-        for (const engine::Slot* slot : skeleton.drawOrder()) {
-            if (!otherDrawn && slot->data().name == behind) {
+        bool othersDrawn = others.empty();
+        auto paintOthers = [&] {
+            for (const engine::Skeleton* other : others)
                 PaintAll(cairo, *other);
-                otherDrawn = true;
-            }
+            othersDrawn = true;
+        };
+        for (const engine::Slot* slot : skeleton.drawOrder()) {
+            if (!othersDrawn && slot->data().name == behind) paintOthers();
             PaintSlot(cairo, skeleton, *slot);
         }
-        if (!otherDrawn) PaintAll(cairo, *other);
+        if (!othersDrawn) paintOthers();
         cairo_surface_flush(surface.get());
         bake::Image image(w, h);
         unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -253,9 +255,11 @@ std::vector<Cell> CellsOfRig(const RigShot& shot) {
     for (const std::string& name : skins) {
         Posed posed(rig, file, name, shot.overlays);
         posed.Play(file, shot.animation);
-        std::unique_ptr<Posed> companion;
-        if (other) {
-            companion = std::make_unique<Posed>(other, otherFile, shot.with.skin, std::vector<std::string>{});
+        std::vector<std::unique_ptr<Posed>> companions;
+        std::size_t count = other ? std::max<std::size_t>(1, shot.with.follow.size()) : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& companion = companions.emplace_back(
+                std::make_unique<Posed>(other, otherFile, shot.with.skin, std::vector<std::string>{}));
             companion->Play(otherFile, shot.with.animation);
             companion->skeleton.scaleX = shot.with.mirrored ? -1.0f : 1.0f;
         }
@@ -266,16 +270,19 @@ std::vector<Cell> CellsOfRig(const RigShot& shot) {
         for (int frame = 0; frame < frames; ++frame) {
             float seconds = frame == 0 ? 0 : step;
             posed.Step(seconds);
-            if (companion) {
+            std::vector<const engine::Skeleton*> drawn;
+            for (std::size_t i = 0; i < companions.size(); ++i) {
+                Posed& companion = *companions[i];
                 glm::vec2 at{float(shot.with.at[0]), float(shot.with.at[1])};
-                if (!shot.with.follow.empty()) at += posed.skeleton.FindBone(shot.with.follow)->worldPosition();
-                companion->skeleton.x = at.x;
-                companion->skeleton.y = at.y;
-                companion->Step(seconds);
+                if (i < shot.with.follow.size()) at += posed.skeleton.FindBone(shot.with.follow[i])->worldPosition();
+                companion.skeleton.x = at.x;
+                companion.skeleton.y = at.y;
+                companion.Step(seconds);
+                drawn.push_back(&companion.skeleton);
             }
             Cell cell;
             cell.label = animation ? fmt::format("{} {:.2f}s", name, step * float(frame)) : name;
-            cell.picture = painter.Paint(posed.skeleton, companion ? &companion->skeleton : nullptr, shot.with.behind);
+            cell.picture = painter.Paint(posed.skeleton, drawn, shot.with.behind);
             cells.push_back(std::move(cell));
         }
     }

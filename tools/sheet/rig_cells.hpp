@@ -18,9 +18,10 @@ struct Companion {
     std::string skin;
     // Played from the first frame with the same steps as the shot's animation; empty: the setup pose.
     std::string animation;
-    // Its root, in the first rig's units; with `follow`, from that bone of the first rig, each frame.
+    // Its root, in the first rig's units; with `follow`, from that bone of the first rig, each frame. Several bones
+    // draw it once at each (pets asleep in every place of a bed).
     std::array<double, 2> at{0, 0};
-    std::string follow;
+    std::vector<std::string> follow;
     bool mirrored = false;
     // Drawn just before this slot of the first rig (what lies in front of it); empty: over the whole rig.
     std::string behind;
