@@ -7,7 +7,7 @@
 import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pet_svg import Svg, dark, light, mix  # noqa: E402
+from pet_svg import Svg, dark, filled, light  # noqa: E402
 
 ART = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'art')
 OUT = os.path.join(ART, 'care')
@@ -15,7 +15,6 @@ RIG_PPU = 200
 ROOM_PPU = 64
 # The arcade stands about twice as tall as a grown cat.
 ARCADE_PPU = 72
-STROKE = 5
 table = {}
 
 
@@ -24,17 +23,6 @@ def save(name, svg, pivot=(0.5, 0.0), ppu=RIG_PPU):
     with open(os.path.join(OUT, name + '.svg'), 'w') as f:
         f.write(svg.text())
     table[name] = {"pivot": [round(pivot[0], 4), round(pivot[1], 4)], "ppu": ppu}
-
-
-def filled(svg, d, color, extra='', width=STROKE, gl=None, line=None):
-    """A path lit from the upper left, with extra shapes clipped inside it and an outline in its own dark shade."""
-    svg.add(f'<path d="{d}" fill="{svg.lit(color, **(gl or {}))}"/>')
-    if extra:
-        c = svg.clip(f'<path d="{d}"/>')
-        svg.add(f'<g clip-path="url(#{c})">{extra}</g>')
-    if width:
-        svg.add(f'<path d="{d}" fill="none" stroke="{line or dark(color)}" stroke-width="{width}" '
-                f'stroke-linejoin="round" stroke-linecap="round"/>')
 
 
 def ellipse_d(cx, cy, rx, ry):
