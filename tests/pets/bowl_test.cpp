@@ -15,9 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The bowl stands on the ground line in front of the pet; its rim is this high in rig units, and the food lies on
-// its floor, a little above the ground.
-constexpr float kBowlRim = 0.14f;
+// The bowl stands on the ground line in front of the pet, and the food lies on its floor, a little above the ground.
 constexpr float kBowlFloor = 0.0f;
 constexpr float kChildAge = 0.5f;
 constexpr int kSamples = 8;
@@ -58,6 +56,8 @@ Reach MouthAtBowl(const std::shared_ptr<engine::SkeletonData>& rig, const std::s
 }
 
 TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
+    // The food and the water lie at the bowl rig's content, just under its rim.
+    const float bowlRim = Baked("bowl")->FindBone("content")->y;
     const struct {
         const char* rig;
         const char* breed;
@@ -72,7 +72,7 @@ TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
                 std::string skin = std::string(pet.breed) + (age < 1 ? "Child" : "Adult");
                 Reach reach = MouthAtBowl(rig, skin, animation, age);
                 SCOPED_TRACE(skin + " " + animation);
-                EXPECT_LT(reach.lowest, kBowlRim) << "the mouth stops above the bowl";
+                EXPECT_LT(reach.lowest, bowlRim) << "the mouth stops above the bowl";
                 EXPECT_GT(reach.lowest, kBowlFloor) << "the mouth goes through the bowl into the floor";
                 EXPECT_GT(reach.ahead, 0.0f) << "the bowl stands in front of the pet";
             }

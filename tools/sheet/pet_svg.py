@@ -58,3 +58,15 @@ class Svg:
     def text(self):
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                 f'viewBox="0 0 {self.w} {self.h}"><defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>\n')
+
+
+def filled(svg, d, color, extra='', stroke=True, gl=None, width=5, line=None):
+    """A path lit from the upper left, with extra shapes clipped inside it and its outline, in a dark shade of its
+    own colour unless `line` names another, on top."""
+    svg.add(f'<path d="{d}" fill="{svg.lit(color, **(gl or {}))}"/>')
+    if extra:
+        c = svg.clip(f'<path d="{d}"/>')
+        svg.add(f'<g clip-path="url(#{c})">{extra}</g>')
+    if stroke and width:
+        svg.add(f'<path d="{d}" fill="none" stroke="{line or dark(color)}" stroke-width="{width}" '
+                f'stroke-linejoin="round"/>')

@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The room a pet stands in on its cell, in rig units around its root.
-constexpr double kLeft = -0.95;
-constexpr double kRight = 0.95;
-constexpr double kBottom = -0.12;
-constexpr double kTop = 1.45;
 constexpr int kAgeTrack = 6;
 constexpr int kAccessoryTrack = 7;
 constexpr float kChildAge = 0.5f;
@@ -89,17 +84,29 @@ cairo_surface_t* Tinted(const bake::Image& image, engine::Color tint) {
 
 class Painter {
 public:
-    Painter(const Pictures& pictures, double scale) : pictures_(pictures), scale_(scale) {}
+    Painter(const Pictures& pictures, double scale, std::array<double, 4> view)
+        : pictures_(pictures), scale_(scale), view_(view) {}
 
-    bake::Image Paint(const engine::Skeleton& skeleton) const {
-        int w = int(std::lround((kRight - kLeft) * scale_));
-        int h = int(std::lround((kTop - kBottom) * scale_));
+    // `others` are drawn just before the slot `behind` of `skeleton`, or after all of it.
+    bake::Image Paint(const engine::Skeleton& skeleton, const std::vector<const engine::Skeleton*>& others = {},
+                      std::string_view behind = {}) const {
+        int w = int(std::lround((view_[2] - view_[0]) * scale_));
+        int h = int(std::lround((view_[3] - view_[1]) * scale_));
         std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
         std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface.get()), cairo_destroy);
         cairo_t* cairo = owner.get();
-        for (const engine::Slot* slot : skeleton.drawOrder())
+        bool othersDrawn = others.empty();
+        auto paintOthers = [&] {
+            for (const engine::Skeleton* other : others)
+                PaintAll(cairo, *other);
+            othersDrawn = true;
+        };
+        for (const engine::Slot* slot : skeleton.drawOrder()) {
+            if (!othersDrawn && slot->data().name == behind) paintOthers();
             PaintSlot(cairo, skeleton, *slot);
+        }
+        if (!othersDrawn) paintOthers();
         cairo_surface_flush(surface.get());
         bake::Image image(w, h);
         unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -118,7 +125,12 @@ public:
     }
 
 private:
-    glm::dvec2 ToCell(glm::vec2 rig) const { return {(rig.x - kLeft) * scale_, (kTop - rig.y) * scale_}; }
+    glm::dvec2 ToCell(glm::vec2 rig) const { return {(rig.x - view_[0]) * scale_, (view_[3] - rig.y) * scale_}; }
+
+    void PaintAll(cairo_t* cairo, const engine::Skeleton& skeleton) const {
+        for (const engine::Slot* slot : skeleton.drawOrder())
+            PaintSlot(cairo, skeleton, *slot);
+    }
 
     void PaintSlot(cairo_t* cairo, const engine::Skeleton& skeleton, const engine::Slot& slot) const {
         const engine::Attachment* attachment = slot.attachment();
@@ -153,6 +165,7 @@ private:
 
     const Pictures& pictures_;
     double scale_;
+    std::array<double, 4> view_;
 };
 
 bool EndsWith(const std::string& text, std::string_view end) {
@@ -169,14 +182,62 @@ void ShowAge(engine::AnimationState& state, const engine::SkeletonData& rig, con
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<const engine::SkeletonData> LoadRig(const fs::path& assets, const std::string& name, fs::path& file) {
+    file = assets / "rigs" / (name + std::string(engine::rig::kBakedExtension));
+    return engine::rig::LoadBaked(file);
+}
+
+// A skeleton wearing `name` with the overlays composed over it, posed at its age.
+struct Posed {
+    Posed(std::shared_ptr<const engine::SkeletonData> data, const fs::path& file, const std::string& name,
+          const std::vector<std::string>& overlays)
+        : skeleton(data), state(data) {
+        auto look = std::make_shared<engine::Skin>(name);
+        std::vector<std::string> parts{name};
+        parts.insert(parts.end(), overlays.begin(), overlays.end());
+        for (const std::string& part : parts) {
+            auto skin = data->FindSkin(part);
+            if (!skin) throw bake::BakeError(file, "", "has no skin '" + part + "'");
+            look->AddSkin(*skin);
+        }
+        skeleton.SetSkin(look);
+        skeleton.SetToSetupPose();
+        ShowAge(state, *data, name);
+    }
+
+    void Play(const fs::path& file, const std::string& animation) {
+        if (animation.empty()) return;
+        const engine::Animation* found = skeleton.data().FindAnimation(animation);
+        if (!found) throw bake::BakeError(file, "", "has no animation '" + animation + "'");
+        state.SetAnimation(0, *found, true);
+    }
+
+    void Step(float seconds) {
+        state.Update(seconds);
+        skeleton.SetToSetupPose();
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransform();
+    }
+
+    engine::Skeleton skeleton;
+    engine::AnimationState state;
+};
+
+}  // namespace
+
 std::vector<Cell> CellsOfRig(const RigShot& shot) {
     Pictures pictures = ReadAtlases(shot.assets / "atlases");
     engine::Rigs::SetSpriteLookup([&](std::string_view name) -> const engine::Sprite* {
         auto found = pictures.find(name);
         return found == pictures.end() ? nullptr : &found->second.sprite;
     });
-    fs::path file = shot.assets / "rigs" / (shot.rig + std::string(engine::rig::kBakedExtension));
-    std::shared_ptr<const engine::SkeletonData> rig = engine::rig::LoadBaked(file);
+    fs::path file;
+    std::shared_ptr<const engine::SkeletonData> rig = LoadRig(shot.assets, shot.rig, file);
+    fs::path otherFile;
+    std::shared_ptr<const engine::SkeletonData> other;
+    if (!shot.with.rig.empty()) other = LoadRig(shot.assets, shot.with.rig, otherFile);
     std::vector<std::string> skins = shot.skins;
     if (skins.empty()) {
         for (const auto& skin : rig->skins)
@@ -189,38 +250,39 @@ std::vector<Cell> CellsOfRig(const RigShot& shot) {
         animation = rig->FindAnimation(shot.animation);
         if (!animation) throw bake::BakeError(file, "", "has no animation '" + shot.animation + "'");
     }
-    Painter painter(pictures, shot.scale);
+    Painter painter(pictures, shot.scale, shot.view);
     std::vector<Cell> cells;
     for (const std::string& name : skins) {
-        auto look = std::make_shared<engine::Skin>(name);
-        for (const std::string& part : std::vector<std::string>{name}) {
-            auto skin = rig->FindSkin(part);
-            if (!skin) throw bake::BakeError(file, "", "has no skin '" + part + "'");
-            look->AddSkin(*skin);
+        Posed posed(rig, file, name, shot.overlays);
+        posed.Play(file, shot.animation);
+        std::vector<std::unique_ptr<Posed>> companions;
+        std::size_t count = other ? std::max<std::size_t>(1, shot.with.follow.size()) : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& companion = companions.emplace_back(
+                std::make_unique<Posed>(other, otherFile, shot.with.skin, std::vector<std::string>{}));
+            companion->Play(otherFile, shot.with.animation);
+            companion->skeleton.scaleX = shot.with.mirrored ? -1.0f : 1.0f;
         }
-        for (const std::string& overlay : shot.overlays) {
-            auto skin = rig->FindSkin(overlay);
-            if (!skin) throw bake::BakeError(file, "", "has no skin '" + overlay + "'");
-            look->AddSkin(*skin);
-        }
-        engine::Skeleton skeleton(rig);
-        skeleton.SetSkin(look);
-        skeleton.SetToSetupPose();
-        engine::AnimationState state(rig);
-        ShowAge(state, *rig, name);
-        if (animation) state.SetAnimation(0, *animation, true);
         int frames = std::max(1, shot.frames);
         float duration = animation ? animation->duration : 0;
         // The frames split one pass evenly, so a strip of a loop ends one step before it starts again.
         float step = frames > 1 ? duration / float(frames) : 0;
         for (int frame = 0; frame < frames; ++frame) {
-            state.Update(frame == 0 ? 0 : step);
-            skeleton.SetToSetupPose();
-            state.Apply(skeleton);
-            skeleton.UpdateWorldTransform();
+            float seconds = frame == 0 ? 0 : step;
+            posed.Step(seconds);
+            std::vector<const engine::Skeleton*> drawn;
+            for (std::size_t i = 0; i < companions.size(); ++i) {
+                Posed& companion = *companions[i];
+                glm::vec2 at{float(shot.with.at[0]), float(shot.with.at[1])};
+                if (i < shot.with.follow.size()) at += posed.skeleton.FindBone(shot.with.follow[i])->worldPosition();
+                companion.skeleton.x = at.x;
+                companion.skeleton.y = at.y;
+                companion.Step(seconds);
+                drawn.push_back(&companion.skeleton);
+            }
             Cell cell;
             cell.label = animation ? fmt::format("{} {:.2f}s", name, step * float(frame)) : name;
-            cell.picture = painter.Paint(skeleton);
+            cell.picture = painter.Paint(posed.skeleton, drawn, shot.with.behind);
             cells.push_back(std::move(cell));
         }
     }

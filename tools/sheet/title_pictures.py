@@ -4,10 +4,9 @@
 import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pet_svg import Svg, dark, light, mix  # noqa: E402
+from pet_svg import Svg, dark, filled, light, mix  # noqa: E402
 
 ART = sys.argv[1]
-STROKE = 5
 tables = {}
 
 
@@ -19,16 +18,6 @@ def save(atlas, name, svg, pivot=(0.5, 0.5), **extra):
     entry = {"pivot": [round(pivot[0], 4), round(pivot[1], 4)]}
     entry.update(extra)
     tables.setdefault(atlas, {})[name] = entry
-
-
-def filled(svg, d, color, extra='', stroke=True, gl=None, width=STROKE):
-    """A path lit from the upper left, with extra shapes clipped inside it and its outline on top."""
-    svg.add(f'<path d="{d}" fill="{svg.lit(color, **(gl or {}))}"/>')
-    if extra:
-        c = svg.clip(f'<path d="{d}"/>')
-        svg.add(f'<g clip-path="url(#{c})">{extra}</g>')
-    if stroke:
-        svg.add(f'<path d="{d}" fill="none" stroke="{dark(color)}" stroke-width="{width}" stroke-linejoin="round"/>')
 
 
 def polygon_d(points):
