@@ -1,5 +1,7 @@
 // Every pet's mouth reaches its bowl: while it eats or drinks, the mouth comes down to the bowl's rim, in front of
 // the front paws, on the child and on the grown pet of every species.
+#include "support/baked_rig.hpp"
+
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton.hpp"
@@ -13,19 +15,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The bowl stands on the ground line in front of the pet; its rim is this high in rig units, and the food lies on
 // its floor, a little above the ground.
 constexpr float kBowlRim = 0.14f;
 constexpr float kBowlFloor = 0.0f;
 constexpr float kChildAge = 0.5f;
 constexpr int kSamples = 8;
-
-std::shared_ptr<engine::SkeletonData> Baked(const std::string& rig) {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / (rig + ".rig"));
-}
 
 struct Reach {
     float lowest;  // the mouth's lowest height above the ground over the animation
@@ -64,7 +59,7 @@ TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
     } pets[] = {{"cat", "tigerCat"},      {"horse", "zebraHorse"}, {"horse", "giraffeHorse"},
                 {"horse", "alpacaHorse"}, {"bear", "brownBear"},   {"bear", "koalaBear"}};
     for (const auto& pet : pets) {
-        auto rig = Baked(pet.rig);
+        auto rig = testing_support::BakedRig(pet.rig);
         for (const char* stage : {"child", "adult"})
             for (const char* what : {"Eat", "Drink"}) {
                 std::string animation = std::string(stage) + "00careActivity" + what + "Second";

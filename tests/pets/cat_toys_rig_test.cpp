@@ -1,29 +1,38 @@
 // The cats room's toys, baked, offer what their controllers ask for by name, and each toy's half of a play lasts
 // as long as the cat's half, so the two finish together and the cat meets the toy where the toy expects it.
+#include "support/baked_rig.hpp"
+
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/rig_format.hpp"
+#include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Seconds that no one sees apart.
 constexpr float kSameLength = 1e-3f;
 // The mini ball reaches the mouth this long into the grab, and callers wait this long for a drop.
 constexpr float kBallArrives = 0.58f;
 constexpr float kLongestDrop = 0.668f;
+// A kitten's age blend as the room shows it.
+constexpr float kChildAge = 0.5f;
+// Rig units between the paw and the middle of what it swats that still read as a touch, and seconds between the
+// touch and the toy's sound that still read as one moment.
+constexpr float kTouching = 0.15f;
+constexpr float kSameMoment = 0.1f;
+constexpr int kReachSamples = 120;
+// The stars' pictures hang from their bones: their middles are this far below.
+constexpr float kChimesStarDrop = 0.12f;
+constexpr float kPinataStarDrop = 0.25f;
 
-std::shared_ptr<engine::SkeletonData> Baked(const std::string& rig) {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / (rig + ".rig"));
-}
+using testing_support::BakedRig;
 
 struct Toy {
     std::string rig;
@@ -50,7 +59,7 @@ const std::vector<Toy> kToys = {
 TEST(CatToyRigs, EachToyHasTheAnimationsAndBonesItsControllerNames) {
     for (const Toy& toy : kToys) {
         SCOPED_TRACE(toy.rig);
-        auto rig = Baked(toy.rig);
+        auto rig = BakedRig(toy.rig);
         for (const std::string& name : toy.animations) {
             const engine::Animation* animation = rig->FindAnimation(name);
             ASSERT_NE(animation, nullptr) << name;
@@ -64,7 +73,7 @@ TEST(CatToyRigs, EachToyHasTheAnimationsAndBonesItsControllerNames) {
 TEST(CatToyRigs, TheChimesPlaceholderMovesOnlyThePlaceholder) {
     // The chimes play these on their own track without blending, carrying the cat; anything else they keyed would
     // snap the chimes.
-    auto chimes = Baked("chimes");
+    auto chimes = BakedRig("chimes");
     int placeholder = chimes->FindBone("placeholder")->index;
     for (int i = 1; i <= 3; ++i) {
         const engine::Animation* animation = chimes->FindAnimation("02chimes" + std::to_string(i) + "placeholder");
@@ -78,7 +87,7 @@ TEST(CatToyRigs, TheChimesPlaceholderMovesOnlyThePlaceholder) {
 }
 
 TEST(CatToyRigs, TheBushHasItsTwoLayersAndTheMouseHouseItsFourTapAreas) {
-    auto bush = Baked("hidingbush");
+    auto bush = BakedRig("hidingbush");
     auto back = bush->FindSkin("back");
     auto middle = bush->FindSkin("middle");
     ASSERT_TRUE(back && middle);
@@ -86,7 +95,7 @@ TEST(CatToyRigs, TheBushHasItsTwoLayersAndTheMouseHouseItsFourTapAreas) {
     EXPECT_NE(middle->GetAttachment(front, "front"), nullptr);
     EXPECT_EQ(back->GetAttachment(front, "front"), nullptr) << "the back layer would draw the front over the cat";
 
-    auto house = Baked("mousehouse");
+    auto house = BakedRig("mousehouse");
     auto skin = house->defaultSkin();
     ASSERT_NE(skin, nullptr);
     for (const char* area : {"bell", "doors", "roof", "sign"}) {
@@ -100,7 +109,7 @@ TEST(CatToyRigs, TheBushHasItsTwoLayersAndTheMouseHouseItsFourTapAreas) {
 }
 
 TEST(CatToyRigs, TheToysHalfOfEveryPlayLastsAsLongAsTheCats) {
-    auto cat = Baked("cat");
+    auto cat = BakedRig("cat");
     struct Pair {
         const char* toy;
         std::string toyAnimation;
@@ -122,7 +131,7 @@ TEST(CatToyRigs, TheToysHalfOfEveryPlayLastsAsLongAsTheCats) {
         pairs.push_back({"hidingbush", "hidingBush" + n, "adult00toyHidingBush" + n});
     }
     for (const Pair& pair : pairs) {
-        const engine::Animation* toy = Baked(pair.toy)->FindAnimation(pair.toyAnimation);
+        const engine::Animation* toy = BakedRig(pair.toy)->FindAnimation(pair.toyAnimation);
         const engine::Animation* pet = cat->FindAnimation(pair.catAnimation);
         ASSERT_TRUE(toy && pet) << pair.toyAnimation << " " << pair.catAnimation;
         EXPECT_NEAR(toy->duration, pet->duration, kSameLength) << pair.toyAnimation << " " << pair.catAnimation;
@@ -132,7 +141,7 @@ TEST(CatToyRigs, TheToysHalfOfEveryPlayLastsAsLongAsTheCats) {
 TEST(CatToyRigs, TheMiniBallIsCaughtAfterItArrivesAndDroppedInTime) {
     for (const char* species : {"cat", "bear"}) {
         SCOPED_TRACE(species);
-        auto rig = Baked(species);
+        auto rig = BakedRig(species);
         const engine::Animation* grab = rig->FindAnimation("adult00toy1");
         const engine::Animation* drop = rig->FindAnimation("adult00toy3");
         ASSERT_TRUE(grab && drop && rig->FindAnimation("adult05toy"));
@@ -142,6 +151,91 @@ TEST(CatToyRigs, TheMiniBallIsCaughtAfterItArrivesAndDroppedInTime) {
         for (const engine::Event& event : grab->events)
             squeaks = squeaks || event.name == "squeak";
         EXPECT_TRUE(squeaks);
+    }
+}
+
+// Where a cat that follows a toy's "placeholder" has its near front paw, in the toy's space, while both play.
+struct Play {
+    const char* toy;
+    std::string toyAnimation;
+    // The toy's animation that carries the cat (its own, or a second one on another track).
+    std::string carrier;
+    std::string catAnimation;
+    float age;
+    // The toy's bone the paw aims at, and how far below it the picture's middle hangs.
+    const char* target;
+    float drop;
+    const char* hitSound;
+};
+
+struct Sample {
+    float time;
+    float distance;
+};
+
+// The distance from the paw to the middle of the target over one pass, sampled evenly.
+std::vector<Sample> PawToTarget(const Play& play) {
+    auto toyRig = BakedRig(play.toy);
+    auto catRig = BakedRig("cat");
+    engine::Skeleton toy(toyRig);
+    toy.SetSkin("default");
+    engine::Skeleton cat(catRig);
+    cat.SetSkin(play.age < 1 ? "tigerCatChild" : "tigerCatAdult");
+    const engine::Animation* toyAnimation = toyRig->FindAnimation(play.toyAnimation);
+    const engine::Animation* carrier = toyRig->FindAnimation(play.carrier);
+    const engine::Animation* catAnimation = catRig->FindAnimation(play.catAnimation);
+    const engine::Animation* grow = catRig->FindAnimation("06age");
+    std::vector<Sample> samples;
+    for (int i = 0; i <= kReachSamples; ++i) {
+        float time = toyAnimation->duration * float(i) / kReachSamples;
+        toy.SetToSetupPose();
+        toy.ForgetTouches();
+        engine::ApplyAnimation(*carrier, toy, {.time = time});
+        engine::ApplyAnimation(*toyAnimation, toy, {.time = time});
+        toy.UpdateWorldTransform();
+        cat.SetToSetupPose();
+        cat.ForgetTouches();
+        engine::ApplyAnimation(*catAnimation, cat, {.time = time});
+        engine::ApplyAnimation(*grow, cat, {.time = 0, .weight = play.age});
+        cat.UpdateWorldTransform();
+        // The cat faces left, towards the toy: its skeleton is mirrored about its feet.
+        glm::vec2 paw = cat.FindBone("pawFN")->worldPosition();
+        glm::vec2 at = toy.FindBone("placeholder")->worldPosition() + glm::vec2(-paw.x, paw.y);
+        glm::vec2 target = toy.FindBone(play.target)->worldPosition() - glm::vec2(0, play.drop);
+        samples.push_back({time, glm::length(at - target)});
+    }
+    return samples;
+}
+
+TEST(CatToyRigs, EverySoundOfASwatComesAsTheCatsPawMeetsTheToy) {
+    std::vector<Play> plays;
+    for (int i = 1; i <= 3; ++i) {
+        std::string n = std::to_string(i);
+        plays.push_back({"chimes", "01chimes" + n, "02chimes" + n + "placeholder", "adult00toyChimes" + n, 1.0f, "star",
+                         kChimesStarDrop, "JQV-object-toy-chimes-tinkle"});
+    }
+    for (int i = 1; i <= 2; ++i) {
+        std::string n = std::to_string(i);
+        plays.push_back({"pinata", "pinata" + n, "pinata" + n, "adult00toyPinata" + n, 1.0f, "star", kPinataStarDrop,
+                         "JQV-object-toy-pinata-hit"});
+        plays.push_back({"pinata", "childPinata" + n, "childPinata" + n, "child00toyPinata" + n, kChildAge, "star",
+                         kPinataStarDrop, "JQV-object-toy-pinata-hit"});
+    }
+    for (const Play& play : plays) {
+        SCOPED_TRACE(play.toyAnimation + " with " + play.catAnimation);
+        std::vector<Sample> samples = PawToTarget(play);
+        auto rig = BakedRig(play.toy);
+        int hits = 0;
+        for (const engine::Event& event : rig->FindAnimation(play.toyAnimation)->events) {
+            if (event.name != play.hitSound) continue;
+            ++hits;
+            float nearest = 1e9f;
+            for (const Sample& sample : samples)
+                if (std::abs(sample.time - event.time) <= kSameMoment) nearest = std::min(nearest, sample.distance);
+            EXPECT_LT(nearest, kTouching)
+                << "the " << play.target << " sounds at " << event.time << " s with the paw away from it";
+        }
+        EXPECT_GT(hits, 0) << "a swat without a sound";
     }
 }
 

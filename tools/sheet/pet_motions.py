@@ -790,6 +790,7 @@ for paw in ('pawBN', 'pawBF'):
     mov(a, paw, [(0, (0, 0)), (0.45, (-0.03, 0)), (0.62, (-0.03, 0)), (0.9, (0, 0))])
 att(a, 'mouth', [(0, 'smile'), (0.35, 'open'), (0.58, 'smile')])
 lids(a, [(0, '-'), (0.58, 'happy')])
+att(a, 'ball', [(0, '-'), (0.58, 'ball')])  # the ball shows in the mouth once it has flown there
 ears(a, [(0, 0), (0.4, 10), (0.6, -8), (0.9, 0)])
 ev(a, 0.58, 'squeak')
 
@@ -1115,7 +1116,7 @@ ev(a, 2.7, 'JQV-pet-shake')
 # The chimes: the cat stands under the star.
 a = A('adult00toyChimes1', 2.4)  # rears up and bats the star twice
 rear_up(a, 0.2, 0.55, 1.5, 2.0)
-swat(a, 'pawFN', [0.7, 1.2], (0.02, 0.26), (0.12, 0.46), 2.0)
+swat(a, 'pawFN', [0.7, 1.2], (0.02, 0.26), (0.14, 0.52), 2.0)
 mov(a, 'pawFF', [(0, (0, 0)), (0.55, (0.0, 0.22)), (1.5, (0.0, 0.22)), (2.0, (0, 0))])
 lids(a, [(0, '-'), (0.55, 'happy'), (1.3, '-')])
 att(a, 'mouth', [(0, 'smile'), (0.6, 'open'), (1.4, 'smile')])
@@ -1167,7 +1168,7 @@ def pinata(name, dur, swats, scale=1.0):
                         (1.55, (0.9, 1.14)), (1.85, (1.14, 0.86)), (2.1, (1, 1))])
         mov(a, 'hip', [(0, (0, 0)), (0.45, (0, -0.06)), (0.75, (0, 0.02)), (1.0, (0, -0.05)), (1.25, (0, -0.06)),
                        (1.55, (0, 0.02)), (1.85, (0, -0.05)), (2.1, (0, 0))])
-    swat(a, 'pawFN', swats, (0.04, 0.12), (0.12 * scale, 0.44 * scale), swats[-1] + 0.4)
+    swat(a, 'pawFN', swats, (0.04, 0.12), (0.18 * scale, 0.44 * scale), swats[-1] + 0.4)
     mov(a, 'pawFF', [(0, (0, 0))] + [p for t in swats for p in ((t - 0.1, (0.02, 0.14)), (t, (0.06, 0.3 * scale)),
                                                                (t + 0.2, (0, 0.04)))] + [(dur, (0, 0))])
     rot(a, 'neck', [(0, 0), (0.3, 16 * scale), (swats[-1] + 0.3, 16 * scale), (dur, 0)])
