@@ -31,6 +31,13 @@ def shape(svg, d, color, width=STROKE, extra='', shine=None):
             f'stroke-linecap="round"/>')
 
 
+def part(name, w, h, d, color, width=STROKE, extra='', shine=None, pivot=(0.5, 0.5)):
+    """A picture of one lit, outlined shape."""
+    s = Svg(w, h)
+    shape(s, d, color, width, extra, shine)
+    save(name, s, pivot)
+
+
 def ellipse(cx, cy, rx, ry):
     return f'M{cx - rx},{cy} A{rx},{ry} 0 1,0 {cx + rx},{cy} A{rx},{ry} 0 1,0 {cx - rx},{cy} Z'
 
@@ -84,15 +91,9 @@ def shadow(name, w, h):
 
 # ---------------------------------------------------------------- fan: a round floor fan with flower blades
 shadow('toyfan-shadow', 220, 50)
-s = Svg(170, 60)
-shape(s, ellipse(85, 32, 78, 24), '#b99cff', shine=ellipse(60, 24, 30, 8))
-save('toyfan-base', s)
-s = Svg(36, 170)
-shape(s, rrect(6, 4, 24, 162, 12), '#ffc4de', shine=rrect(10, 10, 6, 120, 3))
-save('toyfan-pole', s)
-s = Svg(90, 80)
-shape(s, rrect(6, 6, 78, 68, 26), '#8fe3c3', shine=rrect(14, 12, 24, 14, 7))
-save('toyfan-motor', s)
+part('toyfan-base', 170, 60, ellipse(85, 32, 78, 24), '#b99cff', shine=ellipse(60, 24, 30, 8))
+part('toyfan-pole', 36, 170, rrect(6, 4, 24, 162, 12), '#ffc4de', shine=rrect(10, 10, 6, 120, 3))
+part('toyfan-motor', 90, 80, rrect(6, 6, 78, 68, 26), '#8fe3c3', shine=rrect(14, 12, 24, 14, 7))
 s = Svg(220, 220)
 s.add(f'<circle cx="110" cy="110" r="98" fill="#e9f6ff" opacity="0.55"/>')
 s.add(f'<circle cx="110" cy="110" r="98" fill="none" stroke="#3f86c0" stroke-width="14"/>')
@@ -121,28 +122,18 @@ s.add('<path d="M42,60 Q60,30 92,20" fill="none" stroke="#ffffff" stroke-width="
 shape(s, ellipse(110, 110, 24, 24), '#ffd36b', 4)
 shape(s, star(110, 110, 15, 7), '#ff8fb8', 3)
 save('toyfan-cage-front', s)
-s = Svg(36, 110)
-shape(s, 'M8,6 Q18,2 28,6 Q34,40 26,70 Q22,90 18,104 Q14,90 10,70 Q2,40 8,6 Z', '#f4f4fa', 3.5)
-save('toyfan-ribbon', s, (0.5, 0.95))
+part('toyfan-ribbon', 36, 110, 'M8,6 Q18,2 28,6 Q34,40 26,70 Q22,90 18,104 Q14,90 10,70 Q2,40 8,6 Z', '#f4f4fa', 3.5, pivot=(0.5, 0.95))
 
 # ---------------------------------------------------------------- chimes: a wooden stand with rainbow tubes and a star
 shadow('toychimes-shadow', 240, 50)
-s = Svg(190, 56)
-shape(s, ellipse(95, 30, 86, 22), '#e8b27a', shine=ellipse(68, 22, 30, 7))
-save('toychimes-base', s)
-s = Svg(40, 280)
-shape(s, rrect(7, 4, 26, 272, 13), '#f3d9a8', shine=rrect(11, 12, 6, 220, 3))
-save('toychimes-post', s)
-s = Svg(250, 40)
-shape(s, rrect(4, 7, 242, 26, 13), '#f3d9a8', shine=rrect(12, 10, 120, 6, 3))
-save('toychimes-arm', s)
+part('toychimes-base', 190, 56, ellipse(95, 30, 86, 22), '#e8b27a', shine=ellipse(68, 22, 30, 7))
+part('toychimes-post', 40, 280, rrect(7, 4, 26, 272, 13), '#f3d9a8', shine=rrect(11, 12, 6, 220, 3))
+part('toychimes-arm', 250, 40, rrect(4, 7, 242, 26, 13), '#f3d9a8', shine=rrect(12, 10, 120, 6, 3))
 s = Svg(200, 80)
 cloud = 'M30,58 C6,58 6,30 30,30 C32,10 64,6 76,22 C88,4 124,4 130,24 C150,10 180,20 174,42 C194,46 190,70 168,70 H40 C30,70 26,64 30,58 Z'
 shape(s, cloud, '#ffffff', shine='M40,34 C44,22 60,18 70,26 C58,28 50,32 40,34 Z')
 save('toychimes-cloud', s)
-s = Svg(30, 130)
-shape(s, rrect(5, 4, 20, 122, 10), '#f0f0f8', 3.5, shine=rrect(8, 10, 5, 90, 2.5))
-save('toychimes-tube', s, (0.5, 1.0))
+part('toychimes-tube', 30, 130, rrect(5, 4, 20, 122, 10), '#f0f0f8', 3.5, shine=rrect(8, 10, 5, 90, 2.5), pivot=(0.5, 1.0))
 s = Svg(10, 100)
 s.add('<line x1="5" y1="2" x2="5" y2="98" stroke="#a07850" stroke-width="3" stroke-linecap="round"/>')
 save('toychimes-string', s, (0.5, 1.0))
@@ -154,9 +145,7 @@ save('toychimes-star', s, (0.5, 0.92))
 
 # ---------------------------------------------------------------- pinata: a candy-striped stand and a rainbow star
 shadow('toypinata-shadow', 260, 54)
-s = Svg(200, 56)
-shape(s, ellipse(100, 30, 92, 22), '#8fe3c3', shine=ellipse(70, 22, 30, 7))
-save('toypinata-base', s)
+part('toypinata-base', 200, 56, ellipse(100, 30, 92, 22), '#8fe3c3', shine=ellipse(70, 22, 30, 7))
 s = Svg(40, 290)
 band = ''.join(f'<path d="M7,{y} L33,{y - 14} L33,{y - 2} L7,{y + 12} Z" fill="#ff8fb8"/>' for y in range(20, 290, 30))
 s.add(f'<path d="{rrect(7, 4, 26, 282, 13)}" fill="{s.lit("#fff4f8")}"/>')
@@ -191,9 +180,7 @@ s.add('<path d="M82,112 Q90,120 98,112" fill="none" stroke="#a8305f" stroke-widt
 s.add('<path d="M52,52 Q64,36 84,30" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" '
       'opacity="0.7"/>')
 save('toypinata-star', s, (0.5, 0.95))
-s = Svg(30, 70)
-shape(s, 'M10,4 Q15,2 20,4 L24,60 Q15,68 6,60 Z', '#f4f4fa', 3)
-save('toypinata-tassel', s, (0.5, 0.95))
+part('toypinata-tassel', 30, 70, 'M10,4 Q15,2 20,4 L24,60 Q15,68 6,60 Z', '#f4f4fa', 3, pivot=(0.5, 0.95))
 # Sweets that burst out: a wrapped candy, a lollipop, a heart and a little star.
 s = Svg(60, 34)
 shape(s, 'M4,6 L18,14 L18,20 L4,28 Z', '#ffd36b', 3)
@@ -206,12 +193,8 @@ s.add('<line x1="20" y1="30" x2="20" y2="56" stroke="#ffffff" stroke-width="5" s
 shape(s, ellipse(20, 20, 16, 16), '#8fd0ff', 3.5, extra='<path d="M20,20 m-8,0 a8,8 0 1,1 8,8" fill="none" '
       'stroke="#ffffff" stroke-width="3"/>')
 save('toypinata-candy2', s)
-s = Svg(44, 40)
-shape(s, 'M22,36 C4,24 2,10 12,6 C18,4 22,10 22,12 C22,10 26,4 32,6 C42,10 40,24 22,36 Z', '#ff7aa8', 3.5)
-save('toypinata-candy3', s)
-s = Svg(44, 44)
-shape(s, rounded_star(22, 23, 19, 9), '#8fe3c3', 3.5)
-save('toypinata-candy4', s)
+part('toypinata-candy3', 44, 40, 'M22,36 C4,24 2,10 12,6 C18,4 22,10 22,12 C22,10 26,4 32,6 C42,10 40,24 22,36 Z', '#ff7aa8', 3.5)
+part('toypinata-candy4', 44, 44, rounded_star(22, 23, 19, 9), '#8fe3c3', 3.5)
 
 # ---------------------------------------------------------------- hiding bush: a round back, a leafy front layer
 BUSH = '#5fc77a'
@@ -239,16 +222,12 @@ s = Svg(90, 70)
 shape(s, 'M6,64 C0,40 14,24 30,28 C34,8 60,4 70,22 C86,22 92,44 84,64 Z', '#6ad486',
       shine='M20,40 C26,32 34,30 40,32 C32,36 26,38 20,40 Z')
 save('toybush-tuft', s, (0.5, 0.05))
-s = Svg(30, 24)
-shape(s, 'M3,20 C4,6 18,2 27,4 C26,16 14,22 3,20 Z', '#7fe09a', 3)
-save('toybush-leaf', s)
+part('toybush-leaf', 30, 24, 'M3,20 C4,6 18,2 27,4 C26,16 14,22 3,20 Z', '#7fe09a', 3)
 
 # ---------------------------------------------------------------- mouse house: a cheese cottage with a bell and sign
 CHEESE = '#ffd36b'
 shadow('toymousehouse-shadow', 240, 50)
-s = Svg(210, 40)
-shape(s, rrect(4, 6, 202, 28, 14), '#b99cff', shine=rrect(14, 10, 70, 6, 3))
-save('toymousehouse-step', s)
+part('toymousehouse-step', 210, 40, rrect(4, 6, 202, 28, 14), '#b99cff', shine=rrect(14, 10, 70, 6, 3))
 s = Svg(180, 150)
 walls = 'M10,142 V30 Q10,14 26,14 H154 Q170,14 170,30 V142 Z'
 holes = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f2b93a"/>' for x, y, r in
@@ -280,9 +259,7 @@ shape(s, 'M28,6 C12,6 10,22 10,36 C10,44 4,48 4,52 H52 C52,48 46,44 46,36 C46,22
       shine='M18,34 C18,22 22,14 28,12 C24,20 22,28 18,34 Z')
 shape(s, ellipse(28, 56, 7, 6), '#e59a2a', 3)
 save('toymousehouse-bell', s, (0.5, 0.95))
-s = Svg(70, 24)
-shape(s, rrect(4, 6, 62, 12, 6), '#a07850', 3.5)
-save('toymousehouse-bracket', s)
+part('toymousehouse-bracket', 70, 24, rrect(4, 6, 62, 12, 6), '#a07850', 3.5)
 
 # ---------------------------------------------------------------- the wind-up mouse, facing left
 shadow('toymouse-shadow', 90, 24)
@@ -298,9 +275,7 @@ save('toymouse-eye', s)
 s = Svg(40, 40)
 s.add('<path d="M11,22 Q20,12 29,22" fill="none" stroke="#3b2a4a" stroke-width="4" stroke-linecap="round"/>')
 save('toymouse-eye-closed', s)
-s = Svg(40, 40)
-shape(s, ellipse(20, 20, 16, 16), '#c9bde0', 3.5, extra=f'<circle cx="20" cy="20" r="9" fill="#ffb8d2"/>')
-save('toymouse-ear', s)
+part('toymouse-ear', 40, 40, ellipse(20, 20, 16, 16), '#c9bde0', 3.5, extra=f'<circle cx="20" cy="20" r="9" fill="#ffb8d2"/>')
 s = Svg(28, 28)
 shape(s, ellipse(14, 14, 11, 11), '#7a6a98', 3, extra='<circle cx="14" cy="14" r="4" fill="#e6ddf3"/>'
       '<line x1="14" y1="5" x2="14" y2="10" stroke="#e6ddf3" stroke-width="2.5"/>')
