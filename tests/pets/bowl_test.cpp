@@ -1,5 +1,7 @@
 // Every pet's mouth reaches its bowl: while it eats or drinks, the mouth comes down to the bowl's rim, in front of
 // the front paws, on the child and on the grown pet of every species.
+#include "support/baked_rig.hpp"
+
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton.hpp"
@@ -13,17 +15,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The bowl stands on the ground line in front of the pet, and the food lies on its floor, a little above the ground.
 constexpr float kBowlFloor = 0.0f;
 constexpr float kChildAge = 0.5f;
 constexpr int kSamples = 8;
-
-std::shared_ptr<engine::SkeletonData> Baked(const std::string& rig) {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / (rig + ".rig"));
-}
 
 struct Reach {
     float lowest;  // the mouth's lowest height above the ground over the animation
@@ -57,14 +52,14 @@ Reach MouthAtBowl(const std::shared_ptr<engine::SkeletonData>& rig, const std::s
 
 TEST(PetsAtTheBowl, TheMouthMeetsTheBowl) {
     // The food and the water lie at the bowl rig's content, just under its rim.
-    const float bowlRim = Baked("bowl")->FindBone("content")->y;
+    const float bowlRim = testing_support::BakedRig("bowl")->FindBone("content")->y;
     const struct {
         const char* rig;
         const char* breed;
     } pets[] = {{"cat", "tigerCat"},      {"horse", "zebraHorse"}, {"horse", "giraffeHorse"},
                 {"horse", "alpacaHorse"}, {"bear", "brownBear"},   {"bear", "koalaBear"}};
     for (const auto& pet : pets) {
-        auto rig = Baked(pet.rig);
+        auto rig = testing_support::BakedRig(pet.rig);
         for (const char* stage : {"child", "adult"})
             for (const char* what : {"Eat", "Drink"}) {
                 std::string animation = std::string(stage) + "00careActivity" + what + "Second";

@@ -69,7 +69,20 @@ std::vector<std::string> CatAnimations() {
                                       "adult00unhappyCondition",
                                       "adult00teleportOut",
                                       "adult00teleportIn",
-                                      "child00teleportOut"};
+                                      "child00teleportOut",
+                                      "adult00toyHidingBushJumpInStart",
+                                      "adult00toyHidingBushJumpIn",
+                                      "adult00toyHidingBushJumpInEnd",
+                                      "adult00toyHidingBushJumpOutStart",
+                                      "adult00toyHidingBushJumpOut",
+                                      "adult00toyHidingBushJumpOutEnd",
+                                      "adult00toyHidingBushScratch",
+                                      "adult00toyMouseJumpFirst",
+                                      "adult00toyMouseJumpSecond",
+                                      "adult00toyMouseJumpThird",
+                                      "adult00toyMouseJumpFourth",
+                                      "adult00toyMouseJumpSecondFailed",
+                                      "adult05toy"};
     auto add = [&](const std::vector<std::string>& more) { names.insert(names.end(), more.begin(), more.end()); };
     add(Numbered("adult00idle", 1, 6));
     add(Numbered("adult00walk", 1, 3));
@@ -78,8 +91,13 @@ std::vector<std::string> CatAnimations() {
     add(Numbered("adult01talkingHead", 1, 4));
     add(Numbered("04dirt", 0, 3));
     add(Numbered("dressupHappy", 1, 4));
+    add(Numbered("adult00toyHidingBush", 1, 3));
+    add(Numbered("adult00toyFan", 1, 2));
+    add(Numbered("adult00toyChimes", 1, 3));
+    add(Numbered("adult00toy", 0, 3));
     for (const std::string stage : {"adult", "child"}) {
         add({stage + "00closeUpIdleReaction"});
+        add(Numbered(stage + "00toyPinata", 1, 2));
         for (const std::string what : {"Eat", "Drink"})
             for (const std::string order : {"First", "Second", "Third"})
                 add({stage + "00careActivity" + what + order});
