@@ -31,38 +31,8 @@ struct RigPet : Pet::AnimatedPet {
     }
 };
 
-// The toys of the cats room and the carried ball of the balls machine.
-const Names kCatsToysNotDrawn = {
-    "adult00toyHidingBush1",
-    "adult00toyHidingBush2",
-    "adult00toyHidingBush3",
-    "adult00toyHidingBushJumpInStart",
-    "adult00toyHidingBushJumpIn",
-    "adult00toyHidingBushJumpInEnd",
-    "adult00toyHidingBushJumpOutStart",
-    "adult00toyHidingBushJumpOut",
-    "adult00toyHidingBushJumpOutEnd",
-    "adult00toyHidingBushScratch",
-    "adult00toyFan1",
-    "adult00toyFan2",
-    "adult00toyChimes1",
-    "adult00toyChimes2",
-    "adult00toyChimes3",
-    "adult00toyPinata1",
-    "adult00toyPinata2",
-    "child00toyPinata1",
-    "child00toyPinata2",
-    "adult00toyMouseJumpFirst",
-    "adult00toyMouseJumpSecond",
-    "adult00toyMouseJumpThird",
-    "adult00toyMouseJumpFourth",
-    "adult00toyMouseJumpSecondFailed",
-    "adult05toy",
-    "adult00toy0",
-    "adult00toy1",
-    "adult00toy2",
-    "adult00toy3",
-};
+// Every toy of the cats room and the carried ball are drawn.
+const Names kCatsToysNotDrawn = {};
 
 // The toys of the horses room.
 const Names kHorsesToysNotDrawn = {
@@ -89,7 +59,7 @@ const Names kHorsesToysNotDrawn = {
     "child00toyIceMachine2",
 };
 
-// The toys of the bears room and the carried ball of the balls machine.
+// The toys of the bears room (the carried ball is drawn).
 const Names kBearsToysNotDrawn = {
     "adult00toyCourse1",
     "adult00toyGrassBagJumpIn1",
@@ -114,11 +84,6 @@ const Names kBearsToysNotDrawn = {
     "adult00toyXylophone4",
     "child00toyXylophone1",
     "child00toyXylophone2",
-    "adult05toy",
-    "adult00toy0",
-    "adult00toy1",
-    "adult00toy2",
-    "adult00toy3",
 };
 
 // The names a pet of the species plays: every group but the toys, and its own room's toys.
