@@ -1,7 +1,6 @@
 #include "economy/coins/coin.hpp"
 
 #include "economy/coins/coin_controller.hpp"
-#include "economy/coins/custom_shadow.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -10,6 +9,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
+#include "rooms/custom_shadow.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"

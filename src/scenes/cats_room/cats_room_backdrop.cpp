@@ -126,8 +126,9 @@ void PlaceWallDecor(engine::Scene& scene) {
 void PlaceFurniture(engine::Scene& scene) {
     Standing(scene, "Bookcase", "cats_room_bookcase", AgainstWall(-20.2f), 0.8f, 3.2f);
     Standing(scene, "PlantLeft", "cats_room_plant_tall", AgainstWall(-13.2f), 0.8f, 2.0f);
-    Standing(scene, "Lamp", "cats_room_lamp", AgainstWall(4.4f), 0.85f, 1.6f);
-    Standing(scene, "ToyChest", "cats_room_toy_chest", AgainstWall(15.0f), 0.85f, 3.6f);
+    Bouncing(scene, "Lamp", "cats_room_lamp", AgainstWall(4.4f), 0.85f, 1.6f, BounceAnimType::BottomPivot);
+    Bouncing(scene, "ToyChest", "cats_room_toy_chest", AgainstWall(15.0f), 0.85f, 3.6f,
+             BounceAnimType::BottomPivotSmall);
     Standing(scene, "PlantRight", "cats_room_plant_tall", AgainstWall(21.4f), 0.8f, 2.0f);
 }
 

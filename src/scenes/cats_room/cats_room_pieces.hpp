@@ -2,6 +2,8 @@
 // the wall, each at a sorting order that keeps the room's layers apart.
 #pragma once
 
+#include "rooms/object_bounce.hpp"
+
 #include "engine/render/sprite_renderer.hpp"
 
 #include <string>
@@ -34,5 +36,8 @@ engine::SpriteRenderer& FloorPicture(engine::Scene& scene, std::string name, std
 // Standing on the floor at `at`, with a soft contact shadow `shadow` wide under it.
 engine::SpriteRenderer& Standing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
                                  float scale, float shadow);
+// Standing like that, and a tap makes it bounce with a click (`type` is the bounce's clip).
+engine::SpriteRenderer& Bouncing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
+                                 float scale, float shadow, BounceAnimType type);
 
 }  // namespace scenes::cats_room

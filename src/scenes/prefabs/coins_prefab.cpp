@@ -1,7 +1,6 @@
 // The room's coins: a gold coin that is thrown, lands and bobs with its shadow and trail, the same coin for gift-box
 // showers, the sparkles where coins appear and at the counter, and the floor they land on.
 #include "economy/coins/coin_controller.hpp"
-#include "economy/coins/custom_shadow.hpp"
 #include "engine/animator/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
@@ -16,6 +15,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "rooms/custom_shadow.hpp"
 #include "scenes/prefabs/economy_parts.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"

@@ -10,11 +10,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "rooms/hint_hand.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/hud/buttons_controller.hpp"
-#include "shell/hud/hint_hand.hpp"
 #include "shell/hud/panels_controller.hpp"
 #include "shell/hud/popup_panel.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -35,7 +35,6 @@ constexpr float kArcadePulseDelay = 1.5f;
 constexpr glm::vec2 kHandSize{78.0f, 99.0f};
 constexpr glm::vec2 kHandAt{-60.0f, 4.0f};
 constexpr float kHandTurn = 290.0f;
-constexpr glm::vec2 kHandPointing{1.0f, 0.35f};
 
 // Starts the scene when this build has it; otherwise the tap does nothing.
 void LoadIfPresent(engine::Button& button, Scenes scene) {
@@ -91,7 +90,6 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
     hand.anchoredPosition = kHandAt;
     hand.transform().SetLocalEulerAngles({0.0f, 0.0f, kHandTurn});
     auto& hint = hand.object().AddComponent<HintHand>();
-    hint.pointing = kHandPointing;
     hand.object().SetActive(false);
     buttons.arcadeHintHand = engine::Ref<HintHand>(&hint);
     // The pop-up refreshes its locks and tabs as it opens.

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "rooms/arrows_controller.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
 #include "shell/ui/pulsate.hpp"
 
@@ -34,6 +35,10 @@ constexpr glm::vec2 kSpark{10.0f, 10.0f};
 constexpr float kSparkleRate = 24.0f;
 constexpr glm::vec2 kTabBadgeAt{118.0f, 34.0f};
 constexpr float kTabBadge = 40.0f;
+// Arrows under the window's two ends light up on the side with more awards to see.
+constexpr float kArrowSize = 56.0f;
+constexpr float kArrowGap = 14.0f;
+constexpr glm::vec2 kArrowBounds{0.02f, 0.98f};
 const engine::Color kUnrevealed = engine::Color::Hex(0x8d7fb0, 0.55f);
 const engine::Color kEntryTint = engine::Color::Hex(0xfffaf0);
 
@@ -100,6 +105,22 @@ void PlaceAwards(engine::RectTransform& tab, engine::RectTransform& tabButton, R
     scroll.content = engine::Ref<engine::RectTransform>(&content);
     scroll.viewport = engine::Ref<engine::RectTransform>(&viewport);
     scroll.vertical = false;
+
+    auto& arrows = viewport.object().AddComponent<ArrowsController>();
+    arrows.scrollRect = engine::Ref<engine::ScrollRect>(&scroll);
+    arrows.bounds = kArrowBounds;
+    arrows.onSprite = engine::Sprites::Find("button_purple");
+    arrows.offSprite = engine::Sprites::Find("button_grey");
+    glm::vec2 arrowAt{kViewport.x * 0.5f - kArrowSize * 0.5f, kViewport.y * 0.5f + kArrowGap + kArrowSize * 0.5f};
+    for (bool left : {true, false}) {
+        engine::RectTransform& disc =
+            Picture(tab, left ? "AwardsArrowLeft" : "AwardsArrowRight", "button_grey", glm::vec2(kArrowSize),
+                    kViewportAt + glm::vec2(left ? -arrowAt.x : arrowAt.x, -arrowAt.y));
+        Picture(disc, "Arrow", left ? "icon_arrow_left" : "icon_arrow_right", glm::vec2(kArrowSize * 0.6f),
+                glm::vec2(0.0f));
+        (left ? arrows.leftArrow : arrows.rightArrow) =
+            engine::Ref<engine::Image>(disc.object().GetComponent<engine::Image>());
+    }
 
     engine::Object& reveal = RevealTemplate(tab);
     engine::RectTransform& tabBadge = Picture(tabButton, "AwardsBadge", "badge_dot", glm::vec2(kTabBadge), kTabBadgeAt);

@@ -7,8 +7,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "rooms/hint_hand.hpp"
 #include "shell/game/room_hooks.hpp"
-#include "shell/hud/hint_hand.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/ui/pulsate.hpp"
 

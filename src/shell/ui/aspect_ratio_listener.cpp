@@ -2,11 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "framework/logging/log.hpp"
+#include "rooms/custom_colors.hpp"
 
 namespace {
 constexpr const char* kListenerName = "[AspectRatioListener]";
-// The shared orange of the log's notices.
-constexpr engine::Color kOrange = engine::Color::Hex(0xffa500);
 
 Resolution PresentResolution() {
     return {engine::Screen::width(), engine::Screen::height(), 0};
@@ -43,7 +42,7 @@ void AspectRatioListener::Awake() {
 void AspectRatioListener::Update() {
     Resolution now = PresentResolution();
     if (now.width == currentResolution.width && now.height == currentResolution.height) return;
-    Log::Message(Log::ColorTag("Resolution changed!", kOrange));
+    Log::Message(Log::ColorTag("Resolution changed!", CustomColors::orange));
     currentResolution = now;
     if (now.height > 0) aspectRatioChangedFloatCallback.Emit(float(now.width) / float(now.height));
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "rooms/hint_hand.hpp"
 #include "shell/game/room_hooks.hpp"
-#include "shell/hud/hint_hand.hpp"
 #include "shell/shell_fixture.hpp"
 #include "shell/ui/pulsate.hpp"
 
@@ -206,9 +206,9 @@ TEST_F(ButtonsTest, ArcadeHintPointsOnlyWhileNoPetCanBeBought) {
         shop.canBuyPets = canBuy;
         ButtonsController& hud = Hud();
         Run(0.1);
-        EXPECT_EQ(hud.arcadeHintHand->object().activeSelf(), !canBuy);
+        EXPECT_EQ(hud.arcadeHintHand->active(), !canBuy);
         hud.DisableArcadeHint();
-        EXPECT_FALSE(hud.arcadeHintHand->object().activeSelf());
+        EXPECT_FALSE(hud.arcadeHintHand->active());
         EXPECT_FALSE(hud.arcadePulsate->shouldPulsate);
         EXPECT_FALSE(hud.arcadePulsate->starting());
         hud.SetIgnoreArcadeHintHand(true);

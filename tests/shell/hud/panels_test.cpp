@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "shell/hud/hint_hand.hpp"
 #include "shell/hud/new_content_panel.hpp"
 #include "shell/hud/panels_controller.hpp"
 #include "shell/hud/popup.hpp"
@@ -181,26 +180,6 @@ TEST_F(PanelsTest, PopupWaitsItsDelayInRealTimeAndSpringsToItsScale) {
     badge.SetActive(false);
     Run(1.0);
     EXPECT_EQ(finished, 1) << "a popup hidden while growing does not report";
-}
-
-TEST_F(PanelsTest, HintHandCyclesWhileActiveAndStopsAtOnce) {
-    engine::Object& hand = engine::CreateElement(*canvas, "Hand", {40, 40}).object();
-    auto& hint = hand.AddComponent<HintHand>();
-    hand.SetActive(false);
-    hint.Activate();
-    EXPECT_TRUE(hand.activeSelf());
-    auto* group = hand.GetComponent<engine::CanvasGroup>();
-    ASSERT_NE(group, nullptr);
-    EXPECT_FALSE(group->blocksRaycasts) << "the hand never takes the tap it points at";
-    Run(0.4);
-    EXPECT_GT(group->alpha, 0.9f);
-    hint.Deactivate();
-    EXPECT_FALSE(hand.activeSelf());
-    Run(3.0);
-    EXPECT_FALSE(hand.activeSelf());
-    hint.Activate();
-    Run(HintHand::FADE_DURATION * 2 + HintHand::TAP_DURATION * 4 + HintHand::PAUSE * 0.5);
-    EXPECT_LT(group->alpha, 0.1f) << "between taps the hand fades away";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "economy/coins/custom_shadow.hpp"
+#include "rooms/custom_shadow.hpp"
 
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
