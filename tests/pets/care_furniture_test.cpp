@@ -104,7 +104,8 @@ TEST(CareFurniture, EachStepLastsAsLongAsThePetsMotionBesideIt) {
     auto cat = Rig("cat");
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.step);
-        const engine::Animation* step = Rig(pair.rig)->FindAnimation(pair.step);
+        auto rig = Rig(pair.rig);
+        const engine::Animation* step = rig->FindAnimation(pair.step);
         const engine::Animation* pet = cat->FindAnimation(pair.pet);
         ASSERT_TRUE(step && pet);
         EXPECT_NEAR(step->duration, pet->duration, kSamePlace) << pair.pet;

@@ -131,7 +131,8 @@ TEST(CatToyRigs, TheToysHalfOfEveryPlayLastsAsLongAsTheCats) {
         pairs.push_back({"hidingbush", "hidingBush" + n, "adult00toyHidingBush" + n});
     }
     for (const Pair& pair : pairs) {
-        const engine::Animation* toy = BakedRig(pair.toy)->FindAnimation(pair.toyAnimation);
+        auto rig = BakedRig(pair.toy);
+        const engine::Animation* toy = rig->FindAnimation(pair.toyAnimation);
         const engine::Animation* pet = cat->FindAnimation(pair.catAnimation);
         ASSERT_TRUE(toy && pet) << pair.toyAnimation << " " << pair.catAnimation;
         EXPECT_NEAR(toy->duration, pet->duration, kSameLength) << pair.toyAnimation << " " << pair.catAnimation;

@@ -48,6 +48,15 @@ public:
     // One frame with `real_seconds` of real time since the last.
     void Frame(double real_seconds);
     bool inFrame() const { return in_frame_; }
+    // Runs `work` with destruction held back: objects destroyed meanwhile go when it has returned, so that `work`
+    // never walks an object freed under it.
+    template <class F>
+    void Holding(F&& work) {
+        ++busy_;
+        work();
+        --busy_;
+        SettleOutsideFrame();
+    }
     // A scene's builder is running: its objects wake together when it is done, each once it is wired.
     bool buildingScene() const { return building_scene_ > 0; }
 

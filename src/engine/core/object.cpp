@@ -37,7 +37,8 @@ void Object::SetActive(bool active) {
     bool was = activeInHierarchy();
     active_ = active;
     bool now = activeInHierarchy();
-    if (was != now) PropagateActivation(now);
+    // A component switched off may destroy its own object; that waits until the whole tree has been told.
+    if (was != now && Engine::Exists()) Engine::Current().Holding([&] { PropagateActivation(now); });
     // Showing or hiding an object while its scene is being built wakes nothing early: the builder may not have
     // given other objects all their components yet.
     if (Engine::Exists() && !Engine::Current().buildingScene()) Engine::Current().FlushWakes();
@@ -82,7 +83,7 @@ void Object::OnParentChanged(bool was_active) {
     else
         scene_->AddRoot(*this);
     bool now = activeInHierarchy();
-    if (was_active != now) PropagateActivation(now);
+    if (was_active != now) Engine::Current().Holding([&] { PropagateActivation(now); });
 }
 
 std::size_t Object::RootIndex() const {

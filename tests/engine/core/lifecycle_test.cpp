@@ -241,3 +241,23 @@ TEST_F(Lifecycle, ShowingAnObjectWhileItsSceneIsBuiltWakesNothingBeforeTheBuilde
     EXPECT_EQ(g_calls.front(), "builder.wired");
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "first.late.awake"), g_calls.end());
 }
+
+TEST_F(Lifecycle, AComponentThatDestroysItsObjectWhenSwitchedOffLetsTheRestBeToldFirst) {
+    struct Leaving : Component {
+        void OnDisable() override {
+            g_calls.push_back("leaving.disable");
+            Destroy(object());
+        }
+    };
+    Object& parent = scene().Create("parent");
+    parent.AddComponent<Leaving>();
+    parent.AddComponent<Recorder>("sibling");
+    parent.CreateChild("child").AddComponent<Recorder>("child");
+    Ref<Object> held(parent);
+    engine().FlushWakes();
+    parent.SetActive(false);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "sibling.disable"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.disable"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.destroy"), 1);
+}
