@@ -59,4 +59,8 @@ bool IsSpecialBreed(Breed breed) {
     return breed == Breed::specialCat || breed == Breed::specialHorse || breed == Breed::specialBear;
 }
 
+bool IsTutorialBreed(Breed breed) {
+    return breed == Breed::tigerCat || breed == Breed::zebraHorse || breed == Breed::koalaBear;
+}
+
 }  // namespace Pet

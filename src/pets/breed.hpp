@@ -38,5 +38,7 @@ std::optional<Breed> BreedByName(std::string_view name);
 Species SpeciesOf(Breed breed);
 // The three breeds with special powers (invisibility, teleport, flight).
 bool IsSpecialBreed(Breed breed);
+// The three breeds the tutorial starts with, one of each species.
+bool IsTutorialBreed(Breed breed);
 
 }  // namespace Pet

@@ -8,6 +8,8 @@
 #include "engine/render/sprites.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/pet_data.hpp"
+#include "pets/pet_hatched_event_notification.hpp"
 #include "scenes/prefabs/hud.hpp"
 #include "shell/hud/panels_controller.hpp"
 
@@ -82,6 +84,32 @@ TEST_F(RoomHudTest, ButtonsKeepToTheEdgesAndWindowsFitOnEveryScreen) {
         EXPECT_TRUE(Inside(close, screen)) << close.x << "," << close.y << " " << close.width << "x" << close.height;
         EXPECT_TRUE(Inside(RectOf("DailyBonusCard7"), window)) << "every card inside the window";
     }
+}
+
+TEST_F(RoomHudTest, AnotherRoomsButtonCarriesAHatchBadgeForARipeEggOnceThatRoomIsBuilt) {
+    SavedStats::SetStat("tutorial_progress", 10);
+    PetSnapshot egg;
+    egg.curHatchTime = -5;
+    ASSERT_TRUE(PetData(egg).Save(Pet::Breed::gazelleHorse));
+    ASSERT_TRUE(PetData(egg).Save(Pet::Breed::pandaBear));
+    PlayerController::UnlockRoom(RoomsEnum::HorsesRoom, 0);
+    PlayerController::SetRoomToBuilt(RoomsEnum::HorsesRoom);
+    PlayerController::UnlockRoom(RoomsEnum::BearsRoom, 100);
+    engine().RegisterScene("CatsRoom", 1,
+                           [](engine::Scene& scene) { scenes::prefabs::PlaceRoomHud(scene, RoomsEnum::CatsRoom); });
+    engine().LoadScene("CatsRoom");
+    Run(0.5);
+    engine::Object* horses = engine().Find("HorsesRoomHatchBadge", true);
+    engine::Object* bears = engine().Find("BearsRoomHatchBadge", true);
+    ASSERT_NE(horses, nullptr);
+    ASSERT_NE(bears, nullptr);
+    EXPECT_TRUE(horses->activeInHierarchy());
+    EXPECT_FALSE(bears->activeSelf()) << "the bears room is still being built";
+    EXPECT_TRUE(Overlap(RectOf("HorsesRoomHatchBadge"), RectOf("HorsesRoomButton")));
+    for (engine::Object* badge : {horses, bears})
+        for (Pet::Breed breed : badge->GetComponent<PetHatchedEventNotification>()->breeds) {
+            EXPECT_EQ(Pet::SpeciesOf(breed), badge == horses ? Pet::Species::horse : Pet::Species::bear);
+        }
 }
 
 }  // namespace

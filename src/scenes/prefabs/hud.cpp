@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "pets/breed.hpp"
+#include "pets/pet_hatched_event_notification.hpp"
 #include "rooms/hint_hand.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
@@ -35,6 +37,9 @@ constexpr float kArcadePulseDelay = 1.5f;
 constexpr glm::vec2 kHandSize{78.0f, 99.0f};
 constexpr glm::vec2 kHandAt{-60.0f, 4.0f};
 constexpr float kHandTurn = 290.0f;
+// A room button's hatch badge sits on its upper right rim.
+constexpr float kHatchBadge = 38.0f;
+constexpr glm::vec2 kHatchBadgeAt{40.0f, 40.0f};
 
 // Starts the scene when this build has it; otherwise the tap does nothing.
 void LoadIfPresent(engine::Button& button, Scenes scene) {
@@ -44,7 +49,21 @@ void LoadIfPresent(engine::Button& button, Scenes scene) {
     });
 }
 
-void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
+// Tells on a room's button that one of its eggs is ready, once that room is built. The badge is named for the room,
+// never for a breed, since its own name keys a stat that is read before the breed's.
+void PlaceHatchBadge(engine::Button& button, std::string name, RoomsEnum room, Pet::Species species) {
+    engine::RectTransform& badge = hud::Picture(*button.object().GetComponent<engine::RectTransform>(), std::move(name),
+                                                "badge_dot", glm::vec2(kHatchBadge), kHatchBadgeAt);
+    badge.object().AddComponent<Pulsate>().autoStart = true;
+    auto& notification = badge.object().AddComponent<PetHatchedEventNotification>();
+    for (Pet::Breed breed : Pet::AllBreeds())
+        if (Pet::SpeciesOf(breed) == species) notification.breeds.push_back(breed);
+    notification.species = species;
+    notification.roomHasToBeBuiltFirst = true;
+    notification.roomNeeded = room;
+}
+
+void PlaceButtons(engine::Scene& scene, ButtonsController& buttons, RoomsEnum room) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "HudCanvas");
     canvas.sortingOrder = hud::kHudOrder;
     engine::RectTransform& root = engine::CreateElement(canvas, "Hud", glm::vec2(0.0f));
@@ -61,10 +80,14 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons) {
                                               kTopLeft, {kEdge, -kEdge - kStep});
     LoadIfPresent(horses, Scenes::HorsesRoom);
     buttons.horsesRoomButton = engine::Ref<engine::Object>(&horses.object());
+    if (room != RoomsEnum::HorsesRoom)
+        PlaceHatchBadge(horses, "HorsesRoomHatchBadge", RoomsEnum::HorsesRoom, Pet::Species::horse);
     engine::Button& bears = hud::RoundButton(root, "BearsRoomButton", "button_purple", "icon_bear_head", kButtonSize,
                                              kTopLeft, {kEdge, -kEdge - 2 * kStep});
     LoadIfPresent(bears, Scenes::BearsRoom);
     buttons.bearsRoomButton = engine::Ref<engine::Object>(&bears.object());
+    if (room != RoomsEnum::BearsRoom)
+        PlaceHatchBadge(bears, "BearsRoomHatchBadge", RoomsEnum::BearsRoom, Pet::Species::bear);
 
     // The wallet's prefab brings the shop's button beside the coin counter; a scene without one gets it here.
     engine::Object* found = scene.Find("ShopButton");
@@ -126,7 +149,7 @@ RoomHud PlaceRoomHud(engine::Scene& scene, RoomsEnum room) {
 
     hud::Arcade arcade = hud::PlaceArcade(scene, room);
     hud.miniGames = arcade.controller;
-    PlaceButtons(scene, *hud.buttons);
+    PlaceButtons(scene, *hud.buttons, room);
     hud::PopupWindow introduction = hud::PlaceWardrobeIntroduction(scene, *hud.buttons);
     hud::PopupWindow daily =
         hud::Popup(scene, "DailyBonus", hud::kPopupOrder, "panel_purple", {900, 520}, engine::Color::Hex(0xf6f0ff));
