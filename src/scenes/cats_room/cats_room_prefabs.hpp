@@ -16,7 +16,7 @@ namespace scenes::cats_room {
 inline constexpr float kWallZ = 5.0f;
 // Places on the wall kept free for room furniture that later parts of the game bring.
 inline constexpr glm::vec3 kWindowSpot{0.0f, 3.9f, kWallZ};
-inline constexpr glm::vec3 kShelfSpot{-9.0f, 3.2f, kWallZ};
+inline constexpr glm::vec3 kShelfSpot{-9.0f, 2.2f, kWallZ};
 inline constexpr glm::vec3 kCatDoorSpot{-16.5f, 0.0f, kWallZ};
 
 // Wall, floor, rugs, window and furniture, in layers from the wall forwards, and the empty spots named above.

@@ -1,5 +1,6 @@
 #include "scenes/cats_room/cats_room_scene.hpp"
 
+#include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 
@@ -20,6 +21,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceRoomFurniture(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
     cats_room::PlaceHints(scene);

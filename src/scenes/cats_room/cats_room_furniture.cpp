@@ -1,0 +1,123 @@
+#include "scenes/cats_room/cats_room_furniture.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/json.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "scenes/cats_room/cats_room_furniture_tap.hpp"
+#include "scenes/cats_room/cats_room_pieces.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace engine::io {
+template <>
+struct JsonRecord<scenes::cats_room::FurniturePiece> {
+    static auto fields() {
+        using P = scenes::cats_room::FurniturePiece;
+        return Fields(Field("name", &P::name), Field("rig", &P::rig), Field("sprite", &P::sprite),
+                      Field("skin", &P::skin), Field("position", &P::position), Field("facing", &P::facing),
+                      Field("idle", &P::idle), Field("tap", &P::tap), Field("tapSound", &P::tapSound),
+                      Field("clips", &P::clips), Field("orderOffset", &P::orderOffset), Field("scale", &P::scale));
+    }
+};
+template <>
+struct JsonRecord<scenes::cats_room::FurnitureLayout> {
+    static auto fields() { return Fields(Field("pieces", &scenes::cats_room::FurnitureLayout::pieces)); }
+};
+}  // namespace engine::io
+
+namespace scenes::cats_room {
+namespace {
+// A tap area this deep in front of and behind the piece.
+constexpr float kTapDepth = 0.6f;
+// Each step of orderOffset moves a piece this far forwards, too little to be seen.
+constexpr float kOrderStep = 0.01f;
+
+void Require(bool holds, const std::string& field, const char* rule) {
+    if (!holds) throw engine::io::JsonError(fmt::format("{}: {}", field, rule));
+}
+
+void Check(const FurnitureLayout& layout) {
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        const FurniturePiece& piece = layout.pieces[i];
+        std::string at = fmt::format("pieces[{}]", i);
+        Require(!piece.name.empty(), at + ".name", "must not be empty");
+        Require(names.insert(piece.name).second, at + ".name", "must be unique");
+        Require(piece.rig.empty() != piece.sprite.empty(), at + ".rig", "give either a rig or a sprite");
+        Require(piece.position.size() == 3, at + ".position", "must be [x, y, z]");
+        Require(piece.facing == "left" || piece.facing == "right", at + ".facing", "must be \"left\" or \"right\"");
+        Require(piece.rig.empty() || !piece.idle.empty(), at + ".idle", "a rig needs an idle animation");
+        Require(piece.tap.empty() || !piece.rig.empty(), at + ".tap", "only a rig can play a tap animation");
+        Require(piece.scale >= 0.0f, at + ".scale", "must not be negative");
+    }
+}
+
+void PlacePiece(engine::Scene& scene, const FurniturePiece& piece) {
+    glm::vec3 at{piece.position[0], piece.position[1], piece.position[2] - kOrderStep * float(piece.orderOffset)};
+    float flip = piece.facing == "left" ? -1.0f : 1.0f;
+    float scale = piece.scale > 0.0f ? piece.scale : kPetScale;
+    if (!piece.sprite.empty()) {
+        auto& picture = Picture(scene, piece.name, piece.sprite, at, kStandingOrder, scale);
+        picture.flipX = flip < 0.0f;
+        return;
+    }
+    engine::Object& holder = scene.Create(piece.name);
+    holder.transform().SetPosition(at);
+    holder.transform().SetLocalScale({scale * flip, scale, scale});
+    auto& skeleton = holder.AddComponent<engine::SkeletonAnimation>(piece.rig);
+    skeleton.initialSkin = piece.skin;
+    skeleton.initialAnimation = piece.idle;
+    skeleton.sortingOrder = kStandingOrder;
+    if (piece.tap.empty() || !skeleton.Initialize()) return;
+    engine::Bounds bounds = skeleton.bounds();
+    glm::vec3 size = bounds.size() / scale;
+    glm::vec3 middle = (bounds.center() - at) / scale;
+    auto& area = holder.AddComponent<engine::BoxCollider>();
+    area.SetSize({std::abs(size.x), size.y, kTapDepth});
+    area.SetCenter({middle.x * flip, middle.y, 0.0f});
+    auto& tap = holder.AddComponent<FurnitureTap>();
+    tap.skeleton = engine::Ref<engine::SkeletonAnimation>(&skeleton);
+    tap.tapAnimation = piece.tap;
+    tap.tapSound = piece.tapSound;
+}
+}  // namespace
+
+FurnitureLayout FurnitureLayout::Parse(const std::string& text) {
+    FurnitureLayout layout;
+    engine::io::FromJson(text, layout);
+    Check(layout);
+    return layout;
+}
+
+FurnitureLayout FurnitureLayout::Load(const std::filesystem::path& file) {
+    try {
+        return Parse(engine::io::ReadFile(file));
+    } catch (const std::exception& error) {
+        engine::ReportCallbackError({}, fmt::format("furniture data {}: {}", file.string(), error.what()));
+        return {};
+    }
+}
+
+std::filesystem::path FurnitureLayout::DefaultFile() {
+    return engine::io::AssetsFolder() / "data" / FILE_NAME;
+}
+
+void PlaceRoomFurniture(engine::Scene& scene) {
+    FurnitureLayout layout = FurnitureLayout::Load(FurnitureLayout::DefaultFile());
+    for (const FurniturePiece& piece : layout.pieces) {
+        PlacePiece(scene, piece);
+        if (!piece.tapSound.empty()) prefabs::AddSceneClips(scene, {piece.tapSound});
+        for (const std::string& clip : piece.clips)
+            prefabs::AddSceneClips(scene, {clip});
+    }
+}
+
+}  // namespace scenes::cats_room

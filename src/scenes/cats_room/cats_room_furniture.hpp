@@ -1,0 +1,54 @@
+// The cats room's furniture and toys as the designers place them in the room's furniture data: each piece is a rig
+// standing on the floor at the pets' scale, looping its idle, and a tap plays its tap animation once.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace scenes::cats_room {
+
+// The rigs of pets and furniture are drawn in the pets' own units; the room shows them all at this scale, at which a
+// grown cat stands about a third as tall as the wainscot.
+inline constexpr float kPetScale = 1.6f;
+
+struct FurniturePiece {
+    // Unique and stable: saves of later work are keyed by it.
+    std::string name;
+    // A rig, or a plain picture (`sprite`) that stands at the same scale.
+    std::string rig;
+    std::string sprite;
+    std::string skin;
+    std::vector<float> position;
+    // "left" or "right": the rigs face right as drawn.
+    std::string facing = "right";
+    std::string idle;
+    std::string tap;
+    std::string tapSound;
+    // The clips the rig's animation events raise, loaded into the room's sound manager.
+    std::vector<std::string> clips;
+    // Draws in front of pieces standing at the same depth (the tub's front over its back).
+    int orderOffset = 0;
+    // Left out, the pets' scale; given only for art drawn in the room's own units (the shelf, the arcade machine).
+    float scale = 0;
+};
+
+struct FurnitureLayout {
+    static constexpr const char* FILE_NAME = "cats_room_furniture.json";
+    std::vector<FurniturePiece> pieces;
+
+    // Reads and checks the layout; a fault throws with the field that holds it.
+    static FurnitureLayout Parse(const std::string& text);
+    // Reports a fault with the file's name and answers an empty layout.
+    static FurnitureLayout Load(const std::filesystem::path& file);
+    static std::filesystem::path DefaultFile();
+};
+
+// Stands every piece of the layout in the room.
+void PlaceRoomFurniture(engine::Scene& scene);
+
+}  // namespace scenes::cats_room
