@@ -2,6 +2,7 @@
 
 #include "engine/io/files.hpp"
 #include "engine/io/json.hpp"
+#include "engine/io/json_file.hpp"
 
 #include <fmt/format.h>
 
@@ -34,11 +35,7 @@ const std::vector<AwardEntry>& AwardsData::Of(RoomsEnum _room) const {
 
 AwardsData AwardsData::Load(const std::filesystem::path& file) {
     AwardsData data;
-    try {
-        engine::io::FromJson(engine::io::ReadFile(file), data);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    engine::io::ReadJsonFile(file, data);
     for (RoomsEnum room : {RoomsEnum::CatsRoom, RoomsEnum::HorsesRoom, RoomsEnum::BearsRoom}) {
         std::set<std::string> names;
         const std::vector<AwardEntry>& awards = data.Of(room);

@@ -2,6 +2,7 @@
 
 #include "engine/io/files.hpp"
 #include "engine/io/json.hpp"
+#include "engine/io/json_file.hpp"
 
 #include <fmt/format.h>
 
@@ -13,11 +14,7 @@ auto DailyBonusData::JsonFields() {
 
 DailyBonusData DailyBonusData::Load(const std::filesystem::path& file) {
     DailyBonusData data;
-    try {
-        engine::io::FromJson(engine::io::ReadFile(file), data);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    engine::io::ReadJsonFile(file, data);
     if (data.cardCoins.empty()) throw std::runtime_error(fmt::format("{}: cardCoins has no cards", file.string()));
     for (std::size_t i = 0; i < data.cardCoins.size(); ++i)
         if (data.cardCoins[i] < 0)

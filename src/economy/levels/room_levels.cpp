@@ -2,6 +2,7 @@
 
 #include "engine/io/files.hpp"
 #include "engine/io/json.hpp"
+#include "engine/io/json_file.hpp"
 
 #include <fmt/format.h>
 
@@ -64,11 +65,7 @@ RoomLevels RoomLevels::Load(RoomsEnum room) {
 
 RoomLevels RoomLevels::Load(RoomsEnum room, const std::filesystem::path& file) {
     LevelsFile read;
-    try {
-        engine::io::FromJson(engine::io::ReadFile(file), read);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    engine::io::ReadJsonFile(file, read);
     const RoomEntry& entry = room == RoomsEnum::HorsesRoom  ? read.HorsesRoom
                              : room == RoomsEnum::BearsRoom ? read.BearsRoom
                                                             : read.CatsRoom;

@@ -1,6 +1,7 @@
 #include "shell/game/game_settings.hpp"
 
 #include "engine/io/files.hpp"
+#include "engine/io/json_file.hpp"
 
 #include <fmt/format.h>
 
@@ -53,11 +54,7 @@ const PurchasableInfoSO* GameSettings::Find(RoomsEnum room) const {
 
 GameSettings GameSettings::Load(const std::filesystem::path& file) {
     SettingsFile read;
-    try {
-        engine::io::FromJson(engine::io::ReadFile(file), read);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    engine::io::ReadJsonFile(file, read);
     Check(read.pets, "pets", file);
     Check(read.rooms, "rooms", file);
     GameSettings settings;
