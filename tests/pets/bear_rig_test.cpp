@@ -2,6 +2,7 @@
 // vanishing trick raises the event that makes it unseen, and the cradle has an egg for every bear breed.
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::shared_ptr<engine::SkeletonData> BakedRig(const char* name) {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / (std::string(name) + ".rig"));
-}
-
-std::shared_ptr<engine::SkeletonData> BakedBear() {
-    return BakedRig("bear");
-}
-
-std::vector<std::string> Numbered(const std::string& stem, int first, int last) {
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i)
-        names.push_back(stem + std::to_string(i));
-    return names;
-}
+using testing_support::BakedRig;
+using testing_support::Numbered;
 
 const std::vector<std::string> kBreeds = {"brownBear", "koalaBear",   "pandaBear",
                                           "polarBear", "specialBear", "redPandaBear"};
@@ -101,7 +87,7 @@ std::vector<std::string> BearAnimations() {
 }
 
 TEST(BearRig, HasEveryAnimationTheBearsPlay) {
-    auto bear = BakedBear();
+    auto bear = BakedRig("bear");
     for (const std::string& name : BearAnimations()) {
         const engine::Animation* animation = bear->FindAnimation(name);
         ASSERT_NE(animation, nullptr) << name;
@@ -111,14 +97,14 @@ TEST(BearRig, HasEveryAnimationTheBearsPlay) {
 }
 
 TEST(BearRig, EveryBreedHasAChildAndAnAdultSkin) {
-    auto bear = BakedBear();
+    auto bear = BakedRig("bear");
     for (const std::string& breed : kBreeds)
         for (const char* stage : {"Child", "Adult"})
             EXPECT_NE(bear->FindSkin(breed + stage), nullptr) << breed << stage;
 }
 
 TEST(BearRig, ClothesAndTheCarriedBallHaveTheirSlotsAndStandIns) {
-    auto bear = BakedBear();
+    auto bear = BakedRig("bear");
     auto clothes = bear->FindSkin("clothes");
     ASSERT_NE(clothes, nullptr);
     for (const char* slot : {"hat", "glasses", "collar", "outfit", "ball"}) {
@@ -135,7 +121,7 @@ TEST(BearRig, ClothesAndTheCarriedBallHaveTheirSlotsAndStandIns) {
 }
 
 TEST(BearRig, TheVanishingTrickTurnsTheBearUnseenAndTheFadeTouchesEveryPart) {
-    auto bear = BakedBear();
+    auto bear = BakedRig("bear");
     const engine::Animation* trick = bear->FindAnimation("adult00invisibility");
     ASSERT_NE(trick, nullptr);
     bool raises = std::any_of(trick->events.begin(), trick->events.end(),

@@ -1,6 +1,7 @@
 // The baked cat rig holds every animation, skin and slot that the cats' code asks for by name.
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::shared_ptr<engine::SkeletonData> BakedCat() {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / "cat.rig");
-}
-
-std::vector<std::string> Numbered(const std::string& stem, int first, int last) {
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i)
-        names.push_back(stem + std::to_string(i));
-    return names;
-}
+using testing_support::Numbered;
 
 const std::vector<std::string> kBreeds = {"tigerCat", "lynxCat",         "leopardCat",
                                           "lionCat",  "blackLeopardCat", "specialCat"};
@@ -110,7 +99,7 @@ std::vector<std::string> CatAnimations() {
 }
 
 TEST(CatRig, HasEveryAnimationTheCatsPlay) {
-    auto cat = BakedCat();
+    auto cat = testing_support::BakedRig("cat");
     for (const std::string& name : CatAnimations()) {
         const engine::Animation* animation = cat->FindAnimation(name);
         ASSERT_NE(animation, nullptr) << name;
@@ -120,14 +109,14 @@ TEST(CatRig, HasEveryAnimationTheCatsPlay) {
 }
 
 TEST(CatRig, EveryBreedHasAChildAndAnAdultSkin) {
-    auto cat = BakedCat();
+    auto cat = testing_support::BakedRig("cat");
     for (const std::string& breed : kBreeds)
         for (const char* stage : {"Child", "Adult"})
             EXPECT_NE(cat->FindSkin(breed + stage), nullptr) << breed << stage;
 }
 
 TEST(CatRig, ClothesAndTheCarriedBallHaveTheirSlotsAndStandIns) {
-    auto cat = BakedCat();
+    auto cat = testing_support::BakedRig("cat");
     auto clothes = cat->FindSkin("clothes");
     ASSERT_NE(clothes, nullptr);
     for (const char* slot : {"hat", "glasses", "collar", "outfit", "ball"}) {

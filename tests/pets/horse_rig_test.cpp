@@ -2,6 +2,7 @@
 // holds an egg for every horse breed.
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::shared_ptr<engine::SkeletonData> Baked(const std::string& rig) {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / (rig + ".rig"));
-}
-
-std::vector<std::string> Numbered(const std::string& stem, int first, int last) {
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i)
-        names.push_back(stem + std::to_string(i));
-    return names;
-}
+using testing_support::BakedRig;
+using testing_support::Numbered;
 
 const std::vector<std::string> kBreeds = {"zebraHorse",  "gazelleHorse", "giraffeHorse",
                                           "donkeyHorse", "alpacaHorse",  "specialHorse"};
@@ -94,7 +84,7 @@ std::vector<std::string> HorseAnimations() {
 }
 
 TEST(HorseRig, HasEveryAnimationTheHorsesPlay) {
-    auto horse = Baked("horse");
+    auto horse = BakedRig("horse");
     for (const std::string& name : HorseAnimations()) {
         const engine::Animation* animation = horse->FindAnimation(name);
         ASSERT_NE(animation, nullptr) << name;
@@ -104,8 +94,8 @@ TEST(HorseRig, HasEveryAnimationTheHorsesPlay) {
 }
 
 TEST(HorseRig, EveryBreedHasAChildAndAnAdultSkinAndAnEgg) {
-    auto horse = Baked("horse");
-    auto cradle = Baked("cradle");
+    auto horse = BakedRig("horse");
+    auto cradle = BakedRig("cradle");
     for (const std::string& breed : kBreeds) {
         for (const char* stage : {"Child", "Adult"})
             EXPECT_NE(horse->FindSkin(breed + stage), nullptr) << breed << stage;
@@ -115,7 +105,7 @@ TEST(HorseRig, EveryBreedHasAChildAndAnAdultSkinAndAnEgg) {
 
 // The special horse flies on its wings; the others have none, and the flight keys the wings' bone.
 TEST(HorseRig, OnlyTheSpecialHorseHasWingsAndItsFlightBeatsThem) {
-    auto horse = Baked("horse");
+    auto horse = BakedRig("horse");
     const engine::SlotData* wings = horse->FindSlot("wings");
     ASSERT_NE(wings, nullptr);
     for (const std::string& breed : kBreeds) {
@@ -131,7 +121,7 @@ TEST(HorseRig, OnlyTheSpecialHorseHasWingsAndItsFlightBeatsThem) {
 }
 
 TEST(HorseRig, ClothesAndTheCarriedBallHaveTheirSlotsAndStandIns) {
-    auto horse = Baked("horse");
+    auto horse = BakedRig("horse");
     auto clothes = horse->FindSkin("clothes");
     ASSERT_NE(clothes, nullptr);
     for (const char* slot : {"hat", "glasses", "collar", "outfit", "ball"}) {

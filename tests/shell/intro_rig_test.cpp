@@ -5,6 +5,7 @@
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kIntro = "intro";
 constexpr const char* kLoop = "introLoop";
@@ -26,11 +25,6 @@ constexpr float kLongestIntro = 5.0f;
 // Rig units and degrees that no one sees jump.
 constexpr float kSamePlace = 1e-3f;
 constexpr float kSameTurn = 0.1f;
-
-std::shared_ptr<engine::SkeletonData> BakedIntro() {
-    fs::path rigs = fs::read_symlink("/proc/self/exe").parent_path() / "assets" / "rigs";
-    return engine::rig::LoadBaked(rigs / "intro.rig");
-}
 
 const engine::Event* FindEvent(const engine::Animation& animation, const std::string& name) {
     for (const engine::Event& event : animation.events)
@@ -85,7 +79,7 @@ void ExpectSamePose(const Pose& a, const Pose& b, const std::shared_ptr<engine::
 }
 
 TEST(IntroRig, TheIntroRaisesSoundLoaderAndWinkInTurn) {
-    auto rig = BakedIntro();
+    auto rig = testing_support::BakedRig("intro");
     const engine::Animation* intro = rig->FindAnimation(kIntro);
     ASSERT_NE(intro, nullptr);
     EXPECT_GE(intro->duration, kShortestIntro);
@@ -106,7 +100,7 @@ TEST(IntroRig, TheIntroRaisesSoundLoaderAndWinkInTurn) {
 }
 
 TEST(IntroRig, TheLoopStartsWhereTheIntroEndsAndJoinsItself) {
-    auto rig = BakedIntro();
+    auto rig = testing_support::BakedRig("intro");
     float introEnd = rig->FindAnimation(kIntro)->duration;
     float loopEnd = rig->FindAnimation(kLoop)->duration;
     Pose loopStart = PoseAt(rig, kLoop, 0);
