@@ -6,6 +6,7 @@
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ fs::path Baked() {
 }
 
 std::shared_ptr<engine::SkeletonData> Rig(const std::string& name) {
-    return engine::rig::LoadBaked(Baked() / "rigs" / (name + ".rig"));
+    return testing_support::BakedRig(name);
 }
 
 // The skeleton wearing `skin`, `time` seconds into `animation` (the setup pose for none).

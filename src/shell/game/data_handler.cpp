@@ -70,10 +70,11 @@ void DataHandler::SaveAllData() {
     SavePlayer();
     RoomHooks::SaveShelf();
     SaveGiftBoxes();
+    // The run's record is refreshed in place; without the handler a record of its own is written.
+    SavedStats standIn;
     DataHandler* handler = instance();
-    SavedStats stats = handler ? handler->savedStats : SavedStats{};
+    SavedStats& stats = handler ? handler->savedStats : standIn;
     stats.ReadDictionaryToKeyValue();
-    if (handler) handler->savedStats = stats;
     DataManager::SaveData(SavedStats::SAVE_KEY, stats);
 }
 
