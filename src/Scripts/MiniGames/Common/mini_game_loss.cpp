@@ -1,0 +1,95 @@
+// The frame's loss: the continue offer with its ring, the rewarded ad that gives one more chance, and the game over.
+#include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/Common/timer_controller.hpp"
+#include "ads/ad_location.hpp"
+#include "ads/panels/no_ads_panel.hpp"
+#include "ads/panels/panel_ads.hpp"
+#include "economy/player_controller.hpp"
+#include "engine/core/object.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/logging/log.hpp"
+#include "shell/game/game_manager.hpp"
+#include "shell/game/google_events_manager.hpp"
+#include "shell/hud/popup_panel.hpp"
+
+#include <fmt/format.h>
+
+namespace MiniGames {
+bool MiniGameFrame::LevelLost() {
+    if (!EndLevel(Phase::Offer)) return false;
+    // Each offer starts with a full ring; the pop-up runs it once it has opened.
+    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    ShowPanel(continuePopup, true);
+    return true;
+}
+
+void MiniGameFrame::StartContinueRing() {
+    if (phase != Phase::Offer) return;
+    if (TimerController* ring = TimerController::instance()) ring->StartTimer();
+}
+
+void MiniGameFrame::OnWatchAdClicked() {
+    if (phase != Phase::Offer) return;
+    TimerController* ring = TimerController::instance();
+    // The ring waits while the offer is being answered.
+    if (ring) ring->PauseTimer();
+    phase = Phase::WaitingForAd;
+    if (!GameManager::showRewarded) {
+        AfterAdMethod(true);
+        return;
+    }
+    const Norvale::PanelAds& ads = Norvale::PanelAds::current();
+    std::string_view keyword = Norvale::AdLocation::KEYWORD_INCREASE_STATUS.keyword();
+    engine::Ref<MiniGameFrame> self(this);
+    if (ads.CanShowAd(keyword) && ads.ShowAd(keyword, [self](bool completed) {
+            if (self) self->AfterAdMethod(completed);
+        }))
+        return;
+    Log::Message("No ads available");
+    if (NoAdsPanel* panel = NoAdsPanel::instance()) panel->OpenPanel();
+    if (info.gameOverWhenNoAd) {
+        GameOver();
+        return;
+    }
+    // The offer stays up and waits for another answer.
+    phase = Phase::Offer;
+    if (ring) ring->ResumeTimer();
+}
+
+void MiniGameFrame::AfterAdMethod(bool _completed) {
+    if (phase != Phase::WaitingForAd) return;
+    if (!_completed) {
+        GameOver();
+        return;
+    }
+    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    GoogleEventsManager::SendCustomEvent("Ads", "Rewarded", info.continueEvent);
+    int level = adLevelNumber ? adLevelNumber() : 0;
+    GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, fmt::format("ad_watched_on_level_{}", level));
+    ShowPanel(continuePopup, false);
+    phase = Phase::Playing;
+    if (giveExtraChance) giveExtraChance();
+}
+
+void MiniGameFrame::OnRingEnded() {
+    if (phase != Phase::Offer) return;
+    GameOver();
+}
+
+void MiniGameFrame::Decline() {
+    OnRingEnded();
+}
+
+void MiniGameFrame::GameOver() {
+    if (phase != Phase::Offer && phase != Phase::WaitingForAd) return;
+    phase = Phase::GameOver;
+    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    if (info.consolation > 0)
+        if (PlayerController* wallet = PlayerController::instance()) wallet->IncreaseMoney(info.consolation, false);
+    if (consolationText) consolationText->text = fmt::format("+{}", info.consolation);
+    GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_lost", int(playTime));
+    ShowPanel(continuePopup, false);
+    ShowPanel(gameOverPopup, true);
+}
+
+}  // namespace MiniGames
