@@ -57,6 +57,7 @@ void DoubleCoinsController::Layout(bool withButton) {
 
 void DoubleCoinsController::SetCurrentReward(int rewardAmount) {
     currentReward = rewardAmount;
+    if (coinsEarnedText) coinsEarnedText->text = std::to_string(rewardAmount);
 }
 
 void DoubleCoinsController::OnWatchAdClicked() {

@@ -49,6 +49,7 @@ public:
     void Initialize();
     void SetToDefaultBar();
     void SetToDoubleCoinsBar();
+    // Also shows the number.
     void SetCurrentReward(int rewardAmount);
     void OnWatchAdClicked();
     void AfterAdMethod(bool completed);

@@ -80,7 +80,7 @@ void MiniGameFrame::PayWin(int _reward) {
     if (GiftBoxProgressHandler* progress = GiftBoxProgressHandler::instance()) progress->AddXp(_reward, true);
     if (doubleCoins) {
         doubleCoins->Initialize();
-        doubleCoins->currentReward = _reward;
+        doubleCoins->SetCurrentReward(_reward);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     engine::Ref<PopupPanel> continuePopup;
     engine::Ref<PopupPanel> gameOverPopup;
     engine::Ref<PopupPanel> pausePopup;
+    // The continue pop-up's ring; the scene's `TimerController` when not set.
+    engine::Ref<TimerController> ring;
     // The game-over screen's amount.
     engine::Ref<engine::Text> consolationText;
 
@@ -118,6 +120,7 @@ public:
 
     bool InputAllowed() const { return phase == Phase::Playing && !paused; }
 
+    TimerController* Ring() const;
     // Opens a pop-up, or shrinks it away when it is open.
     static void ShowPanel(const engine::Ref<PopupPanel>& _panel, bool _shown);
 };

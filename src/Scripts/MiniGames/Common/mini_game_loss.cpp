@@ -15,24 +15,28 @@
 #include <fmt/format.h>
 
 namespace MiniGames {
+TimerController* MiniGameFrame::Ring() const {
+    return ring ? ring.get() : TimerController::instance();
+}
+
 bool MiniGameFrame::LevelLost() {
     if (!EndLevel(Phase::Offer)) return false;
     // Each offer starts with a full ring; the pop-up runs it once it has opened.
-    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    if (TimerController* timer = Ring()) timer->ResetTimer();
     ShowPanel(continuePopup, true);
     return true;
 }
 
 void MiniGameFrame::StartContinueRing() {
     if (phase != Phase::Offer) return;
-    if (TimerController* ring = TimerController::instance()) ring->StartTimer();
+    if (TimerController* timer = Ring()) timer->StartTimer();
 }
 
 void MiniGameFrame::OnWatchAdClicked() {
     if (phase != Phase::Offer) return;
-    TimerController* ring = TimerController::instance();
+    TimerController* timer = Ring();
     // The ring waits while the offer is being answered.
-    if (ring) ring->PauseTimer();
+    if (timer) timer->PauseTimer();
     phase = Phase::WaitingForAd;
     if (!GameManager::showRewarded) {
         AfterAdMethod(true);
@@ -53,7 +57,7 @@ void MiniGameFrame::OnWatchAdClicked() {
     }
     // The offer stays up and waits for another answer.
     phase = Phase::Offer;
-    if (ring) ring->ResumeTimer();
+    if (timer) timer->ResumeTimer();
 }
 
 void MiniGameFrame::AfterAdMethod(bool _completed) {
@@ -62,7 +66,7 @@ void MiniGameFrame::AfterAdMethod(bool _completed) {
         GameOver();
         return;
     }
-    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    if (TimerController* timer = Ring()) timer->ResetTimer();
     GoogleEventsManager::SendCustomEvent("Ads", "Rewarded", info.continueEvent);
     int level = adLevelNumber ? adLevelNumber() : 0;
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, fmt::format("ad_watched_on_level_{}", level));
@@ -83,7 +87,7 @@ void MiniGameFrame::Decline() {
 void MiniGameFrame::GameOver() {
     if (phase != Phase::Offer && phase != Phase::WaitingForAd) return;
     phase = Phase::GameOver;
-    if (TimerController* ring = TimerController::instance()) ring->ResetTimer();
+    if (TimerController* timer = Ring()) timer->ResetTimer();
     if (info.consolation > 0)
         if (PlayerController* wallet = PlayerController::instance()) wallet->IncreaseMoney(info.consolation, false);
     if (consolationText) consolationText->text = fmt::format("+{}", info.consolation);
