@@ -114,12 +114,13 @@ FrameCheck BuildFrameCheck(engine::Scene& scene) {
     engine::Canvas& board = engine::CreateCanvas(scene, "BoardCanvas");
     engine::RectTransform& screen = engine::CreateElement(board, "Board", glm::vec2(0.0f));
     screen.Stretch();
-    engine::Button& star = scenes::prefabs::AddRoundButton(screen, "Star", "button_yellow", "icon_star", kStarSize, kStarAt);
+    engine::Button& star =
+        scenes::prefabs::AddRoundButton(screen, "Star", "button_yellow", "icon_star", kStarSize, kStarAt);
     engine::Button& cloud =
         scenes::prefabs::AddRoundButton(screen, "Cloud", "button_grey", "icon_close", kCloudSize, kCloudAt);
-    engine::Text& turns = scenes::prefabs::AddLabel(screen, "TurnsLeft", "1", kTurnsBox, kTurnsAt,
-                                                    scenes::prefabs::LabelStyle{56.0f, engine::Color::White(),
-                                                                                engine::Color::Hex(0x3d2470), 0.2f});
+    engine::Text& turns = scenes::prefabs::AddLabel(
+        screen, "TurnsLeft", "1", kTurnsBox, kTurnsAt,
+        scenes::prefabs::LabelStyle{56.0f, engine::Color::White(), engine::Color::Hex(0x3d2470), 0.2f});
     turns.object().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     GoalUIContainer& goal = scenes::minigames::PlaceGoalCounter(screen, 0, 1);
 

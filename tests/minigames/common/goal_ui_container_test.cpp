@@ -6,9 +6,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "frame_fixture.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "shell/hud/popup.hpp"
-#include "frame_fixture.hpp"
 
 namespace {
 

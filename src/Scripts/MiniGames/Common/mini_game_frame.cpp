@@ -7,6 +7,8 @@
 #include "economy/gifts/gift_progress_handler_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -54,6 +56,9 @@ bool MiniGameFrame::OfferInterstitial(std::function<void(bool)> _onFinished) {
 }
 
 void MiniGameFrame::BeginLevel() {
+    // A game that builds its next level in place takes its win pop-up down here.
+    if (winPopup) winPopup->SetActive(false);
+    if (winDim) winDim->object().SetActive(false);
     phase = Phase::Playing;
     paused = false;
     playTime = 0;
@@ -104,6 +109,17 @@ void MiniGameFrame::SendTimeWon() {
 
 void MiniGameFrame::ShowWinPopup() {
     if (winPopup) winPopup->SetActive(true);
+    if (!winDim) return;
+    winDim->object().SetActive(true);
+    winDim->alpha = 0;
+    engine::Ref<engine::CanvasGroup> dim = winDim;
+    engine::tween::To(
+        winDim->object(), [dim] { return dim ? dim->alpha : 0.0f; },
+        [dim](float alpha) {
+            if (dim) dim->alpha = alpha;
+        },
+        1.0f, WIN_DIM_FADE_DURATION)
+        .IgnoreTimeScale();
 }
 
 void MiniGameFrame::Pause() {

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace engine {
+class CanvasGroup;
 class Text;
 }  // namespace engine
 class DoubleCoinsController;
@@ -54,6 +55,9 @@ public:
     MiniGameInfo info;
     engine::Ref<GiftProgressBar> giftGainController;
     engine::Ref<engine::Object> winPopup;
+    // The veil over the game behind the win pop-up; it fades in with the pop-up.
+    engine::Ref<engine::CanvasGroup> winDim;
+    static constexpr float WIN_DIM_FADE_DURATION = 0.4f;
     engine::Ref<DoubleCoinsController> doubleCoins;
     engine::Ref<PopupPanel> continuePopup;
     engine::Ref<PopupPanel> gameOverPopup;

@@ -3,12 +3,12 @@
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Common/timer_controller.hpp"
 #include "engine/core/object.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
-#include "engine/render/sprites.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "shell/hud/popup_panel.hpp"
@@ -33,11 +33,11 @@ const engine::Color kSecondsOutline = engine::Color::White();
 }  // namespace
 
 void PlaceContinuePopup(engine::Scene& scene, FramePopups& made, MiniGames::MiniGameFrame& frame, float ringSeconds) {
-    made.continueWindow =
-        prefabs::hud::Popup(scene, "ContinuePopup", kFramePopupOrder, "panel_purple", kWindow, kTint);
+    made.continueWindow = prefabs::hud::Popup(scene, "ContinuePopup", kFramePopupOrder, "panel_purple", kWindow, kTint);
     engine::RectTransform& window = *made.continueWindow.window;
 
-    engine::RectTransform& ring = prefabs::AddPicture(window, "ContinueRing", "timer_ring_back", glm::vec2(kRingSize), kRingAt);
+    engine::RectTransform& ring =
+        prefabs::AddPicture(window, "ContinueRing", "timer_ring_back", glm::vec2(kRingSize), kRingAt);
     engine::RectTransform& fillHolder = engine::CreateElement(ring, "RingFill", glm::vec2(kRingSize));
     auto& fill = fillHolder.object().AddComponent<engine::Image>();
     fill.sprite = engine::Sprites::Find("timer_ring_fill");
@@ -45,8 +45,9 @@ void PlaceContinuePopup(engine::Scene& scene, FramePopups& made, MiniGames::Mini
     fill.fillMethod = engine::FillMethod::Radial360;
     fill.fillOrigin = engine::FillOrigin::Top;
     fill.raycastTarget = false;
-    engine::Text& seconds = prefabs::AddLabel(ring, "SecondsLeft", "5", kSecondsBox, glm::vec2(0.0f, 4.0f),
-                                              prefabs::LabelStyle{kSecondsText, kSeconds, kSecondsOutline, 0.2f});
+    engine::Text& seconds =
+        prefabs::AddLabel(ring, "SecondsLeft", "5", kSecondsBox, glm::vec2(0.0f, 4.0f),
+                          {.size = kSecondsText, .color = kSeconds, .outline = kSecondsOutline, .outline_width = 6.0f});
     auto& timer = ring.object().AddComponent<TimerController>();
     timer.timerDuration = ringSeconds;
     timer.initialTimerDuration = ringSeconds;

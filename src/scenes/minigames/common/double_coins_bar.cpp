@@ -28,8 +28,8 @@ constexpr glm::vec2 kBadgeAt{75.0f, 70.0f};
 constexpr int kBurstCoins = 10;
 constexpr float kBurstCoinSize = 80.0f;
 constexpr float kBurstSpeed = 700.0f;
-const engine::Color kNumber = engine::Color::Hex(0xffd23f);
-const engine::Color kNumberOutline = engine::Color::Hex(0x9a5a12);
+const engine::Color kNumber = engine::Color::Hex(0xffc629);
+const engine::Color kNumberOutline = engine::Color::Hex(0x8a4d06);
 }  // namespace
 
 DoubleCoinsController& PlaceDoubleCoinsBar(FramePopups& made, DoubleCoinsController::SceneNameEventPrefix prefix) {
@@ -51,8 +51,9 @@ DoubleCoinsController& PlaceDoubleCoinsBar(FramePopups& made, DoubleCoinsControl
     controller.coinsParticles = burst;
     engine::RectTransform& coin = prefabs::hud::Picture(coins, "Coin", "coin", glm::vec2(kCoinSize), kCoinAt);
     controller.coinVisual = coin.object();
-    engine::Text& number = prefabs::hud::Label(coins, "CoinsEarned", "0", kNumberText, kNumberSize, kNumberAt, kNumber,
-                                               kNumberOutline);
+    engine::Text& number =
+        prefabs::AddLabel(coins, "CoinsEarned", "0", kNumberSize, kNumberAt,
+                          {.size = kNumberText, .color = kNumber, .outline = kNumberOutline, .outline_width = 14.0f});
     controller.coinsEarnedText = number;
     engine::Button& button =
         prefabs::AddRoundButton(holder, "DoubleCoinsButton", "button_green", "icon_video", kButtonSize, kButtonAt);

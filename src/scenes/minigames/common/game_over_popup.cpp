@@ -22,16 +22,17 @@ constexpr glm::vec2 kRetryAt{100.0f, -130.0f};
 constexpr float kHomeSize = 120.0f;
 constexpr glm::vec2 kHomeAt{-110.0f, -135.0f};
 const engine::Color kTint = engine::Color::Hex(0xfff2f6);
-const engine::Color kAmount = engine::Color::Hex(0xffd23f);
-const engine::Color kAmountOutline = engine::Color::Hex(0x9a5a12);
+const engine::Color kAmount = engine::Color::Hex(0xffc629);
+const engine::Color kAmountOutline = engine::Color::Hex(0x8a4d06);
 }  // namespace
 
 void PlaceGameOverPopup(engine::Scene& scene, FramePopups& made, MiniGames::MiniGameFrame& frame) {
     made.gameOverWindow = prefabs::hud::Popup(scene, "GameOverPopup", kFramePopupOrder, "panel_pink", kWindow, kTint);
     engine::RectTransform& window = *made.gameOverWindow.window;
     prefabs::AddPicture(window, "Consolation", "coins_pile", kPileSize, kPileAt);
-    engine::Text& amount = prefabs::AddLabel(window, "ConsolationAmount", "+5", kAmountBox, kAmountAt,
-                                             prefabs::LabelStyle{kAmountText, kAmount, kAmountOutline, 0.2f});
+    engine::Text& amount =
+        prefabs::AddLabel(window, "ConsolationAmount", "+5", kAmountBox, kAmountAt,
+                          {.size = kAmountText, .color = kAmount, .outline = kAmountOutline, .outline_width = 8.0f});
     made.consolation = &amount;
     frame.consolationText = amount;
     engine::Button& retry =

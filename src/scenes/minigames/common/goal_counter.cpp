@@ -48,9 +48,9 @@ GoalUIContainer& PlaceGoalCounter(engine::RectTransform& parent, int index, int 
         prefabs::AddRoundButtonFace(holder, "Amount", "button_purple", "icon_plus", kBadge, kBadgeAt);
     // The badge carries the number, not the plus.
     amount.transform().Find("Icon")->object().SetActive(false);
-    engine::Text& number = prefabs::AddLabel(amount, "Count", "0", glm::vec2(kBadge), glm::vec2(0.0f, 2.0f),
-                                             prefabs::LabelStyle{kAmountText, engine::Color::White(), kAmountOutline,
-                                                                 0.2f});
+    engine::Text& number = prefabs::AddLabel(
+        amount, "Count", "0", glm::vec2(kBadge), glm::vec2(0.0f, 2.0f),
+        {.size = kAmountText, .color = engine::Color::White(), .outline = kAmountOutline, .outline_width = 4.0f});
     engine::RectTransform& check = prefabs::AddPicture(holder, "Checkmark", "icon_yes", glm::vec2(kBadge), kBadgeAt);
     check.object().GetComponent<engine::Image>()->color = kCheckGreen;
     check.object().SetActive(false);
