@@ -9,6 +9,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/hud/popup_panel.hpp"
+#include "shell/scenes/scenes_management.hpp"
 
 namespace {
 
@@ -34,6 +35,27 @@ TEST_F(FrameFlowTest, TheFirstEntryIsCountedOnceWithoutAnInterstitial) {
     EXPECT_EQ(Sent("play_times"), 1);
     EXPECT_EQ(SavedStats::GetStat("frame_check_play_times", 0), 1);
     EXPECT_FALSE(pendingAd) << "entered from elsewhere: no interstitial";
+}
+
+TEST_F(FrameFlowTest, OnlyAReloadOfTheGamesOwnSceneOffersTheInterstitial) {
+    struct Case {
+        const char* cameFrom;
+        bool offered;
+    } cases[] = {{"Match2", true}, {"CatsRoom", false}, {"MainMap", false}};
+    engine::Object& changer = scene().Create("ScenesManagement");
+    auto& scenes = changer.AddComponent<ScenesManagement>();
+    engine().FlushWakes();
+    Frames(1);
+    ASSERT_EQ(ScenesManagement::instance(), &scenes);
+    for (const Case& c : cases) {
+        AdsAnswer(true);
+        events.clear();
+        scenes.previousSceneName = c.cameFrom;
+        Enter();
+        EXPECT_EQ(Sent("start_frame_check"), c.offered ? 1 : 0) << c.cameFrom;
+        EXPECT_EQ(check.frame->phase, Phase::Playing) << "the level starts at once either way";
+    }
+    engine::Destroy(changer);
 }
 
 TEST_F(FrameFlowTest, LevelCompletedIsReportedBelowTwentyThenEveryFifthUpToTwoHundred) {
