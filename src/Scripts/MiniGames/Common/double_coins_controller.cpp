@@ -1,12 +1,11 @@
 #include "Scripts/MiniGames/Common/double_coins_controller.hpp"
 
+#include "Scripts/MiniGames/Common/particle_burst.hpp"
 #include "ads/ad_location.hpp"
 #include "ads/panels/no_ads_panel.hpp"
-#include "ads/panels/panel_ads.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -70,17 +69,13 @@ void DoubleCoinsController::OnWatchAdClicked() {
         AfterAdMethod(true);
         return;
     }
-    const Norvale::PanelAds& ads = Norvale::PanelAds::current();
-    std::string_view keyword = Norvale::AdLocation::KEYWORD_DOUBLE_COINS.keyword();
     engine::Ref<DoubleCoinsController> self(this);
-    if (ads.CanShowAd(keyword) && ads.ShowAd(keyword, [self](bool completed) {
+    // Without an ad the scene's no-ads panel tells the player, and the button stays for a later try.
+    adPending_ =
+        NoAdsPanel::ShowRewardedAd(Norvale::AdLocation::KEYWORD_DOUBLE_COINS.keyword(), [self](bool completed) {
             if (self) self->AfterAdMethod(completed);
-        })) {
-        adPending_ = true;
-        return;
-    }
-    Log::Message("No ads available");
-    if (NoAdsPanel* panel = NoAdsPanel::instance()) panel->OpenPanel();
+        });
+    if (!adPending_) Log::Message("No ads available");
 }
 
 void DoubleCoinsController::AfterAdMethod(bool completed) {
@@ -117,19 +112,9 @@ void DoubleCoinsController::PlayAnimation() {
 
 void DoubleCoinsController::AnimateCoinGain(float duration, float scaleRatio) {
     if (!coinVisual || engine::tween::IsTweening(*coinVisual)) return;
-    if (coinsParticles) {
-        engine::Transform* parent =
-            coinsParticlesContainer ? &coinsParticlesContainer->transform() : coinsParticles->transform().parent();
-        engine::Object& burst = engine::Instantiate(*coinsParticles, parent);
-        burst.SetActive(true);
-        if (auto* system = burst.GetComponent<engine::ParticleSystem>()) {
-            system->Play();
-            engine::Ref<engine::Object> played(&burst);
-            system->stopped.Connect(played, [played] {
-                if (played) engine::Destroy(*played);
-            });
-        }
-    }
+    if (coinsParticles)
+        MiniGames::PlayBurst(*coinsParticles, coinsParticlesContainer ? &coinsParticlesContainer->transform()
+                                                                      : coinsParticles->transform().parent());
     engine::Transform& coin = coinVisual->transform();
     glm::vec3 scale = coin.localScale();
     engine::Ref<engine::Object> visual = coinVisual;

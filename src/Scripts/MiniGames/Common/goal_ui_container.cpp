@@ -1,9 +1,9 @@
 #include "Scripts/MiniGames/Common/goal_ui_container.hpp"
 
-#include "engine/core/engine.hpp"
+#include "Scripts/MiniGames/Common/particle_burst.hpp"
+
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -81,16 +81,7 @@ void GoalUIContainer::GoalCompleted() {
 }
 
 void GoalUIContainer::Burst() {
-    if (!particles) return;
-    engine::Object& burst = engine::Instantiate(*particles, &transform());
-    burst.SetActive(true);
-    auto* system = burst.GetComponent<engine::ParticleSystem>();
-    if (!system) return;
-    system->Play();
-    engine::Ref<engine::Object> played(&burst);
-    system->stopped.Connect(played, [played] {
-        if (played) engine::Destroy(*played);
-    });
+    if (particles) MiniGames::PlayBurst(*particles, &transform());
 }
 
 const engine::Sprite* GoalUIContainer::GetGoalSprite() const {

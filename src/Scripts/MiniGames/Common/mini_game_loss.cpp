@@ -3,7 +3,6 @@
 #include "Scripts/MiniGames/Common/timer_controller.hpp"
 #include "ads/ad_location.hpp"
 #include "ads/panels/no_ads_panel.hpp"
-#include "ads/panels/panel_ads.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/text.hpp"
@@ -42,15 +41,13 @@ void MiniGameFrame::OnWatchAdClicked() {
         AfterAdMethod(true);
         return;
     }
-    const Norvale::PanelAds& ads = Norvale::PanelAds::current();
-    std::string_view keyword = Norvale::AdLocation::KEYWORD_INCREASE_STATUS.keyword();
     engine::Ref<MiniGameFrame> self(this);
-    if (ads.CanShowAd(keyword) && ads.ShowAd(keyword, [self](bool completed) {
+    // Without an ad the scene's no-ads panel tells the player.
+    if (NoAdsPanel::ShowRewardedAd(Norvale::AdLocation::KEYWORD_INCREASE_STATUS.keyword(), [self](bool completed) {
             if (self) self->AfterAdMethod(completed);
         }))
         return;
     Log::Message("No ads available");
-    if (NoAdsPanel* panel = NoAdsPanel::instance()) panel->OpenPanel();
     if (info.gameOverWhenNoAd) {
         GameOver();
         return;
