@@ -28,9 +28,12 @@ void FrameTest::TearDown() {
     EconomyTest::TearDown();
 }
 
-frame_check::FrameCheck& FrameTest::Enter() {
+frame_check::FrameCheck& FrameTest::Enter(std::function<void(frame_check::FrameCheck&)> adjust) {
     engine().RegisterScene(std::string(SceneName(frame_check::kScene)), int(frame_check::kScene),
-                           [this](engine::Scene& scene) { check = frame_check::BuildFrameCheck(scene); });
+                           [this, adjust](engine::Scene& scene) {
+                               check = frame_check::BuildFrameCheck(scene);
+                               if (adjust) adjust(check);
+                           });
     engine().LoadScene(std::string(SceneName(frame_check::kScene)));
     Frames(2);
     return check;

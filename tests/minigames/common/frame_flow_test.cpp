@@ -55,6 +55,15 @@ TEST_F(FrameFlowTest, OnlyAReloadOfTheGamesOwnSceneOffersTheInterstitial) {
         EXPECT_EQ(Sent("start_frame_check"), c.offered ? 1 : 0) << c.cameFrom;
         EXPECT_EQ(check.frame->phase, Phase::Playing) << "the level starts at once either way";
     }
+    // A game that holds still for it goes on once the ad has ended.
+    scenes.previousSceneName = "Match2";
+    Enter([](frame_check::FrameCheck& made) { made.frame->info.pausesForInterstitial = true; });
+    EXPECT_TRUE(check.frame->paused);
+    check.star->onClick.Emit();
+    EXPECT_EQ(check.frame->phase, Phase::Playing) << "no taps behind the ad";
+    ASSERT_TRUE(pendingAd);
+    pendingAd(true);
+    EXPECT_FALSE(check.frame->paused);
     engine::Destroy(changer);
 }
 

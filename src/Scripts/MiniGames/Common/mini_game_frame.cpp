@@ -25,11 +25,14 @@ void MiniGameFrame::Update() {
 
 void MiniGameFrame::StartScene() {
     CountPlay();
-    if (!info.levelsInPlace) {
-        SendPlayTimes();
-        OfferInterstitial(nullptr);
-    }
     BeginLevel();
+    if (info.levelsInPlace) return;
+    SendPlayTimes();
+    engine::Ref<MiniGameFrame> self(this);
+    bool shown = OfferInterstitial([self](bool) {
+        if (self && self->info.pausesForInterstitial) self->HoldForAd(false);
+    });
+    if (shown && info.pausesForInterstitial) HoldForAd(true);
 }
 
 void MiniGameFrame::CountPlay() {
@@ -53,6 +56,12 @@ bool MiniGameFrame::OfferInterstitial(std::function<void(bool)> _onFinished) {
     if (!ads.ShowAd(keyword, std::move(_onFinished))) return false;
     GoogleEventsManager::SendCustomEvent("Ads", "Interstitial", info.interstitialEvent);
     return true;
+}
+
+void MiniGameFrame::HoldForAd(bool _held) {
+    if (paused == _held) return;
+    paused = _held;
+    if (pauseChanged) pauseChanged(_held);
 }
 
 void MiniGameFrame::BeginLevel() {

@@ -37,9 +37,14 @@ struct MiniGameInfo {
     bool levelsInPlace = false;
     // With no ad to show, the continue offer ends in the game over at once (else it stays up).
     bool gameOverWhenNoAd = false;
+    // The game holds still while the interstitial of a further level shows.
+    bool pausesForInterstitial = false;
     // The consolation paid when the game-over screen opens (0: the game pays at another moment).
     int consolation = 5;
 };
+
+// The six games' rows: their labels, stats and events, and how each goes through the flow.
+const MiniGameInfo& MiniGameInfoOf(Scenes _scene);
 
 class MiniGameFrame : public engine::Component {
 public:
@@ -88,6 +93,8 @@ public:
     void SendPlayTimes();
     // The interstitial at "start" when the scene was reloaded for a further level or a retry; true when one shows.
     bool OfferInterstitial(std::function<void(bool)> _onFinished);
+    // Holds the game still while an ad shows, or lets it go on.
+    void HoldForAd(bool _held);
     // A new level or a retried one: playing from a zero play time.
     void BeginLevel();
 
