@@ -107,6 +107,9 @@ void DoubleCoinsController::PlayAnimation() {
         if (shown <= *lastShown) return;
         *lastShown = shown;
         self->AnimateCoinGain(PULSE_DURATION, PULSE_SCALE);
+    }).OnComplete([] {
+        // The wallet was paid without its own count; its counter catches up once the bar has counted.
+        if (PlayerController* wallet = PlayerController::instance()) wallet->ShowMoney();
     });
 }
 

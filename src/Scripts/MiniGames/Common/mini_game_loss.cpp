@@ -86,7 +86,11 @@ void MiniGameFrame::GameOver() {
     phase = Phase::GameOver;
     if (TimerController* timer = Ring()) timer->ResetTimer();
     if (info.consolation > 0)
-        if (PlayerController* wallet = PlayerController::instance()) wallet->IncreaseMoney(info.consolation, false);
+        if (PlayerController* wallet = PlayerController::instance()) {
+            wallet->IncreaseMoney(info.consolation, false);
+            // Paid without the counter's count; the counter shows the new sum behind the game-over screen.
+            wallet->ShowMoney();
+        }
     if (consolationText) consolationText->text = fmt::format("+{}", info.consolation);
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_lost", int(playTime));
     ShowPanel(continuePopup, false);

@@ -1,6 +1,7 @@
 // The win panel's coin bar: the coin and the number won on a golden bar, and the green watch-ad button at its right
 // end that doubles them. Laid out in the bar's own units at half size.
 #include "engine/core/object.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
@@ -48,6 +49,8 @@ DoubleCoinsController& PlaceDoubleCoinsBar(FramePopups& made, DoubleCoinsControl
     engine::Object& burst =
         prefabs::hud::StarBurstTemplate(coins, "CoinsBurst", "coin_small", kBurstCoins, kBurstCoinSize, kBurstSpeed);
     burst.GetComponent<engine::RectTransform>()->anchoredPosition = kCoinAt;
+    // Coins keep their own gold.
+    burst.GetComponent<engine::ParticleSystem>()->startColor = engine::MinMaxColor(engine::Color::White());
     controller.coinsParticles = burst;
     engine::RectTransform& coin = prefabs::hud::Picture(coins, "Coin", "coin", glm::vec2(kCoinSize), kCoinAt);
     controller.coinVisual = coin.object();
