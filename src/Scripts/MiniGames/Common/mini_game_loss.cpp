@@ -91,7 +91,8 @@ void MiniGameFrame::GameOver() {
             // Paid without the counter's count; the counter shows the new sum behind the game-over screen.
             wallet->ShowMoney();
         }
-    if (consolationText) consolationText->text = fmt::format("+{}", info.consolation);
+    // The screen shows what was paid here; a game that pays at another moment writes its own amount.
+    if (consolationText && info.consolation > 0) consolationText->text = fmt::format("+{}", info.consolation);
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_lost", int(playTime));
     ShowPanel(continuePopup, false);
     ShowPanel(gameOverPopup, true);
