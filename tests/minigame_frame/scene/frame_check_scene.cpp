@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
@@ -29,8 +30,8 @@ constexpr float kCloudSize = 150.0f;
 constexpr glm::vec2 kCloudAt{220.0f, -20.0f};
 constexpr glm::vec2 kPetSize{300.0f, 300.0f};
 constexpr glm::vec2 kPetAt{0.0f, -200.0f};
-constexpr glm::vec2 kTurnsBox{160.0f, 70.0f};
-constexpr glm::vec2 kTurnsAt{0.0f, -190.0f};
+constexpr float kBadge = 64.0f;
+constexpr glm::vec2 kBadgeAt{52.0f, 52.0f};
 
 void PlaceSound(engine::Scene& scene) {
     engine::Object& holder = scene.Create("SoundsController");
@@ -72,17 +73,23 @@ void FrameCheckManager::ShowTurns() {
 }
 
 void FrameCheckManager::OnStarTapped() {
-    if (!frame || !frame->InputAllowed()) return;
+    if (!frame || !frame->InputAllowed() || winning_) return;
+    winning_ = true;
     if (goal) {
         goal->SetAmountText(0);
         goal->GoalCompleted();
     }
-    if (!frame->LevelWon(currentLevel, REWARD)) return;
+    engine::tween::DelayedCall(*this, WIN_DELAY, [this] { Win(); });
+}
+
+void FrameCheckManager::Win() {
+    winning_ = false;
+    if (!frame || !frame->LevelWon(currentLevel, REWARD)) return;
     SavedStats::SetStat(LEVEL_STAT, ++currentLevel);
 }
 
 void FrameCheckManager::OnCloudTapped() {
-    if (!frame || !frame->InputAllowed()) return;
+    if (!frame || !frame->InputAllowed() || winning_) return;
     turnsLeft = std::max(0, turnsLeft - 1);
     ShowTurns();
     if (turnsLeft == 0) frame->LevelLost();
@@ -118,10 +125,15 @@ FrameCheck BuildFrameCheck(engine::Scene& scene) {
         scenes::prefabs::AddRoundButton(screen, "Star", "button_yellow", "icon_star", kStarSize, kStarAt);
     engine::Button& cloud =
         scenes::prefabs::AddRoundButton(screen, "Cloud", "button_grey", "icon_close", kCloudSize, kCloudAt);
-    engine::Text& turns = scenes::prefabs::AddLabel(
-        screen, "TurnsLeft", "1", kTurnsBox, kTurnsAt,
-        scenes::prefabs::LabelStyle{56.0f, engine::Color::White(), engine::Color::Hex(0x3d2470), 0.2f});
-    turns.object().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    // The turns left, on a badge at the cloud's shoulder.
+    engine::RectTransform& badge = scenes::prefabs::AddRoundButtonFace(
+        *cloud.object().GetComponent<engine::RectTransform>(), "Turns", "button_purple", "icon_plus", kBadge, kBadgeAt);
+    badge.transform().Find("Icon")->object().SetActive(false);
+    engine::Text& turns = scenes::prefabs::AddLabel(badge, "TurnsLeft", "1", glm::vec2(kBadge), glm::vec2(0.0f, 2.0f),
+                                                    {.size = 40.0f,
+                                                     .color = engine::Color::White(),
+                                                     .outline = engine::Color::Hex(0x3d2470),
+                                                     .outline_width = 4.0f});
     GoalUIContainer& goal = scenes::minigames::PlaceGoalCounter(screen, 0, 1);
 
     engine::RectTransform& petSpot = engine::CreateElement(screen, "Pet", kPetSize, kPetAt);

@@ -24,6 +24,8 @@ public:
     static constexpr int TURNS = 1;
     static constexpr int EXTRA_TURNS = 1;
     static constexpr const char* LEVEL_STAT = "frame_check_level";
+    // The done goal celebrates before the win pop-up opens, as a real game's last move plays out.
+    static constexpr float WIN_DELAY = 0.8f;
 
     engine::Ref<GoalUIContainer> goal;
     engine::Ref<engine::Text> turnsText;
@@ -37,6 +39,9 @@ public:
 
 private:
     void StartLevel();
+    void Win();
+
+    bool winning_ = false;
     void ShowTurns();
 };
 

@@ -185,6 +185,7 @@ TEST_F(FrameFlowTest, PauseStopsTapsAndPlayTimeUntilResumed) {
     Run(1.0);
     EXPECT_GT(check.frame->playTime, played);
     check.star->onClick.Emit();
+    Run(1.0);
     EXPECT_EQ(check.frame->phase, Phase::Won);
     // No pause over a finished level.
     check.popups.pauseButton->onClick.Emit();
