@@ -180,7 +180,7 @@ Tuning ReadTuning(const std::filesystem::path& file, const RawTuning& raw) {
     Positive(file, tuning.bigBallDuration, "tuning.bigBallDuration");
     Positive(file, tuning.levelScaleModifier, "tuning.levelScaleModifier");
     Positive(file, tuning.ballScaleModifier, "tuning.ballScaleModifier");
-    Positive(file, tuning.sensitivity, "tuning.sensitivity");
+    if (tuning.sensitivity == 0) Fail(file, "tuning.sensitivity must not be 0");
     Positive(file, float(tuning.pointsAmount), "tuning.pointsAmount");
     Positive(file, tuning.pointsSpacing, "tuning.pointsSpacing");
     Positive(file, tuning.pointsSize, "tuning.pointsSize");
