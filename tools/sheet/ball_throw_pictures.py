@@ -260,10 +260,11 @@ def flower():
 
 
 def basket():
-    s = Svg(220, 110)
-    weave = ''.join(f'<path d="M0,{y} H220" stroke="#b5763a" stroke-width="3" opacity="0.55"/>' for y in (30, 52, 74))
-    left = 'M6,10 L40,10 L70,100 L44,100 Z'
-    right = 'M214,10 L180,10 L150,100 L176,100 Z'
+    # Two walls that meet nothing at the bottom, with pointed tops, so that a ball never comes to rest on them.
+    s = Svg(260, 110)
+    weave = ''.join(f'<path d="M0,{y} H260" stroke="#b5763a" stroke-width="3" opacity="0.55"/>' for y in (34, 56, 78))
+    left = 'M20,2 L38,16 L66,104 L42,104 L4,16 Z'
+    right = 'M240,2 L222,16 L194,104 L218,104 L256,16 Z'
     filled(s, left, '#e0a460', extra=weave, width=4)
     filled(s, right, '#e0a460', extra=weave, width=4)
     save('basket', s)

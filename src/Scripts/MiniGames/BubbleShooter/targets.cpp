@@ -17,7 +17,7 @@ namespace MiniGames::BubbleShooter {
 void Target::Start() {
     if (LevelManager* manager = LevelManager::instance())
         if (const GoalInfo* goal = manager->GetGoalInfo(goalIndex)) TakeGoal(goal->goal);
-    tweenAnimator = object().GetComponent<TweenAnimator>();
+    if (!tweenAnimator) tweenAnimator = object().GetComponent<TweenAnimator>();
     col = object().GetComponent<engine::CircleCollider2D>();
 }
 
@@ -49,7 +49,7 @@ void Target::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void IndestructibleTarget::Start() {
-    tweenAnimator = object().GetComponent<TweenAnimator>();
+    if (!tweenAnimator) tweenAnimator = object().GetComponent<TweenAnimator>();
 }
 
 void IndestructibleTarget::OnCollisionEnter2D(const engine::Collision2D&) {
@@ -59,7 +59,7 @@ void IndestructibleTarget::OnCollisionEnter2D(const engine::Collision2D&) {
 }
 
 void AnimateOnCollision::Start() {
-    tweenAnimator = object().GetComponent<TweenAnimator>();
+    if (!tweenAnimator) tweenAnimator = object().GetComponent<TweenAnimator>();
 }
 
 void AnimateOnCollision::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -4,7 +4,6 @@
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 #include <glm/gtc/constants.hpp>
@@ -19,14 +18,21 @@ void TrajectoryPoint::Awake() {
 }
 
 int TrajectoryPoint::GetCollisionPoints() const {
-    return col ? col->touchingCount() : 0;
+    if (!col || !col->enabled()) return 0;
+    // What a ball would meet here: every collider under the dot's circle but the dots' own and the balls'.
+    std::uint32_t mask = engine::Physics2D::kAllLayers & ~(1u << object().layer()) & ~(1u << ignoredLayer);
+    glm::vec3 scale = transform().lossyScale();
+    return int(engine::Physics2D::OverlapCircleAll(glm::vec2(transform().position()), col->radius() * scale.x, mask)
+                   .size());
 }
 
 void TrajectoryPoint::PointTowards(const engine::Transform& target) {
     glm::vec3 toward = target.position() - transform().position();
     if (toward.x == 0 && toward.y == 0) return;
     // The dot turns about z only, its up hint towards the target.
-    glm::vec2 up = glm::normalize(glm::vec2(forwardVector.x, forwardVector.y));
+    // The hint's turn in the plane; a hint along z alone turns nothing.
+    glm::vec2 up(forwardVector.x, forwardVector.y);
+    if (up == glm::vec2(0.0f)) up = {0.0f, 1.0f};
     float angle = std::atan2(toward.y, toward.x) - std::atan2(up.y, up.x);
     transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, glm::degrees(angle)));
 }
@@ -69,8 +75,6 @@ void Trajectory::UpdateDots(glm::vec2 ballPos, float ballGravityScale, glm::vec2
                ballPos.y + timeStamp * force.y - 0.5f * gravity * ballGravityScale * timeStamp * timeStamp};
         point->transform().SetPosition(glm::vec3(pos, 0.0f));
         point->transform().SetLocalScale(pointsSize);
-        // Sensors of a resting body would stop noticing what they are moved onto.
-        if (auto* body = point->object().GetComponent<engine::Rigidbody2D>()) body->WakeUp();
         timeStamp += pointsSpacing;
         if (point->GetCollisionPoints() > 0) {
             stop = i;

@@ -19,11 +19,14 @@ namespace MiniGames::BubbleShooter {
 
 class TrajectoryPoint : public engine::Component {
 public:
-    glm::vec3 forwardVector{0.0f, 0.0f, 1.0f};
+    glm::vec3 forwardVector{0.0f, 1.0f, 0.0f};
+    // Besides the dots' own layer, the layer whose colliders a dot does not count (the balls').
+    int ignoredLayer = 0;
     engine::Ref<engine::CircleCollider2D> col;
     engine::Ref<engine::SpriteRenderer> sr;
 
     void Awake() override;
+    // The colliders under the dot's circle where it stands now.
     int GetCollisionPoints() const;
     void PointTowards(const engine::Transform& target);
     void Enable();
