@@ -26,5 +26,10 @@ int main(int argc, char** argv) {
     game.set = [](const std::string& kind, const std::string& key, double value) {
         return scenes::SetGameValue(kind, key, value);
     };
+    game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {
+        std::optional<scenes::GameMove> move = scenes::NextGameMove(name);
+        if (!move) return std::nullopt;
+        return playtest::Game::BotMove{move->from, move->dragPixels};
+    };
     return playtest::Main(argc, argv, std::move(game));
 }

@@ -70,6 +70,8 @@ void BuildBubbleShooterScene(engine::Scene& scene) {
     PlaceCamera(scene);
     engine::Physics2D::IgnoreLayerCollision(kDotLayer, kDotLayer);
     engine::Physics2D::IgnoreLayerCollision(kDotLayer, kBallLayer);
+    // Balls pass through each other: the next ball in the hand never knocks the one just thrown.
+    engine::Physics2D::IgnoreLayerCollision(kBallLayer, kBallLayer);
 
     // The manager first: its frame step reads a release before the aim does.
     engine::Object& holder = scene.Create("BubbleShooterManager");
