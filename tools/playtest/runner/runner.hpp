@@ -44,6 +44,13 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
+    // A game's player: its next move in the named game, or none while it has nothing to do. A move is a press at
+    // `from`, a sideways drag by `dragPixels` and a tap at `from`.
+    struct BotMove {
+        glm::vec2 from{0.0f};
+        float dragPixels = 0;
+    };
+    std::function<std::optional<BotMove>(const std::string& game)> botMove;
 };
 
 class StepFailed : public std::runtime_error {
@@ -88,6 +95,7 @@ private:
     void Shot(const std::string& file);
     void Monkey(double seconds);
     void Bench(double seconds);
+    void Bot(const std::string& game, double seconds);
     [[noreturn]] void Relaunch();
 
     bool Holds(const Condition& condition) const;
