@@ -31,7 +31,8 @@ constexpr float kGiveUpBelow = -8.0f;
 // Where the bot presses: right of the pet and below the goals, away from every button.
 constexpr glm::vec2 kPressAt{0.55f, 0.62f};
 
-enum class Meets { Nothing, WantedFruit, Other };
+// What a throw meets first: a fruit still wanted, another fruit (popping it clears the way), anything else.
+enum class Meets { Nothing, WantedFruit, OtherFruit, Other };
 
 struct Flight {
     Meets meets = Meets::Nothing;
@@ -69,7 +70,9 @@ Flight Fly(const LevelManager& manager, const AimController& aim, float angle) {
         if (!met) continue;
         flight.first = met;
         const Target* fruit = met->object().GetComponent<Target>();
-        flight.meets = fruit && Wanted(manager, *fruit) ? Meets::WantedFruit : Meets::Other;
+        flight.meets = !fruit || fruit->GetHit() ? Meets::Other
+                       : Wanted(manager, *fruit)   ? Meets::WantedFruit
+                                                   : Meets::OtherFruit;
         break;
     }
     return flight;
@@ -86,12 +89,14 @@ std::optional<float> ChooseHandAngle(bool miss) {
     float runStart = 0;
     int runLength = 0;
     const engine::Collider2D* runFruit = nullptr;
+    std::optional<float> otherFruit;
     std::optional<float> anyOther;
     std::optional<float> nothing;
     for (float angle = aim->rotationRange.x; angle <= aim->rotationRange.y; angle += kAngleStep) {
         Flight flight = Fly(*manager, *aim, angle);
         if (flight.meets == Meets::Nothing && !nothing) nothing = angle;
         if (flight.meets == Meets::Other && !anyOther) anyOther = angle;
+        if (flight.meets == Meets::OtherFruit && !otherFruit) otherFruit = angle;
         bool continues = flight.meets == Meets::WantedFruit && flight.first == runFruit;
         if (!continues) {
             runFruit = flight.meets == Meets::WantedFruit ? flight.first : nullptr;
@@ -107,6 +112,7 @@ std::optional<float> ChooseHandAngle(bool miss) {
     }
     if (miss) return nothing;
     if (bestLength > 0) return bestStart + float(bestLength - 1) * kAngleStep * 0.5f;
+    if (otherFruit) return otherFruit;
     return anyOther ? anyOther : nothing;
 }
 
