@@ -1,5 +1,6 @@
-// The `bot` step: the game's own player makes its moves through the real pointer for a while, a drag to aim and a
-// tap to act, waiting while it has nothing to do.
+// The `bot` step: the game's own player makes its moves through the real pointer, a drag to aim and a tap to act,
+// for at most the given time; it waits while it has nothing to do, and stops once it has moved and then found nothing
+// more to do for a second.
 #include "playtest/runner/runner.hpp"
 
 #include "engine/input/input.hpp"
@@ -15,6 +16,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr float kDragStep = 6.0f;
 constexpr float kShortestDrag = 3.0f;
 constexpr double kIdleSeconds = 0.25;
+// Once it has moved, the player stops after this long with nothing to do (the level has ended or waits for an answer).
+constexpr double kDoneAfterIdle = 1.0;
 // After a tap, time for what it started to play out.
 constexpr double kSettleSeconds = 0.6;
 constexpr int kHoldFrames = 2;
@@ -23,13 +26,18 @@ constexpr int kHoldFrames = 2;
 void Runner::Bot(const std::string& game, double seconds) {
     if (!game_.botMove) throw StepFailed("the game has no player of its own");
     double played = 0;
-    while (played < seconds) {
+    double idle = 0;
+    bool moved = false;
+    while (played < seconds && !(moved && idle >= kDoneAfterIdle)) {
         std::optional<Game::BotMove> move = game_.botMove(game);
         if (!move) {
             Play(kIdleSeconds);
             played += kIdleSeconds;
+            idle += kIdleSeconds;
             continue;
         }
+        moved = true;
+        idle = 0;
         pointer_ = move->from;
         int frames = 0;
         if (std::abs(move->dragPixels) >= kShortestDrag) {
