@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -36,10 +37,15 @@ constexpr glm::vec2 kCaptionAt{270.0f, -72.0f};
 constexpr float kBallIcon = 64.0f;
 constexpr glm::vec2 kBallsAt{110.0f, -180.0f};
 constexpr float kHintHand = 110.0f;
+constexpr glm::vec2 kBrushFromPet{130.0f, 150.0f};
+constexpr float kBrushSlide = 180.0f;
+// The interface is laid out for a screen this many units high.
+constexpr float kReferenceHeight = 720.0f;
 constexpr float kLostSlot = 76.0f;
 constexpr float kLostStep = 92.0f;
 constexpr glm::vec2 kLostRowAt{0.0f, 262.0f};
 constexpr glm::vec2 kLostRowSize{320.0f, 104.0f};
+constexpr float kLostMargin = 40.0f;
 const engine::Color kOutline = engine::Color::Hex(0x3d2470);
 const engine::Color kCheckGreen = engine::Color::Hex(0x34b45a);
 const engine::Color kCaptionText = engine::Color::Hex(0x6a3fc0);
@@ -136,11 +142,33 @@ void PlaceCaption(engine::RectTransform& screen, LevelManager& manager) {
         prefabs::AddLabel(balls, "BallsLeftText", "0", {100.0f, 70.0f}, {30.0f, 0.0f}, Bold(52.0f));
 }
 
+// Keeps its element beside a world object, wherever the screen's shape puts that object.
+class BesideInWorld : public engine::Component {
+public:
+    engine::Ref<engine::Object> target;
+    glm::vec2 offset{0.0f};
+
+    void LateUpdate() override {
+        engine::Camera* camera = engine::Camera::main();
+        auto* element = object().GetComponent<engine::RectTransform>();
+        if (!camera || !target || !element) return;
+        glm::vec3 screen = camera->WorldToScreenPoint(target->transform().position());
+        float scale = engine::Screen::height() > 0 ? kReferenceHeight / float(engine::Screen::height()) : 1.0f;
+        element->anchoredPosition = glm::vec2(screen.x, float(engine::Screen::height()) - screen.y) * scale + offset;
+    }
+};
+
 engine::Object& PlaceHintHand(engine::RectTransform& screen, std::string name, glm::vec2 anchor, glm::vec2 at,
-                              TweenData motion) {
-    engine::RectTransform& hand = prefabs::AddPicture(screen, std::move(name), "hint_hand", glm::vec2(kHintHand), at);
-    hand.SetAnchors(anchor, anchor);
-    hand.anchoredPosition = at;
+                              TweenData motion, engine::Object* beside = nullptr) {
+    engine::RectTransform& holder = engine::CreateElement(screen, name + "Holder", glm::vec2(kHintHand));
+    holder.SetAnchors(anchor, anchor);
+    holder.anchoredPosition = at;
+    if (beside) {
+        auto& follow = holder.object().AddComponent<BesideInWorld>();
+        follow.target = engine::Ref<engine::Object>(beside);
+        follow.offset = at;
+    }
+    engine::RectTransform& hand = prefabs::AddPicture(holder, std::move(name), "hint_hand", glm::vec2(kHintHand), {});
     ImageOf(hand);
     auto& animator = hand.object().AddComponent<TweenAnimator>();
     motion.performOnEnable = true;
@@ -151,13 +179,14 @@ engine::Object& PlaceHintHand(engine::RectTransform& screen, std::string name, g
 }
 
 void PlaceHints(engine::RectTransform& screen, LevelManager& manager, AimController& aim) {
+    // The drag hint slides sideways beside the pet.
     TweenData slide;
     slide.move = true;
-    slide.position = {430.0f, 170.0f, 0.0f};
+    slide.position = {kBrushSlide, 0.0f, 0.0f};
     slide.duration = 1.2f;
     slide.easeType = engine::Ease::InOutQuad;
     aim.hintHandBrush = engine::Ref<engine::Object>(
-        &PlaceHintHand(screen, "HintHandBrush", {0.0f, 0.0f}, {250.0f, 170.0f}, slide));
+        &PlaceHintHand(screen, "HintHandBrush", {0.0f, 0.0f}, kBrushFromPet, slide, &aim.object()));
     TweenData tap = Step(glm::vec3(0.8f), 0.5f, engine::Ease::InOutQuad);
     manager.hintHandTap =
         engine::Ref<engine::Object>(&PlaceHintHand(screen, "HintHandTap", {0.5f, 0.5f}, {-60.0f, -60.0f}, tap));
@@ -174,6 +203,18 @@ void PlaceLostGoals(minigames::FramePopups& popups, LevelManager& manager) {
         manager.goalsThumbnailsLost.emplace_back(&ImageOf(icon));
         manager.goalsAmountsTextsLost.emplace_back(&count);
     }
+    // The row fits the goals of each level.
+    engine::Ref<LevelManager> owner(&manager);
+    engine::Ref<engine::RectTransform> panel(&row);
+    manager.levelStarted.Connect(owner, [owner, panel] {
+        if (!owner || !owner->currentLevel || !panel) return;
+        int shown = std::min(int(owner->currentLevel->GetGoals().size()), kGoalSlots);
+        panel->sizeDelta.x = float(shown) * kLostStep + kLostMargin;
+        for (int i = 0; i < shown; ++i)
+            if (auto* icon = owner->goalsThumbnailsLost[std::size_t(i)].get())
+                icon->object().GetComponent<engine::RectTransform>()->anchoredPosition = {
+                    (float(i) - float(shown - 1) * 0.5f) * kLostStep, 4.0f};
+    });
 }
 
 void PlaceLevelJump(engine::RectTransform& screen) {
