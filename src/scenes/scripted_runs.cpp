@@ -3,9 +3,9 @@
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
-#include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 
 #include <functional>

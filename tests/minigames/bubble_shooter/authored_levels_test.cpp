@@ -1,9 +1,9 @@
 // Every authored ball-throw level is won by the game's own player within its balls, and no layout ever keeps a
 // ball: thrown at every angle of the arm, each ball falls out of the picture.
 #include "Scripts/MiniGames/BubbleShooter/aim_controller.hpp"
+#include "Scripts/MiniGames/BubbleShooter/ball.hpp"
 #include "Scripts/MiniGames/BubbleShooter/level.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
-#include "Scripts/MiniGames/BubbleShooter/ball.hpp"
 #include "engine/core/transform.hpp"
 #include "minigames/bubble_shooter/bubble_fixture.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
@@ -19,7 +19,8 @@ protected:
     // Plays the levels from `first` up to (not including) `last` with the game's own player.
     void PlayLevels(std::size_t first, std::size_t last) {
         const std::vector<Level>& levels = PackagedContent().levels;
-        for (std::size_t index = first; index < std::min(last, levels.size()); ++index) PlayLevel(index);
+        for (std::size_t index = first; index < std::min(last, levels.size()); ++index)
+            PlayLevel(index);
     }
     void PlayLevel(std::size_t index) {
         LevelManager& game = Enter(int(index));
@@ -29,7 +30,8 @@ protected:
             ASSERT_TRUE(angle) << "level " << index + 1;
             if (!ThrowAt(*angle)) break;
             // The next ball goes once this one has fallen out of sight.
-            for (double waited = 0; waited < kLongestFlight && InSight(game); waited += kFrame) Frames(1);
+            for (double waited = 0; waited < kLongestFlight && InSight(game); waited += kFrame)
+                Frames(1);
         }
         Settle();
         EXPECT_EQ(game.frame->phase, Phase::Won) << "level " << index + 1 << " with " << FruitLeft() << " fruit left";
@@ -60,7 +62,8 @@ TEST_F(AuthoredLevels, NoLayoutKeepsABall) {
         if (!seen.insert(levels[index].layout.name).second) continue;
         LevelManager& game = Enter(int(index));
         // The level cannot end while the balls fly: its goals are out of reach and the balls never run out.
-        for (auto& goal : game.goalsList) goal.second = 1000;
+        for (auto& goal : game.goalsList)
+            goal.second = 1000;
         const glm::vec2 range = aim().rotationRange;
         for (float angle = range.x; angle <= range.y; angle += kAngleStep) {
             game.ballsLeft = 100;

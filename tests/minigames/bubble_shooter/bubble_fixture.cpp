@@ -56,7 +56,8 @@ AimController& BubbleTest::aim() {
 }
 
 bool BubbleTest::ThrowAt(float handAngle) {
-    for (int frame = 0; frame < 120 && !manager().CanThrowNow(); ++frame) Frames(1);
+    for (int frame = 0; frame < 120 && !manager().CanThrowNow(); ++frame)
+        Frames(1);
     if (!manager().CanThrowNow()) return false;
     scenes::bubble_shooter::SetHandAngle(handAngle);
     Frames(1);

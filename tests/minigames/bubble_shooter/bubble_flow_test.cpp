@@ -121,7 +121,8 @@ TEST_F(BubbleFlow, TheWinWaitsForTheLastBallInFlight) {
     game.goalsList.begin()->second = 1;
     ASSERT_TRUE(ThrowAt(MissAngle()));
     ASSERT_TRUE(ThrowAt(HitAngle()));
-    for (int frame = 0; frame < 600 && !game.goalComplete; ++frame) Frames(1);
+    for (int frame = 0; frame < 600 && !game.goalComplete; ++frame)
+        Frames(1);
     ASSERT_TRUE(game.goalComplete);
     if (!game.activeBalls.empty()) {
         EXPECT_EQ(Frame().phase, Phase::Playing);
@@ -223,19 +224,22 @@ TEST_F(BubbleFlow, FiveFruitInOneThrowEarnTheBigBallOnlyWhereTheLevelAllowsIt) {
         engine().FindFirst<Target>()->OnCollisionEnter2D(engine::Collision2D{});
         ASSERT_TRUE(ThrowAt(MissAngle()));
         ASSERT_FALSE(game.activeBalls.empty());
-        for (int i = 0; i < Ball::POWER_UP_COMBO; ++i) game.activeBalls.front()->IncreaseCombo();
+        for (int i = 0; i < Ball::POWER_UP_COMBO; ++i)
+            game.activeBalls.front()->IncreaseCombo();
         Settle();
         PowerUpSpawner& spawner = *PowerUpSpawner::instance();
         EXPECT_EQ(spawner.placed() != nullptr, c.allowed) << "level " << c.level + 1;
         EXPECT_EQ(PowerUpSpawner::spawned, c.allowed);
     }
     // A pick-up left lying for three throws keeps the spawner from placing another.
-    for (int i = 0; i < PowerUpSpawner::THROWS_TO_RE_ARM; ++i) ThrowAt(MissAngle());
+    for (int i = 0; i < PowerUpSpawner::THROWS_TO_RE_ARM; ++i)
+        ThrowAt(MissAngle());
     EXPECT_TRUE(PowerUpSpawner::spawned);
     // Taken in time, the spawner re-arms on the third throw.
     PowerUpSpawner::powerUpActive = false;
     PowerUpSpawner::ballsToShootLeft = PowerUpSpawner::THROWS_TO_RE_ARM;
-    for (int i = 0; i < PowerUpSpawner::THROWS_TO_RE_ARM; ++i) ThrowAt(MissAngle());
+    for (int i = 0; i < PowerUpSpawner::THROWS_TO_RE_ARM; ++i)
+        ThrowAt(MissAngle());
     EXPECT_FALSE(PowerUpSpawner::spawned);
 }
 

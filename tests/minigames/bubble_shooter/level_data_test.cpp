@@ -18,7 +18,9 @@ std::vector<Level> Entries(const std::string& difficulties) {
     std::vector<Level> levels;
     for (char d : difficulties) {
         Level level;
-        level.difficulty = d == 'E' ? Level::Difficulty::Easy : d == 'M' ? Level::Difficulty::Medium : Level::Difficulty::Hard;
+        level.difficulty = d == 'E'   ? Level::Difficulty::Easy
+                           : d == 'M' ? Level::Difficulty::Medium
+                                      : Level::Difficulty::Hard;
         levels.push_back(level);
     }
     return levels;
@@ -57,7 +59,8 @@ protected:
 TEST(BubbleLevels, PastTheEndAnEntryOfTheSameDifficultyAtOrAfterTheStartIsReplayed) {
     std::vector<Level> levels = Entries("EEEMMMMHHH");
     const std::pair<int, int> cases[] = {{10, 1}, {11, 2}, {12, 2}, {13, 4}, {17, 8}, {20, 2}, {3, 3}};
-    for (auto [saved, index] : cases) EXPECT_EQ(GetLevelIndex(levels, saved), index) << "saved level " << saved;
+    for (auto [saved, index] : cases)
+        EXPECT_EQ(GetLevelIndex(levels, saved), index) << "saved level " << saved;
 }
 
 TEST(BubbleLevels, TheRewardIsTheBallsLeftAndTheDifficultysBonus) {
@@ -71,14 +74,16 @@ TEST(BubbleLevels, TheLevelJumpReadsWholeNumbersCountedFromOne) {
     EXPECT_EQ(LevelSpawnButton::LevelForText("1"), 0);
     EXPECT_EQ(LevelSpawnButton::LevelForText("0"), 0);
     EXPECT_EQ(LevelSpawnButton::LevelForText("-3"), 0);
-    for (const char* text : {"", "abc", "5x", " 5"}) EXPECT_FALSE(LevelSpawnButton::LevelForText(text)) << text;
+    for (const char* text : {"", "abc", "5x", " 5"})
+        EXPECT_FALSE(LevelSpawnButton::LevelForText(text)) << text;
 }
 
 TEST_F(BubbleContent, ThePackagedLevelsRiseFromEasyToHardWithDistinctGoals) {
     const MiniGames::BubbleShooter::Content& content = PackagedContent();
     ASSERT_GE(content.levels.size(), 15u);
     EXPECT_EQ(content.fruits.size(), std::size_t(kTargetTypeCount));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(content.levels[std::size_t(i)].difficulty, Level::Difficulty::Easy);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(content.levels[std::size_t(i)].difficulty, Level::Difficulty::Easy);
     EXPECT_EQ(content.levels.back().difficulty, Level::Difficulty::Hard);
     std::set<std::string> layouts;
     for (std::size_t i = 0; i < content.levels.size(); ++i) {
@@ -87,7 +92,8 @@ TEST_F(BubbleContent, ThePackagedLevelsRiseFromEasyToHardWithDistinctGoals) {
             EXPECT_GE(int(level.difficulty), int(content.levels[i - 1].difficulty)) << "level " << i + 1;
         }
         std::set<TargetType> kinds;
-        for (const GoalInfo& goal : level.goals) EXPECT_TRUE(kinds.insert(goal.goal.targetType).second);
+        for (const GoalInfo& goal : level.goals)
+            EXPECT_TRUE(kinds.insert(goal.goal.targetType).second);
         layouts.insert(level.layout.name);
     }
     EXPECT_GE(layouts.size(), 10u);

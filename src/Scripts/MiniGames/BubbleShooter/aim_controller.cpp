@@ -47,8 +47,8 @@ void AimController::OnAim() {
 
 void AimController::SetEulerAngles() {
     if (!aimBone || !hand) return;
-    float angle = ExtensionMethods::Remap(aimBone->transform().localPosition().x, aimRange.x, aimRange.y, rotationRange.x,
-                                          rotationRange.y);
+    float angle = ExtensionMethods::Remap(aimBone->transform().localPosition().x, aimRange.x, aimRange.y,
+                                          rotationRange.x, rotationRange.y);
     angle = std::clamp(angle, rotationRange.x, rotationRange.y);
     hand->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, angle));
 }

@@ -8,7 +8,7 @@
 namespace MiniGames::BubbleShooter {
 namespace {
 constexpr std::array<std::string_view, kTargetTypeCount> kTypeNames = {
-    "Watermelon", "Strawberry", "Kiwi", "PassionFruit", "DragonFruit", "Coconut",
+    "Watermelon", "Strawberry",  "Kiwi", "PassionFruit", "DragonFruit", "Coconut",
     "Peach",      "Pomegranate", "Plum", "Avocado",      "Mangosteen"};
 constexpr std::array<std::string_view, 3> kDifficultyNames = {"Easy", "Medium", "Hard"};
 // Passes over the list before the search gives up.

@@ -96,15 +96,14 @@ struct RawTuning {
         using T = RawTuning;
         return engine::io::Fields(
             Field("gravityScale", &T::gravityScale), Field("throwForce", &T::throwForce),
-            Field("maxVelocity", &T::maxVelocity), Field("ballRadius", &T::ballRadius),
-            Field("ballMass", &T::ballMass), Field("ballBounciness", &T::ballBounciness),
-            Field("ballFriction", &T::ballFriction), Field("bigBallBounciness", &T::bigBallBounciness),
-            Field("bigBallScaleModifier", &T::bigBallScaleModifier), Field("bigBallDuration", &T::bigBallDuration),
-            Field("levelScaleModifier", &T::levelScaleModifier), Field("ballScaleModifier", &T::ballScaleModifier),
-            Field("aimRange", &T::aimRange), Field("rotationRange", &T::rotationRange),
-            Field("sensitivity", &T::sensitivity), Field("pointsAmount", &T::pointsAmount),
-            Field("pointsSpacing", &T::pointsSpacing), Field("pointsSize", &T::pointsSize),
-            Field("scoreCountDuration", &T::scoreCountDuration));
+            Field("maxVelocity", &T::maxVelocity), Field("ballRadius", &T::ballRadius), Field("ballMass", &T::ballMass),
+            Field("ballBounciness", &T::ballBounciness), Field("ballFriction", &T::ballFriction),
+            Field("bigBallBounciness", &T::bigBallBounciness), Field("bigBallScaleModifier", &T::bigBallScaleModifier),
+            Field("bigBallDuration", &T::bigBallDuration), Field("levelScaleModifier", &T::levelScaleModifier),
+            Field("ballScaleModifier", &T::ballScaleModifier), Field("aimRange", &T::aimRange),
+            Field("rotationRange", &T::rotationRange), Field("sensitivity", &T::sensitivity),
+            Field("pointsAmount", &T::pointsAmount), Field("pointsSpacing", &T::pointsSpacing),
+            Field("pointsSize", &T::pointsSize), Field("scoreCountDuration", &T::scoreCountDuration));
     }
     float gravityScale = Tuning{}.gravityScale;
     float throwForce = Tuning{}.throwForce;
@@ -309,7 +308,8 @@ Content LoadContent(const std::filesystem::path& folder) {
             }
         if (!found) Fail(file, fmt::format("{}.layout {} is not among the layouts", where, entry.layout));
         bool known = false;
-        for (const std::string& background : raw.backgrounds) known = known || background == entry.background;
+        for (const std::string& background : raw.backgrounds)
+            known = known || background == entry.background;
         if (!known) Fail(file, fmt::format("{}.background {} is not among the backgrounds", where, entry.background));
         level.background = entry.background;
         level.difficulty = ReadDifficulty(file, entry.difficulty, where);
@@ -319,7 +319,8 @@ Content LoadContent(const std::filesystem::path& folder) {
             std::string at = fmt::format("{}.goals[{}]", where, g);
             std::optional<TargetType> type = TargetTypeByName(entry.goals[g].fruit);
             if (!type) Fail(file, fmt::format("{}.fruit \"{}\" is no fruit kind", at, entry.goals[g].fruit));
-            if (!kinds.insert(*type).second) Fail(file, fmt::format("{}.fruit {} is a goal twice", at, entry.goals[g].fruit));
+            if (!kinds.insert(*type).second)
+                Fail(file, fmt::format("{}.fruit {} is a goal twice", at, entry.goals[g].fruit));
             if (entry.goals[g].amount <= 0) Fail(file, at + ".amount must be above 0");
             for (const Goal& fruit : content.fruits)
                 if (fruit.targetType == *type) level.goals.push_back({fruit, entry.goals[g].amount});

@@ -138,7 +138,8 @@ void LevelManager::ThrowHeldBall() {
     if (hintHandTap) hintHandTap->SetActive(false);
     canThrow = false;
     if (animationsController) {
-        std::string name = THROW_ANIMATION + std::to_string(kThrowVariantFirst + engine::random::Range(0, kThrowVariants));
+        std::string name =
+            THROW_ANIMATION + std::to_string(kThrowVariantFirst + engine::random::Range(0, kThrowVariants));
         engine::Ref<AnimationsController> pet = animationsController;
         animationsController->SetAnimation(name, 0).SetOnComplete([pet](engine::TrackEntry&) {
             if (pet) pet->SetAnimation(AIM_ANIMATION, 0).SetLoop(true);

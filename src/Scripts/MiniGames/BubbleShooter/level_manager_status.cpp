@@ -45,7 +45,8 @@ void LevelManager::PrepareGoals() {
     goalsList.clear();
     if (!currentLevel) return;
     const std::vector<GoalInfo>& goals = currentLevel->GetGoals();
-    for (const GoalInfo& goal : goals) goalsList[goal.goal.targetType] = goal.amount;
+    for (const GoalInfo& goal : goals)
+        goalsList[goal.goal.targetType] = goal.amount;
     for (std::size_t slot = goals.size(); slot < goalsThumbnails.size(); ++slot) {
         if (engine::Image* icon = Slot(goalsThumbnails, slot)) icon->object().SetActive(false);
         if (engine::Image* icon = Slot(goalsThumbnailsLost, slot)) icon->object().SetActive(false);
@@ -181,7 +182,8 @@ void LevelManager::CountUpReward() {
 
 void LevelManager::AnimateCoinGain(float duration, float scaleRatio) {
     if (!coinVisual || engine::tween::IsTweening(*coinVisual)) return;
-    if (coinsParticles) PlayBurst(*coinsParticles, coinsParticlesContainer ? &coinsParticlesContainer->transform() : nullptr);
+    if (coinsParticles)
+        PlayBurst(*coinsParticles, coinsParticlesContainer ? &coinsParticlesContainer->transform() : nullptr);
     glm::vec3 scale = coinVisual->transform().localScale();
     engine::Ref<engine::Object> coin = coinVisual;
     engine::tween::Scale(coinVisual->transform(), scale * scaleRatio, duration * 0.5f)

@@ -8,7 +8,6 @@
 
 namespace MiniGames::BubbleShooter {
 
-
 std::optional<int> LevelSpawnButton::LevelForText(std::string_view text) {
     int number = 0;
     const char* end = text.data() + text.size();

@@ -22,7 +22,8 @@ void PowerUpSpawner::Start() {
 
 void PowerUpSpawner::CollectTargets() {
     targets.clear();
-    for (Target* target : engine::Engine::Current().FindAll<Target>()) targets.emplace_back(target);
+    for (Target* target : engine::Engine::Current().FindAll<Target>())
+        targets.emplace_back(target);
     SetSpawnPositions();
 }
 

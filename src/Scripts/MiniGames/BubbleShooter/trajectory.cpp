@@ -22,8 +22,8 @@ int TrajectoryPoint::GetCollisionPoints() const {
     // What a ball would meet here: every collider under the dot's circle but the dots' own and the balls'.
     std::uint32_t mask = engine::Physics2D::kAllLayers & ~(1u << object().layer()) & ~(1u << ignoredLayer);
     glm::vec3 scale = transform().lossyScale();
-    return int(engine::Physics2D::OverlapCircleAll(glm::vec2(transform().position()), col->radius() * scale.x, mask)
-                   .size());
+    return int(
+        engine::Physics2D::OverlapCircleAll(glm::vec2(transform().position()), col->radius() * scale.x, mask).size());
 }
 
 void TrajectoryPoint::PointTowards(const engine::Transform& target) {
@@ -55,7 +55,8 @@ void Trajectory::Start() {
 void Trajectory::PrepareDots() {
     if (!pointTemplate) return;
     for (int i = 0; i < pointsAmount; ++i) {
-        engine::Object& made = engine::Engine::Current().Instantiate(pointTemplate->object(), pointsParent ? &pointsParent->transform() : nullptr);
+        engine::Object& made = engine::Engine::Current().Instantiate(
+            pointTemplate->object(), pointsParent ? &pointsParent->transform() : nullptr);
         made.SetActive(true);
         auto* point = made.GetComponent<TrajectoryPoint>();
         point->Disable();

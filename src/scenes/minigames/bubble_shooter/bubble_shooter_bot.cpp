@@ -43,6 +43,11 @@ AimController* Aim() {
     return engine::Engine::Current().FindFirst<AimController>();
 }
 
+// Where the aim bone stands for an angle of the arm.
+float BoneFor(const AimController& aim, float angle) {
+    return ExtensionMethods::Remap(angle, aim.rotationRange.x, aim.rotationRange.y, aim.aimRange.x, aim.aimRange.y);
+}
+
 bool Wanted(const LevelManager& manager, const Target& fruit) {
     if (fruit.GetHit()) return false;
     auto found = manager.goalsList.find(fruit.GetTargetType());
@@ -71,8 +76,8 @@ Flight Fly(const LevelManager& manager, const AimController& aim, float angle) {
         flight.first = met;
         const Target* fruit = met->object().GetComponent<Target>();
         flight.meets = !fruit || fruit->GetHit() ? Meets::Other
-                       : Wanted(manager, *fruit)   ? Meets::WantedFruit
-                                                   : Meets::OtherFruit;
+                       : Wanted(manager, *fruit) ? Meets::WantedFruit
+                                                 : Meets::OtherFruit;
         break;
     }
     return flight;
@@ -119,8 +124,7 @@ std::optional<float> ChooseHandAngle(bool miss) {
 void SetHandAngle(float angle) {
     AimController* aim = Aim();
     if (!aim || !aim->aimBone) return;
-    float bone = ExtensionMethods::Remap(angle, aim->rotationRange.x, aim->rotationRange.y, aim->aimRange.x,
-                                         aim->aimRange.y);
+    float bone = BoneFor(*aim, angle);
     glm::vec3 at = aim->aimBone->transform().localPosition();
     at.x = bone;
     aim->aimBone->transform().SetLocalPosition(at);
@@ -133,8 +137,7 @@ std::optional<BotThrow> NextThrow(bool miss) {
     if (!manager || !aim || !aim->aimBone || !manager->CanThrowNow()) return std::nullopt;
     std::optional<float> angle = ChooseHandAngle(miss);
     if (!angle) return std::nullopt;
-    float bone = ExtensionMethods::Remap(*angle, aim->rotationRange.x, aim->rotationRange.y, aim->aimRange.x,
-                                         aim->aimRange.y);
+    float bone = BoneFor(*aim, *angle);
     BotThrow made;
     made.handAngle = *angle;
     made.dragPixels = (bone - aim->aimBone->transform().localPosition().x) / aim->sensitivityAndroid;

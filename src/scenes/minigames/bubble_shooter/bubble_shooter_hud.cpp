@@ -101,7 +101,8 @@ void PlaceGoals(engine::RectTransform& screen, LevelManager& manager) {
             prefabs::AddRoundButtonFace(holder, "Amount", "button_purple", "icon_plus", kBadge, kBadgeAt);
         badge.transform().Find("Icon")->object().SetActive(false);
         engine::Text& count = prefabs::AddLabel(badge, "Count", "0", glm::vec2(kBadge), {0.0f, 2.0f}, Bold(34.0f));
-        engine::RectTransform& check = prefabs::AddPicture(holder, "Checkmark", "icon_yes", glm::vec2(kBadge), kBadgeAt);
+        engine::RectTransform& check =
+            prefabs::AddPicture(holder, "Checkmark", "icon_yes", glm::vec2(kBadge), kBadgeAt);
         check.object().GetComponent<engine::Image>()->color = kCheckGreen;
         check.object().SetActive(false);
         manager.goalsThumbnails.emplace_back(&ImageOf(thumbnail));
@@ -138,8 +139,7 @@ void PlaceCaption(engine::RectTransform& screen, LevelManager& manager) {
     balls.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     balls.anchoredPosition = kBallsAt;
     ImageOf(prefabs::AddPicture(balls, "BallIcon", "icon_ball", glm::vec2(kBallIcon), {-50.0f, 0.0f}));
-    manager.ballsLeftText =
-        prefabs::AddLabel(balls, "BallsLeftText", "0", {100.0f, 70.0f}, {30.0f, 0.0f}, Bold(52.0f));
+    manager.ballsLeftText = prefabs::AddLabel(balls, "BallsLeftText", "0", {100.0f, 70.0f}, {30.0f, 0.0f}, Bold(52.0f));
 }
 
 // Keeps its element beside a world object, wherever the screen's shape puts that object.
@@ -223,8 +223,8 @@ void PlaceLevelJump(engine::RectTransform& screen) {
     jump.anchoredPosition = {-150.0f, 50.0f};
     engine::RectTransform& field = prefabs::AddPanel(jump, "LevelInput", "panel_inset", {150.0f, 60.0f}, {-50.0f, 0});
     auto& input = field.object().AddComponent<engine::InputField>();
-    input.textComponent = prefabs::AddLabel(field, "Text", "", {130.0f, 50.0f}, glm::vec2(0.0f),
-                                            {.size = 32.0f, .color = kCaptionText});
+    input.textComponent =
+        prefabs::AddLabel(field, "Text", "", {130.0f, 50.0f}, glm::vec2(0.0f), {.size = 32.0f, .color = kCaptionText});
     auto& spawn = jump.object().AddComponent<MiniGames::BubbleShooter::LevelSpawnButton>();
     spawn.levelInput = input;
     engine::Button& go = prefabs::AddRoundButton(jump, "LevelJumpButton", "button_green", "icon_play", 60.0f, {80, 0});

@@ -206,8 +206,10 @@ engine::Object& BuildLayout(const Level& level, engine::Transform& parent) {
     engine::Object& layout = parent.object().scene().Create("Layout");
     layout.transform().SetParent(&parent, false);
     const Layout& pieces = level.GetLayout();
-    for (std::size_t i = 0; i < pieces.fruit.size(); ++i) PlaceFruit(layout, pieces.fruit[i], int(i));
-    for (std::size_t i = 0; i < pieces.obstacles.size(); ++i) PlaceObstacle(layout, pieces.obstacles[i], int(i));
+    for (std::size_t i = 0; i < pieces.fruit.size(); ++i)
+        PlaceFruit(layout, pieces.fruit[i], int(i));
+    for (std::size_t i = 0; i < pieces.obstacles.size(); ++i)
+        PlaceObstacle(layout, pieces.obstacles[i], int(i));
     for (std::size_t i = 0; i < pieces.decorations.size(); ++i)
         PlaceDecoration(layout, pieces.decorations[i], int(i));
     if (pieces.basket) PlaceBasket(layout, *pieces.basket);
