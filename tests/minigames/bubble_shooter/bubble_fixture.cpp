@@ -4,37 +4,14 @@
 #include "Scripts/MiniGames/BubbleShooter/ball.hpp"
 #include "Scripts/MiniGames/BubbleShooter/power_up_spawner.hpp"
 #include "Scripts/MiniGames/BubbleShooter/targets.hpp"
-#include "economy/gifts/gift_coin_payments.hpp"
-#include "economy/gifts/gift_status.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/io/files.hpp"
-#include "engine/render/sprites.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
-#include "shell/game/game_manager.hpp"
 #include "shell/game/scenes.hpp"
-#include "shell/scenes/scenes_management.hpp"
 
 namespace bubble_testing {
 using MiniGames::BubbleShooter::LevelManager;
-
-void BubbleTest::SetUp() {
-    EconomyTest::SetUp();
-    static const bool loaded = [] {
-        engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
-        return true;
-    }();
-    (void)loaded;
-    GiftStatus::ResetForNewRun();
-    GiftCoinPayments::ResetForNewRun();
-}
-
-void BubbleTest::TearDown() {
-    GameManager::showRewarded = true;
-    ScenesManagement::previousRoomName.clear();
-    EconomyTest::TearDown();
-}
 
 LevelManager& BubbleTest::Enter(int level) {
     SavedStats::SetStat(LevelManager::LEVEL_STAT, level);

@@ -1,18 +1,17 @@
-// The economy's fixture with the ball-throw game loaded as its scene, at a chosen level, and helpers that throw at
+// The mini-games' fixture with the ball-throw game loaded as its scene, at a chosen level, and helpers that throw at
 // an angle of the pet's arm and play until the balls in flight have left.
 #pragma once
 
 #include "Scripts/MiniGames/BubbleShooter/level_manager.hpp"
-#include "economy/economy_fixture.hpp"
+#include "minigames/common/frame_fixture.hpp"
 
 class AimController;
 
 namespace bubble_testing {
 
-class BubbleTest : public economy_testing::EconomyTest {
+// The frame's fixture, with the ball-throw scene in place of the frame check.
+class BubbleTest : public minigames_testing::FrameTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
     // Loads the scene at the stored level (counted from 0) and plays its first frames.
     MiniGames::BubbleShooter::LevelManager& Enter(int level = 0);
     MiniGames::BubbleShooter::LevelManager& manager();

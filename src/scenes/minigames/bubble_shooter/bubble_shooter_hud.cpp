@@ -37,6 +37,8 @@ constexpr glm::vec2 kCaptionAt{270.0f, -72.0f};
 constexpr float kBallIcon = 64.0f;
 constexpr glm::vec2 kBallsAt{110.0f, -180.0f};
 constexpr float kHintHand = 110.0f;
+constexpr float kPulseUp = 0.12f;
+constexpr float kPulseBack = 0.3f;
 constexpr glm::vec2 kBrushFromPet{130.0f, 150.0f};
 constexpr float kBrushSlide = 180.0f;
 // The interface is laid out for a screen this many units high.
@@ -54,30 +56,9 @@ prefabs::LabelStyle Bold(float size, engine::Color color = engine::Color::White(
     return {.size = size, .color = color, .outline = kOutline, .outline_width = 4.0f};
 }
 
-TweenData Step(glm::vec3 scale, float duration, engine::Ease ease) {
-    TweenData step;
-    step.changeScale = true;
-    step.scale = scale;
-    step.duration = duration;
-    step.easeType = ease;
-    return step;
-}
-
-// A pulse that grows and settles back: step 0 grows, step 1 follows it.
+// A pulse that grows and settles back.
 TweenAnimator& AddPulse(engine::Object& object, float grow) {
-    auto& animator = object.AddComponent<TweenAnimator>();
-    TweenData up = Step(glm::vec3(grow), 0.12f, engine::Ease::OutQuad);
-    up.performCompleteEvent = true;
-    TweenData back = Step(glm::vec3(1.0f), 0.3f, engine::Ease::OutBack);
-    back.doNotWaitForComplete = true;
-    animator.data = {up, back};
-    animator.customBeginEvents.resize(2);
-    animator.customCompleteEvents.resize(2);
-    engine::Ref<TweenAnimator> self(&animator);
-    animator.customCompleteEvents[0].Connect(self, [self] {
-        if (self) self->PerformTween(1);
-    });
-    return animator;
+    return AddSpringBack(object, glm::vec3(grow), kPulseUp, kPulseBack, engine::Ease::OutBack);
 }
 
 engine::Image& ImageOf(engine::RectTransform& element) {
@@ -187,7 +168,7 @@ void PlaceHints(engine::RectTransform& screen, LevelManager& manager, AimControl
     slide.easeType = engine::Ease::InOutQuad;
     aim.hintHandBrush = engine::Ref<engine::Object>(
         &PlaceHintHand(screen, "HintHandBrush", {0.0f, 0.0f}, kBrushFromPet, slide, &aim.object()));
-    TweenData tap = Step(glm::vec3(0.8f), 0.5f, engine::Ease::InOutQuad);
+    TweenData tap = ScaleStep(glm::vec3(0.8f), 0.5f, engine::Ease::InOutQuad);
     manager.hintHandTap =
         engine::Ref<engine::Object>(&PlaceHintHand(screen, "HintHandTap", {0.5f, 0.5f}, {-60.0f, -60.0f}, tap));
 }

@@ -30,6 +30,8 @@ constexpr float kDotRadius = 0.09f;
 constexpr float kPickUpRadius = 0.45f;
 constexpr float kDecorationBounciness = 0.9f;
 constexpr float kPx = 1.0f / 72.0f;
+constexpr float kSquashDuration = 0.07f;
+constexpr float kSpringDuration = 0.35f;
 // The basket's two walls in picture pixels (its picture is 260 by 110, y down), left then right.
 constexpr glm::vec2 kBasketPicture{260.0f, 110.0f};
 const std::vector<glm::vec2> kBasketLeft = {{20, 2}, {38, 16}, {66, 104}, {42, 104}, {4, 16}};
@@ -41,31 +43,7 @@ engine::SpriteRenderer& AddPicture(engine::Object& object, std::string_view spri
     return renderer;
 }
 
-TweenData ScaleStep(glm::vec3 scale, float duration, engine::Ease ease) {
-    TweenData step;
-    step.changeScale = true;
-    step.scale = scale;
-    step.duration = duration;
-    step.easeType = ease;
-    return step;
-}
-
-// A squash on a hit that springs back: step 0 squashes, step 1 follows it.
-TweenAnimator& AddWobble(engine::Object& visual, glm::vec3 squash) {
-    auto& animator = visual.AddComponent<TweenAnimator>();
-    TweenData down = ScaleStep(squash, 0.07f, engine::Ease::OutQuad);
-    down.performCompleteEvent = true;
-    TweenData back = ScaleStep(glm::vec3(1.0f), 0.35f, engine::Ease::OutElastic);
-    back.doNotWaitForComplete = true;
-    animator.data = {down, back};
-    animator.customBeginEvents.resize(2);
-    animator.customCompleteEvents.resize(2);
-    engine::Ref<TweenAnimator> self(&animator);
-    animator.customCompleteEvents[0].Connect(self, [self] {
-        if (self) self->PerformTween(1);
-    });
-    return animator;
-}
+TweenAnimator& AddWobble(engine::Object& visual, glm::vec3 squash);
 
 engine::Object& Child(engine::Object& parent, std::string name, glm::vec2 at = glm::vec2(0.0f)) {
     engine::Object& child = parent.scene().Create(std::move(name));
@@ -106,7 +84,7 @@ void PlaceObstacle(engine::Object& layout, const ObstaclePlace& place, int index
         root.AddComponent<engine::BoxCollider2D>().SetSize(place.size);
         look.transform().SetLocalScale(glm::vec3(place.size / kPlankPicture, 1.0f));
     }
-    root.AddComponent<IndestructibleTarget>().tweenAnimator = AddWobble(visual, glm::vec3(1.1f, 0.9f, 1.0f));
+    root.AddComponent<IndestructibleTarget>().tweenAnimator = AddWobble(visual, {1.1f, 0.9f, 1.0f});
 }
 
 void PlaceDecoration(engine::Object& layout, const DecorationPlace& place, int index) {
@@ -139,7 +117,37 @@ void PlaceBasket(engine::Object& layout, glm::vec2 at) {
         root.AddComponent<engine::PolygonCollider2D>().SetPoints(wall);
     }
 }
+// A squash on a hit that springs back.
+TweenAnimator& AddWobble(engine::Object& visual, glm::vec3 squash) {
+    return AddSpringBack(visual, squash, kSquashDuration, kSpringDuration, engine::Ease::OutElastic);
+}
 }  // namespace
+
+TweenData ScaleStep(glm::vec3 scale, float duration, engine::Ease ease) {
+    TweenData step;
+    step.changeScale = true;
+    step.scale = scale;
+    step.duration = duration;
+    step.easeType = ease;
+    return step;
+}
+
+TweenAnimator& AddSpringBack(engine::Object& object, glm::vec3 squash, float outDuration, float backDuration,
+                             engine::Ease back) {
+    auto& animator = object.AddComponent<TweenAnimator>();
+    TweenData out = ScaleStep(squash, outDuration, engine::Ease::OutQuad);
+    out.performCompleteEvent = true;
+    TweenData home = ScaleStep(glm::vec3(1.0f), backDuration, back);
+    home.doNotWaitForComplete = true;
+    animator.data = {out, home};
+    animator.customBeginEvents.resize(2);
+    animator.customCompleteEvents.resize(2);
+    engine::Ref<TweenAnimator> self(&animator);
+    animator.customCompleteEvents[0].Connect(self, [self] {
+        if (self) self->PerformTween(1);
+    });
+    return animator;
+}
 
 Templates PlaceTemplates(engine::Scene& scene, const Tuning& tuning) {
     Templates made;

@@ -3,6 +3,7 @@
 
 #include "Scripts/MiniGames/BubbleShooter/level.hpp"
 #include "engine/render/color.hpp"
+#include "engine/tween/ease.hpp"
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,8 @@ struct FramePopups;
 }
 class AimController;
 class AnimationsController;
+class TweenAnimator;
+struct TweenData;
 
 namespace MiniGames::BubbleShooter {
 class LevelManager;
@@ -44,6 +47,12 @@ inline constexpr int kPickUpOrder = 3;
 inline constexpr int kDotOrder = 6;
 inline constexpr int kPetOrder = 8;
 inline constexpr int kBallOrder = 10;
+
+// A tween step that scales to `scale`.
+TweenData ScaleStep(glm::vec3 scale, float duration, engine::Ease ease);
+// Step 0 squashes or grows the object to `squash`, and step 1 follows it back to its own size with a spring.
+TweenAnimator& AddSpringBack(engine::Object& object, glm::vec3 squash, float outDuration, float backDuration,
+                             engine::Ease back);
 
 // The inactive templates that the game copies: the ball, a path dot and the big-ball pick-up.
 struct Templates {
