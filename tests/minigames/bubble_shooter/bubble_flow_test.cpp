@@ -160,6 +160,25 @@ TEST_F(BubbleFlow, ALossPaysFiveAtOnceAndAWatchedAdGivesExactlyTwoBallsEachTime)
     EXPECT_EQ(Frame().phase, Phase::GameOver) << "a late answer changes nothing";
 }
 
+TEST_F(BubbleFlow, APauseHoldsTheBallsInTheAirAndTheResumeLetsThemFlyOn) {
+    LevelManager& game = Enter(0);
+    ASSERT_TRUE(ThrowAt(MissAngle()));
+    ASSERT_FALSE(game.activeBalls.empty());
+    Ball& ball = *game.activeBalls.front();
+    glm::vec2 velocity = ball.rb->velocity();
+    Frame().Pause();
+    glm::vec3 held = ball.transform().position();
+    Run(2.0);
+    EXPECT_EQ(ball.transform().position(), held);
+    Tap(Open());
+    EXPECT_EQ(game.ballsLeft, game.levels.front().ballsAmount - 1) << "no throw while paused";
+    Frame().Resume();
+    EXPECT_NEAR(glm::length(ball.rb->velocity() - velocity), 0.0f, 1.0f);
+    Run(0.5);
+    EXPECT_NE(ball.transform().position(), held);
+    EXPECT_TRUE(Settle());
+}
+
 TEST_F(BubbleFlow, TheAimStopsAtTheEndsOfItsRangesAndVerticalDragsNearTheMiddleTurnNothing) {
     Enter(0);
     AimController& arm = aim();

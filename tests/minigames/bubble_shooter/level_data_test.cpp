@@ -129,6 +129,10 @@ TEST_F(BubbleContent, FaultyDataIsRefusedNamingTheFileAndField) {
     }
 }
 
+TEST(BubbleLevels, WithNoEntryToReplayTheSearchGivesMinusOne) {
+    EXPECT_EQ(GetLevelIndex({}, 5), -1);
+}
+
 TEST_F(BubbleContent, AGoalSetTwiceInOneLevelIsRefused) {
     Replace("levels.json", "\"fruit\": \"Kiwi\"", "\"fruit\": \"Peach\"");
     EXPECT_THROW(LoadContent(folder), std::exception);
