@@ -1,0 +1,214 @@
+// The hidden-cat search's controls and its magician: the goal counter with the level's number at the top, the hint
+// button with its ad badge and pointing hand at the bottom right, the scroll arrows at the sides, the pet as the
+// magician in the bottom left corner with the seats of its hat, and the camera that scrolls the picture.
+#include "Scripts/MiniGames/FindCats/camera_movement_controller.hpp"
+#include "Scripts/MiniGames/FindCats/find_cats_data.hpp"
+#include "Scripts/MiniGames/FindCats/find_cats_pets_skin_controller.hpp"
+#include "Scripts/MiniGames/FindCats/magician_bunny_controller.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics2d/physics2d_raycaster.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_objects.hpp"
+#include "scenes/minigames/common/frame_popups.hpp"
+#include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/hud_parts.hpp"
+#include "shell/animation/animations_controller.hpp"
+#include "shell/animation/tween_animator.hpp"
+#include "shell/scenes/scenes_management.hpp"
+#include "shell/ui/pulsate.hpp"
+
+namespace scenes::findcats {
+namespace {
+namespace fc = MiniGames::FindCats;
+namespace hud = prefabs::hud;
+const engine::Color kInk = engine::Color::Hex(0x3d2470);
+const engine::Color kGold = engine::Color::Hex(0xffe27a);
+const engine::Color kGinger = engine::Color::Hex(0xf7a24e);
+constexpr glm::vec2 kGoalPanel{250.0f, 92.0f};
+constexpr glm::vec2 kGoalAt{0.0f, -62.0f};
+constexpr float kGoalIcon = 78.0f;
+constexpr glm::vec2 kLevelAt{0.0f, -128.0f};
+constexpr float kHintSize = 128.0f;
+constexpr glm::vec2 kHintAt{-96.0f, 96.0f};
+constexpr float kAdTag = 50.0f;
+constexpr glm::vec2 kAdTagAt{44.0f, 44.0f};
+constexpr glm::vec2 kHandAt{-150.0f, 190.0f};
+constexpr float kHand = 110.0f;
+constexpr float kHandBob = 18.0f;
+constexpr float kHandBobSeconds = 0.5f;
+constexpr float kArrowSize = 92.0f;
+constexpr float kArrowInset = 64.0f;
+constexpr float kArrowLift = -40.0f;
+
+constexpr int kMagicianOrder = 600;
+constexpr const char* kDefaultSkin = "tigerCatAdult";
+constexpr int kSeats = 8;
+constexpr float kSeatsY = 0.66f;
+constexpr float kSeatsSpread = 0.22f;
+constexpr glm::vec3 kTargetAt{0.0f, 0.62f, 0.0f};
+constexpr float kGlowScale = 1.3f;
+constexpr float kGlowSeconds = 0.4f;
+
+constexpr float kCameraDistance = 10.0f;
+const engine::Color kOutside = engine::Color::Hex(0xefe6fb);
+
+engine::Object& HintHand(engine::RectTransform& screen) {
+    engine::RectTransform& hand = hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(kHand), kHandAt);
+    hand.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    hand.anchoredPosition = kHandAt;
+    engine::Ref<engine::RectTransform> held(hand);
+    engine::tween::Value(hand.object(), 0.0f, kHandBob, kHandBobSeconds,
+                         [held](float lift) {
+                             if (held) held->anchoredPosition = kHandAt + glm::vec2(lift, -lift);
+                         })
+        .Ease(engine::Ease::InOutSine)
+        .Loop(-1, engine::LoopType::Yoyo);
+    hand.object().SetActive(false);
+    return hand.object();
+}
+}  // namespace
+
+Hud PlaceHud(engine::Scene& scene) {
+    Hud made;
+    engine::Canvas& canvas = engine::CreateCanvas(scene, "FindCatsHud");
+    canvas.sortingOrder = minigames::kGameHudOrder;
+    engine::RectTransform& screen = engine::CreateElement(canvas, "Screen", glm::vec2(0.0f));
+    screen.Stretch();
+
+    engine::RectTransform& goal = hud::Sliced(screen, "Goal", "panel_mint", kGoalPanel, kGoalAt);
+    goal.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    goal.anchoredPosition = kGoalAt;
+    engine::RectTransform& icon =
+        hud::Picture(goal, "GoalIcon", "hc-head", glm::vec2(kGoalIcon), {-kGoalPanel.x * 0.5f + 58.0f, 0.0f});
+    icon.object().GetComponent<engine::Image>()->color = kGinger;
+    engine::Text& count = prefabs::AddLabel(goal, "GoalText", "0/0", {140.0f, 70.0f}, {36.0f, 2.0f},
+                                            {.size = 46.0f, .color = kGold, .outline = kInk, .outline_width = 5.0f});
+    made.goalText = &count.object();
+    engine::Text& level =
+        prefabs::AddLabel(screen, "LevelText", "LEVEL 1", {260.0f, 44.0f}, kLevelAt,
+                          {.size = 30.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 4.0f});
+    level.object().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    made.levelText = &level.object();
+
+    engine::Button& hint =
+        hud::RoundButton(screen, "HintButton", "button_yellow", "fc-magnifier", kHintSize, {1.0f, 0.0f}, kHintAt);
+    auto& pulse = hint.object().AddComponent<Pulsate>();
+    pulse.amplitude = 0.08f;
+    made.hintButton = &hint;
+    auto& face = *hint.object().GetComponent<engine::RectTransform>();
+    engine::RectTransform& tag = hud::Picture(face, "AdTag", "icon_video", glm::vec2(kAdTag), kAdTagAt);
+    tag.object().SetActive(false);
+    made.adTag = &tag.object();
+    made.hintHand = &HintHand(screen);
+
+    for (bool left : {true, false}) {
+        engine::Button& arrow = hud::RoundButton(
+            screen, left ? "LeftArrow" : "RightArrow", "button_blue", left ? "icon_arrow_left" : "icon_arrow_right",
+            kArrowSize, {left ? 0.0f : 1.0f, 0.5f}, {left ? kArrowInset : -kArrowInset, kArrowLift});
+        arrow.object().AddComponent<fc::ScrollArrow>().toTheLeft = left;
+        arrow.object().SetActive(false);
+        (left ? made.leftArrow : made.rightArrow) = &arrow.object();
+    }
+    return made;
+}
+
+std::string RigForSkin(const std::string& skin) {
+    if (skin.find("Horse") != std::string::npos) return "horse";
+    if (skin.find("Bear") != std::string::npos) return "bear";
+    return "cat";
+}
+
+MagicianBunnyController& PlaceMagician(engine::Scene& scene, const fc::FindCatsData& data) {
+    ScenesManagement* scenes = ScenesManagement::instance();
+    std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
+    engine::Object& magician = scene.Create("Magician");
+    auto& skeleton = magician.AddComponent<engine::SkeletonAnimation>(RigForSkin(skin));
+    skeleton.initialSkin = kDefaultSkin;
+    skeleton.sortingOrder = kMagicianOrder;
+    auto& animations = magician.AddComponent<AnimationsController>();
+    animations.skeletonAnimation = skeleton;
+    auto& skins = magician.AddComponent<FindCatsPetsSkinController>();
+    skins.correspondingScene = int(Scenes::FindCats);
+    skins.defaultPetSkin = kDefaultSkin;
+    skins.skeletonAnimationList.emplace_back(&skeleton);
+
+    engine::Object& hat = magician.CreateChild("Hat");
+    auto& follower = hat.AddComponent<engine::BoneFollower>();
+    follower.skeletonRenderer = skeleton;
+    follower.boneName = "hat";
+    engine::Object& glow = hat.CreateChild("HatGlow");
+    glow.transform().SetLocalPosition(kTargetAt);
+    glow.transform().SetLocalScale(glm::vec3(0.0f));
+    auto& light = glow.AddComponent<engine::SpriteRenderer>();
+    light.sprite = engine::Sprites::Find("particle_glow");
+    light.material.kind = engine::MaterialKind::Additive;
+    light.sortingOrder = kMagicianOrder + 1;
+    auto& hatTweens = glow.AddComponent<TweenAnimator>();
+    // Step 0: a cat has landed, the glow puffs away; step 2: a cat flies in, the hat lights up.
+    TweenData caught{.changeScale = true,
+                     .doNotWaitForComplete = true,
+                     .scale = glm::vec3(0.0f),
+                     .duration = 0.5f,
+                     .easeType = engine::Ease::InBack};
+    TweenData rest{.changeScale = true, .doNotWaitForComplete = true, .scale = glm::vec3(0.0f), .duration = 0.1f};
+    TweenData flying{.changeScale = true,
+                     .doNotWaitForComplete = true,
+                     .scale = glm::vec3(kGlowScale),
+                     .duration = kGlowSeconds,
+                     .easeType = engine::Ease::OutBack};
+    hatTweens.data = {caught, rest, flying};
+
+    auto& controller = magician.AddComponent<MagicianBunnyController>();
+    controller.baseScale = data.tuning.baseScale;
+    controller.viewportPos = {data.tuning.viewportX, data.tuning.viewportY, kCameraDistance};
+    controller.animationsController = animations;
+    controller.hatAnimator = hatTweens;
+    engine::Object& target = hat.CreateChild("HatTarget");
+    target.transform().SetLocalPosition(kTargetAt);
+    controller.hatPositions.push_back({.transform = target});
+    for (int i = 1; i < kSeats; ++i) {
+        engine::Object& seat = hat.CreateChild("Seat" + std::to_string(i));
+        float x = (float(i % 4) / 3.0f - 0.5f) * 2.0f * kSeatsSpread;
+        seat.transform().SetLocalPosition({x, kSeatsY + float(i / 4) * 0.05f, 0.0f});
+        controller.hatPositions.push_back({.transform = seat});
+    }
+    return controller;
+}
+
+fc::CameraMovementController& PlaceCamera(engine::Scene& scene, const fc::FindCatsData& data, const Hud& hud) {
+    engine::Object& eye = scene.Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0.0f, 0.0f, -kCameraDistance});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.clearColor = kOutside;
+    eye.AddComponent<engine::Physics2DRaycaster>();
+    auto& controller = eye.AddComponent<fc::CameraMovementController>();
+    const fc::FindCatsTuning& tuning = data.tuning;
+    controller.screenViewWidth = tuning.screenViewWidth;
+    controller.leftBackgroundWidthPadding = tuning.leftBackgroundWidthPadding;
+    controller.rightBackgroundWidthPadding = tuning.rightBackgroundWidthPadding;
+    controller.inertiaBeginThresh = tuning.inertiaBeginThresh;
+    controller.inertiaForce = tuning.inertiaForce;
+    controller.scrollSpeed = tuning.scrollSpeed;
+    controller.speedDecreaseSpeed = tuning.speedDecreaseSpeed;
+    controller.cameraSensitivityAndroid = tuning.cameraSensitivityAndroid;
+    controller.cam = camera;
+    controller.leftArrow = *hud.leftArrow;
+    controller.rightArrow = *hud.rightArrow;
+    return controller;
+}
+
+}  // namespace scenes::findcats
