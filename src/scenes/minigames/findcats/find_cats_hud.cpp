@@ -37,9 +37,10 @@ const engine::Color kInk = engine::Color::Hex(0x3d2470);
 const engine::Color kGold = engine::Color::Hex(0xffe27a);
 const engine::Color kGinger = engine::Color::Hex(0xf7a24e);
 constexpr glm::vec2 kGoalPanel{250.0f, 92.0f};
-constexpr glm::vec2 kGoalAt{0.0f, -62.0f};
+// Beside the room button at the top left, clear of the pause button and the wallet on every screen shape.
+constexpr glm::vec2 kGoalAt{290.0f, -62.0f};
 constexpr float kGoalIcon = 78.0f;
-constexpr glm::vec2 kLevelAt{0.0f, -128.0f};
+constexpr glm::vec2 kLevelAt{290.0f, -128.0f};
 constexpr float kHintSize = 128.0f;
 constexpr glm::vec2 kHintAt{-96.0f, 96.0f};
 constexpr float kAdTag = 50.0f;
@@ -88,7 +89,7 @@ Hud PlaceHud(engine::Scene& scene) {
     screen.Stretch();
 
     engine::RectTransform& goal = hud::Sliced(screen, "Goal", "panel_mint", kGoalPanel, kGoalAt);
-    goal.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    goal.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     goal.anchoredPosition = kGoalAt;
     engine::RectTransform& icon =
         hud::Picture(goal, "GoalIcon", "hc-head", glm::vec2(kGoalIcon), {-kGoalPanel.x * 0.5f + 58.0f, 0.0f});
@@ -99,7 +100,9 @@ Hud PlaceHud(engine::Scene& scene) {
     engine::Text& level =
         prefabs::AddLabel(screen, "LevelText", "LEVEL 1", {260.0f, 44.0f}, kLevelAt,
                           {.size = 30.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 4.0f});
-    level.object().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    auto* levelPlace = level.object().GetComponent<engine::RectTransform>();
+    levelPlace->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    levelPlace->anchoredPosition = kLevelAt;
     made.levelText = &level.object();
 
     engine::Button& hint =
