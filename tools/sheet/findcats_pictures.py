@@ -69,14 +69,6 @@ def sky():
     save('fc-sky', s, (0.5, 0.5))
 
 
-def veil():
-    s = Svg(128, 128)
-    s.add('<rect width="128" height="128" fill="#efe6fb"/>')
-    for cx, cy, r in ((30, 40, 22), (96, 90, 26), (90, 20, 12), (20, 108, 14)):
-        s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff" opacity="0.55"/>')
-    save('fc-veil', s, (0.5, 0.5))
-
-
 def sun():
     s = Svg(170, 170)
     for i in range(12):
@@ -500,7 +492,7 @@ def magician():
 
 
 def main():
-    sky(); veil(); sun(); cloud('fc-cloud-1', 260, 110); cloud('fc-cloud-2', 200, 90)
+    sky(); sun(); cloud('fc-cloud-1', 260, 110); cloud('fc-cloud-2', 200, 90)
     hills('fc-hills-far', 1200, 300, '#a9d8c8', 6, 0.3); hills('fc-hills-near', 1200, 260, '#9fd89a', 5, 1.9)
     far_tree(); ground(); path_piece()
     house('fc-house-1', '#ffe6c8', '#e8735a', '#7fb6e8', ('#ff7aa8', '#ffe27a'))

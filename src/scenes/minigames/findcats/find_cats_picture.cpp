@@ -21,11 +21,10 @@ namespace scenes::findcats {
 namespace {
 namespace fc = MiniGames::FindCats;
 constexpr float kDepthPerOrder = fc::SpritePositionSetter::DEPTH_PER_ORDER;
-// The veil outside the uncovered part reaches past every camera range.
-constexpr glm::vec2 kVeilSize{96.0f, 26.0f};
 constexpr int kVeilOrder = -20;
-constexpr glm::vec3 kSkyAt{0.0f, 1.0f, 0.0f};
-constexpr glm::vec2 kSkySize{72.0f, 19.0f};
+// The sky stops a little below the hills' foot, where the ground covers it, so that no pixel is painted twice there.
+constexpr glm::vec3 kSkyAt{0.0f, 3.5f, 0.0f};
+constexpr glm::vec2 kSkySize{72.0f, 12.0f};
 constexpr float kHillsY = -2.0f;
 constexpr float kHillsWidth = 16.6f;
 constexpr float kGroundY = -1.7f;
@@ -103,14 +102,10 @@ void PlaceBackdrop(engine::Scene& scene) {
         Sprite(root, "fc-path", {-28.0f + float(i) * 8.2f, -3.0f - float(i % 2) * 0.15f, 0.0f}, 22);
 }
 
-// The veil, unmasked under everything, and the mask above it.
+// The veil outside the uncovered part, and the mask. The veil is the camera's own soft lilac: painting it as a
+// picture under the whole town would cost a full screen of pixels every frame.
 void PlaceVeilAndMask(engine::Scene& scene, Picture& made) {
     engine::Object& veil = scene.Create("MainBackground");
-    auto& cover = veil.AddComponent<engine::SpriteRenderer>();
-    cover.sprite = engine::Sprites::Find("fc-veil");
-    cover.drawMode = engine::SpriteDrawMode::Tiled;
-    cover.size = kVeilSize;
-    cover.sortingOrder = kVeilOrder;
     veil.transform().SetPosition({0.0f, 0.0f, float(kVeilOrder) * kDepthPerOrder});
     made.mainBackground = &veil;
     engine::Object& mask = scene.Create("Mask");
