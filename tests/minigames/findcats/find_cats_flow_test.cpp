@@ -1,6 +1,7 @@
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "find_cats_fixture.hpp"
@@ -168,6 +169,22 @@ TEST_F(FindCatsFlowTest, EachCatTakesItsOwnSeatAndOneTooManySharesTheFirst) {
     for (auto& seat : seats)
         seat.SetTaken(true);
     EXPECT_EQ(Magician().GetBunnyHatPosTransform(), seats.front().GetTransform());
+}
+
+TEST_F(FindCatsFlowTest, WithCheatsOnATypedLevelNumberIsTheLevelToPlay) {
+    SavedStats::SetStat("cheats_enabled", 1);
+    Enter(0);
+    auto jumps = engine().FindAll<fc::LevelSpawnButton>();
+    ASSERT_EQ(jumps.size(), 1u);
+    struct Case {
+        const char* typed;
+        int saved;
+    } cases[] = {{"5", 4}, {"1", 0}, {"0", 0}, {"-3", 0}, {"12", 11}, {"cats", 11}};
+    for (const Case& c : cases) {
+        jumps.front()->levelInput->SetText(c.typed);
+        jumps.front()->SpawnLevel();
+        EXPECT_EQ(SavedStats::GetStat(fc::LevelManager::LEVEL_STAT, -1), c.saved) << c.typed;
+    }
 }
 
 }  // namespace

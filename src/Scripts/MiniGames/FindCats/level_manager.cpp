@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/logging/log.hpp"
@@ -179,9 +180,10 @@ float LevelManager::GetCameraPosX() const {
 }
 
 void LevelSpawnButton::SpawnLevel() {
+    if (!levelInput) return;
     int level = 0;
     try {
-        level = std::stoi(levelInput);
+        level = std::stoi(levelInput->text());
     } catch (const std::exception&) {
         return;
     }

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class InputField;
 class Renderer;
 class Text;
 class Transform;
@@ -108,10 +109,10 @@ private:
     bool waitingForHintAd_ = false;
 };
 
-// The developer's level jump: the typed level number, counted from 1.
+// The developer's level jump: the level number typed in its field, counted from 1, is played at once.
 class LevelSpawnButton : public engine::Component {
 public:
-    std::string levelInput;
+    engine::Ref<engine::InputField> levelInput;
     void SpawnLevel();
 };
 

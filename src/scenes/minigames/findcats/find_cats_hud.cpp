@@ -4,6 +4,7 @@
 #include "Scripts/MiniGames/FindCats/camera_movement_controller.hpp"
 #include "Scripts/MiniGames/FindCats/find_cats_data.hpp"
 #include "Scripts/MiniGames/FindCats/find_cats_pets_skin_controller.hpp"
+#include "Scripts/MiniGames/FindCats/level_manager.hpp"
 #include "Scripts/MiniGames/FindCats/magician_bunny_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -16,13 +17,16 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/console_ui.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/animation/tween_animator.hpp"
@@ -53,6 +57,9 @@ constexpr float kArrowSize = 92.0f;
 constexpr float kArrowInset = 64.0f;
 constexpr float kArrowLift = -40.0f;
 
+constexpr const char* kCheatsStat = "cheats_enabled";
+constexpr glm::vec2 kJumpField{120.0f, 44.0f};
+
 constexpr int kMagicianOrder = 600;
 constexpr const char* kDefaultSkin = "tigerCatAdult";
 constexpr int kSeats = 8;
@@ -78,6 +85,22 @@ engine::Object& HintHand(engine::RectTransform& screen) {
         .Loop(-1, engine::LoopType::Yoyo);
     hand.object().SetActive(false);
     return hand.object();
+}
+// With cheats on: a field for a level number and a button that plays it.
+void PlaceLevelJump(engine::RectTransform& screen) {
+    namespace ui = prefabs::console_ui;
+    engine::RectTransform& field = engine::CreateElement(screen, "LevelInput", kJumpField);
+    field.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    field.anchoredPosition = {-kJumpField.x * 0.5f, kJumpField.y};
+    auto& jump = field.object().AddComponent<fc::LevelSpawnButton>();
+    jump.levelInput = ui::Field(field, "level");
+    engine::RectTransform& go = engine::CreateElement(screen, "SpawnLevel", kJumpField);
+    go.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    go.anchoredPosition = {kJumpField.x * 0.6f, kJumpField.y};
+    engine::Ref<fc::LevelSpawnButton> bound(&jump);
+    ui::TextButton(go, "GO").onClick.Connect(bound, [bound] {
+        if (bound) bound->SpawnLevel();
+    });
 }
 }  // namespace
 
@@ -124,6 +147,7 @@ Hud PlaceHud(engine::Scene& scene) {
         arrow.object().SetActive(false);
         (left ? made.leftArrow : made.rightArrow) = &arrow.object();
     }
+    if (SavedStats::GetStat(kCheatsStat, 0) == 1) PlaceLevelJump(screen);
     return made;
 }
 
