@@ -1,37 +1,14 @@
 #include "find_cats_fixture.hpp"
 
-#include "economy/gifts/gift_coin_payments.hpp"
-#include "economy/gifts/gift_status.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
-#include "engine/io/files.hpp"
-#include "engine/render/sprites.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
-#include "shell/game/game_manager.hpp"
-#include "shell/scenes/scenes_management.hpp"
 
 #include <gtest/gtest.h>
 
 namespace findcats_testing {
 namespace fc = MiniGames::FindCats;
-
-void FindCatsTest::SetUp() {
-    EconomyTest::SetUp();
-    static const bool loaded = [] {
-        engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
-        return true;
-    }();
-    (void)loaded;
-    GiftStatus::ResetForNewRun();
-    GiftCoinPayments::ResetForNewRun();
-}
-
-void FindCatsTest::TearDown() {
-    GameManager::showRewarded = true;
-    ScenesManagement::previousRoomName.clear();
-    EconomyTest::TearDown();
-}
 
 void FindCatsTest::Enter(int savedLevel) {
     SavedStats::SetStat(fc::LevelManager::LEVEL_STAT, savedLevel);
