@@ -2,11 +2,11 @@
 // tests share: the scene's singletons, a cat by name, and a tap on it that plays until it has landed in the hat.
 #pragma once
 
+#include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/FindCats/camera_movement_controller.hpp"
 #include "Scripts/MiniGames/FindCats/cat.hpp"
 #include "Scripts/MiniGames/FindCats/level_manager.hpp"
 #include "Scripts/MiniGames/FindCats/magician_bunny_controller.hpp"
-#include "../common/frame_fixture.hpp"
 
 #include <string>
 

@@ -120,8 +120,11 @@ void Cat::Land() {
         magician->PerformHatAnimation(HAT_CATCHES);
         magician->PlayAnimation("Happy1", false);
         if (engine::Object* seat = magician->GetBunnyHatPosTransform()) {
+            glm::vec3 scale = transform().localScale();
             transform().SetParent(&seat->transform(), true);
             transform().SetLocalPosition(glm::vec3(0.0f));
+            // The seat sizes the cat in the hat, whatever the magician's own size on this screen.
+            transform().SetLocalScale(scale);
         }
     }
     if (ps) ps->rateOverTime = 0;

@@ -63,9 +63,13 @@ constexpr glm::vec2 kJumpField{120.0f, 44.0f};
 constexpr int kMagicianOrder = 600;
 constexpr const char* kDefaultSkin = "tigerCatAdult";
 constexpr int kSeats = 8;
-constexpr float kSeatsY = 0.66f;
-constexpr float kSeatsSpread = 0.22f;
-constexpr glm::vec3 kTargetAt{0.0f, 0.62f, 0.0f};
+constexpr float kSeatsY = 0.42f;
+constexpr float kSeatsSpread = 0.16f;
+// The seats make the tiny landed cats big enough to be seen peeking out of the hat.
+constexpr float kSeatScale = 1.7f;
+// The hat leans a little to the right of its bone.
+constexpr float kSeatsX = 0.05f;
+constexpr glm::vec3 kTargetAt{kSeatsX, 0.42f, 0.0f};
 constexpr float kGlowScale = 1.3f;
 constexpr float kGlowSeconds = 0.4f;
 
@@ -204,11 +208,13 @@ MagicianBunnyController& PlaceMagician(engine::Scene& scene, const fc::FindCatsD
     controller.hatAnimator = hatTweens;
     engine::Object& target = hat.CreateChild("HatTarget");
     target.transform().SetLocalPosition(kTargetAt);
+    target.transform().SetLocalScale(glm::vec3(kSeatScale));
     controller.hatPositions.push_back({.transform = target});
     for (int i = 1; i < kSeats; ++i) {
         engine::Object& seat = hat.CreateChild("Seat" + std::to_string(i));
-        float x = (float(i % 4) / 3.0f - 0.5f) * 2.0f * kSeatsSpread;
+        float x = kSeatsX + (float(i % 4) / 3.0f - 0.5f) * 2.0f * kSeatsSpread;
         seat.transform().SetLocalPosition({x, kSeatsY + float(i / 4) * 0.05f, 0.0f});
+        seat.transform().SetLocalScale(glm::vec3(kSeatScale));
         controller.hatPositions.push_back({.transform = seat});
     }
     return controller;
