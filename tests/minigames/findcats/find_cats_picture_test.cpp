@@ -64,6 +64,32 @@ TEST_F(FindCatsPictureTest, ThePictureSetterPreparesEverySpriteOnceAndLeavesTheR
     EXPECT_EQ(blank.name(), "Blank");
 }
 
+TEST_F(FindCatsPictureTest, TheBackdropLiesInDepthByHierarchyOrderAndIsNamedAfterItsPictures) {
+    Enter(0);
+    engine::Object& root = scene().Create("Layer");
+    root.transform().SetLocalScale({2.0f, 2.0f, 7.0f});
+    auto& setter = root.AddComponent<fc::ChildPositionSetter>();
+    engine::Object& first = root.CreateChild("First");
+    engine::Object& inner = first.CreateChild("Inner");
+    engine::Object& second = root.CreateChild("Second");
+    second.transform().SetPosition({3.0f, 4.0f, 9.0f});
+    auto& picture = second.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = engine::Sprites::Find("fc-sun");
+    auto& names = second.AddComponent<fc::NameSetter>();
+    engine().FlushWakes();
+    setter.Update();
+    names.Update();
+    // The object first, then depth first: root 0, First 1, Inner 2, Second 3.
+    EXPECT_NEAR(root.transform().position().z, 0.0f, 1e-7f);
+    EXPECT_NEAR(inner.transform().position().z, -0.00002f, 1e-7f);
+    EXPECT_NEAR(second.transform().position().z, -0.00003f, 1e-7f);
+    EXPECT_FLOAT_EQ(second.transform().position().x, 3.0f);
+    EXPECT_FLOAT_EQ(root.transform().localScale().z, 1.0f);
+    EXPECT_FLOAT_EQ(root.transform().localScale().x, 2.0f);
+    EXPECT_EQ(second.name(), "fc-sun");
+    EXPECT_EQ(first.name(), "First");
+}
+
 TEST_F(FindCatsPictureTest, APieceBouncesAndSoundsOncePerBounceAndNotWhileTheCameraMovesItself) {
     Enter(0);
     engine::Object& piece = scene().Create("Bush");

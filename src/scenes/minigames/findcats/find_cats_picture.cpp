@@ -53,6 +53,7 @@ engine::SpriteRenderer& Sprite(engine::Object& parent, const std::string& name, 
                                glm::vec2 scale = glm::vec2(1.0f)) {
     engine::Object& object = parent.CreateChild(name);
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    object.AddComponent<fc::NameSetter>();
     renderer.sprite = engine::Sprites::Find(name);
     renderer.sortingOrder = order;
     renderer.maskInteraction = engine::MaskInteraction::VisibleInsideMask;
@@ -67,9 +68,11 @@ void Drift(engine::Object& cloud, float distance, float seconds) {
         .Loop(-1, engine::LoopType::Yoyo);
 }
 
-// Drawn only: the far layer and the ground under the street.
+// Drawn only: the far layer and the ground under the street, set in depth by the order they are placed in and each
+// named after its picture.
 void PlaceBackdrop(engine::Scene& scene) {
     engine::Object& root = scene.Create("Backdrop");
+    root.AddComponent<fc::ChildPositionSetter>();
     engine::SpriteRenderer& sky = Sprite(root, "fc-sky", kSkyAt, 0);
     if (sky.sprite) {
         glm::vec2 natural = sky.sprite->size();
