@@ -9,7 +9,11 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
+#include "Scripts/MiniGames/FindCats/find_cats_pets_skin_controller.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 #include "find_cats_fixture.hpp"
+#include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 #include <cmath>
@@ -181,6 +185,43 @@ TEST_F(FindCatsPictureTest, TheMagicianNeverIdlesTheSameWayTwiceInARowAndShrinks
     for (float aspect : {4.0f / 3.0f, 16.0f / 9.0f, 22.0f / 9.0f}) {
         Magician().AdjustScaleToAspect(aspect);
         EXPECT_FLOAT_EQ(Magician().transform().localScale().x, Magician().baseScale / std::sqrt(aspect));
+    }
+}
+
+TEST_F(FindCatsPictureTest, TheMagicianIsThePetInItsOwnLookWearingTheMagiciansOutfit) {
+    Enter(0);
+    struct Case {
+        const char* skin;
+        const char* rig;
+    } cases[] = {{"lynxCatAdult", "cat"}, {"zebraHorseAdult", "horse"}, {"brownBearAdult", "bear"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(scenes::findcats::RigForSkin(c.skin), c.rig);
+        engine::Object& pet = scene().Create(c.skin);
+        pet.SetActive(false);
+        auto& skeleton = pet.AddComponent<engine::SkeletonAnimation>(c.rig);
+        auto& dress = pet.AddComponent<FindCatsPetsSkinController>();
+        dress.defaultPetSkin = c.skin;
+        dress.skeletonAnimationList.emplace_back(&skeleton);
+        pet.SetActive(true);
+        const engine::Skin* worn = skeleton.skeleton().skin();
+        ASSERT_TRUE(worn) << c.skin;
+        EXPECT_EQ(worn->name(), "Magician");
+        const engine::SlotData* hat = skeleton.data().FindSlot("hat");
+        ASSERT_TRUE(hat);
+        const engine::Attachment* top = worn->GetAttachment(hat->index, "hat");
+        ASSERT_TRUE(top) << c.skin;
+        EXPECT_EQ(top->spriteName, "fc-magician-hat");
+        // The pet's own look is kept under the outfit.
+        auto own = skeleton.data().FindSkin(c.skin);
+        ASSERT_TRUE(own);
+        const engine::SlotData* head = skeleton.data().FindSlot("head");
+        ASSERT_TRUE(head);
+        const engine::Attachment* mine = own->GetAttachment(head->index, "head");
+        const engine::Attachment* shown = worn->GetAttachment(head->index, "head");
+        ASSERT_TRUE(mine && shown);
+        EXPECT_EQ(shown->spriteName, mine->spriteName) << c.skin;
+        for (const char* name : {"Idle1", "Idle2", "Idle3", "Hint", "Magic", "Happy1"})
+            EXPECT_TRUE(skeleton.data().FindAnimation(std::string("adult00minigameFinder") + name)) << c.rig << name;
     }
 }
 
