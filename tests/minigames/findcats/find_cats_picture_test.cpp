@@ -1,4 +1,5 @@
 #include "Scripts/MiniGames/FindCats/clickable.hpp"
+#include "Scripts/MiniGames/FindCats/find_cats_pets_skin_controller.hpp"
 #include "Scripts/MiniGames/FindCats/picture_setters.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
@@ -9,7 +10,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
-#include "Scripts/MiniGames/FindCats/find_cats_pets_skin_controller.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "find_cats_fixture.hpp"
