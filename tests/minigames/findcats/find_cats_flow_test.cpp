@@ -69,6 +69,20 @@ TEST_F(FindCatsFlowTest, TheIntroHoldsTapsThenTheHintButtonPulsesAtFifteenSecond
     EXPECT_FALSE(Pulsing());
 }
 
+TEST_F(FindCatsFlowTest, AnIntroThatEndsBehindThePausePopUpStillLeavesTheHintReady) {
+    Enter(3);
+    Run(0.5);
+    Manager().frame->Pause();
+    Run(kIntro);
+    EXPECT_FALSE(Camera().GetBlockInput());
+    Run(20.0);
+    EXPECT_FALSE(Pulsing()) << "the timers wait while paused";
+    Manager().frame->Resume();
+    EXPECT_TRUE(Manager().HintButtonInteractable());
+    Run(15.5);
+    EXPECT_TRUE(Pulsing());
+}
+
 TEST_F(FindCatsFlowTest, TheLastCatsLandingWinsOnceAndTheLevelIsKeptOnlyByNextOrHome) {
     Enter(0);
     FindAll();

@@ -90,7 +90,8 @@ void CameraMovementController::FinishIntro() {
     glm::vec3 at = transform().position();
     if (manager) initialPos = {manager->GetCameraPosX(), at.y, at.z};
     blockInput = false;
-    if (manager && !manager->IsGamePaused()) manager->EnableHintButton();
+    // Also when the pause pop-up is up: the hint waits behind it, not for the next find.
+    if (manager) manager->EnableHintButton();
 }
 
 float CameraMovementController::GetAdjustedOrthographicSize(float offset) const {
