@@ -59,10 +59,9 @@ TEST(AuthoredLevels, EveryLayoutWithEveryGoalSetCanBeWon) {
                 for (const LayoutChoice& choice : layouts.levelLayouts) {
                     const auto& sets = choice.overrideParams ? choice.goalVariations : variation.goalVariations;
                     for (std::size_t g = 0; g < sets.size(); ++g) {
-                        SCOPED_TRACE(::testing::Message()
-                                     << "from level " << preset.applyFromLevel << ", "
-                                     << DifficultyName(variation.difficulty) << ", " << choice.levelLayout.name
-                                     << ", goal set " << g);
+                        SCOPED_TRACE(::testing::Message() << "from level " << preset.applyFromLevel << ", "
+                                                          << DifficultyName(variation.difficulty) << ", "
+                                                          << choice.levelLayout.name << ", goal set " << g);
                         bool won = false;
                         for (int seed = 1; seed <= TRIES && !won; ++seed) {
                             GeneratedLevel level = Compose(variation, layouts, choice, sets[g], std::uint32_t(seed));
@@ -74,7 +73,8 @@ TEST(AuthoredLevels, EveryLayoutWithEveryGoalSetCanBeWon) {
 }
 
 TEST(AuthoredLevels, TheFirstGeneratedLevelsStartWithAMove) {
-    LevelGenerator generator(LevelPresets::Packaged(), [](const LevelData&) {}, SeededDraw(7));
+    LevelGenerator generator(
+        LevelPresets::Packaged(), [](const LevelData&) {}, SeededDraw(7));
     for (int index = 0; index < GENERATED_LEVELS; ++index) {
         GeneratedLevel level = generator.CreateNewLevel(index);
         Board board(BoardSettings{}, SeededDraw(std::uint32_t(index)));
@@ -95,7 +95,8 @@ TEST(AuthoredLevels, StartEasyThenGrowHarder) {
     constexpr int EARLY = 10;
     constexpr int LATE_FROM = 20;
     constexpr int LATE_TO = 36;
-    LevelGenerator generator(LevelPresets::Packaged(), [](const LevelData&) {}, SeededDraw(11));
+    LevelGenerator generator(
+        LevelPresets::Packaged(), [](const LevelData&) {}, SeededDraw(11));
     std::vector<double> rates;
     for (int index = 0; index < LATE_TO; ++index) {
         GeneratedLevel level = generator.CreateNewLevel(index);

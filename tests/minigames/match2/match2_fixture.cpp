@@ -63,12 +63,12 @@ Board MakeBoard(const DrawnBoard& drawn) {
         kinds.push_back(TileType(int(TileType::Item1) + i));
     Board board(drawn.settings, SeededDraw(drawn.seed));
     board.SetInitialParams(drawn.turns, kinds, layout.TileLines(), drawn.goals);
-    board.InitializeLevel({});
+    board.InitializeLevel(drawn.carried);
     if (drawn.tutorial) board.EnableTutorial();
     for (int line = 0; line < int(drawn.rows.size()); ++line)
         for (int column = 0; column < int(drawn.rows[line].size()); ++column)
             if (std::isalpha(static_cast<unsigned char>(drawn.rows[line][column])))
-                if (const Tile* tile = board.FindTileByIndex(line, column))
+                if (const Tile* tile = board.FindTileByIndex(line, column); tile && !tile->IsPowerup())
                     board.ChangeType(tile->id, Kind(drawn.rows[line][column]));
     board.CountPossibleTurns();
     return board;

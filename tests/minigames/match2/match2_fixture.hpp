@@ -30,6 +30,7 @@ struct DrawnBoard {
     BoardSettings settings;
     std::uint32_t seed = 1;
     bool tutorial = false;
+    std::vector<CarriedPowerup> carried;
 };
 // Lays the board out as the game does, then gives every tile the kind drawn for it.
 Board MakeBoard(const DrawnBoard& drawn);

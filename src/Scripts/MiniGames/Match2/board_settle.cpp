@@ -92,8 +92,7 @@ bool Board::SpawnPowerup(int line, int column, PowerupType powerupType, PowerupP
     }
     const std::vector<PowerupType>& templates = settings.availablePowerups;
     PowerupType kind = powerupType;
-    if (kind == PowerupType::None && !templates.empty())
-        kind = templates[Pick(int(templates.size()))];
+    if (kind == PowerupType::None && !templates.empty()) kind = templates[Pick(int(templates.size()))];
     bool hasTemplate = std::find(templates.begin(), templates.end(), kind) != templates.end();
     if (!victim || !hasTemplate) return false;
     Tile gone = *victim;

@@ -143,7 +143,8 @@ void Board::DestroyAdjacentTiles(TurnResult& result) {
 // Only destroyed tiles count: freed ice counts for nothing.
 void Board::UpdateGoalList(const std::vector<Tile>& destroyed) {
     for (auto& [type, amount] : goalsList)
-        amount -= int(std::count_if(destroyed.begin(), destroyed.end(), [type](const Tile& t) { return t.type == type; }));
+        amount -=
+            int(std::count_if(destroyed.begin(), destroyed.end(), [type](const Tile& t) { return t.type == type; }));
 }
 
 }  // namespace MiniGames::Match2

@@ -74,10 +74,12 @@ std::vector<std::string> Layout::Problems() const {
         for (std::size_t line = 0; line < rows.size(); ++line) {
             char code = rows[line][column];
             if (code == TOP_EMPTY && belowTop)
-                problems.push_back(fmt::format("column {} has a hole atop the column at row {}, below tiles", column, line));
+                problems.push_back(
+                    fmt::format("column {} has a hole atop the column at row {}, below tiles", column, line));
             if (code != TOP_EMPTY) belowTop = true;
             if (code != BOTTOM_EMPTY && belowFloor)
-                problems.push_back(fmt::format("column {} has something at row {} beneath a resting hole", column, line));
+                problems.push_back(
+                    fmt::format("column {} has something at row {} beneath a resting hole", column, line));
             if (code == BOTTOM_EMPTY) belowFloor = true;
             bool right = column + 1 < width && IsFreeCode(rows[line][column + 1]);
             bool down = line + 1 < rows.size() && IsFreeCode(rows[line + 1][column]);

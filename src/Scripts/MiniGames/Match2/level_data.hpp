@@ -86,11 +86,10 @@ struct LevelData {
 
     static auto JsonFields() {
         using engine::io::Field;
-        return engine::io::Fields(Field("currentLevel", &LevelData::currentLevel),
-                                  Field("wasLvlGenerated", &LevelData::wasLvlGenerated),
-                                  Field("levelConfig", &LevelData::levelConfig),
-                                  Field("applyFromLevel", &LevelData::applyFromLevel),
-                                  Field("spawnedLayouts", &LevelData::spawnedLayouts));
+        return engine::io::Fields(
+            Field("currentLevel", &LevelData::currentLevel), Field("wasLvlGenerated", &LevelData::wasLvlGenerated),
+            Field("levelConfig", &LevelData::levelConfig), Field("applyFromLevel", &LevelData::applyFromLevel),
+            Field("spawnedLayouts", &LevelData::spawnedLayouts));
     }
 };
 

@@ -75,8 +75,8 @@ GeneratedLevel LevelGenerator::CreateNewLevel(int levelIndex) {
                 pool.erase(pool.begin() + picked);
             }
         }
-        SaveLevelData(levelIndex, {level.turnsLeft, level.availableTilesNames, goals, level.layout.name, paramIndex,
-                                   params});
+        SaveLevelData(levelIndex,
+                      {level.turnsLeft, level.availableTilesNames, goals, level.layout.name, paramIndex, params});
         level.goals = CreateGoalsObjects(goals, level.availableTiles);
     }
     return level;

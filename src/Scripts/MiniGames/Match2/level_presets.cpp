@@ -40,11 +40,10 @@ struct ChoiceEntry {
     std::vector<std::vector<int>> goalVariations;
     static auto JsonFields() {
         using engine::io::Field;
-        return engine::io::Fields(Field("layout", &ChoiceEntry::layout),
-                                  Field("overrideParams", &ChoiceEntry::overrideParams),
-                                  Field("turns", &ChoiceEntry::turns),
-                                  Field("differentTileCount", &ChoiceEntry::differentTileCount),
-                                  Field("goalVariations", &ChoiceEntry::goalVariations));
+        return engine::io::Fields(
+            Field("layout", &ChoiceEntry::layout), Field("overrideParams", &ChoiceEntry::overrideParams),
+            Field("turns", &ChoiceEntry::turns), Field("differentTileCount", &ChoiceEntry::differentTileCount),
+            Field("goalVariations", &ChoiceEntry::goalVariations));
     }
 };
 
@@ -68,11 +67,10 @@ struct DifficultyEntry {
     std::vector<TypeEntry> layoutVariations;
     static auto JsonFields() {
         using engine::io::Field;
-        return engine::io::Fields(Field("difficulty", &DifficultyEntry::difficulty),
-                                  Field("turns", &DifficultyEntry::turns),
-                                  Field("goalVariations", &DifficultyEntry::goalVariations),
-                                  Field("tilePool", &DifficultyEntry::tilePool),
-                                  Field("layoutVariations", &DifficultyEntry::layoutVariations));
+        return engine::io::Fields(
+            Field("difficulty", &DifficultyEntry::difficulty), Field("turns", &DifficultyEntry::turns),
+            Field("goalVariations", &DifficultyEntry::goalVariations), Field("tilePool", &DifficultyEntry::tilePool),
+            Field("layoutVariations", &DifficultyEntry::layoutVariations));
     }
 };
 
@@ -92,7 +90,8 @@ struct LevelsFile {
     std::vector<PresetEntry> presets;
     static auto JsonFields() {
         using engine::io::Field;
-        return engine::io::Fields(Field("layouts", &LevelsFile::layouts), Field("levelParams", &LevelsFile::levelParams),
+        return engine::io::Fields(Field("layouts", &LevelsFile::layouts),
+                                  Field("levelParams", &LevelsFile::levelParams),
                                   Field("presets", &LevelsFile::presets));
     }
 };
@@ -133,7 +132,8 @@ LevelPresets Convert(const LevelsFile& read, Problems& problems) {
     for (std::size_t i = 0; i < read.layouts.size(); ++i) {
         presets.layouts.push_back({read.layouts[i].name, read.layouts[i].rows});
         if (!layoutIndex.emplace(read.layouts[i].name, i).second)
-            problems.Add(fmt::format("layouts[{}].name", i), fmt::format("\"{}\" names two layouts", read.layouts[i].name));
+            problems.Add(fmt::format("layouts[{}].name", i),
+                         fmt::format("\"{}\" names two layouts", read.layouts[i].name));
     }
     for (std::size_t i = 0; i < read.levelParams.size(); ++i) {
         std::string field = fmt::format("levelParams[{}]", i);

@@ -16,10 +16,11 @@ void CheckGoalSets(const std::vector<GoalVariation>& sets, std::size_t poolSize,
         std::string where = fmt::format("{}[{}]", field, g);
         if (goals.empty()) problems.Add(where, prefix + "Empty goals");
         if (goals.size() > poolSize)
-            problems.Add(where, prefix + "Goal variation cannot contain more tiles per goal than there are available tiles!");
+            problems.Add(where,
+                         prefix + "Goal variation cannot contain more tiles per goal than there are available tiles!");
         else if (int(goals.size()) > kindsDrawn)
-            problems.Add(where, fmt::format("{}Goal variation has {} goals, more than the {} kinds a level draws", prefix,
-                                            goals.size(), kindsDrawn));
+            problems.Add(where, fmt::format("{}Goal variation has {} goals, more than the {} kinds a level draws",
+                                            prefix, goals.size(), kindsDrawn));
         for (int amount : goals)
             if (amount < 1) problems.Add(where, prefix + "a goal must ask for at least one tile");
     }
@@ -65,7 +66,8 @@ void CheckTypes(const VariationsByDifficulty& variation, const std::string& fiel
             CheckGoalSets(variation.goalVariations, pool, layouts.differentTileCount, field + ".goalVariations",
                           problems);
     }
-    if (variation.layoutVariations.size() != std::size_t(LEVEL_TYPE_COUNT) || types.size() != variation.layoutVariations.size())
+    if (variation.layoutVariations.size() != std::size_t(LEVEL_TYPE_COUNT) ||
+        types.size() != variation.layoutVariations.size())
         problems.Add(field + ".layoutVariations", "Layout variation count must be equal to Types enum count!");
 }
 
@@ -101,8 +103,8 @@ void CheckPresets(const LevelPresets& presets, Problems& problems) {
         std::string field = fmt::format("presets[{}]", p);
         int from = p == 0 ? 0 : presets.difficultyPresets[p - 1].applyFromLevel + 1;
         if (preset.applyFromLevel < from)
-            problems.Add(field + ".applyFromLevel", p == 0 ? "the first preset must apply from level 0"
-                                                          : "presets must start at rising levels");
+            problems.Add(field + ".applyFromLevel",
+                         p == 0 ? "the first preset must apply from level 0" : "presets must start at rising levels");
         std::set<Difficulty> difficulties;
         for (std::size_t d = 0; d < preset.difficultyVariations.size(); ++d) {
             std::string where = fmt::format("{}.difficultyVariations[{}]", field, d);
@@ -112,7 +114,8 @@ void CheckPresets(const LevelPresets& presets, Problems& problems) {
         }
         if (preset.difficultyVariations.size() != std::size_t(DIFFICULTY_COUNT) ||
             difficulties.size() != preset.difficultyVariations.size())
-            problems.Add(field + ".difficultyVariations", "Difficulty variation count must be equal to Difficulty enum count!");
+            problems.Add(field + ".difficultyVariations",
+                         "Difficulty variation count must be equal to Difficulty enum count!");
     }
 }
 

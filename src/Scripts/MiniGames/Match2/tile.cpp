@@ -8,9 +8,9 @@ namespace MiniGames::Match2 {
 
 namespace {
 constexpr std::string_view ITEM_PREFIX = "Item";
-constexpr std::array<std::string_view, 10> NAMED_KINDS = {"BottomEmpty", "TopEmpty",  "Background", "PinkFish",
-                                                           "YellowFish",  "PinkStar",  "GreenStar",  "YellowBone",
-                                                           "GreenBone",   "SpreadBlock"};
+constexpr std::array<std::string_view, 10> NAMED_KINDS = {"BottomEmpty", "TopEmpty",   "Background", "PinkFish",
+                                                          "YellowFish",  "PinkStar",   "GreenStar",  "YellowBone",
+                                                          "GreenBone",   "SpreadBlock"};
 }  // namespace
 
 std::string TileTypeName(TileType type) {
