@@ -17,17 +17,12 @@ constexpr int GENERATED_LEVELS = 200;
 // A level made from one layout and one goal set of a preset, its kinds drawn as the generator draws them.
 GeneratedLevel Compose(const VariationsByDifficulty& variation, const LayoutVariations& layouts,
                        const LayoutChoice& choice, const GoalVariation& goalSet, std::uint32_t seed) {
-    Board::Draw draw = SeededDraw(seed);
     GeneratedLevel level;
     level.turnsLeft = choice.overrideParams ? choice.turns : variation.turns;
     level.layout = choice.levelLayout;
     int count = choice.overrideParams ? choice.differentTileCount : layouts.differentTileCount;
-    std::vector<std::string> pool = variation.tilePool;
-    for (int k = 0; k < count; ++k) {
-        int picked = draw(int(pool.size()));
-        level.availableTiles.push_back(*ItemKindFromName(pool[picked]));
-        pool.erase(pool.begin() + picked);
-    }
+    for (const std::string& name : LevelGenerator::DrawTiles(variation.tilePool, count, SeededDraw(seed)))
+        level.availableTiles.push_back(*ItemKindFromName(name));
     level.goals = LevelGenerator::CreateGoalsObjects(goalSet.tilesPerGoal, level.availableTiles);
     return level;
 }

@@ -82,6 +82,17 @@ TEST(BoardTurn, GoalsCountDownPastZero) {
     EXPECT_EQ(board.Goals().at(Kind('c')), 2);
 }
 
+// At a win the board is cleared column by column, top to bottom, iced tiles too; power-ups stay for the next level.
+TEST(BoardTurn, TheWinClearingGoesColumnByColumnAndLeavesPowerups) {
+    Board board = MakeBoard({.rows = {"^b*", "Ab-", "aba"}});
+    std::vector<int> expected;
+    for (auto [line, column] : {std::pair{1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}})
+        expected.push_back(board.FindTileByIndex(line, column)->id);
+    EXPECT_EQ(board.ClearingOrder(), expected);
+    EXPECT_EQ(board.GetTileDestroyCount(), 6);
+    EXPECT_EQ(board.GetCurrentPowerups().size(), 2u);
+}
+
 TEST(LevelStatus, AWinTakesPrecedenceOverTheLastTurn) {
     struct Case {
         int turns;

@@ -8,9 +8,11 @@
 
 namespace MiniGames::Match2 {
 
-Board::Board(BoardSettings _settings, Draw _draw) : settings(std::move(_settings)), draw(std::move(_draw)) {
-    if (!draw) draw = [](int count) { return engine::random::Range(0, count); };
+Board::Draw Board::EngineDraw() {
+    return [](int count) { return engine::random::Range(0, count); };
 }
+
+Board::Board(BoardSettings _settings, Draw _draw) : settings(std::move(_settings)), draw(std::move(_draw)) {}
 
 void Board::SetInitialParams(int _turnsLeft, std::vector<TileType> _availableTiles, TilesLines _tilesLines,
                              std::vector<Goal> _goals) {

@@ -84,7 +84,10 @@ public:
     using Draw = std::function<int(int count)>;
     using StatusCheck = std::function<void(int turnsLeft, const GoalsList& goalsList, int powerupsCreated)>;
 
-    explicit Board(BoardSettings settings, Draw draw = {});
+    // The engine's own draw, so that a seed and a script replay exactly.
+    static Draw EngineDraw();
+
+    explicit Board(BoardSettings settings, Draw draw = EngineDraw());
 
     void SetInitialParams(int _turnsLeft, std::vector<TileType> _availableTiles, TilesLines _tilesLines,
                           std::vector<Goal> _goals);

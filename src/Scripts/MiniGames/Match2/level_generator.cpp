@@ -1,7 +1,6 @@
 #include "Scripts/MiniGames/Match2/level_generator.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 
 #include <fmt/format.h>
 
@@ -16,9 +15,7 @@ void GeneratedLevel::SetUp(Board& board) const {
 }
 
 LevelGenerator::LevelGenerator(const LevelPresets& _presets, SaveRecord _save, Board::Draw _draw)
-    : presets(_presets), save(std::move(_save)), draw(std::move(_draw)) {
-    if (!draw) draw = [](int count) { return engine::random::Range(0, count); };
-}
+    : presets(_presets), save(std::move(_save)), draw(std::move(_draw)) {}
 
 int LevelGenerator::GetLevelParamIndex(int level) const {
     int count = int(presets.levelParams.size());
@@ -65,15 +62,10 @@ GeneratedLevel LevelGenerator::CreateNewLevel(int levelIndex) {
                 level.turnsLeft = entry.turns;
             }
             level.layout = entry.levelLayout;
-            std::vector<std::string> pool = variation.tilePool;
-            level.availableTilesNames.clear();
+            level.availableTilesNames = DrawTiles(variation.tilePool, count, draw);
             level.availableTiles.clear();
-            for (int k = 0; k < count && !pool.empty(); ++k) {
-                int picked = draw(int(pool.size()));
-                level.availableTilesNames.push_back(pool[picked]);
-                level.availableTiles.push_back(ItemKindFromName(pool[picked]).value_or(TileType::Item1));
-                pool.erase(pool.begin() + picked);
-            }
+            for (const std::string& name : level.availableTilesNames)
+                level.availableTiles.push_back(ItemKindFromName(name).value_or(TileType::Item1));
         }
         SaveLevelData(levelIndex,
                       {level.turnsLeft, level.availableTilesNames, goals, level.layout.name, paramIndex, params});
@@ -145,6 +137,16 @@ std::vector<TileType> LevelGenerator::GetAvailableTilesByName(const std::vector<
     }
     if (tiles.size() < names.size()) throw std::runtime_error("Cannot find previously saved tiles in project files");
     return tiles;
+}
+
+std::vector<std::string> LevelGenerator::DrawTiles(std::vector<std::string> pool, int count, const Board::Draw& draw) {
+    std::vector<std::string> drawn;
+    for (int k = 0; k < count && !pool.empty(); ++k) {
+        int picked = draw(int(pool.size()));
+        drawn.push_back(pool[picked]);
+        pool.erase(pool.begin() + picked);
+    }
+    return drawn;
 }
 
 std::vector<Goal> LevelGenerator::CreateGoalsObjects(const std::vector<int>& tilesPerGoal,

@@ -35,7 +35,7 @@ public:
     static constexpr int PARAM_RESET_COUNT = 12;
     using SaveRecord = std::function<void(const LevelData&)>;
 
-    LevelGenerator(const LevelPresets& presets, SaveRecord save, Board::Draw draw = {});
+    LevelGenerator(const LevelPresets& presets, SaveRecord save, Board::Draw draw = Board::EngineDraw());
 
     void InitializeGenerator(std::optional<LevelData> record) { levelData = std::move(record); }
     // The stored level when the record holds it, else a new one.
@@ -57,6 +57,8 @@ public:
     // These throw when the stored names are no longer among the presets.
     const Layout& GetLayoutTemplateByName(const std::string& name, int levelIndex) const;
     std::vector<TileType> GetAvailableTilesByName(const std::vector<std::string>& names, int levelIndex) const;
+    // `count` distinct kinds of the pool, in draw order.
+    static std::vector<std::string> DrawTiles(std::vector<std::string> pool, int count, const Board::Draw& draw);
     // Goal i asks for tilesPerGoal[i] of kind i; throws when there are more goals than kinds.
     static std::vector<Goal> CreateGoalsObjects(const std::vector<int>& tilesPerGoal,
                                                 const std::vector<TileType>& tiles);
