@@ -118,6 +118,8 @@ public:
     std::vector<int> PopulateSpreadTiles();
     int CountPossibleTurns();
     bool SpawnPowerup(int line, int column, PowerupType powerupType, PowerupPlacement* placed = nullptr);
+    // The move to show an idle player; nothing on a board without one. On a tutorial level the first power-up on the
+    // board is shown once before the usual choice.
     HintChoice ChooseHint();
     // The moves on the board: each group of two or more, in the order the board lists its tiles, and each power-up
     // as a group of its own.
