@@ -110,9 +110,10 @@ TEST(LevelStatus, AWinTakesPrecedenceOverTheLastTurn) {
         EXPECT_EQ(EvaluateStatus(c.turns, c.goals), c.outcome) << c.turns;
 }
 
-// The board settles after a win and may then find no move; that report must not end the level a second time.
+// The board settles after a win and may then find no move; that report must not end the level a second time (it
+// would pay again and skip a level).
 TEST(LevelStatus, ChecksAfterTheEndAreIgnoredUntilTheLevelReopens) {
-    Board board = MakeBoard({.rows = {"aab", "Aba"}, .kinds = 2, .turns = 1, .goals = {{Kind('a'), 2}}});
+    Board board = MakeBoard({.rows = {"aab", "bca"}, .turns = 5, .goals = {{Kind('a'), 2}}});
     LevelEndGate gate;
     std::vector<LevelOutcome> ends;
     board.SetStatusCheck([&](int turns, const GoalsList& goals, int) {
@@ -122,8 +123,10 @@ TEST(LevelStatus, ChecksAfterTheEndAreIgnoredUntilTheLevelReopens) {
     ASSERT_TRUE(board.DestroySameAdjacentTiles(0, 0).accepted);
     board.DelayedTileRespawn();
     EXPECT_EQ(ends, std::vector<LevelOutcome>{LevelOutcome::Won});
-    board.ReshuffleBoard(false);
-    gate.Check(0, {{Kind('a'), 1}});
+    board.SpawnNewTiles();
+    for (const Tile& tile : std::vector<Tile>(board.Tiles()))
+        board.ConvertToSpread(tile.id);
+    EXPECT_FALSE(board.ReshuffleBoard(false)) << "the settled board has no move";
     EXPECT_EQ(ends, std::vector<LevelOutcome>{LevelOutcome::Won}) << "paid and advanced once";
     gate.Reopen();
     EXPECT_EQ(gate.Check(0, {{Kind('a'), 1}}), LevelOutcome::Lost);
