@@ -43,6 +43,19 @@ TEST_F(Incremental, PicturesAreRebakedOnlyWhenTheirFolderChanged) {
     EXPECT_TRUE(fs::exists(Outputs() / "atlases/toys.png"));
 }
 
+TEST_F(Incremental, AFolderInsideAnotherBakesAnAtlasNamedByItsPath) {
+    Write("art/games/common/ring.svg", kSquare);
+    Write("art/games/tiles/leaf.svg", kSquare);
+    EXPECT_EQ(BakeAtlases(Sources(), Outputs()), 2);
+    EXPECT_TRUE(fs::exists(Outputs() / "atlases/games_common.png"));
+    EXPECT_TRUE(fs::exists(Outputs() / "atlases/games_tiles.json"));
+    EXPECT_FALSE(fs::exists(Outputs() / "atlases/games.png")) << "a folder of folders holds no pictures of its own";
+    EXPECT_EQ(BakeAtlases(Sources(), Outputs()), 0);
+    // Names stay unique across nested atlases too.
+    Write("art/rooms/ring.svg", kSquare);
+    EXPECT_NE(ErrorOf([&] { BakeAtlases(Sources(), Outputs()); }), "");
+}
+
 TEST_F(Incremental, ABrokenSourceFailsEveryBakeUntilMended) {
     Write("art/toys/ball.svg", kSquare);
     EXPECT_EQ(BakeAtlases(Sources(), Outputs()), 1);

@@ -29,16 +29,24 @@ struct AtlasSource {
     std::vector<fs::path> all;  // pictures and settings
 };
 
-std::vector<AtlasSource> FindAtlases(const fs::path& art) {
-    std::vector<AtlasSource> atlases;
+// Every folder under `art` that holds pictures is an atlas; a folder inside another (the mini-games' art, one folder
+// per game under "minigames") is named by its path with "_" between the parts: "minigames_common".
+void FindAtlasesIn(const fs::path& folder, const std::string& prefix, std::vector<AtlasSource>& atlases) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(art, error)) {
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (!entry.is_directory()) continue;
-        AtlasSource atlas{entry.path().filename().string(), entry.path(), FilesIn(entry.path(), ".svg"), {}};
+        std::string name = prefix + entry.path().filename().string();
+        AtlasSource atlas{name, entry.path(), FilesIn(entry.path(), ".svg"), {}};
         atlas.all = atlas.pictures;
         if (fs::exists(atlas.folder / kSettingsFile)) atlas.all.push_back(atlas.folder / kSettingsFile);
         atlases.push_back(std::move(atlas));
+        FindAtlasesIn(entry.path(), name + "_", atlases);
     }
+}
+
+std::vector<AtlasSource> FindAtlases(const fs::path& art) {
+    std::vector<AtlasSource> atlases;
+    FindAtlasesIn(art, "", atlases);
     std::sort(atlases.begin(), atlases.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return atlases;
 }
