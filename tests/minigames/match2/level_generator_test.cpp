@@ -40,7 +40,7 @@ LevelPresets TwoPresets() {
 TEST(LevelGenerator, TheLastTwelveParametersRepeat) {
     LevelPresets presets = TwoPresets();
     LevelGenerator generator(presets, [](const LevelData&) {});
-    const std::pair<int, int> thirty[] = {{0, 0}, {29, 29}, {30, 18}, {41, 29}, {42, 18}, {54, 18}};
+    const std::pair<int, int> thirty[] = {{-3, 0}, {0, 0}, {29, 29}, {30, 18}, {41, 29}, {42, 18}, {54, 18}};
     for (auto [level, index] : thirty)
         EXPECT_EQ(generator.GetLevelParamIndex(level), index) << level;
     presets.levelParams.resize(5);

@@ -19,7 +19,7 @@ LevelGenerator::LevelGenerator(const LevelPresets& _presets, SaveRecord _save, B
 
 int LevelGenerator::GetLevelParamIndex(int level) const {
     int count = int(presets.levelParams.size());
-    if (level < count) return level;
+    if (level < count) return std::max(level, 0);
     int rounds = int(std::ceil(std::abs(float(level - count + 1)) / float(PARAM_RESET_COUNT)));
     return std::clamp(level - PARAM_RESET_COUNT * rounds, 0, count - 1);
 }
