@@ -118,7 +118,6 @@ TEST(LevelGenerator, AStoredLevelTheDataNoLongerKnowsIsMadeAnew) {
         SCOPED_TRACE(b.what);
         std::optional<LevelData> stored = LevelData(3, b.config, true);
         std::vector<std::string> errors;
-        engine::log::SetQuiet(true);
         std::uint64_t listener =
             engine::log::Listen([&](const std::string& message, const std::string&, engine::LogType type) {
                 if (type == engine::LogType::Error) errors.push_back(message);
@@ -128,7 +127,6 @@ TEST(LevelGenerator, AStoredLevelTheDataNoLongerKnowsIsMadeAnew) {
         generator.InitializeGenerator(stored);
         GeneratedLevel level = generator.GenerateLevel(3);
         engine::log::Unlisten(listener);
-        engine::log::SetQuiet(false);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with("Exception thrown while loading level >\n"));
         EXPECT_EQ(stored->levelConfig.layoutName, level.layout.name) << "the new level is stored";
