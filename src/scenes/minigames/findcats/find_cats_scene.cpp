@@ -7,13 +7,13 @@
 #include "Scripts/MiniGames/FindCats/find_cats_data.hpp"
 #include "Scripts/MiniGames/FindCats/level_manager.hpp"
 #include "Scripts/MiniGames/FindCats/magician_bunny_controller.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -26,19 +26,9 @@ namespace fc = MiniGames::FindCats;
 constexpr const char* kMusic = "music-find-cats";
 
 void PlaceSound(engine::Scene& scene) {
-    engine::Object& holder = scene.Create("SoundsController");
-    holder.SetActive(false);
-    auto& effects = holder.AddComponent<engine::AudioSource>();
-    engine::Object& music = scene.Create("Music");
-    music.transform().SetParent(&holder.transform());
-    auto& track = music.AddComponent<engine::AudioSource>();
-    track.loop = true;
-    track.playOnAwake = true;
-    auto& sounds = holder.AddComponent<Sounds::SoundsController>();
     std::vector<std::string> names = {"Click",
                                       "Click-01",
                                       "Click-02",
-                                      kMusic,
                                       "JQV-findCats-cat-found",
                                       "JQV-findCats-cat-collect",
                                       "QV-findMissing-click-item-correct",
@@ -46,13 +36,7 @@ void PlaceSound(engine::Scene& scene) {
     for (const char* base : {"leaves", "door", "bell", "splash", "flower", "wood", "chirp"})
         for (const char* variant : {"-01", "-02"})
             names.push_back(std::string(fc::Clickable::SOUNDS_PREFIX) + base + variant);
-    sounds.allClips = Sounds::SoundsController::LoadClips(names);
-    for (const engine::Clip& clip : sounds.allClips)
-        if (clip && clip->name() == kMusic) track.SetClip(clip);
-    sounds.mainSource = effects;
-    sounds.effectsSources.emplace_back(effects);
-    sounds.soundtracksSources.emplace_back(track);
-    holder.SetActive(true);
+    prefabs::PlaceSceneSounds(scene, std::move(names), kMusic);
 }
 
 std::vector<fc::Level> MakeLevels(const fc::FindCatsData& data, const Picture& picture) {
