@@ -10,6 +10,7 @@
 #include "framework/settings.hpp"
 #include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -34,6 +35,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.LoadScene(kIntroScene);
 }
 

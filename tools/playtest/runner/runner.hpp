@@ -75,6 +75,8 @@ private:
     std::optional<Target> Find(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
+    // Drags the view sideways until the target answers to touch somewhere on it, then taps it there.
+    void Seek(const std::string& name);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();

@@ -9,6 +9,7 @@ class Transform;
 
 namespace MiniGames {
 
-void PlayBurst(const engine::Object& _template, engine::Transform* _parent);
+// Returns the copy, which the caller may still place.
+engine::Object& PlayBurst(const engine::Object& _template, engine::Transform* _parent);
 
 }  // namespace MiniGames
