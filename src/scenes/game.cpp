@@ -10,6 +10,7 @@
 #include "framework/settings.hpp"
 #include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -34,6 +35,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
     engine.LoadScene(kIntroScene);
 }
 
