@@ -94,7 +94,10 @@ void LevelManager::ResetLevelStats() {
 
 void LevelManager::SpawnLevel() {
     if (frame) frame->SendPlayTimes();
-    if (PetController* pet = PetController::instance()) pet->OnNewLevel();
+    if (PetController* pet = PetController::instance()) {
+        pet->OnNewLevel();
+        pet->ResetWinScreenSkeleton();
+    }
     const std::optional<LevelData>& record = generator_->Record();
     if (!record || !record->wasLvlGenerated || record->currentLevel != currentLevel) ResetLevelStats();
     adWasWatched = false;

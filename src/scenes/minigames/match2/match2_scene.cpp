@@ -41,6 +41,8 @@ constexpr float kLevelBadge = 80.0f;
 constexpr glm::vec2 kTurnsAt{-120.0f, 40.0f};
 constexpr glm::vec2 kLevelAt{-120.0f, -90.0f};
 constexpr float kCameraZ = -10.0f;
+constexpr float kWinPetSize = 180.0f;
+constexpr glm::vec2 kWinPetAt{-215.0f, 10.0f};
 constexpr float kHandZ = -1.0f;
 const engine::Color kSky = engine::Color::Hex(0xbfe6ff);
 const engine::Color kOutline = engine::Color::Hex(0x3d2470);
@@ -133,6 +135,17 @@ void BuildMatch2Scene(engine::Scene& scene) {
     skins.correspondingScene = int(Scenes::Match2);
     skins.defaultPetSkin = PetController::DEFAULT_PET_SKIN;
     skins.skeletonGraphicList.emplace_back(corner.pet);
+    // The win pop-up's own pet barks beside the panel.
+    engine::RectTransform& content =
+        *popups.gifts.winPanel->transform().Find("Content")->object().GetComponent<engine::RectTransform>();
+    engine::RectTransform& winSpot = engine::CreateElement(content, "WinPet", glm::vec2(kWinPetSize), kWinPetAt);
+    auto& winPet = winSpot.object().AddComponent<engine::SkeletonGraphic>(match2::RigOf(petSkin));
+    winPet.initialAnimation = match2::kIdle;
+    winPet.raycastTarget = false;
+    winPet.unscaledTime = true;
+    auto& winVoice = winSpot.object().AddComponent<engine::AudioSource>();
+    scenes::prefabs::AddSceneEffectSource(scene, winVoice);
+    skins.skeletonGraphicList.emplace_back(&winPet);
 
     engine::Object& boardHolder = scene.Create("Board");
     auto& view = boardHolder.AddComponent<BoardView>();
@@ -159,6 +172,8 @@ void BuildMatch2Scene(engine::Scene& scene) {
     // The pet starts before the manager: the first level's new-level call finds it set up.
     auto& pet = scene.Create("PetController").AddComponent<PetController>();
     pet.gameAreaPetSkeleton = *corner.pet;
+    pet.gameWonPopupSkeleton = winPet;
+    pet.gameWonAudioSource = winVoice;
     pet.heartParticles = *corner.hearts;
     pet.foodBubbleParticles = *corner.bubbleBurst;
     pet.bowlTarget = *corner.bowl;
