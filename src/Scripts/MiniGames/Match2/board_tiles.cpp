@@ -154,6 +154,7 @@ void BoardView::Burst(const engine::Ref<engine::Object>& burstTemplate, glm::vec
 
 void BoardView::PopTile(TileView& view, PowerupType hitBy, bool withSecondary) {
     view.leaving = true;
+    view.object().SetName("PoppingTile");
     view.StopHint();
     engine::tween::Cancel(view.object());
     glm::vec2 at = glm::vec2(view.transform().position());

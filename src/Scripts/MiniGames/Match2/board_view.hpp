@@ -117,6 +117,8 @@ public:
     // The object standing for the record, while it is on the board.
     TileView* ViewOf(int id) const;
     // Where the player would tap for the move a hint would show, "Tile_L_C"; empty when no move can be made now.
+    // Every tile stands in its cell (none is gliding).
+    bool Settled() const;
     std::string BestMoveName();
     std::string WorstMoveName();
     static std::string CellName(int line, int column);

@@ -115,12 +115,19 @@ std::string PickMove(BoardView& view, bool best) {
 }
 }  // namespace
 
+bool BoardView::Settled() const {
+    for (const auto& [id, view] : views_)
+        if (view && !view->leaving && glm::distance(view->basePosition, view->newPosition) > 1e-4f) return false;
+    return true;
+}
+
+// A scripted player waits until the tiles have landed, so that it taps each where it is shown.
 std::string BoardView::BestMoveName() {
-    return CanTap() ? PickMove(*this, true) : std::string();
+    return CanTap() && Settled() ? PickMove(*this, true) : std::string();
 }
 
 std::string BoardView::WorstMoveName() {
-    return CanTap() ? PickMove(*this, false) : std::string();
+    return CanTap() && Settled() ? PickMove(*this, false) : std::string();
 }
 
 }  // namespace MiniGames::Match2
