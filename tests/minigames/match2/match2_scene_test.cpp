@@ -110,6 +110,9 @@ TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {
     LevelManager& manager = EnterGame();
     manager.CheckGameStatus(4, {}, 0);
     manager.CheckGameStatus(0, {}, 0);
+    ASSERT_TRUE(manager.Generator().Record());
+    EXPECT_EQ(manager.Generator().Record()->currentLevel, 1)
+        << "the stored record moves on as the win is paid, so a game closed during the clearing is not paid again";
     Run(5.0);
     EXPECT_EQ(manager.frame->phase, Phase::Won);
     EXPECT_EQ(manager.currentLevel, 1);

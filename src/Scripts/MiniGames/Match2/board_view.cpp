@@ -11,6 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
@@ -197,11 +198,22 @@ void BoardView::SetActiveSceneObjects(bool value) {
 
 void BoardView::EnableGoals() {
     const std::vector<Goal>& goals = board->GoalRecords();
+    // The counters in use stand centred in a row, spaced as the scene placed them.
+    if (goalSlots_.empty())
+        for (const auto& counter : goalUiContainers)
+            if (auto* rect = counter ? counter->object().GetComponent<engine::RectTransform>() : nullptr)
+                goalSlots_.push_back(rect->anchoredPosition);
+    float step = goalSlots_.size() > 1 ? goalSlots_[1].x - goalSlots_[0].x : 0.0f;
+    float used = float(std::min(goals.size(), goalSlots_.size()));
     for (std::size_t i = 0; i < goalUiContainers.size(); ++i) {
         if (!goalUiContainers[i]) continue;
-        bool used = i < goals.size();
-        goalUiContainers[i]->object().SetActive(used);
-        if (used) goalUiContainers[i]->SetThumbnailSprite(GoalSprite(goals[i].tileType));
+        bool shown = i < goals.size();
+        goalUiContainers[i]->object().SetActive(shown);
+        if (!shown) continue;
+        goalUiContainers[i]->SetThumbnailSprite(GoalSprite(goals[i].tileType));
+        if (auto* rect = goalUiContainers[i]->object().GetComponent<engine::RectTransform>();
+            rect && i < goalSlots_.size())
+            rect->anchoredPosition = {(float(i) - (used - 1.0f) * 0.5f) * step, goalSlots_[i].y};
     }
     UpdateUserInterface();
 }

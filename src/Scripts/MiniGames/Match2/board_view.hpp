@@ -145,6 +145,8 @@ private:
     int turnGeneration_ = 0;
     // The win clearing has begun: the objects no longer follow the records.
     bool frozen_ = false;
+    // Where the scene placed the goal counters.
+    std::vector<glm::vec2> goalSlots_;
 };
 
 }  // namespace MiniGames::Match2

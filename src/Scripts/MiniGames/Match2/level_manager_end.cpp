@@ -38,6 +38,9 @@ void LevelManager::OnLevelFinish(bool won, std::optional<RewardData> reward) {
         rewardData = reward;
         frame->EndLevel(MiniGameFrame::Phase::Won);
         frame->PayWin(reward->reward);
+        // The record moves on with the payment, so that a game closed during the win's clearing does not come back
+        // to the same level and pay it again.
+        generator_->OnLevelComplete();
     }
     engine::Ref<LevelManager> self(this);
     engine::tween::DelayedCall(*this, tuning.onFinishDelay, [self, won, round] {
@@ -51,7 +54,6 @@ void LevelManager::OnLevelFinish(bool won, std::optional<RewardData> reward) {
 
 void LevelManager::FinishWin(int round) {
     currentLevel += 1;
-    generator_->OnLevelComplete();
     if (frame) {
         frame->SendLevelCompleted(currentLevel);
         frame->SendGoldGained(rewardData ? rewardData->reward : 0);
