@@ -4,6 +4,8 @@
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Match2/board_view.hpp"
 #include "Scripts/MiniGames/Match2/level_manager.hpp"
+#include "Scripts/MiniGames/Match2/pet_controller.hpp"
+#include "engine/render/sprites.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -125,6 +127,37 @@ TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {
     EXPECT_EQ(manager.frame->phase, Phase::Playing);
     EXPECT_TRUE(manager.gameInputAllowed);
     EXPECT_FALSE(manager.LevelEnded());
+}
+
+TEST_F(Match2SceneTest, ThePetGetsFoodByTheClearAndEatsAFullBowlOrTheKindItWants) {
+    LevelManager& manager = EnterGame();
+    MiniGames::Match2::PetController& pet = *MiniGames::Match2::PetController::instance();
+    const engine::Sprite* apple = manager.board->GoalSprite(MiniGames::Match2::TileType::Item1);
+    const engine::Sprite* fish = manager.board->GoalSprite(MiniGames::Match2::TileType::Item3);
+    const engine::Sprite* bone = manager.board->GoalSprite(MiniGames::Match2::TileType::Item2);
+    struct Case {
+        std::vector<const engine::Sprite*> kinds;
+        int cleared;
+        std::size_t pieces;
+    } cases[] = {{{apple}, 2, 2}, {{apple, fish, bone}, 12, 12}, {{apple}, 20, 7}, {{}, 4, 0}};
+    for (const Case& c : cases) {
+        std::size_t before = pet.spawnedFood.size();
+        pet.SpawnFoodToBowl({0.0f, 0.0f}, c.kinds, c.cleared);
+        EXPECT_EQ(pet.spawnedFood.size() - before, c.pieces) << c.cleared << " tiles of " << c.kinds.size();
+    }
+    EXPECT_FALSE(pet.isEating);
+    Run(pet.animDuration + 0.2f);
+    EXPECT_TRUE(pet.spawnedFood.empty());
+    EXPECT_TRUE(pet.isEating) << "a bowl of eight or more is eaten";
+    pet.OnNewLevel();
+    EXPECT_TRUE(pet.foodInBowl.empty());
+    EXPECT_FALSE(pet.isEating);
+    // The kind the bubble asks for is eaten at once, even alone.
+    pet.wantedFoodSprite = fish;
+    pet.SpawnFoodToBowl({0.0f, 0.0f}, {fish}, 2);
+    EXPECT_EQ(pet.wantedFoodSprite, nullptr) << "the wish is granted at the tap";
+    Run(pet.animDuration + 0.2f);
+    EXPECT_TRUE(pet.isEating);
 }
 
 }  // namespace
