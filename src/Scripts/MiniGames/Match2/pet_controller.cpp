@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/tween/tween.hpp"
@@ -252,7 +253,15 @@ bool PetController::IsClickAnimPlaying() const {
 
 void PetController::OnPetClicked() {
     float now = float(engine::Time::time());
-    if (heartParticles && gameAreaPetSkeleton) MiniGames::PlayBurst(*heartParticles, &gameAreaPetSkeleton->transform());
+    // Taps in quick succession each give one puff of hearts instead of the whole shower.
+    bool quick = now - lastClickTime < DOUBLE_TAP;
+    if (heartParticles && gameAreaPetSkeleton)
+        MiniGames::PlayBurst(*heartParticles, &gameAreaPetSkeleton->transform(),
+                             [quick](engine::ParticleSystem& hearts) {
+                                 if (quick)
+                                     for (engine::Burst& burst : hearts.bursts)
+                                         burst.cycles = 1;
+                             });
     lastClickTime = now;
     if (IsClickAnimPlaying() || shouldEat || isEating || !gameAreaPetSkeleton) return;
     if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance())

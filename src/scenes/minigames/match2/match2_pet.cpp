@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -33,6 +34,8 @@ constexpr int kHearts = 8;
 constexpr float kHeartSize = 44.0f;
 constexpr float kHeartSpeed = 260.0f;
 constexpr int kPetOrder = 9;
+constexpr int kHeartPuffs = 3;
+constexpr float kHeartPuffGap = 0.2f;
 }  // namespace
 
 std::string RigOf(const std::string& skin) {
@@ -70,6 +73,15 @@ PetCorner PlacePetCorner(engine::Scene& scene, const std::string& rig) {
     params.foodBubbleImage = *wish.object().GetComponent<engine::Image>();
     params.bubbleParticleContainer = bubble;
     made.hearts = &prefabs::hud::StarBurstTemplate(corner, "Hearts", "match2_heart", kHearts, kHeartSize, kHeartSpeed);
+    // A tap brings a shower of three puffs; quick taps bring one each.
+    if (auto* hearts = made.hearts->GetComponent<engine::ParticleSystem>()) {
+        hearts->duration += kHeartPuffs * kHeartPuffGap;
+        hearts->startColor = engine::MinMaxColor(engine::Color::White());
+        for (engine::Burst& burst : hearts->bursts) {
+            burst.cycles = kHeartPuffs;
+            burst.interval = kHeartPuffGap;
+        }
+    }
     made.bubbleBurst =
         &prefabs::hud::StarBurstTemplate(corner, "BubbleBurst", "particle_star", kHearts, kHeartSize, kHeartSpeed);
     engine::RectTransform& food = engine::CreateElement(screen, "Food", glm::vec2(0.0f));
