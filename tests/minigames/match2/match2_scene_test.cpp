@@ -7,12 +7,16 @@
 #include "Scripts/MiniGames/Match2/pet_controller.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
 #include "engine/render/sprites.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "minigames/common/frame_fixture.hpp"
 #include "shell/game/game_manager.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,14 @@ TEST_F(Match2SceneTest, APauseWhileALevelEndsLeavesInputOffAndTheEndComesOnce) {
     EXPECT_EQ(manager.frame->phase, Phase::Offer) << "the later checks neither win nor lose again";
     EXPECT_EQ(manager.currentLevel, 0);
     EXPECT_FALSE(manager.gameInputAllowed);
+    // The offer shows the goal still open, and how many it wants.
+    const MiniGames::Match2::Goal& goal = Board(manager).GoalRecords().front();
+    ASSERT_FALSE(manager.endScreenGoals.empty());
+    EXPECT_TRUE(manager.endScreenGoals[0].slot->activeSelf());
+    EXPECT_EQ(manager.endScreenGoals[0].count->text, std::to_string(Board(manager).Goals().at(goal.tileType)));
+    std::size_t shown = std::count_if(manager.endScreenGoals.begin(), manager.endScreenGoals.end(),
+                                      [](const auto& slot) { return slot.slot->activeSelf(); });
+    EXPECT_EQ(shown, Board(manager).GoalRecords().size()) << "one slot for each open goal, no more";
 }
 
 TEST_F(Match2SceneTest, AContinueAfterADeadBoardGivesSevenTurnsAndAMove) {

@@ -204,7 +204,7 @@ void BoardView::EnableGoals() {
             if (auto* rect = counter ? counter->object().GetComponent<engine::RectTransform>() : nullptr)
                 goalSlots_.push_back(rect->anchoredPosition);
     float step = goalSlots_.size() > 1 ? goalSlots_[1].x - goalSlots_[0].x : 0.0f;
-    float used = float(std::min(goals.size(), goalSlots_.size()));
+    int used = int(std::min(goals.size(), goalSlots_.size()));
     for (std::size_t i = 0; i < goalUiContainers.size(); ++i) {
         if (!goalUiContainers[i]) continue;
         bool shown = i < goals.size();
@@ -213,7 +213,7 @@ void BoardView::EnableGoals() {
         goalUiContainers[i]->SetThumbnailSprite(GoalSprite(goals[i].tileType));
         if (auto* rect = goalUiContainers[i]->object().GetComponent<engine::RectTransform>();
             rect && i < goalSlots_.size())
-            rect->anchoredPosition = {(float(i) - (used - 1.0f) * 0.5f) * step, goalSlots_[i].y};
+            rect->anchoredPosition = {RowX(int(i), used, step), goalSlots_[i].y};
     }
     UpdateUserInterface();
 }

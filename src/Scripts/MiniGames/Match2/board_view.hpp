@@ -122,6 +122,8 @@ public:
     std::string BestMoveName();
     std::string WorstMoveName();
     static std::string CellName(int line, int column);
+    // The x of entry `index` of a centred row of `shown` entries `step` apart.
+    static float RowX(int index, int shown, float step) { return (float(index) - float(shown - 1) * 0.5f) * step; }
 
 private:
     void Sync(float glide, const std::map<int, glm::vec2>& starts = {});

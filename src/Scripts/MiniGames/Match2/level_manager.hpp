@@ -22,8 +22,18 @@ class Text;
 class RectTransform;
 }  // namespace engine
 class GoalUIContainer;
+namespace engine {
+class Image;
+}
 
 namespace MiniGames::Match2 {
+
+// A slot of the out-of-moves screen: a goal still open, with how many it still wants.
+struct EndScreenGoal {
+    engine::Ref<engine::Object> slot;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Text> count;
+};
 
 class BoardView;
 
@@ -38,6 +48,8 @@ public:
     static constexpr const char* DIFFICULT_LEVELS = "Match2 Difficult Levels";
     static constexpr float PET_SOUND_FADE_PART = 0.55f;
     static constexpr float SCREEN_PART = 0.85f;
+    // The spacing of the out-of-moves screen's goal slots.
+    static constexpr float END_GOAL_STEP = 112.0f;
 
     SceneTuning tuning;
     engine::Ref<BoardView> board;
@@ -50,6 +62,7 @@ public:
     engine::Ref<engine::CanvasGroup> gameAreaCanvasGroup;
     engine::Ref<engine::CanvasGroup> pupCanvasGroup;
     engine::Ref<engine::Text> gameWinLevelText;
+    std::vector<EndScreenGoal> endScreenGoals;
 
     bool gameInputAllowed = false;
     int currentLevel = 0;
@@ -83,6 +96,7 @@ private:
     void OnLevelFinish(bool won, std::optional<RewardData> reward);
     void FinishWin(int round);
     void FinishLoss(int round);
+    void ShowOpenGoals();
     void EndScreenPopup(std::function<void()> show, int round);
     void PartialRestart();
     void OnGameOver();

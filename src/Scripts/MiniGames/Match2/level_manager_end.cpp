@@ -5,6 +5,9 @@
 #include "Scripts/MiniGames/Match2/pet_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -77,8 +80,30 @@ void LevelManager::FinishWin(int round) {
     });
 }
 
+void LevelManager::ShowOpenGoals() {
+    for (const EndScreenGoal& goal : endScreenGoals)
+        if (goal.slot) goal.slot->SetActive(false);
+    if (!board || !board->board) return;
+    std::vector<std::pair<TileType, int>> open;
+    for (const Goal& goal : board->board->GoalRecords()) {
+        auto left = board->board->Goals().find(goal.tileType);
+        if (left != board->board->Goals().end() && left->second > 0) open.emplace_back(goal.tileType, left->second);
+    }
+    int shown = int(std::min(open.size(), endScreenGoals.size()));
+    for (int i = 0; i < shown; ++i) {
+        const EndScreenGoal& slot = endScreenGoals[i];
+        if (slot.image) slot.image->sprite = board->GoalSprite(open[i].first);
+        if (slot.count) slot.count->text = std::to_string(open[i].second);
+        if (!slot.slot) continue;
+        slot.slot->SetActive(true);
+        if (auto* rect = slot.slot->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition.x = BoardView::RowX(i, shown, END_GOAL_STEP);
+    }
+}
+
 void LevelManager::FinishLoss(int round) {
     PlaySound("QV-match2-lose");
+    ShowOpenGoals();
     if (adWasWatched && SavedStats::GetStat(LOST_AFTER_AD_SENT, 0) == 0) {
         SavedStats::SetStat(LOST_AFTER_AD_SENT, 1);
         GoogleEventsManager::SendCustomEvent(MiniGameFrame::CATEGORY, DIFFICULT_LEVELS,

@@ -17,6 +17,7 @@
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
@@ -41,6 +42,11 @@ constexpr float kLevelBadge = 80.0f;
 constexpr glm::vec2 kTurnsAt{-120.0f, 40.0f};
 constexpr glm::vec2 kLevelAt{-120.0f, -90.0f};
 constexpr float kCameraZ = -10.0f;
+constexpr float kEndGoal = 96.0f;
+// On the offer's top edge, half over it.
+constexpr float kEndGoalRowY = 220.0f;
+constexpr float kEndGoalBadge = 46.0f;
+constexpr glm::vec2 kEndGoalBadgeAt{34.0f, -34.0f};
 constexpr float kWinPetSize = 180.0f;
 constexpr glm::vec2 kWinPetAt{-215.0f, 10.0f};
 constexpr float kHandZ = -1.0f;
@@ -69,6 +75,30 @@ void PlaceSound(engine::Scene& scene) {
     sounds.effectsSources.emplace_back(effects);
     sounds.soundtracksSources.emplace_back(track);
     holder.SetActive(true);
+}
+
+// The goals still open, in a row along the top edge of the continue offer.
+std::vector<EndScreenGoal> PlaceEndScreenGoals(engine::RectTransform& window) {
+    std::vector<EndScreenGoal> slots;
+    for (int i = 0; i < kGoalSlots; ++i) {
+        glm::vec2 at{(float(i) - float(kGoalSlots - 1) * 0.5f) * LevelManager::END_GOAL_STEP, kEndGoalRowY};
+        engine::RectTransform& slot =
+            prefabs::AddPicture(window, "OpenGoal" + std::to_string(i), "goal_slot", glm::vec2(kEndGoal), at);
+        engine::RectTransform& picture =
+            prefabs::AddPicture(slot, "Picture", "Item1", glm::vec2(kEndGoal * 0.7f), glm::vec2(0.0f, 4.0f));
+        picture.object().GetComponent<engine::Image>()->preserveAspect = true;
+        engine::RectTransform& badge =
+            prefabs::AddRoundButtonFace(slot, "Left", "button_purple", "icon_plus", kEndGoalBadge, kEndGoalBadgeAt);
+        badge.transform().Find("Icon")->object().SetActive(false);
+        engine::Text& count = prefabs::AddLabel(badge, "Count", "0", glm::vec2(kEndGoalBadge), glm::vec2(0.0f, 2.0f),
+                                                {.size = kEndGoalBadge * 0.55f,
+                                                 .color = engine::Color::White(),
+                                                 .outline = kOutline,
+                                                 .outline_width = 3.0f});
+        slot.object().SetActive(false);
+        slots.push_back({slot.object(), *picture.object().GetComponent<engine::Image>(), count});
+    }
+    return slots;
 }
 
 engine::Text& AddBadge(engine::RectTransform& parent, const char* name, const char* face, glm::vec2 at,
@@ -204,6 +234,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     manager.comboRewardText = combo;
     manager.gameAreaCanvasGroup = hudGroup;
     manager.pupCanvasGroup = *corner.group;
+    manager.endScreenGoals = PlaceEndScreenGoals(*popups.continueWindow.window);
     pet.goalUIContainers = goals;
     view.manager = manager;
     scenes::prefabs::AddSceneEffectSource(scene, *manager.effectsAudioSource);
