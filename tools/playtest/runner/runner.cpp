@@ -112,6 +112,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
     if (verb == "set") return Set(a);
+    if (verb == "play") return PlayBot(a);
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }

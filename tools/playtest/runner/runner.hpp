@@ -44,6 +44,8 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
+    // What the named scripted player would tap now (a target as `tap` takes it); none while it has nothing to do.
+    std::function<std::optional<std::string>(const std::string& player)> move;
 };
 
 class StepFailed : public std::runtime_error {
@@ -96,6 +98,8 @@ private:
     std::string Describe(const Condition& condition) const;
     void Expect(const std::vector<std::string>& words);
     void Until(const std::vector<std::string>& words);
+    // The game's scripted player taps through the pointer until the condition holds.
+    void PlayBot(const std::vector<std::string>& words);
 
     Options options_;
     Game game_;
