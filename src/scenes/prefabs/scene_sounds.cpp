@@ -1,6 +1,7 @@
 #include "scenes/prefabs/scene_sounds.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -11,6 +12,28 @@ namespace scenes::prefabs {
 namespace {
 constexpr const char* kSoundsObject = "SoundsController";
 }  // namespace
+
+Sounds::SoundsController& PlaceSceneSounds(engine::Scene& scene, std::vector<std::string> clips,
+                                           const std::string& music) {
+    engine::Object& holder = scene.Create(kSoundsObject);
+    holder.SetActive(false);
+    auto& effects = holder.AddComponent<engine::AudioSource>();
+    engine::Object& player = scene.Create("Music");
+    player.transform().SetParent(&holder.transform());
+    auto& track = player.AddComponent<engine::AudioSource>();
+    track.loop = true;
+    track.playOnAwake = true;
+    auto& sounds = holder.AddComponent<Sounds::SoundsController>();
+    clips.push_back(music);
+    sounds.allClips = Sounds::SoundsController::LoadClips(clips);
+    for (const engine::Clip& clip : sounds.allClips)
+        if (clip && clip->name() == music) track.SetClip(clip);
+    sounds.mainSource = effects;
+    sounds.effectsSources.emplace_back(effects);
+    sounds.soundtracksSources.emplace_back(track);
+    holder.SetActive(true);
+    return sounds;
+}
 
 Sounds::SoundsController* SceneSounds(engine::Scene& scene) {
     engine::Object* holder = scene.Find(kSoundsObject);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AudioSource;
@@ -15,6 +17,11 @@ class SoundsController;
 }
 
 namespace scenes::prefabs {
+
+// The scene's sound manager, placed first: effects on its main source and the scene's own music, which starts with
+// the scene and loops under the music switch. `clips` are the scene's effects; `music` is loaded with them.
+Sounds::SoundsController& PlaceSceneSounds(engine::Scene& scene, std::vector<std::string> clips,
+                                           const std::string& music);
 
 // The scene's sound manager, placed earlier under the name "SoundsController"; null when it has none.
 Sounds::SoundsController* SceneSounds(engine::Scene& scene);

@@ -1,6 +1,7 @@
 // playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/scripted_runs.hpp"
 
 #include "engine/io/files.hpp"
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
     game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
     game.set = [](const std::string& kind, const std::string& key, double value) {
         return scenes::SetGameValue(kind, key, value);
+    };
+    game.move = [](const std::string& player) -> std::optional<std::string> {
+        if (player == "match2") return scenes::minigames::Match2BotMove(false);
+        if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);
+        return std::nullopt;
     };
     game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {
         std::optional<scenes::GameMove> move = scenes::NextGameMove(name);

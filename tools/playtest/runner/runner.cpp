@@ -95,6 +95,7 @@ void Runner::Execute(const Step& step) {
     const std::string& verb = step.verb;
     if (verb == "wait") return Play(std::stod(a[0]));
     if (verb == "tap") return Tap(a[0]);
+    if (verb == "seek") return Seek(a[0]);
     if (verb == "press") return Press(a[0]);
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();
@@ -111,6 +112,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "monkey") return Monkey(std::stod(a[0]));
     if (verb == "bench") return Bench(std::stod(a[0]));
     if (verb == "set") return Set(a);
+    if (verb == "play") return PlayBot(a);
     if (verb == "bot") return Bot(a[0], std::stod(a[1]));
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));

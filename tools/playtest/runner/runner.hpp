@@ -44,6 +44,8 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
+    // What the named scripted player would tap now (a target as `tap` takes it); none while it has nothing to do.
+    std::function<std::optional<std::string>(const std::string& player)> move;
     // A game's player: its next move in the named game, or none while it has nothing to do. A move is a press at
     // `from`, a sideways drag by `dragPixels` and a tap at `from`.
     struct BotMove {
@@ -82,6 +84,8 @@ private:
     std::optional<Target> Find(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
+    // Drags the view sideways until the target answers to touch somewhere on it, then taps it there.
+    void Seek(const std::string& name);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();
@@ -102,6 +106,8 @@ private:
     std::string Describe(const Condition& condition) const;
     void Expect(const std::vector<std::string>& words);
     void Until(const std::vector<std::string>& words);
+    // The game's scripted player taps through the pointer until the condition holds.
+    void PlayBot(const std::vector<std::string>& words);
 
     Options options_;
     Game game_;

@@ -19,6 +19,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDragSeconds = 0.5;
 constexpr double kMonkeyActionSeconds = 0.25;
+// A seek drags a third of the screen at a time, slowly enough not to fling the view, and gives up after this many.
+constexpr int kSeekDrags = 24;
+constexpr float kSeekDragShare = 0.3f;
+constexpr double kSeekDragSeconds = 0.6;
+constexpr double kSeekSettleSeconds = 0.8;
+constexpr int kSeekGrid = 5;
 
 bool Related(const engine::Object& a, const engine::Object& b) {
     return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
@@ -139,6 +145,44 @@ void Runner::Tap(const std::string& name) {
     Tick();
     engine::Input::FeedPointer(0, pointer_, false);
     Tick();
+}
+
+void Runner::Seek(const std::string& name) {
+    for (int drag = 0; drag <= kSeekDrags; ++drag) {
+        auto target = Find(name);
+        if (!target || !target->object) throw StepFailed(fmt::format("nothing called \"{}\" is there", name));
+        // The first point of the target, row by row, where a touch reaches it.
+        glm::vec4 r = target->rect;
+        for (int row = 0; row < kSeekGrid; ++row)
+            for (int column = 0; column < kSeekGrid; ++column) {
+                glm::vec2 p{r.x + (r.z - r.x) * (float(column) + 0.5f) / kSeekGrid,
+                            r.y + (r.w - r.y) * (float(row) + 0.5f) / kSeekGrid};
+                engine::Object* hit = OnScreen(p) ? TopHit(p) : nullptr;
+                if (!hit || !Related(*hit, *target->object)) continue;
+                pointer_ = p;
+                engine::Input::FeedPointer(0, pointer_, true);
+                Tick();
+                engine::Input::FeedPointer(0, pointer_, false);
+                Tick();
+                return;
+            }
+        // Drag the view toward the target: the finger moves the other way.
+        glm::vec2 middle{float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f};
+        float step = float(engine::Screen::width()) * kSeekDragShare;
+        float direction = target->point.x > middle.x ? -1.0f : 1.0f;
+        glm::vec2 from = middle - glm::vec2(direction * step * 0.5f, 0.0f);
+        glm::vec2 to = middle + glm::vec2(direction * step * 0.5f, 0.0f);
+        int frames = std::max(1, int(std::lround(kSeekDragSeconds / kFrame)));
+        engine::Input::FeedPointer(0, from, true);
+        Tick();
+        for (int f = 1; f <= frames; ++f) {
+            engine::Input::FeedPointer(0, from + (to - from) * (float(f) / float(frames)), true);
+            Tick();
+        }
+        engine::Input::FeedPointer(0, to, false);
+        Tick(int(kSeekSettleSeconds / kFrame));
+    }
+    throw StepFailed(fmt::format("\"{}\" never answered to touch", name));
 }
 
 void Runner::Press(const std::string& name) {
