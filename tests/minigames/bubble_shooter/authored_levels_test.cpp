@@ -14,7 +14,7 @@ namespace {
 using namespace MiniGames::BubbleShooter;
 using Phase = MiniGames::MiniGameFrame::Phase;
 
-class AuthoredLevels : public bubble_testing::BubbleTest {
+class BubbleAuthoredLevels : public bubble_testing::BubbleTest {
 protected:
     // Plays the levels from `first` up to (not including) `last` with the game's own player.
     void PlayLevels(std::size_t first, std::size_t last) {
@@ -46,15 +46,15 @@ protected:
     static constexpr float kOutOfSight = -6.0f;
 };
 
-TEST_F(AuthoredLevels, TheEasyFirstLevelsAreWonWithinTheirBalls) {
+TEST_F(BubbleAuthoredLevels, TheEasyFirstLevelsAreWonWithinTheirBalls) {
     PlayLevels(0, 8);
 }
 
-TEST_F(AuthoredLevels, TheHarderLevelsAreWonWithinTheirBalls) {
+TEST_F(BubbleAuthoredLevels, TheHarderLevelsAreWonWithinTheirBalls) {
     PlayLevels(8, 100);
 }
 
-TEST_F(AuthoredLevels, NoLayoutKeepsABall) {
+TEST_F(BubbleAuthoredLevels, NoLayoutKeepsABall) {
     const std::vector<Level>& levels = PackagedContent().levels;
     std::set<std::string> seen;
     constexpr float kAngleStep = 4.0f;

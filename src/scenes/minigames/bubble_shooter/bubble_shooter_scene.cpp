@@ -8,7 +8,6 @@
 #include "Scripts/MiniGames/BubbleShooter/trajectory.hpp"
 #include "Scripts/MiniGames/Common/double_coins_controller.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
@@ -16,10 +15,10 @@
 #include "engine/render/camera.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_parts.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 namespace scenes::bubble_shooter {
 namespace {
@@ -29,27 +28,6 @@ constexpr const char* kMusic = "music-bubble-shooter";
 const engine::Color kSky = engine::Color::Hex(0x9fdcff);
 // Where the ball sits in the throwing hand: up and forward, so that the arm's angle 0 throws at 45 degrees.
 constexpr glm::vec2 kBallInHand{0.25f, 0.25f};
-
-void PlaceSound(engine::Scene& scene) {
-    engine::Object& holder = scene.Create("SoundsController");
-    holder.SetActive(false);
-    auto& effects = holder.AddComponent<engine::AudioSource>();
-    engine::Object& music = scene.Create("Music", &holder.transform());
-    auto& track = music.AddComponent<engine::AudioSource>();
-    track.loop = true;
-    track.playOnAwake = true;
-    auto& sounds = holder.AddComponent<Sounds::SoundsController>();
-    sounds.allClips = Sounds::SoundsController::LoadClips(
-        {"Click", kMusic, Ball::HIT_SOUND, LevelManager::THROW_SOUND, Ball::POWER_UP_SOUND, PowerUpSpawner::SPAWN_SOUND,
-         LevelManager::WIN_SOUND, LevelManager::LOSE_SOUND, Target::POP_SOUND, IndestructibleTarget::HIT_SOUND,
-         "JQV-bubbleShooter-boing-01", "JQV-bubbleShooter-boing-02"});
-    for (const engine::Clip& clip : sounds.allClips)
-        if (clip && clip->name() == kMusic) track.SetClip(clip);
-    sounds.mainSource = effects;
-    sounds.effectsSources.emplace_back(effects);
-    sounds.soundtracksSources.emplace_back(track);
-    holder.SetActive(true);
-}
 
 void PlaceCamera(engine::Scene& scene) {
     engine::Object& eye = scene.Create("Main Camera");
@@ -64,7 +42,12 @@ void PlaceCamera(engine::Scene& scene) {
 
 void BuildBubbleShooterScene(engine::Scene& scene) {
     const Content& content = PackagedContent();
-    PlaceSound(scene);
+    prefabs::PlaceSceneSounds(
+        scene,
+        {"Click", Ball::HIT_SOUND, LevelManager::THROW_SOUND, Ball::POWER_UP_SOUND, PowerUpSpawner::SPAWN_SOUND,
+         LevelManager::WIN_SOUND, LevelManager::LOSE_SOUND, Target::POP_SOUND, IndestructibleTarget::HIT_SOUND,
+         "JQV-bubbleShooter-boing-01", "JQV-bubbleShooter-boing-02"},
+        kMusic);
     scene.Create("GameManager").AddComponent<GameManager>();
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
     PlaceCamera(scene);
