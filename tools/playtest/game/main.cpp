@@ -32,5 +32,10 @@ int main(int argc, char** argv) {
         if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);
         return std::nullopt;
     };
+    game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {
+        std::optional<scenes::GameMove> move = scenes::NextGameMove(name);
+        if (!move) return std::nullopt;
+        return playtest::Game::BotMove{move->from, move->dragPixels};
+    };
     return playtest::Main(argc, argv, std::move(game));
 }
