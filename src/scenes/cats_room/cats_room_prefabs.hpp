@@ -46,5 +46,8 @@ void PlaceNewContent(engine::Scene& scene);
 void PlaceNavigation(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
+// The toys that the furniture stands in the room become toys the cats play with and the player taps: after the
+// furniture.
+void PlaceToys(engine::Scene& scene);
 
 }  // namespace scenes::cats_room
