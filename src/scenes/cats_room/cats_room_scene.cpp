@@ -22,6 +22,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
     cats_room::PlaceRoomFurniture(scene);
+    cats_room::PlaceNavigation(scene);
     cats_room::PlaceToys(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
