@@ -12,7 +12,7 @@
 #include "pets/animation_type.hpp"
 #include "pets/animations_names.hpp"
 #include "pets/breed.hpp"
-#include "pets/meetup_interface.hpp"
+#include "pets/meetup.hpp"
 #include "pets/pet_action.hpp"
 #include "pets/pet_need.hpp"
 #include "pets/pet_state.hpp"
@@ -588,7 +588,6 @@ public:
     void MovePetToTarget(glm::vec3 _position, bool _changeState, bool _changeAccelerate);
     void PlayIdleAnimation();
     void ExecuteIdleSpecialAnimation();
-    void UpdateEyesTarget();
 
     // ---- Walking and navigation (pet_walking*.cpp) ----
     void WalkToTarget(glm::vec3 _target, float _stoppingDistance);
@@ -690,6 +689,10 @@ private:
     void RegisterInRoom();
     void UnregisterFromRoom();
     void PlayRefusal();
+    // The talk of two pets that met: the speaker leads, the partner answers.
+    void Converse();
+    // A restored sleep's seconds left, kept until the pet lies down again.
+    float restoredSleep_ = 0;
     bool ApplyPausedTweens(bool _paused);
     bool tweensPaused_ = false;
     bool registered_ = false;
