@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/core/mono_singleton.hpp"
-#include "pets/meetup.hpp"
+#include "pets/meetup_interface.hpp"
 
 #include <glm/glm.hpp>
 
