@@ -1,6 +1,8 @@
 // The room pet's wake and start, its registration in the room and the small queries other parts of the game ask.
 #include "pets/pet_behaviour.hpp"
 
+#include "ads/ad_location.hpp"
+#include "ads/ad_services.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -15,10 +17,8 @@
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
-#include "shell/scenes/scenes_management.hpp"
-#include "ads/ad_location.hpp"
-#include "ads/ad_services.hpp"
 #include "shell/game/google_events_manager.hpp"
+#include "shell/scenes/scenes_management.hpp"
 
 #include <algorithm>
 
@@ -36,8 +36,8 @@ constexpr float kWalkLimit = 14.0f;
 
 void PetBehaviour::Awake() {
     RegisterInRoom();
-    const GameSettings* settings = GameManager::instance() ? &GameManager::instance()->GetCurrentGameSettings()
-                                                           : &GameSettings::Packaged();
+    const GameSettings* settings =
+        GameManager::instance() ? &GameManager::instance()->GetCurrentGameSettings() : &GameSettings::Packaged();
     if (const PurchasableInfoSO* info = settings->Find(breed)) hatchTime = float(info->GetUnlockTime());
     animNames = AnimationsNames{};
     snappingAction = SnappingAction{};
@@ -115,9 +115,13 @@ void PetBehaviour::Start() {
     if (currentStage != Stage::Baby && currentState != State::Sleeping) SetRandomPosition();
 }
 
-void PetBehaviour::OnEnable() { RegisterInRoom(); }
+void PetBehaviour::OnEnable() {
+    RegisterInRoom();
+}
 
-void PetBehaviour::OnDisable() { UnregisterFromRoom(); }
+void PetBehaviour::OnDisable() {
+    UnregisterFromRoom();
+}
 
 void PetBehaviour::OnDestroy() {
     UnregisterFromRoom();
@@ -142,9 +146,13 @@ std::vector<std::string> PetBehaviour::FilterAvailableAnimations(const std::vect
     return found;
 }
 
-PetUiModule* PetBehaviour::GetUiModule() const { return petUiModule.get(); }
+PetUiModule* PetBehaviour::GetUiModule() const {
+    return petUiModule.get();
+}
 
-float PetBehaviour::GetRandomRange(glm::vec2 _range) { return engine::random::Range(_range.x, _range.y); }
+float PetBehaviour::GetRandomRange(glm::vec2 _range) {
+    return engine::random::Range(_range.x, _range.y);
+}
 
 void PetBehaviour::DisableSortingGroup() {
     if (sortingGroup) sortingGroup->SetEnabled(false);
@@ -163,9 +171,13 @@ int PetBehaviour::GetBedPositionIndex() const {
     return isInBed || curSleepTime > 0 ? bedPositionIndex : -1;
 }
 
-float PetBehaviour::GetSleepTime() const { return std::max(0.0f, curSleepTime); }
+float PetBehaviour::GetSleepTime() const {
+    return std::max(0.0f, curSleepTime);
+}
 
-int PetBehaviour::GetCurrentNeedIndex() const { return std::max(0, currentNeedIndex - 1); }
+int PetBehaviour::GetCurrentNeedIndex() const {
+    return std::max(0, currentNeedIndex - 1);
+}
 
 float PetBehaviour::GetHatchProgress(float _timeLeft) const {
     if (!(hatchTime > 0)) return 1.0f;
@@ -213,7 +225,9 @@ bool PetBehaviour::CurrentActionIs(std::initializer_list<State> _states) const {
     return currentAction && std::find(_states.begin(), _states.end(), currentAction->type) != _states.end();
 }
 
-bool PetBehaviour::HasActiveNeed() const { return currentNeed && currentNeed->ShouldBeActivated(); }
+bool PetBehaviour::HasActiveNeed() const {
+    return currentNeed && currentNeed->ShouldBeActivated();
+}
 
 bool PetBehaviour::HasNeed() const {
     return std::any_of(needs.begin(), needs.end(),
@@ -227,7 +241,9 @@ bool PetBehaviour::UnskippableAnimationPlaying() const {
     return !playing.empty() && std::find(list.begin(), list.end(), playing) != list.end();
 }
 
-void PetBehaviour::SetParent(engine::Object& _parent) { transform().SetParent(&_parent.transform()); }
+void PetBehaviour::SetParent(engine::Object& _parent) {
+    transform().SetParent(&_parent.transform());
+}
 
 void PetBehaviour::ResetParent(bool _resetSorting) {
     if (petsContainer) transform().SetParent(&petsContainer->transform());
@@ -291,7 +307,9 @@ bool PetBehaviour::AllPetsAreSleeping() {
     return true;
 }
 
-bool PetBehaviour::IsTutorialPet(Breed _breed) { return IsTutorialBreed(_breed); }
+bool PetBehaviour::IsTutorialPet(Breed _breed) {
+    return IsTutorialBreed(_breed);
+}
 
 void PetBehaviour::InitializeStaticLists() {
     takenCloseUpPositions = {};

@@ -51,7 +51,8 @@ void PetBehaviour::SetNextNeedStats(bool _initial) {
 }
 
 void PetBehaviour::DecreaseNeedsValues() {
-    for (PetNeed& need : needs) need.Decrease();
+    for (PetNeed& need : needs)
+        need.Decrease();
 }
 
 void PetBehaviour::SetCurrentNeed() {
@@ -121,8 +122,9 @@ engine::Routine PetBehaviour::NeedRoutine() {
         CancelNeedsTween();
         const float from = sleeping ? need->GetValue() : 0.0f;
         const float to = counts ? 1.0f : need->GetValue();
-        needsTweenId = engine::tween::Value(*this, from, to, remainingStateTime, [need](float v) { need->SetValue(v); })
-                           .OnComplete(finish);
+        needsTweenId = engine::tween::Value(*this, from, to, remainingStateTime, [need](float v) {
+                           need->SetValue(v);
+                       }).OnComplete(finish);
     } else {
         finish();
     }
@@ -177,7 +179,8 @@ void PetBehaviour::SetNeeds(const std::vector<PetNeedData>& _needData) {
 }
 
 void PetBehaviour::SetAllStatsLock(bool _lock) {
-    for (PetNeed& need : needs) need.SetLock(_lock);
+    for (PetNeed& need : needs)
+        need.SetLock(_lock);
 }
 
 }  // namespace Pet

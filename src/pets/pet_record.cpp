@@ -9,7 +9,8 @@ namespace Pet {
 PetSnapshot PetBehaviour::Snapshot() const {
     PetSnapshot snapshot;
     snapshot.needs.reserve(needs.size());
-    for (const PetNeed& need : needs) snapshot.needs.emplace_back(int(need.state), need.value);
+    for (const PetNeed& need : needs)
+        snapshot.needs.emplace_back(int(need.state), need.value);
     snapshot.curHatchTime = curHatchTime;
     snapshot.curSleepTime = GetSleepTime();
     snapshot.currentNeedIndex = currentNeedIndex;
@@ -40,7 +41,8 @@ void PetBehaviour::SetAttachments(const std::vector<std::string>& _attachments) 
 void PetBehaviour::SaveAllPets() {
     for (PetBehaviour* pet : Pets())
         if (pet->currentState == State::Sleeping && !pet->isInBed) pet->SetupSleepState();
-    for (PetBehaviour* pet : Pets()) PetData(pet->Snapshot()).Save(pet->breed);
+    for (PetBehaviour* pet : Pets())
+        PetData(pet->Snapshot()).Save(pet->breed);
 }
 
 }  // namespace Pet

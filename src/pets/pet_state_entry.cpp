@@ -158,13 +158,14 @@ void PetBehaviour::HandleAction() {
             return;
         case State::Closeup:
             if (!petAnimationsController) return;
-            petAnimationsController->SetAnimation(animNames.closeUp.stand, 0).SetOnComplete([self = engine::Ref(this)](auto&) {
-                if (!self) return;
-                self->closeUpIsActive = true;
-                self->DisableUiModule();
-                self->ActivatePettingTutorialHand();
-                self->petAnimationsController->SetAnimation(self->animNames.closeUp.idle1, 0).SetLoop(true);
-            });
+            petAnimationsController->SetAnimation(animNames.closeUp.stand, 0)
+                .SetOnComplete([self = engine::Ref(this)](auto&) {
+                    if (!self) return;
+                    self->closeUpIsActive = true;
+                    self->DisableUiModule();
+                    self->ActivatePettingTutorialHand();
+                    self->petAnimationsController->SetAnimation(self->animNames.closeUp.idle1, 0).SetLoop(true);
+                });
             return;
         case State::DressUp:
             SetToIdleAnimation();

@@ -28,7 +28,8 @@ void PetBehaviour::Update() {
     ApplyPausedTweens(false);
     if (!TutorialFinished()) UpdateTutorial();
     const float dt = engine::Time::delta();
-    if (wasRecentlyPickedUp && engine::Time::time() - lastPickUpTime >= RECENT_PICK_UP_TIME) wasRecentlyPickedUp = false;
+    if (wasRecentlyPickedUp && engine::Time::time() - lastPickUpTime >= RECENT_PICK_UP_TIME)
+        wasRecentlyPickedUp = false;
     if (bathSequenceIsActive) {
         timeSinceLastBathAction += dt;
         PerformBathSequence();
@@ -112,7 +113,9 @@ bool PetBehaviour::IsNeverOccupied(State _state) {
     }
 }
 
-void PetBehaviour::AddOccupied(State _state) { occupiedStates.push_back(_state); }
+void PetBehaviour::AddOccupied(State _state) {
+    occupiedStates.push_back(_state);
+}
 
 void PetBehaviour::RemoveOccupied(State _state) {
     auto found = std::find(occupiedStates.begin(), occupiedStates.end(), _state);

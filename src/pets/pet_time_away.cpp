@@ -90,7 +90,8 @@ void PetBehaviour::TestRemoveNeeds() {
 }
 
 void PetBehaviour::TestIncreaseAge() {
-    for (PetBehaviour* pet : Pets()) pet->ageAlpha = CHILD_TO_ADULT_AGE;
+    for (PetBehaviour* pet : Pets())
+        pet->ageAlpha = CHILD_TO_ADULT_AGE;
 }
 
 void PetBehaviour::TestSetToChild() {
@@ -143,7 +144,8 @@ void PetBehaviour::SetToAdult() {
         if (auto* skeleton = petAnimationsController->GetSkeletonAnimation()) skeleton->Advance(0);
     }
     TestSetAge(1);
-    if (petAnimationsController) petAnimationsController->SetAnimation("07ageDiaperPacifier", kAccessoriesTrack).SetLoop(true);
+    if (petAnimationsController)
+        petAnimationsController->SetAnimation("07ageDiaperPacifier", kAccessoriesTrack).SetLoop(true);
 }
 
 void PetBehaviour::InstallRoomHooks() {
