@@ -103,9 +103,9 @@ engine::Routine PetBehaviour::PlacementRoutine(bool _waitForOtherCollisions) {
                 co_return;
             }
             float side = at.x - position.x >= 0 ? 1.0f : -1.0f;
-            other->MovePetToTarget({at.x + kStepAsideX * side, at.y,
-                                    at.z - engine::random::Range(kStepAsideZ.x, kStepAsideZ.y)},
-                                   true, true);
+            other->MovePetToTarget(
+                {at.x + kStepAsideX * side, at.y, at.z - engine::random::Range(kStepAsideZ.x, kStepAsideZ.y)}, true,
+                true);
         }
     }
     placementCoroutine = {};

@@ -49,5 +49,7 @@ void PlaceSound(engine::Scene& scene);
 // The toys that the furniture stands in the room become toys the cats play with and the player taps: after the
 // furniture.
 void PlaceToys(engine::Scene& scene);
+// A cat's play with a toy pays coins from the toy: after the economy, whose coins these are.
+void ConnectToysToCoins(engine::Scene& scene);
 
 }  // namespace scenes::cats_room

@@ -26,6 +26,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceToys(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
+    cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
