@@ -587,6 +587,7 @@ public:
     void MovePetToTarget(glm::vec3 _position, bool _changeState, bool _changeAccelerate);
     void PlayIdleAnimation();
     void ExecuteIdleSpecialAnimation();
+    void UpdateEyesTarget();
 
     // ---- Walking and navigation (pet_walking*.cpp) ----
     void WalkToTarget(glm::vec3 _target, float _stoppingDistance);
@@ -666,6 +667,9 @@ public:
     // ---- Special breeds ----
     // The special bear's trick; any other pet that enters the state goes back to idling.
     void ExecuteInvisibilityTransition();
+    void ExecuteInvisibilitySpecialIdle();
+    // The special cat's teleport to the given depth.
+    void PerformTeleportCoroutine(float _targetZ);
 
 private:
     static engine::AnimationCurve DefaultSnapHeightCurve();

@@ -50,4 +50,9 @@ void PetBehaviour::ExecuteInvisibilityTransition() {
     ExecuteState();
 }
 
+void PetBehaviour::ExecuteInvisibilitySpecialIdle() {
+    // Only the special bear turns invisible; for any other pet the special idle is its plain one.
+    SetToIdleAnimation();
+}
+
 }  // namespace Pet
