@@ -8,9 +8,7 @@
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/pet_data.hpp"
-#if __has_include("pets/pet_drag_controller.hpp")
 #include "pets/pet_drag_controller.hpp"
-#endif
 #include "rooms/bed_anim_controller.hpp"
 #include "rooms/toys/chimes_controller.hpp"
 #include "rooms/toys/fan_controller.hpp"
@@ -72,11 +70,7 @@ void Cat::Start() {
 }
 
 void Cat::SetDragAllowed(bool _allowed) {
-#if __has_include("pets/pet_drag_controller.hpp")
-    if (petDragController) petDragController->canDrag = _allowed;
-#else
-    (void)_allowed;
-#endif
+    if (petDragController) petDragController->SetCanDrag(_allowed);
 }
 
 void Cat::MovePetsFromHatchPos() {

@@ -46,7 +46,6 @@ class AnimationsController;
 class BallsMachineData;
 class BathSponge;
 class BirthdaySpot;
-class MiniBall;
 class ObjectDragController;
 class ParticleLifetimeEvents;
 class PetData;
@@ -303,7 +302,7 @@ public:
     bool ageChangerActive = false;
     float ageChangerAlpha = 0;
     // Held by mini-ball play.
-    engine::Ref<MiniBall> assignedMiniBall;
+    engine::Ref<engine::Object> assignedMiniBall;
     bool wantsToDropMiniBall = false;
 
     // ---- Shared registries of the room's pets ----
@@ -653,14 +652,11 @@ public:
     static void StopDragging();
     static void RemovePetFromArcade();
 
-    // ---- Mini ball (the balls machine; finished with the next issue) ----
+    // ---- Mini ball (pet_mini_ball.cpp; the cats room has no balls machine yet, so no pet holds a ball) ----
     bool StartBallsMachineImplementation();
     void ExecuteBallsMachineImplementation();
-    bool TryToPlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
-    void PlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
     void ExecuteMiniBallSequenceImplementation();
     void ExecuteDropMiniBallSequence(bool _resetToIdleState);
-    void AutoDropMiniBall();
     bool WantsToDropMiniBall() const { return wantsToDropMiniBall; }
     bool HasMiniBall() const;
     static float GetMiniBallDropDuration() { return MINI_BALL_DROP_DURATION; }
@@ -668,16 +664,12 @@ public:
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
 
-    // ---- Special breeds (invisibility, teleport, flight) ----
-    bool StartInvisibilityTransition();
+    // ---- Special breeds ----
+    // The special bear's trick; any other pet that enters the state goes back to idling.
     void ExecuteInvisibilityTransition();
     void ExecuteInvisibilitySpecialIdle();
-    void HandleInvisibilityEvents(engine::TrackEntry& _entry, const engine::Event& _event);
+    // The special cat's teleport to the given depth.
     void PerformTeleportCoroutine(float _targetZ);
-
-    // ---- Wardrobe and birthday party ----
-    void SelectForDressUp(glm::vec3 _initPos, glm::vec3 _pos, const std::string& _side);
-    void DeselectFromDressUp(glm::vec3 _pos, glm::vec3 _returnPos, const std::string& _side);
 
 private:
     static engine::AnimationCurve DefaultSnapHeightCurve();
@@ -690,6 +682,10 @@ private:
     void RegisterInRoom();
     void UnregisterFromRoom();
     void PlayRefusal();
+    // The talk of two pets that met: the speaker leads, the partner answers.
+    void Converse();
+    // A restored sleep's seconds left, kept until the pet lies down again.
+    float restoredSleep_ = 0;
     bool ApplyPausedTweens(bool _paused);
     bool tweensPaused_ = false;
     bool registered_ = false;

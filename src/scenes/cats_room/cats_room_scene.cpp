@@ -26,11 +26,13 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceToys(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
+    cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
+    cats_room::PlaceTutorial(scene);
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.

@@ -1,6 +1,7 @@
 // The cats room's toys come alive: the fan, the chimes, the pinata, the hiding bush and the mouse house that the
 // furniture data stands in the room get their controllers, with the tap areas, markers, drawing groups and the toy
 // mouse that the cats' plays need.
+#include "economy/coins/coin_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -12,6 +13,7 @@
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "pets/pet_state.hpp"
 #include "rooms/object_drag_controller.hpp"
 #include "rooms/toys/chimes_controller.hpp"
 #include "rooms/toys/fan_controller.hpp"
@@ -45,6 +47,18 @@ constexpr glm::vec3 kMouseMoveTargetOffset{-5.0f, 0.0f, -2.2f};
 constexpr glm::vec3 kMouseHomeOffset{-0.2f, 0.0f, -0.8f};
 // Inside the house's group the mouse draws over the walls, in the doorway.
 constexpr int kMouseInHouseOrder = 3;
+// A cat's play with a toy pays its coins from a little above the toy.
+constexpr glm::vec3 kCoinsAboveToy{0.0f, 1.0f, -0.3f};
+
+struct ToyCoins {
+    const char* toy;
+    Pet::State state;
+};
+constexpr ToyCoins kToyCoins[] = {{"Fan", Pet::State::Fan},
+                                  {"Chimes", Pet::State::Chimes},
+                                  {"Pinata", Pet::State::Pinata},
+                                  {"HidingBush", Pet::State::HidingBush},
+                                  {"MouseHouse", Pet::State::MouseHouse}};
 
 // The toy's skeleton with a sound source and its animation controller; the decoration's own tap is switched off.
 AnimationsController& Animate(engine::Object& toy) {
@@ -217,6 +231,21 @@ void PlaceToys(engine::Scene& scene) {
     if (engine::Object* pinata = scene.Find("Pinata", true)) PlacePinata(*pinata);
     if (engine::Object* bush = scene.Find("HidingBush", true)) PlaceHidingBush(scene, *bush);
     if (engine::Object* house = scene.Find("MouseHouse", true)) PlaceMouseHouse(scene, *house);
+}
+
+void ConnectToysToCoins(engine::Scene& scene) {
+    CoinController* coins = nullptr;
+    for (const auto& held : scene.objects())
+        if ((coins = held->GetComponent<CoinController>())) break;
+    if (!coins) return;
+    for (const ToyCoins& entry : kToyCoins) {
+        engine::Object* toy = scene.Find(entry.toy, true);
+        if (!toy) continue;
+        engine::Object& place = scene.Create(std::string(entry.toy) + "CoinSpawn");
+        place.transform().SetPosition(toy->transform().position() + kCoinsAboveToy);
+        coins->spawnParams.push_back(
+            {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});
+    }
 }
 
 }  // namespace scenes::cats_room
