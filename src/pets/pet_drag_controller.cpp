@@ -46,7 +46,8 @@ void PetDragController::OnPointerDown(engine::PointerEventData&) {
     if (!petBehaviour) return;
     PanelsController* panels = PanelsController::instance();
     if (!panels || !panels->AnyPanelEnabled()) petBehaviour->ChangeBathSequenceStep();
-    if (GameManager::InputShouldBeBlocked() || PetIsBusy() || anyObjectIsClicked) return;
+    // An egg is never carried, whatever its state says.
+    if (GameManager::InputShouldBeBlocked() || petBehaviour->IsBaby() || PetIsBusy() || anyObjectIsClicked) return;
     anyObjectIsClicked = true;
     lastPickedObject = this;
     offsetGranted = false;
