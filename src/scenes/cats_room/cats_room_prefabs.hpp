@@ -41,7 +41,15 @@ void PlaceEconomy(engine::Scene& scene);
 void PlaceHud(engine::Scene& scene);
 // The announcement of new content, before the wallet that decides whether it shows.
 void PlaceNewContent(engine::Scene& scene);
+// The walkable floor, baked when the scene starts, and the service that walks two talking pets together; before
+// the pets, which stand on it from their start.
+void PlaceNavigation(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
+// The toys that the furniture stands in the room become toys the cats play with and the player taps: after the
+// furniture.
+void PlaceToys(engine::Scene& scene);
+// A cat's play with a toy pays coins from the toy: after the economy, whose coins these are.
+void ConnectToysToCoins(engine::Scene& scene);
 
 }  // namespace scenes::cats_room

@@ -22,8 +22,11 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
     cats_room::PlaceRoomFurniture(scene);
+    cats_room::PlaceNavigation(scene);
+    cats_room::PlaceToys(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
+    cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
     cats_room::PlaceHud(scene);

@@ -1,0 +1,101 @@
+// The egg: its time runs down in its cradle, the player confirms a ripe egg, and it hatches into a child. A rewarded
+// ad shortens the wait; a breed that hatched once hatches again at once whenever its room loads.
+#include "pets/pet_behaviour.hpp"
+
+#include "ads/ad_location.hpp"
+#include "ads/panels/no_ads_panel.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/time.hpp"
+#include "pets/ui/pet_ui_module.hpp"
+#include "shell/animation/animations_controller.hpp"
+#include "shell/game/game_manager.hpp"
+#include "shell/game/google_events_manager.hpp"
+#include "shell/sound/sounds_controller.hpp"
+
+namespace Pet {
+
+namespace {
+
+constexpr const char* kHatchSound = "JQV-pet-hatch";
+
+}  // namespace
+
+void PetBehaviour::Hatch() {
+    currentState = State::Hatching;
+    if (kidAdultStage) kidAdultStage->SetActive(false);
+    if (babyStage) babyStage->SetActive(true);
+    curHatchTime -= engine::Time::delta();
+    remainingStateTime = curHatchTime;
+    const bool hatchedBefore = GetStatByBreed("previously_hatched") == 1;
+    if (hatchedBefore || curHatchTime <= 0) {
+        if (!hatchedBefore && !hatchConfirmed) {
+            if (petUiModule) petUiModule->EnableHatchButton();
+        } else {
+            if (petAudioSource) petAudioSource->Stop();
+            if (kidAdultStage) kidAdultStage->SetActive(true);
+            if (babyStage) babyStage->SetActive(false);
+            currentStage = Stage::Child;
+            animNames.UpdateNames(*this);
+            if (hatchedBefore || curSleepTime <= 0) SetState(State::Idling);
+            SetStatByBreed("previously_hatched", 1);
+            defaultSkin = SkinName(currentStage);
+            if (petAnimationsController) petAnimationsController->SetSkin(defaultSkin);
+        }
+    }
+    if (petUiModule) petUiModule->UpdateTimer(remainingStateTime, *this);
+}
+
+void PetBehaviour::SetHatchConfirmed() {
+    SetStatByBreed("hatch_confirmed", 1);
+    if (hatchParticlesPrefab) {
+        engine::Object& particles = engine::Engine::Current().Instantiate(*hatchParticlesPrefab);
+        particles.transform().SetPosition(babyStage ? babyStage->transform().position() : transform().position());
+        particles.SetActive(true);
+    }
+    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOnce(kHatchSound);
+    hatchConfirmed = true;
+    if (TutorialFinished()) {
+        SetNextNeedStats(false);
+    } else {
+        DisableTutorialHands();
+        IncreaseTutorialStep();
+    }
+    if (petUiModule) petUiModule->DisableHatchButton();
+    GoogleEventsManager::SendCustomEvent("Progress", "Pets", std::string(BreedName(breed)) + "_hatched",
+                                         GoogleEventsManager::PlayTimeSeconds());
+}
+
+void PetBehaviour::ReduceHatchTimeForAd(float _reduceBy) {
+    timerSkipValue = _reduceBy;
+    if (!GameManager::showRewarded) {
+        // No ad ran, so no time passed in one: only the skip applies.
+        curHatchTime -= timerSkipValue;
+        return;
+    }
+    engine::Ref<PetBehaviour> self(this);
+    auto callback = [self](bool _completed) {
+        if (self) self->ReduceHatchTime(_completed);
+    };
+    if (NoAdsPanel::ShowRewardedAd(Norvale::AdLocation::KEYWORD_TIMED_GIFT.keyword(), callback))
+        GameManager::SetPauseTime();
+}
+
+void PetBehaviour::ReduceHatchTime(bool _completed) {
+    UpdateTimersBy(GameManager::TakeSecondsSincePause());
+    if (!_completed) return;
+    curHatchTime -= timerSkipValue;
+    GoogleEventsManager::SendCustomEvent("Ads", "Rewarded", "reduce_" + std::string(BreedName(breed)) + "_hatch_time",
+                                         GoogleEventsManager::PlayTimeSeconds());
+}
+
+void PetBehaviour::SetHatchTime(float _hatchTime, double _timeSinceSave) {
+    curHatchTime = _hatchTime - float(std::max(0.0, _timeSinceSave));
+}
+
+void PetBehaviour::SetupNewPet(float _unlockTime) {
+    hatchTime = _unlockTime;
+    curHatchTime = _unlockTime;
+}
+
+}  // namespace Pet
