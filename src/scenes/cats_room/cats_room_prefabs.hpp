@@ -54,6 +54,8 @@ void PlaceTutorial(engine::Scene& scene);
 // The level gifts that hold the room's bed and arcade machine, which the tutorial points at.
 inline constexpr const char* kBedGiftName = "CatsRoomBed";
 inline constexpr const char* kArcadeGiftName = "CatsRoomArcade";
+// Each cat learns where it stands to play with each toy, and meets the room's mouse and litter box: after the pets.
+void ConnectCatsToToys(engine::Scene& scene);
 // A cat's play with a toy pays coins from the toy: after the economy, whose coins these are.
 void ConnectToysToCoins(engine::Scene& scene);
 

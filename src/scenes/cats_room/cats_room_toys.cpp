@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "pets/cat.hpp"
 #include "pets/pet_state.hpp"
 #include "rooms/object_drag_controller.hpp"
 #include "rooms/toys/chimes_controller.hpp"
@@ -47,6 +48,11 @@ constexpr glm::vec3 kMouseMoveTargetOffset{-5.0f, 0.0f, -2.2f};
 constexpr glm::vec3 kMouseHomeOffset{-0.2f, 0.0f, -0.8f};
 // Inside the house's group the mouse draws over the walls, in the doorway.
 constexpr int kMouseInHouseOrder = 3;
+// Where a cat stands to play, in the toy's own units: right of the fan facing it, under the chimes' and the pinata's
+// star (their bone "placeholder" at rest), beside the bush where it jumps out, in front of the mouse house.
+constexpr glm::vec3 kFanSpot{0.95f, 0.0f, -0.06f};
+constexpr glm::vec3 kHouseSpot{-1.4f, 0.0f, -0.5f};
+constexpr const char* kCatSpot = "CatSpot";
 // A cat's play with a toy pays its coins from a little above the toy.
 constexpr glm::vec3 kCoinsAboveToy{0.0f, 1.0f, -0.3f};
 
@@ -67,6 +73,20 @@ AnimationsController& Animate(engine::Object& toy) {
     auto& control = toy.AddComponent<AnimationsController>();
     control.audioSources.emplace_back(&source);
     return control;
+}
+
+// The spot a cat walks to before it plays with the toy; it moves with the toy.
+void CatSpot(engine::Object& toy, glm::vec3 local) {
+    engine::Object& spot = toy.CreateChild(kCatSpot);
+    spot.transform().SetLocalPosition(local);
+}
+
+// A bone's place as the skeleton stands at rest, on the floor.
+glm::vec3 RestingBone(engine::SkeletonAnimation& skeleton, std::string_view bone) {
+    engine::Skeleton& pose = skeleton.skeleton();
+    pose.UpdateWorldTransform();
+    engine::Bone* found = pose.FindBone(bone);
+    return found ? glm::vec3(found->worldPosition().x, 0.0f, 0.0f) : glm::vec3(0.0f);
 }
 
 engine::Ref<engine::Collider> TapCollider(engine::Object& toy) {
@@ -99,6 +119,7 @@ void PlaceFan(engine::Object& toy) {
     fan.animControl = control;
     fan.clickCollider = TapCollider(toy);
     fan.dragController = DragOf(toy);
+    CatSpot(toy, kFanSpot);
 }
 
 void PlaceChimes(engine::Object& toy) {
@@ -111,6 +132,7 @@ void PlaceChimes(engine::Object& toy) {
     chimes.clickCollider = TapCollider(toy);
     chimes.dragController = DragOf(toy);
     chimes.skeletonRend = engine::Ref<engine::SkeletonAnimation>(skeleton);
+    CatSpot(toy, RestingBone(*skeleton, "placeholder"));
 }
 
 void PlacePinata(engine::Object& toy) {
@@ -122,6 +144,7 @@ void PlacePinata(engine::Object& toy) {
     pinata.clickCollider = TapCollider(toy);
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
+    CatSpot(toy, RestingBone(*skeleton, "placeholder"));
 }
 
 void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
@@ -147,6 +170,7 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
     bush.jumpOutPos = OnBone(toy, *back, "HidingBushJumpOut", "jumpOut");
     bush.scratchPos = OnBone(toy, *back, "HidingBushScratch", "scratch");
     bush.scratchFinishPos = OnBone(toy, *back, "HidingBushScratchFinish", "scratchFinish");
+    CatSpot(toy, RestingBone(*back, "jumpOut"));
 }
 
 // A tap area over one of the house's box attachments, as the skeleton stands at rest.
@@ -222,6 +246,7 @@ void PlaceMouseHouse(engine::Scene& scene, engine::Object& house) {
     TapArea(house, *skeleton, controller, "roofArea", Part::Roof);
     TapArea(house, *skeleton, controller, "signArea", Part::Sign);
     if (engine::Object* mouse = scene.Find("Mouse", true)) PlaceMouse(scene, house, *mouse, controller);
+    CatSpot(house, kHouseSpot);
 }
 }  // namespace
 
@@ -231,6 +256,40 @@ void PlaceToys(engine::Scene& scene) {
     if (engine::Object* pinata = scene.Find("Pinata", true)) PlacePinata(*pinata);
     if (engine::Object* bush = scene.Find("HidingBush", true)) PlaceHidingBush(scene, *bush);
     if (engine::Object* house = scene.Find("MouseHouse", true)) PlaceMouseHouse(scene, *house);
+}
+
+void ConnectCatsToToys(engine::Scene& scene) {
+    MouseHouseController* house = nullptr;
+    std::vector<Pet::Cat*> cats;
+    for (const auto& held : scene.objects()) {
+        if (auto* found = held->GetComponent<MouseHouseController>()) house = found;
+        if (auto* cat = held->GetComponent<Pet::Cat>()) cats.push_back(cat);
+    }
+    engine::Object* toilet = scene.Find("Toilet", true);
+    AnimationsController* wc = nullptr;
+    if (toilet && !(wc = toilet->GetComponent<AnimationsController>())) wc = &Animate(*toilet);
+    for (Pet::Cat* cat : cats) {
+        if (house) cat->mouse = house->mouse;
+        if (toilet) {
+            cat->wcAnimationsController = engine::Ref<AnimationsController>(wc);
+            cat->wcSkeletonRenderer =
+                engine::Ref<engine::SkeletonAnimation>(toilet->GetComponent<engine::SkeletonAnimation>());
+            cat->wcSortingGroupTransform = *toilet;
+        }
+        for (const ToyCoins& entry : kToyCoins) {
+            engine::Object* toy = scene.Find(entry.toy, true);
+            engine::Transform* spot = toy ? toy->transform().Find(kCatSpot) : nullptr;
+            if (!spot || cat->GetAction(entry.state)) continue;
+            Pet::PetAction action;
+            action.type = entry.state;
+            action.targetObject = *toy;
+            action.rotation = Pet::Rotation::Left;
+            action.position = spot->position();
+            action.useDynamicPositions = true;
+            action.dynamicPositions.emplace_back(&spot->object());
+            cat->actions.push_back(std::move(action));
+        }
+    }
 }
 
 void ConnectToysToCoins(engine::Scene& scene) {
