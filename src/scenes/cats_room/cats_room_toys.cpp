@@ -51,7 +51,8 @@ constexpr int kMouseInHouseOrder = 3;
 // Where a cat stands to play, in the toy's own units: right of the fan facing it, under the chimes' and the pinata's
 // star (their bone "placeholder" at rest), beside the bush where it jumps out, in front of the mouse house.
 constexpr glm::vec3 kFanSpot{0.95f, 0.0f, -0.06f};
-constexpr glm::vec3 kHouseSpot{-1.4f, 0.0f, -0.5f};
+// The mouse house's spot is in the room's units: its size is its own.
+constexpr glm::vec3 kHouseSpot{-2.0f, 0.0f, -0.9f};
 constexpr const char* kCatSpot = "CatSpot";
 // A cat's play with a toy pays its coins from a little above the toy.
 constexpr glm::vec3 kCoinsAboveToy{0.0f, 1.0f, -0.3f};
@@ -246,7 +247,8 @@ void PlaceMouseHouse(engine::Scene& scene, engine::Object& house) {
     TapArea(house, *skeleton, controller, "roofArea", Part::Roof);
     TapArea(house, *skeleton, controller, "signArea", Part::Sign);
     if (engine::Object* mouse = scene.Find("Mouse", true)) PlaceMouse(scene, house, *mouse, controller);
-    CatSpot(house, kHouseSpot);
+    CatSpot(house, glm::vec3(0.0f));
+    house.transform().Find(kCatSpot)->SetPosition(house.transform().position() + kHouseSpot);
 }
 }  // namespace
 
