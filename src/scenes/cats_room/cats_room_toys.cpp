@@ -19,6 +19,7 @@
 #include "rooms/toys/pinata_controller.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/cats_room/cats_room_toy_parts.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 #include <algorithm>
@@ -125,6 +126,9 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
 }  // namespace
 
 void PlaceToys(engine::Scene& scene) {
+    // What the cats' own halves of their plays sound like: leaps, landings, claws and a shake of the fur.
+    prefabs::AddSceneClips(scene, {"JQV-pet-jump-01", "JQV-pet-jump-02", "JQV-pet-land-01", "JQV-pet-land-02",
+                                   "JQV-pet-scratch", "JQV-pet-shake"});
     if (engine::Object* fan = scene.Find("Fan", true)) PlaceFan(*fan);
     if (engine::Object* chimes = scene.Find("Chimes", true)) PlaceChimes(*chimes);
     if (engine::Object* pinata = scene.Find("Pinata", true)) PlacePinata(*pinata);
