@@ -44,6 +44,8 @@ void PlaceNewContent(engine::Scene& scene);
 // The walkable floor, baked when the scene starts, and the service that walks two talking pets together; before
 // the pets, which stand on it from their start.
 void PlaceNavigation(engine::Scene& scene);
+// The six cats, after the furniture, the gifts and the wallet, whose wake prepares the pets' lists.
+void PlacePets(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
 // The toys that the furniture stands in the room become toys the cats play with and the player taps: after the

@@ -29,6 +29,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
+    cats_room::PlacePets(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
