@@ -12,6 +12,10 @@
 
 namespace Pet {
 
+engine::Object* PetAction::GetTargetObject() const {
+    return targetObject.get();
+}
+
 glm::vec3 PetAction::GetPosition(PetBehaviour& _pet) const {
     if (useControllerPosition && actionController) return actionController->GetPosition(_pet);
     if (useDynamicPositions && !dynamicPositions.empty()) {

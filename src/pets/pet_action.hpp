@@ -35,7 +35,7 @@ public:
     engine::Ref<ActionPosition> actionController;
 
     State GetActionType() const { return type; }
-    engine::Object* GetTargetObject() const { return targetObject.get(); }
+    engine::Object* GetTargetObject() const;
     const std::string& GetAnimationName() const { return animationName; }
     glm::vec3 GetBasePosition() const { return position; }
     void SetPosition(float _x, float _y, float _z) { position = glm::vec3(_x, _y, _z); }

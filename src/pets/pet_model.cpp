@@ -334,3 +334,12 @@ std::vector<PetBehaviour*> PetBehaviour::Pets() {
 }
 
 }  // namespace Pet
+
+namespace Pet {
+
+engine::AnimationCurve PetBehaviour::DefaultSnapHeightCurve() {
+    // Up steeply from the release, highest halfway, down steeply onto the object.
+    return engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 10.0f}, {0.5f, 2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -10.0f, 0.0f}};
+}
+
+}  // namespace Pet

@@ -29,9 +29,11 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
+    cats_room::PlacePets(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
+    cats_room::ConnectCatsToToys(scene);
     cats_room::PlaceTutorial(scene);
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);

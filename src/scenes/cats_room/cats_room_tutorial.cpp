@@ -89,7 +89,8 @@ void PlaceTutorial(engine::Scene& scene) {
     for (const auto& held : scene.objects())
         if ((cat = held->GetComponent<TutorialCat>())) break;
     if (!cat) return;
-    cat->tutorialNeedsSequence = TutorialNeeds();
+    // The room's pet data may tune the sequence; these steps stand in when it does not.
+    if (cat->tutorialNeedsSequence.empty()) cat->tutorialNeedsSequence = TutorialNeeds();
     engine::Object& body = cat->object();
     cat->dragTutorialHand = HandOver(scene, "DragTutorialHand", body, kDragTouch, true);
     cat->tapTutorialHand = HandOver(scene, "TapTutorialHand", body, kBubbleTouch, false);

@@ -1,0 +1,46 @@
+// The cats room's six cats: each stands as an egg in its cradle on the shelf until it hatches, with the needs,
+// sequence, actions and tuning of the room's pet data. Cats the player does not own yet wait, switched off, for the
+// shop to wake them.
+#include "economy/purchases/pet_purchasable.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "pets/cat.hpp"
+#include "scenes/cats_room/cats_room_furniture.hpp"
+#include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/prefabs/pet_prefab.hpp"
+#include "scenes/prefabs/pet_ui_prefab.hpp"
+
+namespace scenes::cats_room {
+namespace {
+
+// Owned from the first start: the tutorial's cat and the special one.
+bool OwnedFromStart(Pet::Breed breed) {
+    return Pet::IsTutorialBreed(breed) || Pet::IsSpecialBreed(breed);
+}
+
+void ConnectToShop(engine::Scene& scene, engine::Object& pet, Pet::Breed breed) {
+    for (PetPurchasable* offer : engine::Engine::Current().FindAll<PetPurchasable>(true))
+        if (&offer->object().scene() == &scene && offer->GetName() == Pet::BreedName(breed))
+            offer->correspondingPet = &pet;
+}
+
+}  // namespace
+
+void PlacePets(engine::Scene& scene) {
+    Pet::PetBehaviour::InstallRoomHooks();
+    prefabs::RoomPetsData data = prefabs::RoomPetsData::Load(prefabs::RoomPetsData::DefaultFile(), Pet::Species::cat);
+    prefabs::PetSkipPanels panels = prefabs::PlacePetSkipPanels(scene, RoomsEnum::CatsRoom, Pet::Species::cat);
+    engine::Object& container = scene.Create("Pets");
+    for (const prefabs::PetPlacementSpec& spec : data.pets) {
+        engine::Object& object = prefabs::PetObject(scene, spec);
+        object.transform().SetParent(&container.transform());
+        auto& cat = object.AddComponent<Pet::Cat>();
+        prefabs::WirePet(scene, cat, data, spec, panels, kPetScale);
+        const Pet::Breed breed = cat.breed;
+        ConnectToShop(scene, object, breed);
+        if (!OwnedFromStart(breed)) object.SetActive(false);
+    }
+}
+
+}  // namespace scenes::cats_room
