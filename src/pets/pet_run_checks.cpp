@@ -1,9 +1,10 @@
-#include "pets/pet_walking_check.hpp"
+#include "pets/pet_run_checks.hpp"
 
 #include "engine/core/object.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Pet {
@@ -44,6 +45,18 @@ int CountPetsNotFree() {
     for (PetBehaviour* pet : PetBehaviour::Pets())
         if (!IsPetFree(*pet)) ++notFree;
     return notFree;
+}
+
+void SetRoomPetsAge(float _ageAlpha) {
+    for (PetBehaviour* pet : PetBehaviour::Pets()) {
+        if (pet->IsBaby()) continue;
+        pet->ageAlpha = std::clamp(_ageAlpha, 0.0f, 1.0f);
+        if (pet->ageAlpha >= PetBehaviour::CHILD_TO_ADULT_AGE) {
+            pet->SetStatByBreed("adult_transition_confirmed", 1);
+            pet->adultTransitionConfirmed = true;
+        }
+        pet->UpdateAgeAlpha(true);
+    }
 }
 
 }  // namespace Pet
