@@ -1,6 +1,7 @@
 #include "pets/pet_run_checks.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 
@@ -15,14 +16,21 @@ constexpr float kFloorHeight = 0.05f;
 // Stuck periods of the walk (0.3 s each) after which a walking pet counts as stuck for good: six seconds.
 constexpr int kStuckForGood = 20;
 
-bool OnFloor(glm::vec3 position) {
+// A standing pet cuts its own footprint out of the floor, so the nearest walkable point lies at the footprint's
+// edge, the agents' radius further.
+constexpr float kFootprintMargin = 0.5f;
+}  // namespace
+
+bool StandsOnFloor(const PetBehaviour& _pet) {
     NavMeshController* navigation = NavMeshController::instance();
     if (!navigation) return true;
-    std::optional<glm::vec3> floor = navigation->FindPositionWithinNavmesh(position, kOnFloor);
+    glm::vec3 position = _pet.transform().position();
+    float tolerance = kOnFloor;
+    if (_pet.obstacle && _pet.obstacle->enabled()) tolerance += _pet.obstacle->radius + kFootprintMargin;
+    std::optional<glm::vec3> floor = navigation->FindPositionWithinNavmesh(position, tolerance);
     return floor && std::abs(position.y) < kFloorHeight &&
-           glm::distance(glm::vec2(floor->x, floor->z), glm::vec2(position.x, position.z)) < kOnFloor;
+           glm::distance(glm::vec2(floor->x, floor->z), glm::vec2(position.x, position.z)) < tolerance;
 }
-}  // namespace
 
 bool IsPetFree(const PetBehaviour& _pet) {
     switch (_pet.currentState) {
@@ -32,9 +40,9 @@ bool IsPetFree(const PetBehaviour& _pet) {
             return _pet.isInBed;
         case State::Walking:
             if (_pet.isStuck && _pet.stuckCount > kStuckForGood) return false;
-            return OnFloor(_pet.transform().position());
+            return StandsOnFloor(_pet);
         case State::Idling:
-            return OnFloor(_pet.transform().position());
+            return StandsOnFloor(_pet);
         default:
             return false;
     }

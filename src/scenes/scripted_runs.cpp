@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/pet_behaviour.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -77,6 +78,10 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
             PlayerController::player.AddPurchasedItem(offer->GetName());
             offer->OnSuccessfulPurchase(false);
         }
+        return true;
+    }
+    if (kind == "pets" && key == "need" && value >= 1) {
+        Pet::PetBehaviour::TestAskNeed();
         return true;
     }
     if (kind == "pets" && key == "age") {
