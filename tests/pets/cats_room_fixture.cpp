@@ -17,6 +17,7 @@
 #include "pets/pet_run_checks.hpp"
 #include "scenes/game.hpp"
 #include "scenes/scripted_runs.hpp"
+#include "shell/game/game_manager.hpp"
 
 #include <unistd.h>
 
@@ -50,15 +51,17 @@ void CatsRoomTest::SetUp() {
     for (const char* cat : kCats)
         SavedStats::SetStat(std::string(cat) + "_previously_hatched", 1);
     ASSERT_TRUE(scenes::EnterScene(engine(), "CatsRoom"));
-    if (engine::Object* close = engine().Find("DailyBonus/Close", false)) {
-        RunUntil([close] { return close->activeInHierarchy(); }, 3);
-        if (auto* rect = close->GetComponent<engine::RectTransform>()) {
-            glm::vec2 centre = rect->screenRect().center();
-            Press(centre);
-            Lift(centre);
-            Run(1);
-        }
-    }
+    // The day's bonus comes up by itself on a first day; it is put away as a player would.
+    engine::Ref<engine::Object> close;
+    for (auto& owned : scene().objects())
+        if (owned->path().ends_with("DailyBonus/Close")) close = owned.get();
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(RunUntil([close] { return close->activeInHierarchy(); }, 3));
+    Run(1);
+    glm::vec2 centre = close->GetComponent<engine::RectTransform>()->screenRect().center();
+    Press(centre);
+    Lift(centre);
+    ASSERT_TRUE(RunUntil([] { return !GameManager::InputShouldBeBlocked(); }, 3)) << "the bonus panel stays open";
     scenes::SetGameValue("pets", "owned", 1);
     Frames(2);
     scenes::SetGameValue("pets", "age", 1);

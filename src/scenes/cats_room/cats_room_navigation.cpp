@@ -1,6 +1,6 @@
 // The cats room's floor for walking: one plane across the room's whole width, from just in front of the camera's
 // close-up plane back to the wall, baked when the scene starts; the meetup service that walks two talking pets
-// together; and the puff of sparkles the special cat vanishes and reappears in.
+// together; the sound of a petted cat's delight; and the puff of sparkles the special cat vanishes and reappears in.
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
@@ -10,6 +10,7 @@
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/teleport_controller.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 
 namespace scenes::cats_room {
 namespace {
@@ -40,6 +41,8 @@ void PlaceNavigation(engine::Scene& scene) {
     navigation.AddComponent<NavMeshAutoRebake>();
 
     scene.Create("MeetupController").AddComponent<MeetupController>();
+    // A petted cat's delight at the end of its close-up.
+    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
 
     engine::Object& teleport = scene.Create("TeleportController");
     engine::Object& puff = scene.Create("TeleportParticles", &teleport.transform());
