@@ -43,6 +43,9 @@ bool IsPetFree(const PetBehaviour& _pet) {
             return StandsOnFloor(_pet);
         case State::Idling:
             return StandsOnFloor(_pet);
+        case State::Closeup:
+            // Waiting in front of the camera for the player's petting is life, not a hang.
+            return _pet.closeUpIsActive && StandsOnFloor(_pet);
         default:
             return false;
     }

@@ -8,7 +8,8 @@ class PetBehaviour;
 
 // On the walkable floor (a standing pet's own footprint, cut out of the floor, counts as floor), at its height.
 bool StandsOnFloor(const PetBehaviour& _pet);
-// Free: an egg, asleep in bed, or idling or walking on the floor (and not pressing against something for seconds).
+// Free: an egg, asleep in bed, waiting for petting in its close-up, or idling or walking on the floor (and not
+// pressing against something for seconds).
 bool IsPetFree(const PetBehaviour& _pet);
 // How many of the room's pets are not free.
 int CountPetsNotFree();

@@ -127,4 +127,27 @@ TEST_F(PetWalking, TurnsComeAtMostOnceEveryThreeTenthsOfASecondAndFaceTheActions
     EXPECT_LE(turns, 5);
 }
 
+TEST_F(PetWalking, ACatThatCannotMoveOnGivesItsWalkUpAndStandsFreeWhereItIs) {
+    PetBehaviour& cat = Pet("blackLeopardCat");
+    SendOthersAway({&cat});
+    StandAt(cat, {-6, 0, 1.5f});
+    cat.SetState(State::Walking);
+    Frames(1);
+    cat.WalkToTarget({4, 0, 2}, PetBehaviour::AGENT_RANDOMIZED_WALK_STOPPING_DISTANCE);
+    ASSERT_TRUE(RunUntil([&] { return cat.isWalking; }, 0.5));
+    // Boxed in: whatever the agent tries, the cat does not get anywhere.
+    const glm::vec3 at = cat.transform().position();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            cat.SetPosition(at);
+            return !cat.isWalking;
+        },
+        5))
+        << "it is still trying after five seconds";
+    EXPECT_GE(cat.stuckCount, 3) << "it was loosened first";
+    Frames(2);
+    EXPECT_TRUE(Pet::IsPetFree(cat)) << Pet::StateName(cat.currentState);
+    EXPECT_FALSE(cat.agent->enabled());
+}
+
 }  // namespace
