@@ -15,7 +15,7 @@ class Transform;
 
 struct BedSlot {
     // Where a pet lies; its parent carries the bed's skeleton, which has a bone named like the slot.
-    engine::Ref<engine::Transform> slot;
+    engine::Ref<engine::Object> slot;
     int sortOrder = 0;
     bool occupied = false;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/color.hpp"
 #include "engine/tween/tween.hpp"
@@ -54,6 +55,9 @@ public:
     void DisableHighlighter();
 
 private:
+    // The pet whose put-down this highlight listens to.
+    engine::Ref<Pet::PetBehaviour> listenedPet;
+    engine::Connection putConnection{};
     Pet::PetBehaviour* PetOf(engine::Collider& other) const;
     bool ObjectHeld() const;
     void StopListeningToPut();

@@ -48,7 +48,7 @@ public:
     static constexpr float PAN_EDGE_LEFT = 0.05f;
     static constexpr float PAN_EDGE_RIGHT = 0.95f;
 
-    engine::Ref<engine::Transform> objectToLift;
+    engine::Ref<engine::Object> objectToLift;
     float liftHeight = 0.5f;
     float liftDuration = 0.2f;
     float placeDuration = 0.2f;
@@ -67,12 +67,12 @@ public:
     engine::Ref<engine::BoxCollider> boxCollider;
     // Event layers of the camera's raycaster while the item is held.
     unsigned activeLayersOnClick = ~0u;
-    engine::Ref<engine::Transform> objectsParentContainer;
+    engine::Ref<engine::Object> objectsParentContainer;
     std::vector<ClampOverride> clampOverrideZones;
     float shelfSizeReduce = 0.6f;
     float shelfHeightOffset = 0;
     float shelfZOffset = 0;
-    engine::Ref<engine::Transform> rendererTransform;
+    engine::Ref<engine::Object> rendererTransform;
     std::vector<std::function<void()>> onShelfEnterEvent;
     std::vector<std::function<void()>> onShelfExitEvent;
     engine::Ref<engine::AudioSource> audioSource;

@@ -23,18 +23,19 @@ public:
     // Degrees the room's floor is tilted towards the camera.
     static constexpr float DEFAULT_ROOM_ROTATION = 25.0f;
 
-    std::vector<engine::Ref<engine::Transform>> placePoints;
+    std::vector<engine::Ref<engine::Object>> placePoints;
     // Extra height of each place, one per place.
     std::vector<float> individualRacksHeightOffsets;
     // Depth shift of every item on this shelf.
     float zOffset = 0;
-    engine::Ref<engine::Transform> itemsReparentTransform;
+    engine::Ref<engine::Object> itemsReparentTransform;
     std::vector<ShelfItem> shelfItems;
     engine::Ref<ObjectDragController> activeObject;
     bool isSelected = false;
     bool isEnabled = true;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnPointerEnter(engine::PointerEventData& event) override;
     void OnPointerExit(engine::PointerEventData& event) override;

@@ -2,6 +2,8 @@
 // standing on the floor at the pets' scale, looping its idle, and a tap plays its tap animation once.
 #pragma once
 
+#include "rooms/room_geometry.hpp"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,9 +14,8 @@ class Scene;
 
 namespace scenes::cats_room {
 
-// The rigs of pets and furniture are drawn in the pets' own units; the room shows them all at this scale, at which a
-// grown cat stands about a third as tall as the wainscot.
-inline constexpr float kPetScale = 1.6f;
+// Furniture made for the pets is drawn at the pets' scale.
+inline constexpr float kPetScale = room_geometry::PET_SCALE;
 
 struct FurniturePiece {
     // Unique and stable: saves of later work are keyed by it.
@@ -33,7 +34,8 @@ struct FurniturePiece {
     std::vector<std::string> clips;
     // Draws in front of pieces standing at the same depth (the tub's front over its back).
     int orderOffset = 0;
-    // Left out, the pets' scale; given only for art drawn in the room's own units (the shelf, the arcade machine).
+    // Left out, the pets' scale; given for art drawn in the room's own units (the shelves, the arcade machine) and for
+    // furniture shown smaller than the pets (the bed, whose sleepers lie at its scale; the eggs on their shelf).
     float scale = 0;
 };
 

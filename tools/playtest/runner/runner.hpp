@@ -75,6 +75,8 @@ private:
     std::optional<Target> Find(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
+    // Taps whatever lies under a shown pointer (a hint hand that lets touches through).
+    void Follow(const std::string& name);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();

@@ -1,0 +1,5 @@
+#include "rooms/pickup_object.hpp"
+
+void PickupObject::Awake() {
+    anyObjectIsClicked = false;
+}
