@@ -36,9 +36,9 @@ constexpr float kWalkLimit = 14.0f;
 
 void PetBehaviour::Awake() {
     RegisterInRoom();
-    const GameSettings* settings =
-        GameManager::instance() ? &GameManager::instance()->GetCurrentGameSettings() : &GameSettings::Packaged();
-    if (const PurchasableInfoSO* info = settings->Find(breed)) hatchTime = float(info->GetUnlockTime());
+    if (GameManager* game = GameManager::instance())
+        if (const PurchasableInfoSO* info = game->GetCurrentGameSettings().Find(breed))
+            hatchTime = float(info->GetUnlockTime());
     animNames = AnimationsNames{};
     snappingAction = SnappingAction{};
     agent = object().GetComponent<engine::NavMeshAgent>();
