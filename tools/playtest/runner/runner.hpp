@@ -73,6 +73,8 @@ private:
     void CheckErrors();
 
     std::optional<Target> Find(const std::string& name) const;
+    // On screen, and a tap at its middle would reach it.
+    bool Reachable(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
     // Taps whatever lies under a shown pointer (a hint hand that lets touches through).

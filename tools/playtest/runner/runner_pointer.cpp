@@ -117,6 +117,13 @@ std::optional<Runner::Target> Runner::Find(const std::string& name) const {
     return fallback;
 }
 
+bool Runner::Reachable(const std::string& name) const {
+    auto target = Find(name);
+    if (!target || !target->object || !OnScreen(target->point)) return false;
+    engine::Object* hit = TopHit(target->point);
+    return hit && Related(*hit, *target->object);
+}
+
 Runner::Target Runner::Reach(const std::string& name) const {
     auto target = Find(name);
     if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));

@@ -71,7 +71,7 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         if (a.size() != count) throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
     };
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
-        condition.kind == "covers" || condition.kind == "heard") {
+        condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable") {
         need(1);
     } else if (condition.kind == "text" || condition.kind == "shows") {
         need(2);
