@@ -83,6 +83,8 @@ private:
     void MoveTo(const std::string& name, double seconds);
     void Release();
     void Drag(const std::string& from, const std::string& to);
+    // Swipes the room towards the target until it can be tapped.
+    void Seek(const std::string& name, double seconds);
     void Key(const std::string& name);
     void Set(const std::vector<std::string>& args);
     void Type(const std::string& text);
