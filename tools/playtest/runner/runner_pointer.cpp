@@ -197,7 +197,7 @@ void Runner::Release() {
 void Runner::Seek(const std::string& name, double seconds) {
     // A player looking for something swipes the room sideways near the bottom of the window, towards where it is,
     // and looks again a moment after each swipe.
-    constexpr float kSwipeRow = 0.93f;
+    constexpr float kSwipeRow = 0.72f;
     constexpr float kSwipeReach = 0.3f;
     constexpr double kLookSeconds = 0.5;
     int frames = std::max(1, int(std::lround(seconds / kFrame)));
