@@ -50,8 +50,12 @@ void PetBehaviour::Hatch() {
 }
 
 void PetBehaviour::SitInCradle() {
-    // The egg's canvas stands over the egg: the pet waits where its cradle is.
-    if (babyStage && currentStage == Stage::Baby) transform().SetPosition(babyStage->transform().position());
+    // The egg waits on its shelf, high on the wall: its canvas, which stands over a pet's head, stands over the
+    // cradle when the pet waits this far below it.
+    if (!babyStage || currentStage != Stage::Baby) return;
+    glm::vec3 at = babyStage->transform().position() - glm::vec3(0.0f, EGG_CANVAS_DROP, EGG_CANVAS_FORWARD);
+    at.y = std::min(at.y, EGG_CANVAS_HIGHEST);
+    transform().SetPosition(at);
 }
 
 void PetBehaviour::LeaveCradle() {
