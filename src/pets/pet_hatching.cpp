@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
@@ -49,6 +50,14 @@ void PetBehaviour::Hatch() {
     if (petUiModule) petUiModule->UpdateTimer(remainingStateTime, *this);
 }
 
+void PetBehaviour::PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec3 _at) {
+    if (!_burst) return;
+    _burst->SetActive(true);
+    _burst->transform().SetPosition(_at);
+    for (auto* system : _burst->GetComponentsInChildren<engine::ParticleSystem>())
+        system->Play();
+}
+
 void PetBehaviour::SitInCradle() {
     // The egg waits on its shelf, high on the wall: its canvas, which stands over a pet's head, stands over the
     // cradle when the pet waits this far below it.
@@ -68,11 +77,7 @@ void PetBehaviour::LeaveCradle() {
 
 void PetBehaviour::SetHatchConfirmed() {
     SetStatByBreed("hatch_confirmed", 1);
-    if (hatchParticlesPrefab) {
-        engine::Object& particles = engine::Engine::Current().Instantiate(*hatchParticlesPrefab);
-        particles.transform().SetPosition(babyStage ? babyStage->transform().position() : transform().position());
-        particles.SetActive(true);
-    }
+    PlayBurst(hatchParticlesPrefab, babyStage ? babyStage->transform().position() : transform().position());
     if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOnce(kHatchSound);
     hatchConfirmed = true;
     if (TutorialFinished()) {
