@@ -74,7 +74,7 @@ engine::Ref<engine::Collider> TapCollider(engine::Object& toy) {
 }
 
 engine::Ref<ObjectDragController> DragOf(engine::Object& toy) {
-    return engine::Ref<ObjectDragController>(toy.GetComponent<ObjectDragController>());
+    return engine::Ref<ObjectDragController>(toy.GetComponentInParent<ObjectDragController>());
 }
 
 // A child of the toy kept on one of its skeleton's bones.
