@@ -46,7 +46,8 @@ void PetDragController::OnPointerDown(engine::PointerEventData&) {
     if (!petBehaviour) return;
     PanelsController* panels = PanelsController::instance();
     if (!panels || !panels->AnyPanelEnabled()) petBehaviour->ChangeBathSequenceStep();
-    if (GameManager::InputShouldBeBlocked() || PetIsBusy() || anyObjectIsClicked) return;
+    // An egg is never carried, whatever its state says.
+    if (GameManager::InputShouldBeBlocked() || petBehaviour->IsBaby() || PetIsBusy() || anyObjectIsClicked) return;
     anyObjectIsClicked = true;
     lastPickedObject = this;
     offsetGranted = false;
@@ -154,11 +155,16 @@ glm::vec3 PetDragController::FingerInWorld(glm::vec2 _finger) const {
     return raycaster->ScreenToWorldPosition({_finger, 0.0f}, depth);
 }
 
+float PetDragController::DepthOfFinger(glm::vec2 _finger) const {
+    float aboveBottom = float(engine::Screen::height()) - _finger.y;
+    return Remap(aboveBottom, minScreenY, maxScreenY, minZ, maxZ);
+}
+
 void PetDragController::Lift(glm::vec2 _finger) {
     glm::vec3 position = transform().position();
     position.y = 0;
     transform().SetPosition(position);
-    zOffset = position.z - std::clamp(Remap(_finger.y, minScreenY, maxScreenY, minZ, maxZ), minZ, maxZ);
+    zOffset = position.z - std::clamp(DepthOfFinger(_finger), minZ, maxZ);
     clickOffset = position - FingerInWorld(_finger);
     onLift.Emit();
 }
@@ -166,7 +172,7 @@ void PetDragController::Lift(glm::vec2 _finger) {
 void PetDragController::FollowFinger(glm::vec2 _finger) {
     glm::vec3 position = transform().position();
     glm::vec3 finger = FingerInWorld(_finger);
-    float depth = Remap(_finger.y, minScreenY, maxScreenY, minZ, maxZ);
+    float depth = DepthOfFinger(_finger);
     glm::vec2 range = GetCurrentClampValuesRange();
     depth = std::clamp(depth, range.x - zOffset, std::max(range.x - zOffset, range.y - zOffset));
     transform().SetPosition(

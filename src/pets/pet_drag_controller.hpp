@@ -32,10 +32,11 @@ public:
     static constexpr float PAN_LINE_RIGHT = 0.9f;
 
     float holdThreshold = 0.15f;
-    // Fractions of the screen WIDTH bounding the band of finger heights mapped to depth.
-    glm::vec2 yRemap{0.1f, 0.5f};
+    // Fractions of the screen WIDTH bounding the band of finger heights, measured up from the screen's bottom, that
+    // map to depth: with the finger on a grown cat's middle, its feet then come down where the floor is that deep.
+    glm::vec2 yRemap{0.19f, 0.27f};
     float minZ = 0;
-    float maxZ = 3;
+    float maxZ = 4;
     float minX = -18;
     float maxX = 14;
     float maxXModByZ = 0;
@@ -91,4 +92,6 @@ private:
     void PanAtEdges();
     void FollowFinger(glm::vec2 _finger);
     glm::vec3 FingerInWorld(glm::vec2 _finger) const;
+    // The finger's depth from its height above the screen's bottom, not clamped.
+    float DepthOfFinger(glm::vec2 _finger) const;
 };

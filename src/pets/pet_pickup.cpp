@@ -126,17 +126,7 @@ void PetBehaviour::EnableActiveColliders(bool _enable) {
 }
 
 bool PetBehaviour::CanMultiplePetsPerformAction(State _state) const {
-    switch (_state) {
-        case State::Sleeping:
-        case State::InteractingWithPets:
-        case State::SnappingToAction:
-        case State::PlayingWithMiniBall:
-        case State::Teleport:
-        case State::InvisibilityTransition:
-            return true;
-        default:
-            return false;
-    }
+    return IsNeverOccupied(_state);
 }
 
 void PetBehaviour::SetIgnoreActionObjects(float _duration) {

@@ -25,7 +25,8 @@ constexpr float kAppearSearch = 3.0f;
 void PlayParticlesAt(glm::vec3 at) {
     TeleportController* teleport = TeleportController::instance();
     if (!teleport) return;
-    if (teleport->teleportParticles) teleport->teleportParticles->transform().SetPosition(at);
+    // The controller's object stands at the cat's feet; its particles sit round the body.
+    teleport->transform().SetPosition(at);
     teleport->PlayTeleportParticles();
 }
 }  // namespace

@@ -171,3 +171,11 @@ void TutorialCat::FinishTutorial() {
 }
 
 }  // namespace Room::Pet
+
+namespace Room::Pet {
+
+void TutorialHandAnchor::LateUpdate() {
+    if (target) transform().SetPosition(target->transform().position() + offset);
+}
+
+}  // namespace Room::Pet

@@ -62,4 +62,13 @@ private:
     void EnterStep(int _step);
 };
 
+// Keeps a tutorial hand above what it points at (a pet that walks and turns) without turning with it.
+class TutorialHandAnchor : public engine::Component {
+public:
+    engine::Ref<engine::Object> target;
+    glm::vec3 offset{0.0f};
+
+    void LateUpdate() override;
+};
+
 }  // namespace Room::Pet

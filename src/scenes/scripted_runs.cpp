@@ -3,6 +3,7 @@
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/pet_walking_check.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/startup/start_screen_controller.hpp"
@@ -53,6 +54,7 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
 std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "money") return PlayerController::player.GetMoney();
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
+    if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
     return std::nullopt;
 }
 

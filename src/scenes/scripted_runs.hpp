@@ -15,7 +15,8 @@ namespace scenes {
 // Plays the intro to its end, changes to `scene` by the game's own scene change, and takes down the start screen
 // there. Frames run as the game's own; false when the game did not get there.
 bool EnterScene(engine::Engine& engine, std::string_view scene);
-// ("stat", name): the int stat; ("money", ""): the wallet. None for anything else, or before the stats exist.
+// ("stat", name): the int stat; ("money", ""): the wallet; ("pets", "free"): how many room pets are not back to their
+// ordinary life on the floor. None for anything else, or before the stats exist.
 std::optional<double> GameValue(std::string_view kind, std::string_view key);
 // Sets such a number (an int stat, or the money); false for a kind the game does not have.
 bool SetGameValue(std::string_view kind, std::string_view key, double value);

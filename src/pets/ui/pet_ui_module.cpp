@@ -29,11 +29,11 @@ void SetText(const engine::Ref<engine::Text>& _text, const std::string& _value) 
 void SetFill(const engine::Ref<engine::Image>& _bar, float _fill) {
     if (_bar) _bar->fillAmount = _fill;
 }
+}  // namespace
 
-void PlayClick() {
+void PetUiModule::PlayClick() {
     if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(kClick);
 }
-}  // namespace
 
 void PointerDownTrigger::OnPointerDown(engine::PointerEventData&) {
     if (onPointerDown) onPointerDown();

@@ -137,6 +137,9 @@ public:
     void AdjustPosition(glm::vec2 _adjustment);
     void AdjustToInitialPosition();
 
+    // The press sound of the canvas's buttons.
+    static void PlayClick();
+
 private:
     void ScaleConversationTo(float _scale);
     void MoveTo(glm::vec2 _local);

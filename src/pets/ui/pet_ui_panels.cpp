@@ -5,12 +5,10 @@
 #include "engine/ui/selectable.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/ui/pet_ui_module.hpp"
-#include "shell/sound/sounds_controller.hpp"
 
 #include <fmt/format.h>
 
 namespace {
-constexpr std::string_view kClick = "Click";
 constexpr std::string_view kAgeBlend = "06age";
 constexpr int kAgeTrack = 6;
 constexpr int kBodyTrack = 0;
@@ -26,10 +24,6 @@ std::string_view StageSkinWord(Pet::Stage _stage) {
             break;
     }
     return "Adult";
-}
-
-void PlayClick() {
-    if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(kClick);
 }
 
 // The pet picture starts from its first idle, posed at once so that it never shows a frame of its setup pose.

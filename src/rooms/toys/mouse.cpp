@@ -11,6 +11,8 @@
 #include "rooms/toys/mouse_house_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -91,11 +93,12 @@ void Mouse::RideBetween(glm::vec3 from, glm::vec3 to, glm::vec3 fromScale, glm::
 
 void Mouse::StartMoving() {
     if (sortingGroup) sortingGroup->SetEnabled(true);
-    if (containerTransform && containerTransformParent)
-        containerTransform->transform().SetParent(&containerTransformParent->transform(), true);
+    if (containerTransform)
+        containerTransform->transform().SetParent(
+            containerTransformParent ? &containerTransformParent->transform() : nullptr, true);
     isActive = true;
     isReturning = false;
-    float angle = engine::random::Range(0.0f, 2.0f * float(M_PI));
+    float angle = engine::random::Range(0.0f, glm::two_pi<float>());
     float reach = std::sqrt(engine::random::Value());
     glm::vec2 c{std::cos(angle) * reach, std::sin(angle) * reach};
     target = PositionOf(moveTarget) + glm::vec3(c.x * moveTargetRadius, 0.0f, c.y * moveTargetRadius);

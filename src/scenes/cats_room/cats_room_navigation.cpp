@@ -1,11 +1,14 @@
 // The cats room's floor for walking: one plane across the room's whole width, from just in front of the camera's
-// close-up plane back to the wall, baked when the scene starts; and the meetup service that walks two talking pets
-// together.
+// close-up plane back to the wall, baked when the scene starts; the meetup service that walks two talking pets
+// together; and the puff of sparkles the special cat vanishes and reappears in.
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/particles/presets.hpp"
+#include "engine/render/sprites.hpp"
 #include "pets/meetup_controller.hpp"
 #include "pets/nav_mesh_controller.hpp"
+#include "pets/teleport_controller.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 
 namespace scenes::cats_room {
@@ -14,6 +17,10 @@ namespace {
 // 14, the hiding bush stands at 16.4), z from -0.1 to 5 (the wall).
 constexpr glm::vec3 kFloorCentre{-1.0f, 0.0f, 2.45f};
 constexpr glm::vec3 kFloorSize{40.0f, 0.0f, 6.1f};
+constexpr const char* kTeleportSparkle = "particle_sparkle";
+constexpr float kTeleportSparklesPerSecond = 40.0f;
+// The puff is placed at the cat's feet and sparkles round its body.
+constexpr glm::vec3 kTeleportPuffCentre{0.0f, 1.2f, -0.1f};
 }  // namespace
 
 void PlaceNavigation(engine::Scene& scene) {
@@ -30,6 +37,15 @@ void PlaceNavigation(engine::Scene& scene) {
     navigation.AddComponent<NavMeshAutoRebake>();
 
     scene.Create("MeetupController").AddComponent<MeetupController>();
+
+    engine::Object& teleport = scene.Create("TeleportController");
+    engine::Object& puff = scene.Create("TeleportParticles", &teleport.transform());
+    auto& particles = puff.AddComponent<engine::ParticleSystem>();
+    engine::particles::Sparkles(particles, engine::Sprites::Find(kTeleportSparkle));
+    particles.playOnAwake = false;
+    particles.rateOverTime = kTeleportSparklesPerSecond;
+    puff.transform().SetLocalPosition(kTeleportPuffCentre);
+    teleport.AddComponent<TeleportController>().teleportParticles = particles;
 }
 
 }  // namespace scenes::cats_room

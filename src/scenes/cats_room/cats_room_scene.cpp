@@ -33,6 +33,8 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
+    cats_room::ConnectCatsToToys(scene);
+    cats_room::PlaceTutorial(scene);
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.

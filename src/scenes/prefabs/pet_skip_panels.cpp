@@ -109,24 +109,13 @@ void PlaceSleepPanel(engine::Scene& scene, const char* rig, Pet::Species species
     panels.sleepSkip = &SkipButton(window);
 }
 
-const char* RigOf(Pet::Species species) {
-    switch (species) {
-        case Pet::Species::horse:
-            return "horse";
-        case Pet::Species::bear:
-            return "bear";
-        case Pet::Species::cat:
-            break;
-    }
-    return "cat";
-}
 }  // namespace
 
 PetSkipPanels PlacePetSkipPanels(engine::Scene& scene, RoomsEnum room, Pet::Species species) {
     PetSkipPanels panels;
-    const char* rig = RigOf(species);
+    std::string rig(Pet::SpeciesName(species));
     PlaceHatchPanel(scene, panels);
-    PlaceSleepPanel(scene, rig, species, panels);
+    PlaceSleepPanel(scene, rig.c_str(), species, panels);
     engine::Object& keeper = scene.Create("PetSleepUIPosController");
     keeper.AddComponent<Pet::PetSleepUIPosController>().posAdjustments = PetUiTuning::Packaged().RowsOf(room);
     return panels;

@@ -49,6 +49,9 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
+    if (c.kind == "tappable") {
+        return Reachable(a[0]);
+    }
     if (c.kind == "covers") {
         // Its pictures reach past every edge of the window: nothing behind it shows.
         auto target = Find(a[0]);
@@ -83,6 +86,12 @@ bool Runner::Holds(const Condition& c) const {
     if (c.kind == "heard") {
         return engine_->Get<engine::Audio>().WasHeard(a[0], heard_since_);
     }
+    if (c.kind == "pets") {
+        // The game counts the pets that are not free; all are free when it counts none.
+        std::optional<double> held = game_.value ? game_.value(c.kind, a[0]) : std::nullopt;
+        if (!held) throw StepFailed("this game has no pets to look at");
+        return *held == 0;
+    }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
     double wanted = std::stod(c.kind == "stat" ? a[2] : a[1]);
@@ -96,6 +105,9 @@ std::string Runner::Describe(const Condition& c) const {
     for (auto& word : c.args)
         text += " " + word;
     if (c.kind == "scene") text += fmt::format(" (the scene is \"{}\")", engine_->activeScene().name());
+    if (c.kind == "pets")
+        if (auto held = game_.value ? game_.value(c.kind, c.args[0]) : std::nullopt)
+            text += fmt::format(" ({} of them are not)", *held);
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);
