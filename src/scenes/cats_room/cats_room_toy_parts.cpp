@@ -4,9 +4,12 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "rooms/room_object.hpp"
+#include "rooms/toys/mouse_house_action_object.hpp"
 #include "scenes/cats_room/cats_room_furniture_tap.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -41,6 +44,20 @@ engine::Object& OnBone(engine::Object& toy, engine::SkeletonAnimation& skeleton,
 // Draws the toy and whoever is parented to it as one item, sorted by depth among the room's furniture.
 void Group(engine::Object& toy) {
     toy.AddComponent<engine::SortingGroup>();
+}
+
+void ActionArea(engine::Object& toy, Pet::State state) {
+    auto* tap = toy.GetComponent<engine::BoxCollider>();
+    if (!tap) return;
+    engine::Object& area = toy.CreateChild("ActionArea");
+    auto& trigger = area.AddComponent<engine::BoxCollider>();
+    trigger.SetSize(tap->size());
+    trigger.SetCenter(tap->center());
+    trigger.isTrigger = true;
+    ActionObject& action = state == Pet::State::MouseHouse ? area.AddComponent<MouseHouseActionObject>()
+                                                           : area.AddComponent<ActionObject>();
+    action.type = state;
+    action.minStageRequired = Pet::Stage::Child;
 }
 
 }  // namespace scenes::cats_room

@@ -70,6 +70,7 @@ void PlaceFan(engine::Object& toy) {
     fan.clickCollider = TapCollider(toy);
     fan.dragController = DragOf(toy);
     CatSpot(toy, kFanSpot);
+    ActionArea(toy, Pet::State::Fan);
 }
 
 void PlaceChimes(engine::Object& toy) {
@@ -83,6 +84,7 @@ void PlaceChimes(engine::Object& toy) {
     chimes.dragController = DragOf(toy);
     chimes.skeletonRend = engine::Ref<engine::SkeletonAnimation>(skeleton);
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    ActionArea(toy, Pet::State::Chimes);
 }
 
 void PlacePinata(engine::Object& toy) {
@@ -95,6 +97,7 @@ void PlacePinata(engine::Object& toy) {
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    ActionArea(toy, Pet::State::Pinata);
 }
 
 void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
@@ -121,6 +124,7 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
     bush.scratchPos = OnBone(toy, *back, "HidingBushScratch", "scratch");
     bush.scratchFinishPos = OnBone(toy, *back, "HidingBushScratchFinish", "scratchFinish");
     CatSpot(toy, RestingBone(*back, "jumpOut"));
+    ActionArea(toy, Pet::State::HidingBush);
 }
 
 }  // namespace
