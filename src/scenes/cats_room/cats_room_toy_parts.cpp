@@ -14,6 +14,12 @@
 #include "shell/animation/animations_controller.hpp"
 
 namespace scenes::cats_room {
+namespace {
+// The action area's height, depth and how far it reaches in front of the toy, in the room's units.
+constexpr float kActionAreaHeight = 0.3f;
+constexpr float kActionAreaDepth = 1.6f;
+constexpr float kActionAreaForward = 0.4f;
+}  // namespace
 
 // The toy's skeleton with a sound source and its animation controller; the decoration's own tap is switched off.
 AnimationsController& Animate(engine::Object& toy) {
@@ -49,10 +55,13 @@ void Group(engine::Object& toy) {
 void ActionArea(engine::Object& toy, Pet::State state) {
     auto* tap = toy.GetComponent<engine::BoxCollider>();
     if (!tap) return;
+    // A low slab on the floor under the toy and in front of it, where a pet's feet come down: it lies below what a
+    // finger taps, so it takes no taps from the things behind it.
+    glm::vec3 scale = glm::abs(toy.transform().localScale());
     engine::Object& area = toy.CreateChild("ActionArea");
     auto& trigger = area.AddComponent<engine::BoxCollider>();
-    trigger.SetSize(tap->size());
-    trigger.SetCenter(tap->center());
+    trigger.SetSize({tap->size().x, kActionAreaHeight / scale.y, kActionAreaDepth / scale.z});
+    trigger.SetCenter({tap->center().x, kActionAreaHeight / scale.y * 0.5f, -kActionAreaForward / scale.z});
     trigger.isTrigger = true;
     ActionObject& action = state == Pet::State::MouseHouse ? area.AddComponent<MouseHouseActionObject>()
                                                            : area.AddComponent<ActionObject>();
