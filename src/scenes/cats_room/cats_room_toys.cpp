@@ -70,6 +70,7 @@ void PlaceFan(engine::Object& toy) {
     fan.clickCollider = TapCollider(toy);
     fan.dragController = DragOf(toy);
     CatSpot(toy, kFanSpot);
+    ActionArea(toy, Pet::State::Fan);
 }
 
 void PlaceChimes(engine::Object& toy) {
@@ -83,6 +84,7 @@ void PlaceChimes(engine::Object& toy) {
     chimes.dragController = DragOf(toy);
     chimes.skeletonRend = engine::Ref<engine::SkeletonAnimation>(skeleton);
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    ActionArea(toy, Pet::State::Chimes);
 }
 
 void PlacePinata(engine::Object& toy) {
@@ -95,6 +97,7 @@ void PlacePinata(engine::Object& toy) {
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    ActionArea(toy, Pet::State::Pinata);
 }
 
 void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
@@ -121,6 +124,7 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
     bush.scratchPos = OnBone(toy, *back, "HidingBushScratch", "scratch");
     bush.scratchFinishPos = OnBone(toy, *back, "HidingBushScratchFinish", "scratchFinish");
     CatSpot(toy, RestingBone(*back, "jumpOut"));
+    ActionArea(toy, Pet::State::HidingBush);
 }
 
 }  // namespace
@@ -157,15 +161,19 @@ void ConnectCatsToToys(engine::Scene& scene) {
         for (const ToyCoins& entry : kToyCoins) {
             engine::Object* toy = scene.Find(entry.toy, true);
             engine::Transform* spot = toy ? toy->transform().Find(kCatSpot) : nullptr;
-            if (!spot || cat->GetAction(entry.state)) continue;
-            Pet::PetAction action;
-            action.type = entry.state;
-            action.targetObject = *toy;
-            action.rotation = Pet::Rotation::Left;
-            action.position = spot->position();
-            action.useDynamicPositions = true;
-            action.dynamicPositions.emplace_back(&spot->object());
-            cat->actions.push_back(std::move(action));
+            if (!spot) continue;
+            // The toy's own spot wins over any fixed one: a toy may be carried elsewhere.
+            Pet::PetAction* action = cat->GetAction(entry.state);
+            if (!action) {
+                cat->actions.emplace_back();
+                action = &cat->actions.back();
+                action->type = entry.state;
+                action->rotation = Pet::Rotation::Left;
+            }
+            action->targetObject = *toy;
+            action->position = spot->position();
+            action->useDynamicPositions = true;
+            action->dynamicPositions = {engine::Ref<engine::Object>(&spot->object())};
         }
     }
 }
