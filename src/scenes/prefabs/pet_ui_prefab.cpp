@@ -220,6 +220,8 @@ PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels) {
 
     auto& module = canvas.object().AddComponent<PetUiModule>();
     module.petBehaviour = engine::Ref<Pet::PetBehaviour>(&pet);
+    // Known now, before the module wakes: a pet that starts switched off may be placed before its canvas wakes.
+    module.initialLocalPos = holder.localPosition();
     PlaceTalkBubble(root, module);
     PlaceTimers(root, module, pet);
     PlaceNeedBubble(root, module);
