@@ -508,6 +508,9 @@ public:
     void ReduceHatchTimeForAd(float _reduceBy);
     void ReduceHatchTime(bool _completed);
     void SetHatchTime(float _hatchTime, double _timeSinceSave);
+    // While an egg the pet waits at its cradle; hatched, it comes down to the floor below.
+    void SitInCradle();
+    void LeaveCradle();
 
     // ---- Ageing (pet_ageing.cpp) ----
     void UpdateAgeAlpha(bool _skipAgeCheck);

@@ -13,6 +13,8 @@
 #include "shell/game/google_events_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
+#include <algorithm>
+
 namespace Pet {
 
 namespace {
@@ -36,6 +38,7 @@ void PetBehaviour::Hatch() {
             if (kidAdultStage) kidAdultStage->SetActive(true);
             if (babyStage) babyStage->SetActive(false);
             currentStage = Stage::Child;
+            LeaveCradle();
             animNames.UpdateNames(*this);
             if (hatchedBefore || curSleepTime <= 0) SetState(State::Idling);
             SetStatByBreed("previously_hatched", 1);
@@ -44,6 +47,19 @@ void PetBehaviour::Hatch() {
         }
     }
     if (petUiModule) petUiModule->UpdateTimer(remainingStateTime, *this);
+}
+
+void PetBehaviour::SitInCradle() {
+    // The egg's canvas stands over the egg: the pet waits where its cradle is.
+    if (babyStage && currentStage == Stage::Baby) transform().SetPosition(babyStage->transform().position());
+}
+
+void PetBehaviour::LeaveCradle() {
+    // The kitten comes down onto the floor below its cradle.
+    glm::vec3 at = transform().position();
+    if (at.y <= 0) return;
+    const float x = std::clamp(at.x, xClampsWalk.x, xClampsWalk.y);
+    transform().SetPosition({x, 0.0f, (zClampsSpawn.x + zClampsSpawn.y) * 0.5f});
 }
 
 void PetBehaviour::SetHatchConfirmed() {

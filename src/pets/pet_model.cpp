@@ -82,9 +82,10 @@ void PetBehaviour::Start() {
     if (!SetFullSleepTimer())
         if (PetNeed* sleep = GetNeed(State::Sleeping)) sleep->SetTotalRefillTime(SHORT_SLEEP_REFILL_TIME);
 
+    SitInCradle();
     Hatch();
     SetToSleepIfNeeded();
-    SetToObstacle();
+    if (currentStage != Stage::Baby) SetToObstacle();
     if (!(currentState == State::Hatching && TutorialFinished())) SetNextNeedStats(true);
     if (breed == Breed::specialHorse && currentStage != Stage::Baby && petAnimationsController)
         petAnimationsController->SetAnimation("08sparkle", 8).SetLoop(true);
