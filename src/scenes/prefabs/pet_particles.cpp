@@ -11,10 +11,10 @@ namespace scenes::prefabs {
 namespace {
 // Over the pet, under its canvas.
 constexpr int kParticleOrder = 60;
-// Heights over the pet's feet, in its rig's units.
-constexpr float kHeartsHeight = 1.1f;
-constexpr float kBurstHeight = 0.45f;
-constexpr float kBathHeight = 0.5f;
+// Heights over the pet's feet, in the world's units; hearts rise from over the head.
+constexpr float kHeartsHeight = 1.4f;
+constexpr float kBurstHeight = 0.7f;
+constexpr float kBathHeight = 0.8f;
 
 engine::ParticleSystem& Effect(Pet::PetBehaviour& pet, const char* name, float height) {
     engine::Object& holder = pet.object().CreateChild(name);
@@ -36,8 +36,8 @@ void OnceOnly(engine::ParticleSystem& system, float count) {
 engine::ParticleSystem& Hearts(Pet::PetBehaviour& pet) {
     engine::ParticleSystem& hearts = Effect(pet, "HeartParticles", kHeartsHeight);
     engine::particles::Hearts(hearts, engine::Sprites::Find("particle_heart"));
-    hearts.startSize = engine::MinMax(0.12f, 0.22f);
-    hearts.rateOverTime = 4.0f;
+    // The pet sets how many rise a second as the close-up goes on.
+    hearts.rateOverTime = 0.0f;
     return hearts;
 }
 
@@ -48,7 +48,7 @@ engine::Object& HatchBurst(Pet::PetBehaviour& pet) {
     OnceOnly(shell, 12.0f);
     shell.startLifetime = engine::MinMax(0.7f, 1.1f);
     shell.startSpeed = engine::MinMax(1.2f, 2.4f);
-    shell.startSize = engine::MinMax(0.1f, 0.18f);
+    shell.startSize = engine::MinMax(0.18f, 0.3f);
     shell.startRotation = engine::MinMax(0.0f, 360.0f);
     shell.rotationOverLifetime = engine::MinMax(-240.0f, 240.0f);
     shell.gravityModifier = 0.5f;
@@ -96,7 +96,7 @@ engine::ParticleSystem& BathWater(Pet::PetBehaviour& pet) {
     water.rateOverTime = 14.0f;
     water.startLifetime = engine::MinMax(0.5f, 0.8f);
     water.startSpeed = engine::MinMax(1.2f, 2.0f);
-    water.startSize = engine::MinMax(0.06f, 0.13f);
+    water.startSize = engine::MinMax(0.12f, 0.22f);
     water.gravityModifier = 0.45f;
     water.shape.shape = engine::EmitterShape::Cone;
     water.shape.radius = 0.5f;
