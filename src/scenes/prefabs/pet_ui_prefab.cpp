@@ -60,13 +60,13 @@ constexpr int kCanvasOrder = 1000;
 // Over the head and down to the pet's feet.
 constexpr glm::vec2 kCanvasSize{440.0f, 640.0f};
 // The need bubble floats up and to the right of the head, its little circles pointing at it.
-constexpr glm::vec2 kNeedBubble{118.0f, 118.0f};
-constexpr glm::vec2 kNeedBubbleAt{78.0f, 58.0f};
-constexpr glm::vec2 kNeedIcon{70.0f, 70.0f};
+constexpr glm::vec2 kNeedBubble{108.0f, 108.0f};
+constexpr glm::vec2 kNeedBubbleAt{84.0f, 18.0f};
+constexpr glm::vec2 kNeedIcon{64.0f, 64.0f};
 constexpr glm::vec2 kNeedIconAt{6.0f, 8.0f};
 // The talk bubble is drawn large and shown at the module's scale.
 constexpr glm::vec2 kTalkBubble{440.0f, 340.0f};
-constexpr glm::vec2 kTalkBubbleAt{70.0f, 62.0f};
+constexpr glm::vec2 kTalkBubbleAt{84.0f, 24.0f};
 constexpr glm::vec2 kTalkPicture{230.0f, 230.0f};
 constexpr glm::vec2 kTalkPictureAt{0.0f, 26.0f};
 // The egg's timer and button stand on the front of its cradle, this high over the cradle's foot, in world units:
@@ -83,7 +83,7 @@ constexpr float kTimerIconX = -62.0f;
 constexpr glm::vec2 kAdIcon{42.0f, 42.0f};
 constexpr float kAdIconX = 64.0f;
 constexpr float kRoundButton = 96.0f;
-constexpr glm::vec2 kTransitionButtonAt{78.0f, 58.0f};
+constexpr glm::vec2 kTransitionButtonAt{84.0f, 18.0f};
 
 engine::Image& PictureImage(engine::RectTransform& element) {
     return *element.object().GetComponent<engine::Image>();
