@@ -72,8 +72,8 @@ constexpr glm::vec2 kTalkPictureAt{0.0f, 26.0f};
 // The egg's timer and button stand on the front of its cradle, this high over the cradle's foot, in world units:
 // eggs wait high on a wall shelf, where nothing above them is in view, and neighbours sit close side by side.
 constexpr float kEggTimerHeight = 0.32f;
-// A sleeper's timer floats just over its head as it lies in bed.
-constexpr float kSleepTimerHeight = 1.15f;
+// A sleeper's timer floats just over its head as it lies in bed, in its rig's units.
+constexpr float kSleepTimerHeight = 0.8f;
 // Narrower than two bed slots or two cradles apart, so that only close neighbours need moving.
 constexpr glm::vec2 kTimer{160.0f, 56.0f};
 constexpr glm::vec2 kTimerBar{92.0f, 36.0f};
@@ -152,7 +152,8 @@ glm::vec2 OverFeet(float height, float headHeight) {
     return {0.0f, (height - headHeight) / kWorldPerCanvasUnit};
 }
 
-void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBehaviour& pet, float headHeight) {
+void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBehaviour& pet, float headHeight,
+                 float rigScale) {
     engine::Ref<PetUiModule> self(&module);
     const PetUiTuning& tuning = PetUiTuning::Packaged();
 
@@ -168,8 +169,8 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
         self->OpenSkipHatchPanel();
     });
 
-    Timer sleep =
-        MakeTimer(canvas, "SleepTimer", "icon_need_sleep", "bar_fill_purple", OverFeet(kSleepTimerHeight, headHeight));
+    Timer sleep = MakeTimer(canvas, "SleepTimer", "icon_need_sleep", "bar_fill_purple",
+                            OverFeet(kSleepTimerHeight * rigScale, headHeight));
     module.sleepTimerObject = engine::Ref<engine::Object>(&sleep.root->object());
     module.sleepTimer = engine::Ref<engine::Text>(sleep.bar.text);
     module.sleepTimerBar = engine::Ref<engine::Image>(sleep.bar.fill);
@@ -232,7 +233,8 @@ PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels) {
     engine::Transform& holder = canvas.transform();
     holder.SetParent(&pet.transform(), false);
     float parentScale = std::max(1e-4f, std::abs(pet.transform().lossyScale().y));
-    float headHeight = kHeadHeight * RigScale(pet);
+    float rigScale = RigScale(pet);
+    float headHeight = kHeadHeight * rigScale;
     holder.SetLocalPosition({0.0f, headHeight / parentScale, 0.0f});
     holder.SetLocalScale(kWorldPerCanvasUnit / parentScale);
     engine::RectTransform& root = engine::CreateElement(canvas, "Root", kCanvasSize);
@@ -242,7 +244,7 @@ PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels) {
     // Known now, before the module wakes: a pet that starts switched off may be placed before its canvas wakes.
     module.initialLocalPos = holder.localPosition();
     PlaceTalkBubble(root, module);
-    PlaceTimers(root, module, pet, headHeight);
+    PlaceTimers(root, module, pet, headHeight, rigScale);
     PlaceNeedBubble(root, module);
     WirePanels(module, panels);
     pet.petUiModule = engine::Ref<PetUiModule>(&module);
