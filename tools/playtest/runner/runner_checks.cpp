@@ -84,7 +84,11 @@ bool Runner::Holds(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") {
-        return engine_->Get<engine::Audio>().WasHeard(a[0], heard_since_);
+        // A clip, or any variant of a group ("JQV-cat-talk" for "JQV-cat-talk-02"): a random play picks one.
+        const std::string variant = a[0] + "-0";
+        for (const auto& heard : engine_->Get<engine::Audio>().heard())
+            if (heard.time >= heard_since_ && (heard.clip == a[0] || heard.clip.starts_with(variant))) return true;
+        return false;
     }
     if (c.kind == "pets") {
         // The game counts the pets that are not free; all are free when it counts none.
