@@ -58,6 +58,15 @@ bool Runner::Holds(const Condition& c) const {
         return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
                target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
     }
+    if (c.kind == "inside") {
+        // The middle of the first target's rectangle on screen lies within the second's (an item on the shelf).
+        auto inner = Find(a[0]);
+        auto outer = Find(a[1]);
+        if (!inner || !outer) return false;
+        glm::vec2 middle{(inner->rect.x + inner->rect.z) * 0.5f, (inner->rect.y + inner->rect.w) * 0.5f};
+        return middle.x >= outer->rect.x && middle.x <= outer->rect.z && middle.y >= outer->rect.y &&
+               middle.y <= outer->rect.w;
+    }
     if (c.kind == "shows") {
         // The target's text, or any text shown below it.
         auto target = Find(a[0]);
@@ -75,7 +84,11 @@ bool Runner::Holds(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") {
-        return engine_->Get<engine::Audio>().WasHeard(a[0], heard_since_);
+        // A clip, or any variant of a group ("JQV-cat-talk" for "JQV-cat-talk-02"): a random play picks one.
+        const std::string variant = a[0] + "-0";
+        for (const auto& heard : engine_->Get<engine::Audio>().heard())
+            if (heard.time >= heard_since_ && (heard.clip == a[0] || heard.clip.starts_with(variant))) return true;
+        return false;
     }
     if (c.kind == "pets") {
         // The game counts the pets that are not free; all are free when it counts none.

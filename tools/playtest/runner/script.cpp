@@ -74,7 +74,7 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
         condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable") {
         need(1);
-    } else if (condition.kind == "text" || condition.kind == "shows") {
+    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside") {
         need(2);
     } else if (condition.kind == "stat") {
         need(3);
