@@ -85,11 +85,8 @@ void PetBehaviour::SetAdultTransitionConfirmed() {
     SetStatByBreed("adult_transition_confirmed", 1);
     GoogleEventsManager::SendCustomEvent("Progress", "Pets", std::string(BreedName(breed)) + "_adult_reached",
                                          GoogleEventsManager::PlayTimeSeconds());
-    if (transitionParticlesPrefab) {
-        engine::Object& particles = engine::Engine::Current().Instantiate(*transitionParticlesPrefab);
-        particles.transform().SetPosition(transform().position());
-        particles.SetActive(true);
-    }
+    PlayBurst(transitionParticlesPrefab,
+              transitionParticlesPrefab ? transitionParticlesPrefab->transform().position() : transform().position());
     if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOnce(kTransitionSound);
     engine::Ref<PetBehaviour> self(this);
     engine::tween::DelayedCall(*this, kTransitionDelay, [self] {

@@ -7,11 +7,14 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
+
+#include <algorithm>
 
 namespace Pet {
 
@@ -36,6 +39,7 @@ void PetBehaviour::Hatch() {
             if (kidAdultStage) kidAdultStage->SetActive(true);
             if (babyStage) babyStage->SetActive(false);
             currentStage = Stage::Child;
+            LeaveCradle();
             animNames.UpdateNames(*this);
             if (hatchedBefore || curSleepTime <= 0) SetState(State::Idling);
             SetStatByBreed("previously_hatched", 1);
@@ -46,13 +50,34 @@ void PetBehaviour::Hatch() {
     if (petUiModule) petUiModule->UpdateTimer(remainingStateTime, *this);
 }
 
+void PetBehaviour::PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec3 _at) {
+    if (!_burst) return;
+    _burst->SetActive(true);
+    _burst->transform().SetPosition(_at);
+    for (auto* system : _burst->GetComponentsInChildren<engine::ParticleSystem>())
+        system->Play();
+}
+
+void PetBehaviour::SitInCradle() {
+    // The egg waits on its shelf, high on the wall: its canvas, which stands over a pet's head, stands over the
+    // cradle when the pet waits this far below it.
+    if (!babyStage || currentStage != Stage::Baby) return;
+    glm::vec3 at = babyStage->transform().position() - glm::vec3(0.0f, EGG_CANVAS_DROP, EGG_CANVAS_FORWARD);
+    at.y = std::min(at.y, EGG_CANVAS_HIGHEST);
+    transform().SetPosition(at);
+}
+
+void PetBehaviour::LeaveCradle() {
+    // The kitten comes down onto the floor below its cradle.
+    glm::vec3 at = transform().position();
+    if (at.y <= 0) return;
+    const float x = std::clamp(at.x, xClampsWalk.x, xClampsWalk.y);
+    transform().SetPosition({x, 0.0f, (zClampsSpawn.x + zClampsSpawn.y) * 0.5f});
+}
+
 void PetBehaviour::SetHatchConfirmed() {
     SetStatByBreed("hatch_confirmed", 1);
-    if (hatchParticlesPrefab) {
-        engine::Object& particles = engine::Engine::Current().Instantiate(*hatchParticlesPrefab);
-        particles.transform().SetPosition(babyStage ? babyStage->transform().position() : transform().position());
-        particles.SetActive(true);
-    }
+    PlayBurst(hatchParticlesPrefab, babyStage ? babyStage->transform().position() : transform().position());
     if (auto* sounds = Sounds::SoundsController::instance()) sounds->PlayOnce(kHatchSound);
     hatchConfirmed = true;
     if (TutorialFinished()) {

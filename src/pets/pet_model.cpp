@@ -36,9 +36,9 @@ constexpr float kWalkLimit = 14.0f;
 
 void PetBehaviour::Awake() {
     RegisterInRoom();
-    const GameSettings* settings =
-        GameManager::instance() ? &GameManager::instance()->GetCurrentGameSettings() : &GameSettings::Packaged();
-    if (const PurchasableInfoSO* info = settings->Find(breed)) hatchTime = float(info->GetUnlockTime());
+    if (GameManager* game = GameManager::instance())
+        if (const PurchasableInfoSO* info = game->GetCurrentGameSettings().Find(breed))
+            hatchTime = float(info->GetUnlockTime());
     animNames = AnimationsNames{};
     snappingAction = SnappingAction{};
     agent = object().GetComponent<engine::NavMeshAgent>();
@@ -82,9 +82,10 @@ void PetBehaviour::Start() {
     if (!SetFullSleepTimer())
         if (PetNeed* sleep = GetNeed(State::Sleeping)) sleep->SetTotalRefillTime(SHORT_SLEEP_REFILL_TIME);
 
+    SitInCradle();
     Hatch();
     SetToSleepIfNeeded();
-    SetToObstacle();
+    if (currentStage != Stage::Baby) SetToObstacle();
     if (!(currentState == State::Hatching && TutorialFinished())) SetNextNeedStats(true);
     if (breed == Breed::specialHorse && currentStage != Stage::Baby && petAnimationsController)
         petAnimationsController->SetAnimation("08sparkle", 8).SetLoop(true);

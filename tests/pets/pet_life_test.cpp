@@ -32,6 +32,16 @@ protected:
         StoreTest::TearDown();
     }
 
+    // The room's game manager, with a pause time recorded hours ago and never taken.
+    void StalePauseTime() {
+        engine::io::MakeFolders(assets() / "data");
+        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
+        scene().Create("GameManager").AddComponent<GameManager>();
+        Frames(1);
+        GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
+        GameManager::instance()->pauseTimeRecorded = true;
+    }
+
     // A hatched child, started, with its first need prepared.
     TestPet& Kitten(Breed breed = Breed::lynxCat) {
         SavedStats::SetStat(std::string(Pet::BreedName(breed)) + "_previously_hatched", 1);
@@ -84,10 +94,7 @@ TEST_F(PetLife, TimeAwayMovesEggAgeAndSleepOnButABackwardClockMovesNothing) {
 }
 
 TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehind) {
-    scene().Create("GameManager").AddComponent<GameManager>();
-    Frames(1);
-    GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
-    GameManager::instance()->pauseTimeRecorded = true;
+    StalePauseTime();
     GameManager::showRewarded = false;
     TestPet& egg = PlacePet(scene(), Breed::lionCat, 7200);
     TestPet& other = PlacePet(scene(), Breed::leopardCat, 7200);
@@ -97,10 +104,7 @@ TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehin
 }
 
 TEST_F(PetLife, TheDevelopersEndOfSleepWakesTheSleeperAndRipensNoEgg) {
-    scene().Create("GameManager").AddComponent<GameManager>();
-    Frames(1);
-    GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
-    GameManager::instance()->pauseTimeRecorded = true;
+    StalePauseTime();
     TestPet& egg = PlacePet(scene(), Breed::lionCat, 7200);
     TestPet& sleeper = Kitten();
     sleeper.GetNeed(State::Sleeping)->SetValue(0.2f);

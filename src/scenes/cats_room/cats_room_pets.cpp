@@ -1,6 +1,7 @@
 // The cats room's six cats: each stands as an egg in its cradle on the shelf until it hatches, with the needs,
 // sequence, actions and tuning of the room's pet data. Cats the player does not own yet wait, switched off, for the
 // shop to wake them.
+#include "economy/coins/coin_controller.hpp"
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -26,12 +27,40 @@ void ConnectToShop(engine::Scene& scene, engine::Object& pet, Pet::Breed breed) 
             offer->correspondingPet = &pet;
 }
 
+// Where the coins of a served need fall: over the object that served it, a little towards the camera.
+struct CareCoins {
+    const char* object;
+    Pet::State state;
+};
+constexpr CareCoins kCareCoins[] = {{"FoodBowl", Pet::State::Eating},
+                                    {"WaterBowl", Pet::State::Drinking},
+                                    {"Toilet", Pet::State::Wc},
+                                    {"Bath", Pet::State::Bathing},
+                                    {"Bed", Pet::State::Sleeping}};
+constexpr glm::vec3 kCoinsOverCare{0.0f, 1.2f, -0.8f};
+
+void ConnectCareToCoins(engine::Scene& scene) {
+    CoinController* coins = nullptr;
+    for (const auto& held : scene.objects())
+        if ((coins = held->GetComponent<CoinController>())) break;
+    if (!coins) return;
+    for (const CareCoins& entry : kCareCoins) {
+        engine::Object* care = scene.Find(entry.object, true);
+        if (!care) continue;
+        engine::Object& place = scene.Create(std::string(entry.object) + "CoinSpawn");
+        place.transform().SetPosition(care->transform().position() * glm::vec3(1, 0, 1) + kCoinsOverCare);
+        coins->spawnParams.push_back(
+            {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});
+    }
+}
+
 }  // namespace
 
 void PlacePets(engine::Scene& scene) {
     Pet::PetBehaviour::InstallRoomHooks();
     prefabs::RoomPetsData data = prefabs::RoomPetsData::Load(prefabs::RoomPetsData::DefaultFile(), Pet::Species::cat);
     prefabs::PetSkipPanels panels = prefabs::PlacePetSkipPanels(scene, RoomsEnum::CatsRoom, Pet::Species::cat);
+    ConnectCareToCoins(scene);
     engine::Object& container = scene.Create("Pets");
     for (const prefabs::PetPlacementSpec& spec : data.pets) {
         engine::Object& object = prefabs::PetObject(scene, spec);
@@ -43,7 +72,10 @@ void PlacePets(engine::Scene& scene) {
         prefabs::WirePet(scene, cat, data, spec, panels, kPetScale);
         const Pet::Breed breed = cat.breed;
         ConnectToShop(scene, object, breed);
-        if (!OwnedFromStart(breed)) object.SetActive(false);
+        if (OwnedFromStart(breed)) continue;
+        // Until the shop wakes the cat, neither it nor its egg is in the room.
+        object.SetActive(false);
+        if (cat.babyStage) cat.babyStage->SetActive(false);
     }
 }
 

@@ -7,18 +7,17 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/particles/presets.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/physics3d/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "engine/render/sprites.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "rooms/action_position.hpp"
 #include "rooms/bath_sponge.hpp"
+#include "scenes/prefabs/pet_particles.hpp"
 #include "scenes/prefabs/pet_ui_prefab.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -36,7 +35,6 @@ constexpr glm::vec3 kChildTouch{1.1f, 1.0f, 0.6f};
 constexpr glm::vec3 kAdultTouch{1.5f, 1.35f, 0.6f};
 // The action collider sits low, about the paws, so that a pet is offered an object when dropped onto it.
 constexpr glm::vec3 kActionArea{0.8f, 0.5f, 0.8f};
-constexpr const char* kHeartPicture = "particle_heart";
 
 glm::vec3 Vec(const std::vector<float>& values) {
     return {values[0], values[1], values[2]};
@@ -71,15 +69,6 @@ engine::Ref<AnimationsController> Controller(engine::Scene& scene, const std::st
 engine::Ref<engine::BoxCollider> TapArea(engine::Scene& scene, const std::string& name) {
     engine::Object* object = scene.Find(name, true);
     return object ? object->GetComponent<engine::BoxCollider>() : nullptr;
-}
-
-engine::ParticleSystem& Hearts(engine::Object& parent) {
-    engine::Object& holder = parent.CreateChild("HeartParticles");
-    holder.transform().SetLocalPosition({0.0f, 1.4f, -0.2f});
-    auto& hearts = holder.AddComponent<engine::ParticleSystem>();
-    engine::particles::Hearts(hearts, engine::Sprites::Find(kHeartPicture));
-    hearts.rateOverTime = 0;
-    return hearts;
 }
 
 void FillNeeds(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& data) {
@@ -192,7 +181,7 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     pet.petAudioSource = root.GetComponent<engine::AudioSource>();
     pet.boneFollower = root.GetComponent<engine::BoneFollower>();
     pet.petDragController = root.GetComponent<PetDragController>();
-    pet.heartParticles = &Hearts(stage);
+    AttachPetParticles(pet);
     pet.mainCam = engine::Camera::main();
     if (engine::Object* container = scene.Find("Pets", true)) pet.petsContainer = container;
 

@@ -57,6 +57,9 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
+    if (c.kind == "tappable") {
+        return Reachable(a[0]);
+    }
     if (c.kind == "covers") {
         // Its pictures reach past every edge of the window: nothing behind it shows.
         auto target = Find(a[0]);

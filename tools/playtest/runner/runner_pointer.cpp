@@ -125,6 +125,13 @@ std::optional<Runner::Target> Runner::Find(const std::string& name) const {
     return fallback;
 }
 
+bool Runner::Reachable(const std::string& name) const {
+    auto target = Find(name);
+    if (!target || !target->object || !OnScreen(target->point)) return false;
+    engine::Object* hit = TopHit(target->point);
+    return hit && Related(*hit, *target->object);
+}
+
 Runner::Target Runner::Reach(const std::string& name) const {
     auto target = Find(name);
     if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));
@@ -193,6 +200,40 @@ void Runner::Release() {
     pressed_ = false;
     engine::Input::FeedPointer(0, pointer_, false);
     Tick();
+}
+
+void Runner::Seek(const std::string& name, double seconds) {
+    // A player looking for something swipes the room sideways near the bottom of the window, towards where it is,
+    // and looks again a moment after each swipe.
+    constexpr float kSwipeRow = 0.72f;
+    constexpr float kSwipeReach = 0.3f;
+    constexpr double kLookSeconds = 0.5;
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    const float width = float(engine::Screen::width());
+    const float row = float(engine::Screen::height()) * kSwipeRow;
+    while (frames > 0) {
+        if (Reachable(name)) return;
+        auto target = Find(name);
+        if (target && target->object && !OnScreen(target->point)) {
+            float towards = target->point.x < 0 ? 1.0f : -1.0f;
+            glm::vec2 from{width * (0.5f - towards * kSwipeReach), row};
+            glm::vec2 to{width * (0.5f + towards * kSwipeReach), row};
+            int steps = std::max(1, int(std::lround(kDragSeconds / kFrame)));
+            engine::Input::FeedPointer(0, from, true);
+            Tick();
+            for (int i = 1; i <= steps; ++i) {
+                pointer_ = from + (to - from) * (float(i) / float(steps));
+                engine::Input::FeedPointer(0, pointer_, true);
+                Tick();
+            }
+            engine::Input::FeedPointer(0, pointer_, false);
+            frames -= steps + 1;
+        }
+        int look = int(std::lround(kLookSeconds / kFrame));
+        Tick(look);
+        frames -= look;
+    }
+    if (!Reachable(name)) throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s", name, seconds));
 }
 
 void Runner::Drag(const std::string& from, const std::string& to) {
