@@ -145,6 +145,8 @@ void ObjectDragController::FollowFinger(glm::vec2 _finger) {
 }
 
 void ObjectDragController::Lift(glm::vec2 _finger) {
+    // The press collider goes off only now, so that a short tap still reaches the item's own tap handler.
+    if (boxCollider) boxCollider->SetEnabled(false);
     if (Shelf* shelf = Shelf::instance()) shelf->OnObjectSelection(*this);
     glm::vec3 position = transform().position();
     float depth = std::clamp(Remap(FingerHeight(_finger), minScreenY, maxScreenY, minZ, maxZ), minZ, maxZ);
@@ -191,7 +193,6 @@ void ObjectDragController::ExecuteOnPointerDownActions() {
     anyObjectIsClicked = true;
     clicked = true;
     lastPickedObject = engine::Ref<PickupObject>(this);
-    if (boxCollider) boxCollider->SetEnabled(false);
     if (actionObject) {
         if (boundsCollider) boundsCollider->SetEnabled(false);
         Pet::PetBehaviour::State type = actionObject->GetActionType();

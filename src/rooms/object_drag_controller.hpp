@@ -174,3 +174,17 @@ private:
 
     unsigned defaultRayLayers = ~0u;
 };
+
+// Hands the presses on an item's press collider to its drag controller, when the controller sits on a parent of the
+// object that also takes the item's taps (a toy's own tap then still reaches it).
+class ObjectDragPress : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+public:
+    engine::Ref<ObjectDragController> controller;
+
+    void OnPointerDown(engine::PointerEventData& event) override {
+        if (controller) controller->OnPointerDown(event);
+    }
+    void OnPointerUp(engine::PointerEventData& event) override {
+        if (controller) controller->OnPointerUp(event);
+    }
+};

@@ -37,6 +37,17 @@ struct FurniturePiece {
     // Left out, the pets' scale; given for art drawn in the room's own units (the shelves, the arcade machine) and for
     // furniture shown smaller than the pets (the bed, whose sleepers lie at its scale; the eggs on their shelf).
     float scale = 0;
+    // The pets' action this piece offers ("Eating", "Sleeping", a toy's state), and whether kittens may use it
+    // ("Child") or only grown pets ("Adult").
+    std::string action;
+    std::string minStage = "Adult";
+    // A tap sends the pet whose need this piece meets.
+    bool needTap = false;
+    // The piece's part in the room: "bed" (its slots and jump), "bath" (the sponge), "shelf" (the storage places).
+    std::string role;
+    // The player may carry it about and park it on the shelf, where it shrinks by `shelfSize`.
+    bool draggable = false;
+    float shelfSize = 0.45f;
 };
 
 struct FurnitureLayout {
@@ -52,5 +63,9 @@ struct FurnitureLayout {
 
 // Stands every piece of the layout in the room.
 void PlaceRoomFurniture(engine::Scene& scene);
+// Makes the standing pieces room objects: their actions with outlines, need taps, the bed's slots and jump, the bath
+// sponge, the shelf's places, and the items the player carries about with their shadows and the push that keeps
+// them apart.
+void MakeRoomObjects(engine::Scene& scene, const FurnitureLayout& layout);
 
 }  // namespace scenes::cats_room

@@ -60,7 +60,7 @@ engine::Ref<engine::Collider> TapCollider(engine::Object& toy) {
 }
 
 engine::Ref<ObjectDragController> DragOf(engine::Object& toy) {
-    return engine::Ref<ObjectDragController>(toy.GetComponent<ObjectDragController>());
+    return engine::Ref<ObjectDragController>(toy.GetComponentInParent<ObjectDragController>());
 }
 
 void PlaceFan(engine::Object& toy) {

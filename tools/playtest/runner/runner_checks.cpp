@@ -66,6 +66,15 @@ bool Runner::Holds(const Condition& c) const {
         return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
                target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
     }
+    if (c.kind == "inside") {
+        // The middle of the first target's rectangle on screen lies within the second's (an item on the shelf).
+        auto inner = Find(a[0]);
+        auto outer = Find(a[1]);
+        if (!inner || !outer) return false;
+        glm::vec2 middle{(inner->rect.x + inner->rect.z) * 0.5f, (inner->rect.y + inner->rect.w) * 0.5f};
+        return middle.x >= outer->rect.x && middle.x <= outer->rect.z && middle.y >= outer->rect.y &&
+               middle.y <= outer->rect.w;
+    }
     if (c.kind == "shows") {
         // The target's text, or any text shown below it.
         auto target = Find(a[0]);
