@@ -1,5 +1,6 @@
 // Every sound that an animation of the baked rigs names by event is baked, and the cats' animations find their own
 // voice for every sound that comes from a pet's throat.
+#include "scenes/prefabs/pet_sounds.hpp"
 #include "shell/animation/skeleton_controls.hpp"
 #include "support/baked_rig.hpp"
 
@@ -60,6 +61,25 @@ TEST(PetSounds, CatsSpeakWithTheirOwnVoiceAndStepWithThePlainSounds) {
     for (const std::string& sound : voiced)
         EXPECT_TRUE(heard.contains(sound)) << "no cat animation says " << sound;
     EXPECT_TRUE(heard.contains("step"));
+}
+
+TEST(PetSounds, ACatsRoomLoadsEverySoundItsCatsNameAndNoOtherSpeciesVoice) {
+    std::vector<std::string> loaded = scenes::prefabs::PetSoundClips(Pet::Species::cat);
+    std::set<std::string> groups;
+    for (const std::string& clip : loaded) {
+        EXPECT_FALSE(clip.starts_with("JQV-horse-") || clip.starts_with("JQV-bear-")) << clip;
+        std::size_t dash = clip.rfind("-0");
+        groups.insert(dash == std::string::npos ? clip : clip.substr(0, dash));
+        groups.insert(clip);
+    }
+    for (const std::string& name : SoundEvents("cat")) {
+        std::string voiced = name.starts_with(skeleton_controls::PET_SOUND_EVENT_PREFIX)
+                                 ? "JQV-cat-" + name.substr(skeleton_controls::PET_SOUND_EVENT_PREFIX.size())
+                                 : name;
+        EXPECT_TRUE(groups.contains(name) || groups.contains(voiced)) << name << " would play nothing in the room";
+    }
+    for (const char* byName : {"JQV-pet-hatch", "QV-heart-pop", "QV-bath-toy-click"})
+        EXPECT_TRUE(groups.contains(byName)) << byName;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/pointer.hpp"
+#include "engine/io/files.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
@@ -25,6 +27,7 @@ class PetUiModuleTest : public shell_testing::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
         Sounds({"Click"});
         panels = scenes::prefabs::PlacePetSkipPanels(scene(), RoomsEnum::CatsRoom, Pet::Species::cat);
         engine().FlushWakes();
@@ -34,6 +37,7 @@ protected:
         Pet::PetBehaviour::tutorialProgress = 0;
         GameManager::SetGamePaused(false);
         ShellTest::TearDown();
+        engine::Sprites::Clear();
     }
 
     // A cat that never wakes, with its canvas.
@@ -142,6 +146,8 @@ TEST_F(PetUiModuleTest, TheNeedBubbleShowsTheIconAndItsPressWaitsWhileInputIsBlo
     EXPECT_EQ(ui.needTagIcon->sprite->name, "icon_need_water");
 
     engine::PointerEventData press;
+    scene().Create("GameManager").AddComponent<GameManager>();
+    engine().FlushWakes();
     GameManager::SetGamePaused(true);
     ui.actionButton->OnPointerDown(press);
     EXPECT_EQ(served, 0);
@@ -193,7 +199,8 @@ TEST_F(PetUiModuleTest, SleepersInNeighbouringBedsMoveTheirTimersApartAndBack) {
     glm::vec3 start = left.petUiModule->transform().localPosition();
     keeper->AdjustSleepingUIPositions({&left, &right, &awake});
     Run(0.6);
-    EXPECT_NEAR(left.petUiModule->transform().localPosition().x, start.x - 0.5f, 1e-4f);
+    EXPECT_NEAR(left.petUiModule->transform().localPosition().x, start.x - 0.5f, 1e-4f)
+        << left.petUiModule->transform().localPosition().x << " from " << start.x;
     EXPECT_NEAR(right.petUiModule->transform().localPosition().y, start.y + 0.25f, 1e-4f);
     EXPECT_NEAR(awake.petUiModule->transform().localPosition().x, start.x, 1e-4f) << "not in a bed";
 

@@ -11,6 +11,7 @@
 #include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/pet_prefab.hpp"
+#include "scenes/prefabs/pet_sounds.hpp"
 #include "scenes/prefabs/pet_ui_prefab.hpp"
 
 namespace scenes::cats_room {
@@ -60,6 +61,7 @@ void PlacePets(engine::Scene& scene) {
     Pet::PetBehaviour::InstallRoomHooks();
     prefabs::RoomPetsData data = prefabs::RoomPetsData::Load(prefabs::RoomPetsData::DefaultFile(), Pet::Species::cat);
     prefabs::PetSkipPanels panels = prefabs::PlacePetSkipPanels(scene, RoomsEnum::CatsRoom, Pet::Species::cat);
+    prefabs::AddPetSceneSounds(scene, Pet::Species::cat);
     ConnectCareToCoins(scene);
     engine::Object& container = scene.Create("Pets");
     for (const prefabs::PetPlacementSpec& spec : data.pets) {

@@ -9,7 +9,8 @@ class PetBehaviour;
 
 namespace scenes::prefabs {
 
-// Makes the five effects under the pet and gives the pet its references to them.
+// Makes the five effects under the pet and gives the pet its references to them. The hatch and growing-up bursts
+// are switched-off templates: the pet switches on a copy where the effect happens, which plays once and goes.
 void AttachPetParticles(Pet::PetBehaviour& pet);
 
 }  // namespace scenes::prefabs

@@ -162,6 +162,7 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     auto& toys = rig.AddComponent<engine::AudioSource>();
     auto& animations = rig.AddComponent<AnimationsController>();
     animations.audioSources = {&voice, &toys};
+    animations.voice = Pet::SpeciesName(Pet::SpeciesOf(pet.breed));
     pet.kidAdultStage = &stage;
     pet.petAnimationsController = &animations;
 

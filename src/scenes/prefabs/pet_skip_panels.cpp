@@ -32,6 +32,7 @@ constexpr glm::vec2 kSkipIcon{70.0f, 70.0f};
 constexpr float kSkipIconX = -50.0f;
 constexpr float kAdIconX = 52.0f;
 constexpr glm::vec2 kSparkle{56.0f, 56.0f};
+constexpr const char* kCradleShadowSlot = "shadow";
 
 // A UI skeleton in a frame of its own on the panel.
 engine::SkeletonGraphic& PanelSkeleton(engine::RectTransform& parent, std::string name, const char* rig, glm::vec2 at,
@@ -42,6 +43,14 @@ engine::SkeletonGraphic& PanelSkeleton(engine::RectTransform& parent, std::strin
     graphic.initialAnimation = std::move(animation);
     graphic.raycastTarget = false;
     return graphic;
+}
+
+// A cradle for the panel: a picture on a canvas draws from one atlas, and the floor shadow lives on another.
+engine::SkeletonGraphic& PanelCradle(engine::RectTransform& parent, std::string name, glm::vec2 at) {
+    engine::SkeletonGraphic& cradle = PanelSkeleton(parent, std::move(name), "cradle", at, "tigerCat", "idle");
+    cradle.Initialize();
+    cradle.skeleton().SetAttachment(kCradleShadowSlot, "");
+    return cradle;
 }
 
 // The green skip button: a skip picture and, as its child "Icon", the ad's picture; it squashes under the finger.
@@ -71,14 +80,14 @@ void PlaceHatchPanel(engine::Scene& scene, PetSkipPanels& panels) {
     hud::PopupWindow popup = Window(scene, "SkipHatchPanel", kHatchTint);
     engine::RectTransform& window = *popup.window;
     panels.hatchPanel = &window.object();
-    panels.cradles.push_back(&PanelSkeleton(window, "CradleNow", "cradle", {-kSideX, kPictureY}, "tigerCat", "idle"));
+    panels.cradles.push_back(&PanelCradle(window, "CradleNow", {-kSideX, kPictureY}));
     pet_ui::TimerBar bar = pet_ui::Bar(window, "Now", "bar_fill_orange", {-kSideX, kBarY});
     panels.hatchNow = bar.text;
     panels.hatchNowBar = bar.fill;
 
     engine::RectTransform& after = engine::CreateElement(window, "CradleAfter", glm::vec2(0.0f), {kSideX, 0.0f});
     panels.hatchCradleAfter = &after.object();
-    panels.cradles.push_back(&PanelSkeleton(after, "Cradle", "cradle", {0.0f, kPictureY}, "tigerCat", "idle"));
+    panels.cradles.push_back(&PanelCradle(after, "Cradle", {0.0f, kPictureY}));
     pet_ui::TimerBar later = pet_ui::Bar(after, "After", "bar_fill_orange", {0.0f, kBarY});
     panels.hatchAfter = later.text;
     panels.hatchAfterBar = later.fill;

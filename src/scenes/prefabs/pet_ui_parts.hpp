@@ -27,6 +27,6 @@ struct TimerBar {
 };
 // A rounded bar that fills from the left in `fill`'s colour, with the time left over it.
 TimerBar Bar(engine::RectTransform& parent, std::string name, std::string_view fill, glm::vec2 at,
-             glm::vec2 size = kBarSize);
+             glm::vec2 size = kBarSize, float textSize = kTimerTextSize);
 
 }  // namespace scenes::prefabs::pet_ui

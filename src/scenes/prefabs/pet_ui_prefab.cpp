@@ -24,11 +24,16 @@
 
 namespace scenes::prefabs {
 namespace pet_ui {
+namespace {
+// The fill shows inside the frame's rim.
+constexpr float kBarInset = 10.0f;
+}  // namespace
 
-TimerBar Bar(engine::RectTransform& parent, std::string name, std::string_view fill, glm::vec2 at, glm::vec2 size) {
+TimerBar Bar(engine::RectTransform& parent, std::string name, std::string_view fill, glm::vec2 at, glm::vec2 size,
+             float textSize) {
     TimerBar bar;
     bar.frame = &hud::Sliced(parent, name + "Bar", "bar_frame", size, at);
-    engine::RectTransform& inner = engine::CreateElement(*bar.frame, "Fill", size - glm::vec2(12.0f));
+    engine::RectTransform& inner = engine::CreateElement(*bar.frame, "Fill", size - glm::vec2(kBarInset));
     auto& image = inner.object().AddComponent<engine::Image>();
     image.sprite = engine::Sprites::Find(fill);
     image.type = engine::ImageType::Filled;
@@ -37,8 +42,8 @@ TimerBar Bar(engine::RectTransform& parent, std::string name, std::string_view f
     image.preserveAspect = false;
     image.raycastTarget = false;
     bar.fill = &image;
-    bar.text = &hud::Label(*bar.frame, name + "Time", "00:00", kTimerTextSize, size, glm::vec2(0.0f),
-                           engine::Color::White(), engine::Color::Hex(0x5a3d8a));
+    bar.text = &hud::Label(*bar.frame, name + "Time", "00:00", textSize, size, glm::vec2(0.0f), engine::Color::White(),
+                           engine::Color::Hex(0x5a3d8a));
     bar.text->raycastTarget = false;
     return bar;
 }
@@ -51,29 +56,34 @@ constexpr float kWorldPerCanvasUnit = 0.012f;
 // The canvas stands this high over the pet's feet, in its rig's units: about the top of a grown cat's head.
 constexpr float kHeadHeight = 1.05f;
 // In front of the pet and everything in the room.
-constexpr int kCanvasOrder = 100;
-constexpr glm::vec2 kCanvasSize{420.0f, 360.0f};
+constexpr int kCanvasOrder = 1000;
+// Over the head and down to the pet's feet.
+constexpr glm::vec2 kCanvasSize{440.0f, 640.0f};
 // The need bubble floats up and to the right of the head, its little circles pointing at it.
-constexpr glm::vec2 kNeedBubble{118.0f, 118.0f};
-constexpr glm::vec2 kNeedBubbleAt{78.0f, 58.0f};
-constexpr glm::vec2 kNeedIcon{70.0f, 70.0f};
+constexpr glm::vec2 kNeedBubble{108.0f, 108.0f};
+constexpr glm::vec2 kNeedBubbleAt{84.0f, 18.0f};
+constexpr glm::vec2 kNeedIcon{64.0f, 64.0f};
 constexpr glm::vec2 kNeedIconAt{6.0f, 8.0f};
 // The talk bubble is drawn large and shown at the module's scale.
 constexpr glm::vec2 kTalkBubble{440.0f, 340.0f};
-constexpr glm::vec2 kTalkBubbleAt{70.0f, 62.0f};
+constexpr glm::vec2 kTalkBubbleAt{84.0f, 24.0f};
 constexpr glm::vec2 kTalkPicture{230.0f, 230.0f};
 constexpr glm::vec2 kTalkPictureAt{0.0f, 26.0f};
-// The timers sit just over the head or the egg.
-constexpr glm::vec2 kTimer{236.0f, 70.0f};
-constexpr glm::vec2 kTimerAt{0.0f, 34.0f};
-constexpr glm::vec2 kTimerBar{150.0f, 42.0f};
-constexpr glm::vec2 kTimerBarAt{8.0f, 0.0f};
-constexpr float kTimerIconX = -92.0f;
-constexpr float kAdIconX = 100.0f;
-constexpr glm::vec2 kAdIcon{52.0f, 52.0f};
+// The egg's timer and button stand on the front of its cradle, this high over the cradle's foot, in world units:
+// eggs wait high on a wall shelf, where nothing above them is in view, and neighbours sit close side by side.
+constexpr float kEggTimerHeight = 0.32f;
+// A sleeper's timer floats just over its head as it lies in bed, in its rig's units.
+constexpr float kSleepTimerHeight = 0.8f;
+// Narrower than two bed slots or two cradles apart, so that only close neighbours need moving.
+constexpr glm::vec2 kTimer{160.0f, 56.0f};
+constexpr glm::vec2 kTimerBar{92.0f, 36.0f};
+constexpr float kTimerTextSize = 22.0f;
+constexpr glm::vec2 kTimerIcon{42.0f, 42.0f};
+constexpr float kTimerIconX = -62.0f;
+constexpr glm::vec2 kAdIcon{42.0f, 42.0f};
+constexpr float kAdIconX = 64.0f;
 constexpr float kRoundButton = 96.0f;
-constexpr glm::vec2 kHatchButtonAt{0.0f, 48.0f};
-constexpr glm::vec2 kTransitionButtonAt{78.0f, 58.0f};
+constexpr glm::vec2 kTransitionButtonAt{84.0f, 18.0f};
 
 engine::Image& PictureImage(engine::RectTransform& element) {
     return *element.object().GetComponent<engine::Image>();
@@ -87,17 +97,18 @@ struct Timer {
     engine::RectTransform* adIcon = nullptr;
 };
 
-Timer MakeTimer(engine::RectTransform& canvas, std::string name, std::string_view icon, std::string_view fill) {
+Timer MakeTimer(engine::RectTransform& canvas, std::string name, std::string_view icon, std::string_view fill,
+                glm::vec2 at) {
     Timer timer;
-    timer.root = &engine::CreateElement(canvas, name, kTimer, kTimerAt);
+    timer.root = &engine::CreateElement(canvas, name, kTimer, at);
     auto& pill = timer.root->object().AddComponent<engine::Image>();
     pill.sprite = engine::Sprites::Find("coin_counter");
     pill.type = engine::ImageType::Sliced;
     pill.pixelsPerUnitMultiplier = pet_ui::kKitCornerScale;
     timer.button = &timer.root->object().AddComponent<engine::Button>();
     timer.root->object().AddComponent<ButtonOnClick>();
-    hud::Picture(*timer.root, "Icon", icon, pet_ui::kTimerIcon, {kTimerIconX, 0.0f});
-    timer.bar = pet_ui::Bar(*timer.root, name, fill, kTimerBarAt, kTimerBar);
+    hud::Picture(*timer.root, "Icon", icon, kTimerIcon, {kTimerIconX, 0.0f});
+    timer.bar = pet_ui::Bar(*timer.root, name, fill, glm::vec2(0.0f), kTimerBar, kTimerTextSize);
     timer.adIcon = &hud::Picture(*timer.root, "AdIcon", "icon_video", kAdIcon, {kAdIconX, 0.0f});
     timer.root->object().SetActive(false);
     return timer;
@@ -136,11 +147,18 @@ void PlaceTalkBubble(engine::RectTransform& canvas, PetUiModule& module) {
         module.emojis.push_back(engine::Sprites::Find(name));
 }
 
-void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBehaviour& pet) {
+// Where, on the canvas standing over the head, a point this high over the pet's feet lies.
+glm::vec2 OverFeet(float height, float headHeight) {
+    return {0.0f, (height - headHeight) / kWorldPerCanvasUnit};
+}
+
+void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBehaviour& pet, float headHeight,
+                 float rigScale) {
     engine::Ref<PetUiModule> self(&module);
     const PetUiTuning& tuning = PetUiTuning::Packaged();
 
-    Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange");
+    glm::vec2 eggAt = OverFeet(kEggTimerHeight, headHeight);
+    Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange", eggAt);
     module.hatchTimerObject = engine::Ref<engine::Object>(&hatch.root->object());
     module.hatchTimer = engine::Ref<engine::Text>(hatch.bar.text);
     module.hatchTimerBar = engine::Ref<engine::Image>(hatch.bar.fill);
@@ -151,14 +169,15 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
         self->OpenSkipHatchPanel();
     });
 
-    Timer sleep = MakeTimer(canvas, "SleepTimer", "icon_need_sleep", "bar_fill_purple");
+    Timer sleep = MakeTimer(canvas, "SleepTimer", "icon_need_sleep", "bar_fill_purple",
+                            OverFeet(kSleepTimerHeight * rigScale, headHeight));
     module.sleepTimerObject = engine::Ref<engine::Object>(&sleep.root->object());
     module.sleepTimer = engine::Ref<engine::Text>(sleep.bar.text);
     module.sleepTimerBar = engine::Ref<engine::Image>(sleep.bar.fill);
     module.sleepTimerAdIcon = engine::Ref<engine::Object>(&sleep.adIcon->object());
     module.sleepTimerAdButton = engine::Ref<engine::Button>(sleep.button);
     // The short nap's own text: the same place, shown without the ad.
-    engine::Text& noAd = hud::Label(*sleep.bar.frame, "SleepTimerNoAd", "00:00", pet_ui::kTimerTextSize, kTimerBar,
+    engine::Text& noAd = hud::Label(*sleep.bar.frame, "SleepTimerNoAd", "00:00", kTimerTextSize, kTimerBar,
                                     glm::vec2(0.0f), engine::Color::White(), engine::Color::Hex(0x5a3d8a));
     noAd.raycastTarget = false;
     noAd.object().SetActive(false);
@@ -170,7 +189,7 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     });
 
     engine::Ref<Pet::PetBehaviour> owner(&pet);
-    engine::Button& hatchButton = WorldButton(canvas, "HatchButton", "button_green", "icon_egg", kHatchButtonAt);
+    engine::Button& hatchButton = WorldButton(canvas, "HatchButton", "button_green", "icon_egg", eggAt);
     module.hatchButton = engine::Ref<engine::Object>(&hatchButton.object());
     hatchButton.onClick.Connect(owner, [owner] { owner->SetHatchConfirmed(); });
     engine::Button& transition =
@@ -214,14 +233,18 @@ PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels) {
     engine::Transform& holder = canvas.transform();
     holder.SetParent(&pet.transform(), false);
     float parentScale = std::max(1e-4f, std::abs(pet.transform().lossyScale().y));
-    holder.SetLocalPosition({0.0f, kHeadHeight * RigScale(pet) / parentScale, 0.0f});
+    float rigScale = RigScale(pet);
+    float headHeight = kHeadHeight * rigScale;
+    holder.SetLocalPosition({0.0f, headHeight / parentScale, 0.0f});
     holder.SetLocalScale(kWorldPerCanvasUnit / parentScale);
     engine::RectTransform& root = engine::CreateElement(canvas, "Root", kCanvasSize);
 
     auto& module = canvas.object().AddComponent<PetUiModule>();
     module.petBehaviour = engine::Ref<Pet::PetBehaviour>(&pet);
+    // Known now, before the module wakes: a pet that starts switched off may be placed before its canvas wakes.
+    module.initialLocalPos = holder.localPosition();
     PlaceTalkBubble(root, module);
-    PlaceTimers(root, module, pet);
+    PlaceTimers(root, module, pet, headHeight, rigScale);
     PlaceNeedBubble(root, module);
     WirePanels(module, panels);
     pet.petUiModule = engine::Ref<PetUiModule>(&module);

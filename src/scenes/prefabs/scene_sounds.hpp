@@ -3,7 +3,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AudioSource;
@@ -20,6 +22,7 @@ namespace scenes::prefabs {
 Sounds::SoundsController* SceneSounds(engine::Scene& scene);
 // Loads the named clips that the scene's sound manager does not know yet and lets it look them up.
 void AddSceneClips(engine::Scene& scene, std::initializer_list<std::string_view> names);
+void AddSceneClips(engine::Scene& scene, const std::vector<std::string>& names);
 // A source whose sounds follow the effects switch.
 void AddSceneEffectSource(engine::Scene& scene, engine::AudioSource& source);
 
