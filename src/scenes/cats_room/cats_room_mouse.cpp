@@ -110,7 +110,6 @@ void PlaceMouseHouse(engine::Scene& scene, engine::Object& house) {
     TapArea(house, *skeleton, controller, "signArea", Part::Sign);
     if (engine::Object* mouse = scene.Find("Mouse", true)) PlaceMouse(scene, house, *mouse, controller);
     CatSpot(house, glm::vec3(0.0f));
-    ActionArea(house, Pet::State::MouseHouse);
     house.transform().Find(kCatSpot)->SetPosition(house.transform().position() + kHouseSpot);
 }
 
