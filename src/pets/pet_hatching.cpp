@@ -7,7 +7,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
@@ -51,16 +50,17 @@ void PetBehaviour::Hatch() {
 }
 
 void PetBehaviour::PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec3 _at) {
+    // The effect is a switched-off template: a copy plays once where it happens, then goes.
     if (!_burst) return;
-    _burst->SetActive(true);
-    _burst->transform().SetPosition(_at);
-    for (auto* system : _burst->GetComponentsInChildren<engine::ParticleSystem>())
-        system->Play();
+    engine::Object& copy = engine::Engine::Current().Instantiate(*_burst);
+    copy.transform().SetPosition(_at);
+    copy.SetActive(true);
 }
 
 void PetBehaviour::SitInCradle() {
-    // The egg waits on its shelf, high on the wall: its canvas, which stands over a pet's head, stands over the
-    // cradle when the pet waits this far below it.
+    // The egg waits on its shelf, high on the wall; the pet waits a little below its cradle, so that its canvas,
+    // which stands over the pet, stands just over the egg, though never above the room's view, and in front of the
+    // shelf.
     if (!babyStage || currentStage != Stage::Baby) return;
     glm::vec3 at = babyStage->transform().position() - glm::vec3(0.0f, EGG_CANVAS_DROP, EGG_CANVAS_FORWARD);
     at.y = std::min(at.y, EGG_CANVAS_HIGHEST);

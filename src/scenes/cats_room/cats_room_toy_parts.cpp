@@ -4,22 +4,13 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/physics3d/collider.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
-#include "rooms/room_object.hpp"
-#include "rooms/toys/mouse_house_action_object.hpp"
 #include "scenes/cats_room/cats_room_furniture_tap.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace scenes::cats_room {
-namespace {
-// The action area's height, depth and how far it reaches in front of the toy, in the room's units.
-constexpr float kActionAreaHeight = 0.3f;
-constexpr float kActionAreaDepth = 1.6f;
-constexpr float kActionAreaForward = 0.4f;
-}  // namespace
 
 // The toy's skeleton with a sound source and its animation controller; the decoration's own tap is switched off.
 AnimationsController& Animate(engine::Object& toy) {
@@ -50,23 +41,6 @@ engine::Object& OnBone(engine::Object& toy, engine::SkeletonAnimation& skeleton,
 // Draws the toy and whoever is parented to it as one item, sorted by depth among the room's furniture.
 void Group(engine::Object& toy) {
     toy.AddComponent<engine::SortingGroup>();
-}
-
-void ActionArea(engine::Object& toy, Pet::State state) {
-    auto* tap = toy.GetComponent<engine::BoxCollider>();
-    if (!tap) return;
-    // A low slab on the floor under the toy and in front of it, where a pet's feet come down: it lies below what a
-    // finger taps, so it takes no taps from the things behind it.
-    glm::vec3 scale = glm::abs(toy.transform().localScale());
-    engine::Object& area = toy.CreateChild("ActionArea");
-    auto& trigger = area.AddComponent<engine::BoxCollider>();
-    trigger.SetSize({tap->size().x, kActionAreaHeight / scale.y, kActionAreaDepth / scale.z});
-    trigger.SetCenter({tap->center().x, kActionAreaHeight / scale.y * 0.5f, -kActionAreaForward / scale.z});
-    trigger.isTrigger = true;
-    ActionObject& action = state == Pet::State::MouseHouse ? area.AddComponent<MouseHouseActionObject>()
-                                                           : area.AddComponent<ActionObject>();
-    action.type = state;
-    action.minStageRequired = Pet::Stage::Child;
 }
 
 }  // namespace scenes::cats_room

@@ -2,8 +2,6 @@
 // its bones, the spot where a cat stands to play, and the drawing group that holds a cat playing with it.
 #pragma once
 
-#include "pets/pet_state.hpp"
-
 #include <glm/glm.hpp>
 
 #include <string>
@@ -28,8 +26,6 @@ void CatSpot(engine::Object& toy, glm::vec3 local);
 // A child of the toy kept on one of its skeleton's bones.
 engine::Object& OnBone(engine::Object& toy, engine::SkeletonAnimation& skeleton, std::string name,
                        std::string_view bone);
-// A trigger over the toy's tap area that starts the toy's play for a cat put down on it (a kitten too).
-void ActionArea(engine::Object& toy, Pet::State state);
 // Draws the toy and whoever is parented to it as one item, sorted by depth among the room's furniture.
 void Group(engine::Object& toy);
 // The mouse house with its tap areas, and the toy mouse that lives in it.

@@ -70,7 +70,6 @@ void PlaceFan(engine::Object& toy) {
     fan.clickCollider = TapCollider(toy);
     fan.dragController = DragOf(toy);
     CatSpot(toy, kFanSpot);
-    ActionArea(toy, Pet::State::Fan);
 }
 
 void PlaceChimes(engine::Object& toy) {
@@ -84,7 +83,6 @@ void PlaceChimes(engine::Object& toy) {
     chimes.dragController = DragOf(toy);
     chimes.skeletonRend = engine::Ref<engine::SkeletonAnimation>(skeleton);
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
-    ActionArea(toy, Pet::State::Chimes);
 }
 
 void PlacePinata(engine::Object& toy) {
@@ -97,7 +95,6 @@ void PlacePinata(engine::Object& toy) {
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
-    ActionArea(toy, Pet::State::Pinata);
 }
 
 void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
@@ -124,7 +121,6 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
     bush.scratchPos = OnBone(toy, *back, "HidingBushScratch", "scratch");
     bush.scratchFinishPos = OnBone(toy, *back, "HidingBushScratchFinish", "scratchFinish");
     CatSpot(toy, RestingBone(*back, "jumpOut"));
-    ActionArea(toy, Pet::State::HidingBush);
 }
 
 }  // namespace
@@ -186,7 +182,8 @@ void ConnectToysToCoins(engine::Scene& scene) {
     for (const ToyCoins& entry : kToyCoins) {
         engine::Object* toy = scene.Find(entry.toy, true);
         if (!toy) continue;
-        engine::Object& place = scene.Create(std::string(entry.toy) + "CoinSpawn");
+        // Under the toy, so that a toy carried elsewhere pays from where it stands.
+        engine::Object& place = toy->CreateChild(std::string(entry.toy) + "CoinSpawn");
         place.transform().SetPosition(toy->transform().position() + kCoinsAboveToy);
         coins->spawnParams.push_back(
             {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});
