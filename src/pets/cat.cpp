@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_data.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "rooms/bed_anim_controller.hpp"
@@ -53,7 +54,11 @@ void Cat::LoadRecord() {
     SetupNewPet(unlockTime);
     MovePetsFromHatchPos();
     if (GameManager* game = GameManager::instance()) game->DraggableObjectsResetOffsetGranted();
-    if (cradleAnimationsController)
+    // A cat bought during the visit (its room already running) shows its cradle, as does the tutorial's first egg.
+    bool roomRunning =
+        std::any_of(cats.begin(), cats.end(), [](const engine::Ref<Cat>& cat) { return cat && cat->started; });
+    bool firstEgg = IsTutorialPet(breed) && SavedStats::GetStat("tutorial_progress", 0) == 0;
+    if (cradleAnimationsController && (roomRunning || firstEgg))
         if (CameraMovementController* camera = CameraMovementController::instance())
             camera->UpdateHorizontalPosition(cradleAnimationsController->transform().position().x,
                                              CAMERA_TO_CRADLE_DURATION);
@@ -61,6 +66,7 @@ void Cat::LoadRecord() {
 
 void Cat::Start() {
     PetBehaviour::Start();
+    started = true;
     if (IsBaby() || !petAnimationsController) return;
     if (!mouse)
         if (MouseHouseController* house = MouseHouseController::instance()) mouse = house->mouse;

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::SkeletonAnimation> wcSkeletonRenderer;
     engine::Ref<engine::Object> wcSortingGroupTransform;
     engine::Ref<Mouse> mouse;
+    // Set once the cat has started: later cats were bought during the visit.
+    bool started = false;
 
     // The room's cats in wake order; the room's wallet makes the list fresh before the cats wake.
     static inline std::vector<engine::Ref<Cat>> cats;

@@ -17,6 +17,16 @@ namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
 
+// A toy that stands mirrored (its cat side turned towards the room) mirrors a cat parented to it as well.
+bool MirroredBy(const engine::Transform& child) {
+    const engine::Transform* parent = child.parent();
+    return parent && glm::determinant(glm::mat3(parent->localToWorld())) < 0.0f;
+}
+
+Rotation Opposite(Rotation rotation) {
+    return rotation == Rotation::Left ? Rotation::Right : Rotation::Left;
+}
+
 template <class Toy>
 bool ToyAvailable(Toy* toy) {
     return toy && toy->object().activeInHierarchy();
@@ -191,6 +201,8 @@ void Cat::JumpIntoBush() {
         if (!bush || !bush->GetPlaceholderBone()) return;
         const HidingBushAnimations& names = self->animNames.toys.cats.hidingBush;
         self->SetParent(bush->GetSortingGroupTransform().object());
+        // Still facing the bush under a mirrored bush.
+        if (MirroredBy(self->transform())) self->SetRotation(Opposite(self->GetCurrentRotation()));
         bush->PlayJumpIn();
         float duration = self->petAnimationsController->GetAnimationDuration(names.jumpIn);
         self->SimulateJumpAnimation(duration, duration, bush->GetPlaceholderBone()->object(),
@@ -213,6 +225,7 @@ void Cat::JumpOutOfBush() {
     if (!bush) return;
     glm::vec3 landing = bush->GetJumpOutPosition();
     SetRotationToLookAt(landing);
+    if (MirroredBy(transform())) SetRotation(Opposite(GetCurrentRotation()));
     engine::Ref<Cat> self(this);
     PlayThen(animNames.toys.cats.hidingBush.jumpOutStart, [self, landing] {
         HidingBushController* bush = HidingBushController::instance();

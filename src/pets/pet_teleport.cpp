@@ -1,5 +1,6 @@
 // The special cat's trick: instead of strolling it vanishes in a puff and reappears somewhere else on the screen, on
-// the floor at the depth its stroll would have taken; a kitten only manages the vanishing and stays where it was.
+// the floor at the depth its stroll would have taken (never off the floor); a kitten only manages the vanishing and
+// stays where it was.
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
@@ -10,6 +11,7 @@
 #include "pets/teleport_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace Pet {
@@ -84,7 +86,14 @@ engine::Routine PetBehaviour::TeleportRoutine(float _targetZ) {
             NavMeshController* navigation = NavMeshController::instance();
             std::optional<glm::vec3> found =
                 navigation ? navigation->FindPositionWithinNavmesh(spot, kAppearSearch) : std::nullopt;
-            self->SetPosition(found ? *found : spot);
+            // With the camera at the room's end the screen's point may lie past the floor: the cat then appears
+            // at the nearest place it may walk to, and where there is none it comes back where it vanished.
+            if (!found && navigation) {
+                glm::vec3 inside{std::clamp(spot.x, self->xClampsWalk.x, self->xClampsWalk.y), spot.y,
+                                 std::clamp(spot.z, self->zClampsWalk.x, self->zClampsWalk.y)};
+                found = navigation->FindPositionWithinNavmesh(inside, kAppearSearch);
+            }
+            self->SetPosition(found ? *found : position);
             PlayParticlesAt(self->transform().position());
             self->petAnimationsController->SetAnimation(kAppearAdult, 0)
                 .SetOnComplete([backToIdle](engine::TrackEntry&) {

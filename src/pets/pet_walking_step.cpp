@@ -32,6 +32,9 @@ constexpr float kStuckShrink = 0.004f;
 constexpr float kSmallestRadius = 0.02f;
 constexpr int kStuckPeriodsBeforeNoAvoidance = 3;
 constexpr float kStuckMove = 0.01f;
+// A walker that has not moved for this many stuck periods (three seconds), thin and no longer avoiding anyone, is
+// boxed in: it gives the walk up where it stands, as if it had arrived.
+constexpr int kStuckPeriodsToGiveUp = 10;
 // Arrival distances: toys that need the exact spot, and needs that glide the rest of the way.
 constexpr float kToySpotTolerance = 0.3f;
 constexpr float kNeedSpotTolerance = 5.0f;
@@ -82,9 +85,15 @@ void PetBehaviour::Walk() {
     CheckIfStuck(*this);
     currentMovementSpeed = glm::length(agent->velocity());
     SetMovingAnimation(*this);
-    if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
-    Log::MessageFormat(LogArea::Movement, "Target reached! [{0}]  |  current state: {1}", name(),
-                       StateName(currentState));
+    bool boxedIn = isStuck && stuckCount >= kStuckPeriodsToGiveUp;
+    if (boxedIn) {
+        Log::MessageFormat(LogArea::Movement, "[{0}] is boxed in and gives its walk up at {1}  |  current state: {2}",
+                           name(), VectorText(transform().position(), kLogDecimals), StateName(currentState));
+    } else {
+        if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
+        Log::MessageFormat(LogArea::Movement, "Target reached! [{0}]  |  current state: {1}", name(),
+                           StateName(currentState));
+    }
     bool wasFlying = isFlying;
     StopWalking(true);
     if (!wasFlying) {

@@ -19,13 +19,13 @@ namespace {
 constexpr float kTapAreaDepth = 0.6f;
 // The mouse is smaller while inside its house and grows to its full size as it rides out.
 constexpr float kMouseInHouseScale = 0.55f;
-constexpr float kMouseSpeed = 2.2f;
+constexpr float kMouseSpeed = 1.3f;
 constexpr float kMouseCatJumpDistance = 1.3f;
-constexpr float kMouseMoveTargetRadius = 2.5f;
+constexpr float kMouseMoveTargetRadius = 1.5f;
 constexpr float kMouseCatchChanceRadius = 5.0f;
 constexpr float kMouseNoCatchRadius = 1.0f;
 // Where the mouse rides to (the middle of a disc), and where it waits before riding in, from the house.
-constexpr glm::vec3 kMouseMoveTargetOffset{-5.0f, 0.0f, -2.2f};
+constexpr glm::vec3 kMouseMoveTargetOffset{-8.0f, 0.0f, -2.4f};
 constexpr glm::vec3 kMouseHomeOffset{-0.2f, 0.0f, -0.8f};
 // Inside the house's group the mouse draws over the walls, in the doorway.
 constexpr int kMouseInHouseOrder = 3;
@@ -73,6 +73,8 @@ void PlaceMouse(engine::Scene& scene, engine::Object& house, engine::Object& toy
     auto& agent = toy.AddComponent<engine::NavMeshAgent>();
     agent.speed = kMouseSpeed;
     agent.radius = 0.3f;
+    // It steps onto the floor only when it rides out of its house.
+    agent.SetEnabled(false);
     AnimationsController& control = Animate(toy);
     auto& mouse = toy.AddComponent<Mouse>();
     mouse.animControl = control;

@@ -1,6 +1,6 @@
 // The cats room's floor for walking: one plane across the room's whole width, from just in front of the camera's
 // close-up plane back to the wall, baked when the scene starts; the meetup service that walks two talking pets
-// together; and the puff of sparkles the special cat vanishes and reappears in.
+// together; the sound of a petted cat's delight; and the puff of sparkles the special cat vanishes and reappears in.
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
@@ -10,12 +10,16 @@
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/teleport_controller.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 
 namespace scenes::cats_room {
 namespace {
 // The walkable floor is this less the agents' radius all round: x from -20.5 to 18.5 (the pets walk between -18 and
 // 14, the hiding bush stands at 16.4), z from -0.1 to 5 (the wall).
-constexpr glm::vec3 kFloorCentre{-1.0f, 0.0f, 2.45f};
+// The baked surface lies one voxel (a sixth of the agents' radius) above its source, so the source lies that much
+// under the floor picture and pets stand right on it.
+constexpr float kVoxelHeight = 0.5f / 6.0f;
+constexpr glm::vec3 kFloorCentre{-1.0f, -kVoxelHeight, 2.45f};
 constexpr glm::vec3 kFloorSize{40.0f, 0.0f, 6.1f};
 constexpr const char* kTeleportSparkle = "particle_sparkle";
 constexpr float kTeleportSparklesPerSecond = 40.0f;
@@ -37,6 +41,8 @@ void PlaceNavigation(engine::Scene& scene) {
     navigation.AddComponent<NavMeshAutoRebake>();
 
     scene.Create("MeetupController").AddComponent<MeetupController>();
+    // A petted cat's delight at the end of its close-up.
+    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
 
     engine::Object& teleport = scene.Create("TeleportController");
     engine::Object& puff = scene.Create("TeleportParticles", &teleport.transform());

@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "pets/cat.hpp"
+#include "pets/tutorial_cat.hpp"
 #include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/pet_prefab.hpp"
@@ -66,7 +67,10 @@ void PlacePets(engine::Scene& scene) {
     for (const prefabs::PetPlacementSpec& spec : data.pets) {
         engine::Object& object = prefabs::PetObject(scene, spec);
         object.transform().SetParent(&container.transform());
-        auto& cat = object.AddComponent<Pet::Cat>();
+        // The first cat of the room teaches the game.
+        std::optional<Pet::Breed> species = Pet::BreedByName(spec.breed);
+        Pet::Cat& cat = species && Pet::IsTutorialBreed(*species) ? object.AddComponent<Room::Pet::TutorialCat>()
+                                                                  : object.AddComponent<Pet::Cat>();
         prefabs::WirePet(scene, cat, data, spec, panels, kPetScale);
         const Pet::Breed breed = cat.breed;
         ConnectToShop(scene, object, breed);

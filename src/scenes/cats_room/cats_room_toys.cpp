@@ -157,15 +157,19 @@ void ConnectCatsToToys(engine::Scene& scene) {
         for (const ToyCoins& entry : kToyCoins) {
             engine::Object* toy = scene.Find(entry.toy, true);
             engine::Transform* spot = toy ? toy->transform().Find(kCatSpot) : nullptr;
-            if (!spot || cat->GetAction(entry.state)) continue;
-            Pet::PetAction action;
-            action.type = entry.state;
-            action.targetObject = *toy;
-            action.rotation = Pet::Rotation::Left;
-            action.position = spot->position();
-            action.useDynamicPositions = true;
-            action.dynamicPositions.emplace_back(&spot->object());
-            cat->actions.push_back(std::move(action));
+            if (!spot) continue;
+            // The toy's own spot wins over any fixed one: a toy may be carried elsewhere.
+            Pet::PetAction* action = cat->GetAction(entry.state);
+            if (!action) {
+                cat->actions.emplace_back();
+                action = &cat->actions.back();
+                action->type = entry.state;
+                action->rotation = Pet::Rotation::Left;
+            }
+            action->targetObject = *toy;
+            action->position = spot->position();
+            action->useDynamicPositions = true;
+            action->dynamicPositions = {engine::Ref<engine::Object>(&spot->object())};
         }
     }
 }
@@ -178,7 +182,8 @@ void ConnectToysToCoins(engine::Scene& scene) {
     for (const ToyCoins& entry : kToyCoins) {
         engine::Object* toy = scene.Find(entry.toy, true);
         if (!toy) continue;
-        engine::Object& place = scene.Create(std::string(entry.toy) + "CoinSpawn");
+        // Under the toy, so that a toy carried elsewhere pays from where it stands.
+        engine::Object& place = toy->CreateChild(std::string(entry.toy) + "CoinSpawn");
         place.transform().SetPosition(toy->transform().position() + kCoinsAboveToy);
         coins->spawnParams.push_back(
             {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});

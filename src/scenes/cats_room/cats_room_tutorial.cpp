@@ -22,7 +22,7 @@ using State = Pet::State;
 
 // Canvas units per world unit of the hands' little canvases.
 constexpr float kCanvasScale = 0.01f;
-constexpr float kHandSize = 110.0f;
+constexpr float kHandSize = 150.0f;
 // The picture's fingertip, from its bottom left.
 constexpr glm::vec2 kFingertip{0.233f, 0.918f};
 // Over everything that stands in the room.

@@ -18,6 +18,14 @@
 namespace playtest {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+
+// "name-0" followed by digits only.
+bool IsVariantOf(std::string_view clip, std::string_view group) {
+    std::string stem = std::string(group) + "-0";
+    if (clip.size() <= stem.size() || !clip.starts_with(stem)) return false;
+    return std::all_of(clip.begin() + std::ptrdiff_t(stem.size()), clip.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFloorRuns = 5;
 
@@ -84,11 +92,12 @@ bool Runner::Holds(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") {
-        // A clip, or any variant of a group ("JQV-cat-talk" for "JQV-cat-talk-02"): a random play picks one.
-        const std::string variant = a[0] + "-0";
-        for (const auto& heard : engine_->Get<engine::Audio>().heard())
-            if (heard.time >= heard_since_ && (heard.clip == a[0] || heard.clip.starts_with(variant))) return true;
-        return false;
+        const engine::Audio& audio = engine_->Get<engine::Audio>();
+        if (audio.WasHeard(a[0], heard_since_)) return true;
+        // A group's name stands for any of its numbered variants ("-01" to "-09").
+        return std::any_of(audio.heard().begin(), audio.heard().end(), [&](const engine::Audio::Heard& heard) {
+            return heard.time >= heard_since_ && IsVariantOf(heard.clip, a[0]);
+        });
     }
     if (c.kind == "pets") {
         // The game counts the pets that are not free; all are free when it counts none.

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -60,9 +61,16 @@ std::optional<glm::vec4> ScreenRect(engine::Object& object) {
     }
     auto renderers = object.GetComponentsInChildren<engine::Renderer>();
     const engine::Camera* camera = CameraFor(object.layer());
-    if (renderers.empty() || !camera) return std::nullopt;
-    for (engine::Renderer* renderer : renderers) {
-        engine::Bounds b = renderer->bounds();
+    if (!camera) return std::nullopt;
+    std::vector<engine::Bounds> boxes;
+    for (engine::Renderer* renderer : renderers)
+        boxes.push_back(renderer->bounds());
+    // A touch area with nothing drawn (a pet's collider) is found by its shape.
+    if (boxes.empty())
+        if (auto* collider = object.GetComponent<engine::Collider>(); collider && collider->enabled())
+            boxes.push_back(collider->bounds());
+    if (boxes.empty()) return std::nullopt;
+    for (const engine::Bounds& b : boxes) {
         for (int corner = 0; corner < 8; ++corner) {
             glm::vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
             glm::vec3 screen = camera->WorldToScreenPoint(p);
