@@ -37,12 +37,6 @@ float FingerHeight(glm::vec2 finger) {
 PerspectiveRaycaster* Raycaster(engine::Camera* camera) {
     return camera ? camera->object().GetComponent<PerspectiveRaycaster>() : nullptr;
 }
-
-glm::vec2 FingerPosition() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) return touches.front().position;
-    return engine::Input::mousePosition();
-}
 }  // namespace
 
 void ObjectDragController::Awake() {
