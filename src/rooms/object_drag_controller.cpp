@@ -19,6 +19,7 @@
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/game/room_hooks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,12 @@ PerspectiveRaycaster* Raycaster(engine::Camera* camera) {
 void ObjectDragController::Awake() {
     PickupObject::Awake();
     SetInitialValues();
+    // A level gift that reveals an item has its drag controller record the item's full size before it shrinks it.
+    RoomHooks::resetDragPlacement = [](engine::Object& _item) {
+        ObjectDragController* drag = _item.GetComponentInParent<ObjectDragController>();
+        if (!drag) drag = _item.GetComponentInChildren<ObjectDragController>(true);
+        if (drag) drag->SetInitialValues();
+    };
     if (!actionObject) return;
     for (HighlightController* highlight : object().GetComponentsInChildren<HighlightController>(true)) {
         highlightController = engine::Ref<HighlightController>(highlight);
