@@ -1,6 +1,7 @@
 // Every sound that an animation of the baked rigs names by event is baked, and the cats' animations find their own
 // voice for every sound that comes from a pet's throat.
 #include "scenes/prefabs/pet_sounds.hpp"
+#include "engine/io/files.hpp"
 #include "shell/animation/skeleton_controls.hpp"
 #include "support/baked_rig.hpp"
 
@@ -64,6 +65,7 @@ TEST(PetSounds, CatsSpeakWithTheirOwnVoiceAndStepWithThePlainSounds) {
 }
 
 TEST(PetSounds, ACatsRoomLoadsEverySoundItsCatsNameAndNoOtherSpeciesVoice) {
+    engine::io::SetAssetsFolder(BakedFolder("").parent_path());
     std::vector<std::string> loaded = scenes::prefabs::PetSoundClips(Pet::Species::cat);
     std::set<std::string> groups;
     for (const std::string& clip : loaded) {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using scenes::prefabs::PetSkipPanels;
@@ -27,6 +29,8 @@ class PetUiModuleTest : public shell_testing::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The game's own baked pictures, whatever folder an earlier test pointed the engine at.
+        engine::io::SetAssetsFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
         engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
         Sounds({"Click"});
         panels = scenes::prefabs::PlacePetSkipPanels(scene(), RoomsEnum::CatsRoom, Pet::Species::cat);

@@ -5,6 +5,7 @@
 #include "framework/support/store_test.hpp"
 #include "pets/test_pet.hpp"
 #include "rooms/room_object.hpp"
+#include "rooms/room_object_taps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,16 @@ TEST_F(RoomObjectsTest, AnOfferIsRecordedOnThePetAndWithdrawnAgain) {
     bowl->PerformAction();
     EXPECT_FALSE(bowl->assignedPet);
     EXPECT_EQ(pet->currentState, State::Walking);
+}
+
+TEST(RoomObjectNumbers, AnimationNumbersComeFromTheRangeWithoutItsEnd) {
+    for (int draw = 0; draw < 50; ++draw) {
+        std::string idle = RoomObjectClickHandler::DrawIndex({1.0f, 4.0f});
+        ASSERT_TRUE(idle == "1" || idle == "2" || idle == "3") << idle;
+    }
+    EXPECT_EQ(RoomObjectClickHandler::DrawIndex({0.0f, 0.0f}), "") << "a range from 0 means the bare name";
+    EXPECT_EQ(RoomObjectClickHandler::DrawIndex({0.0f, 0.0f}, false), "0") << "an occasional idle always has one";
+    EXPECT_EQ(RoomObjectClickHandler::DrawIndex({2.0f, 2.0f}), "2");
 }
 
 }  // namespace

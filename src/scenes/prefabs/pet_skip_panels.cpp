@@ -114,7 +114,7 @@ void PlaceSleepPanel(engine::Scene& scene, const char* rig, Pet::Species species
     pet_ui::TimerBar bar = pet_ui::Bar(window, "Now", "bar_fill_purple", {-kSideX, kBarY});
     panels.sleepNow = bar.text;
     panels.sleepNowBar = bar.fill;
-    hud::Picture(window, "Awake", "icon_yes", pet_ui::kTimerIcon, {kSideX, kBarY});
+    hud::Picture(window, "Awake", "pet_talk_sun", pet_ui::kTimerIcon, {kSideX, kBarY});
     panels.sleepSkip = &SkipButton(window);
 }
 
