@@ -517,7 +517,7 @@ public:
     // While an egg the pet waits at its cradle; hatched, it comes down to the floor below.
     void SitInCradle();
     void LeaveCradle();
-    // Plays a one-shot effect of the pet (hatching, growing up) there.
+    // Plays a copy of a one-shot effect of the pet (hatching, growing up) there.
     static void PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec3 _at);
 
     // ---- Ageing (pet_ageing.cpp) ----

@@ -7,7 +7,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
@@ -51,11 +50,11 @@ void PetBehaviour::Hatch() {
 }
 
 void PetBehaviour::PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec3 _at) {
+    // The effect is a switched-off template: a copy plays once where it happens, then goes.
     if (!_burst) return;
-    _burst->SetActive(true);
-    _burst->transform().SetPosition(_at);
-    for (auto* system : _burst->GetComponentsInChildren<engine::ParticleSystem>())
-        system->Play();
+    engine::Object& copy = engine::Engine::Current().Instantiate(*_burst);
+    copy.transform().SetPosition(_at);
+    copy.SetActive(true);
 }
 
 void PetBehaviour::SitInCradle() {

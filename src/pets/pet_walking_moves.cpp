@@ -18,6 +18,8 @@
 namespace Pet {
 namespace {
 // Units per second of the last glide onto a spot.
+// Closer than this counts as at the target.
+constexpr float kArrivedWithin = 1e-4f;
 constexpr float kAdjustSpeed = 1.0f;
 // A glide that starts this close faces the action's object instead of the spot.
 constexpr float kFaceObjectWithin = 0.16f;
@@ -71,7 +73,8 @@ engine::Routine PetBehaviour::PositionAdjustmentRoutine(glm::vec3 _target, bool 
     float initialDistance = glm::distance(transform().position(), _target);
     bool faceObject = initialDistance < kFaceObjectWithin && currentAction && currentAction->GetTargetObject() &&
                       currentAction->GetActionType() == currentState;
-    while (transform().position() != _target) {
+    // Under a scaled parent the world position rounds, so the slide ends when the pet is as good as there.
+    while (glm::distance(transform().position(), _target) > kArrivedWithin) {
         Face(*this, faceObject ? currentAction->GetTargetObject()->transform().position() : _target);
         SetPosition(MoveTowards(transform().position(), _target, kAdjustSpeed * engine::Time::delta()));
         co_await engine::NextFrame();
