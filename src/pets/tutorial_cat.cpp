@@ -13,6 +13,7 @@
 #include "shell/camera/camera_position_hints.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/scenes.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
 #include <fmt/format.h>
@@ -152,6 +153,8 @@ void TutorialCat::IncreaseTutorialStep() {
         SetState(State::Closeup);
     }
     SavedStats::SetStat(PROGRESS_STAT, tutorialProgress);
+    // The shop's and the arcade's buttons follow the tutorial at once.
+    if (ButtonsController* buttons = ButtonsController::instance()) buttons->TryToEnableButtons();
 }
 
 void TutorialCat::FinishTutorial() {

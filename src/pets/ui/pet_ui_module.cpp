@@ -5,11 +5,14 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
+
+#include <cmath>
 
 namespace {
 constexpr std::string_view kClick = "Click";
@@ -53,6 +56,16 @@ void PetUiModule::LateUpdate() {
     if (lossy.x < 0) scale.x = -scale.x;
     if (lossy.y < 0) scale.y = -scale.y;
     transform().SetLocalScale(scale);
+    PlaceEggGroup();
+}
+
+void PetUiModule::PlaceEggGroup() {
+    if (!eggGroup || !petBehaviour || !petBehaviour->babyStage || !petBehaviour->IsBaby()) return;
+    engine::Transform& cradle = petBehaviour->babyStage->transform();
+    glm::vec3 foot = cradle.position();
+    glm::vec3 front = foot + glm::vec3(0.0f, eggGroupRise * std::abs(cradle.lossyScale().y), 0.0f);
+    glm::vec3 local = transform().InverseTransformPoint(front);
+    eggGroup->anchoredPosition = glm::vec2(local);
 }
 
 void PetUiModule::UpdateTimer(float _remainingStateTime, Pet::PetBehaviour& _pet) {

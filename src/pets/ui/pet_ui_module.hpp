@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class Image;
 class Object;
+class RectTransform;
 class SkeletonGraphic;
 class Sprite;
 class Text;
@@ -94,9 +95,13 @@ public:
     glm::vec3 initialLocalPos{0.0f};
     // The remaining seconds of the last timer update.
     double ts = 0;
+    // The egg's timer and hatch button, kept on the front of the pet's cradle while it is an egg, this high over the
+    // cradle's foot in the cradle's own units.
+    engine::Ref<engine::RectTransform> eggGroup;
+    float eggGroupRise = 0;
 
     void Awake() override;
-    // Keeps the canvas upright and unmirrored whichever way the pet faces.
+    // Keeps the canvas upright and unmirrored whichever way the pet faces, and the egg's pieces on its cradle.
     void LateUpdate() override;
 
     // Timers (pet_ui_module.cpp).
@@ -141,6 +146,7 @@ public:
     static void PlayClick();
 
 private:
+    void PlaceEggGroup();
     void ScaleConversationTo(float _scale);
     void MoveTo(glm::vec2 _local);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "pets/tutorial_cat.hpp"
+#include "pets/ui/pet_ui_module.hpp"
 #include "rooms/hint_hand.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -23,6 +24,8 @@ using State = Pet::State;
 // Canvas units per world unit of the hands' little canvases.
 constexpr float kCanvasScale = 0.01f;
 constexpr float kHandSize = 150.0f;
+// On the pet's own canvas, in its units.
+constexpr float kBubbleHandSize = 110.0f;
 // The picture's fingertip, from its bottom left.
 constexpr glm::vec2 kFingertip{0.233f, 0.918f};
 // Over everything that stands in the room.
@@ -46,24 +49,30 @@ std::vector<NeedsData> TutorialNeeds() {
             {State::Eating, 30.0f, 0.0f}};
 }
 
-engine::Object& Hand(engine::Scene& scene, const std::string& name, bool sweep) {
-    engine::Canvas& canvas = engine::CreateCanvas(scene, name + "Canvas", engine::CanvasMode::WorldSpace);
-    canvas.worldSize = glm::vec2(kHandSize * 4.0f);
-    canvas.sortingOrder = kHandOrder;
-    canvas.transform().SetLocalScale(glm::vec3(kCanvasScale));
-    engine::RectTransform& slide = engine::CreateElement(canvas, name + "Sweep", glm::vec2(kHandSize));
-    engine::RectTransform& hand = engine::CreateElement(slide.object(), name, glm::vec2(kHandSize));
+// The pointing hand itself, its fingertip on its parent's middle; hidden until the cat shows it.
+engine::Object& HandElement(engine::Object& parent, const std::string& name, float size) {
+    engine::RectTransform& hand = engine::CreateElement(parent, name, glm::vec2(size));
     hand.pivot = kFingertip;
     auto& picture = hand.object().AddComponent<engine::Image>();
     picture.sprite = engine::Sprites::Find("hint_hand");
     picture.raycastTarget = false;
     hand.object().AddComponent<HintHand>();
     hand.object().SetActive(false);
+    return hand.object();
+}
+
+engine::Object& Hand(engine::Scene& scene, const std::string& name, bool sweep) {
+    engine::Canvas& canvas = engine::CreateCanvas(scene, name + "Canvas", engine::CanvasMode::WorldSpace);
+    canvas.worldSize = glm::vec2(kHandSize * 4.0f);
+    canvas.sortingOrder = kHandOrder;
+    canvas.transform().SetLocalScale(glm::vec3(kCanvasScale));
+    engine::RectTransform& slide = engine::CreateElement(canvas, name + "Sweep", glm::vec2(kHandSize));
+    engine::Object& hand = HandElement(slide.object(), name, kHandSize);
     if (sweep)
         engine::tween::MoveLocalX(slide.transform(), kDragSweep, kDragSweepSeconds)
             .Ease(engine::Ease::InOutSine)
             .Loop(engine::tween::kInfinite, engine::LoopType::Yoyo);
-    return hand.object();
+    return hand;
 }
 
 // A hand that floats over a moving target without turning with it.
@@ -93,7 +102,11 @@ void PlaceTutorial(engine::Scene& scene) {
     if (cat->tutorialNeedsSequence.empty()) cat->tutorialNeedsSequence = TutorialNeeds();
     engine::Object& body = cat->object();
     cat->dragTutorialHand = HandOver(scene, "DragTutorialHand", body, kDragTouch, true);
-    cat->tapTutorialHand = HandOver(scene, "TapTutorialHand", body, kBubbleTouch, false);
+    // The tapping hand rests on the need bubble itself, and shows only while the bubble does.
+    engine::Object* ui = cat->petUiModule ? &cat->petUiModule->object() : nullptr;
+    engine::Transform* bubble = ui ? ui->transform().Find("Root/NeedTagHolder") : nullptr;
+    cat->tapTutorialHand = bubble ? HandElement(bubble->object(), "TapTutorialHand", kBubbleHandSize)
+                                  : HandOver(scene, "TapTutorialHand", body, kBubbleTouch, false);
     cat->petTutorialHand = HandOver(scene, "PetTutorialHand", body, kHeadTouch, false);
     // Nothing hides the cradle's hand: it goes with the cradle when the egg has hatched.
     if (cat->cradleAnimationsController) {

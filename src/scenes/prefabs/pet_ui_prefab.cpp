@@ -69,9 +69,9 @@ constexpr glm::vec2 kTalkBubble{440.0f, 340.0f};
 constexpr glm::vec2 kTalkBubbleAt{84.0f, 24.0f};
 constexpr glm::vec2 kTalkPicture{230.0f, 230.0f};
 constexpr glm::vec2 kTalkPictureAt{0.0f, 26.0f};
-// The egg's timer and button stand on the front of its cradle, this high over the cradle's foot, in world units:
-// eggs wait high on a wall shelf, where nothing above them is in view, and neighbours sit close side by side.
-constexpr float kEggTimerHeight = 0.32f;
+// The egg's timer and button stand on the front of its cradle, this high over the cradle's foot in the cradle's
+// units: eggs wait on a wall shelf, where neighbours sit close side by side and little above them is in view.
+constexpr float kEggTimerRise = 0.22f;
 // A sleeper's timer floats just over its head as it lies in bed, in its rig's units.
 constexpr float kSleepTimerHeight = 0.8f;
 // Narrower than two bed slots or two cradles apart, so that only close neighbours need moving.
@@ -157,8 +157,11 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     engine::Ref<PetUiModule> self(&module);
     const PetUiTuning& tuning = PetUiTuning::Packaged();
 
-    glm::vec2 eggAt = OverFeet(kEggTimerHeight, headHeight);
-    Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange", eggAt);
+    // The egg's pieces share one group, which the module keeps on the front of the cradle.
+    engine::RectTransform& egg = engine::CreateElement(canvas, "Egg", glm::vec2(0.0f));
+    module.eggGroup = engine::Ref<engine::RectTransform>(&egg);
+    module.eggGroupRise = kEggTimerRise;
+    Timer hatch = MakeTimer(egg, "HatchTimer", "icon_egg", "bar_fill_orange", glm::vec2(0.0f));
     module.hatchTimerObject = engine::Ref<engine::Object>(&hatch.root->object());
     module.hatchTimer = engine::Ref<engine::Text>(hatch.bar.text);
     module.hatchTimerBar = engine::Ref<engine::Image>(hatch.bar.fill);
@@ -189,7 +192,7 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     });
 
     engine::Ref<Pet::PetBehaviour> owner(&pet);
-    engine::Button& hatchButton = WorldButton(canvas, "HatchButton", "button_green", "icon_egg", eggAt);
+    engine::Button& hatchButton = WorldButton(egg, "HatchButton", "button_green", "icon_egg", glm::vec2(0.0f));
     module.hatchButton = engine::Ref<engine::Object>(&hatchButton.object());
     hatchButton.onClick.Connect(owner, [owner] { owner->SetHatchConfirmed(); });
     engine::Button& transition =
