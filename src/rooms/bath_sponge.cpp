@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/tween/tween.hpp"
+#include "rooms/pickup_object.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -14,14 +15,6 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
-
-namespace {
-glm::vec2 FingerPosition() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) return touches.front().position;
-    return engine::Input::mousePosition();
-}
-}  // namespace
 
 void BathSponge::Start() {
     if (!boneFollower) boneFollower = engine::Ref<engine::BoneFollower>(object().GetComponent<engine::BoneFollower>());
@@ -67,7 +60,7 @@ void BathSponge::Update() {
     PerspectiveRaycaster* raycaster = camera ? camera->object().GetComponent<PerspectiveRaycaster>() : nullptr;
     if (!raycaster) return;
     float depth = std::abs(transform().position().z - camera->transform().position().z);
-    transform().SetPosition(raycaster->ScreenToWorldPosition(glm::vec3(FingerPosition(), 0.0f), depth));
+    transform().SetPosition(raycaster->ScreenToWorldPosition(glm::vec3(PickupObject::FingerPosition(), 0.0f), depth));
     if (glm::distance(transform().position(), initialPos) > MAX_DISTANCE_FROM_HOME) {
         ReturnSponge();
         SetClicked(false);

@@ -19,6 +19,7 @@
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/game/room_hooks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +38,17 @@ float FingerHeight(glm::vec2 finger) {
 PerspectiveRaycaster* Raycaster(engine::Camera* camera) {
     return camera ? camera->object().GetComponent<PerspectiveRaycaster>() : nullptr;
 }
-
-glm::vec2 FingerPosition() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) return touches.front().position;
-    return engine::Input::mousePosition();
-}
 }  // namespace
 
 void ObjectDragController::Awake() {
     PickupObject::Awake();
     SetInitialValues();
+    // A level gift that reveals an item has its drag controller record the item's full size before it shrinks it.
+    RoomHooks::resetDragPlacement = [](engine::Object& _item) {
+        ObjectDragController* drag = _item.GetComponentInParent<ObjectDragController>();
+        if (!drag) drag = _item.GetComponentInChildren<ObjectDragController>(true);
+        if (drag) drag->SetInitialValues();
+    };
     if (!actionObject) return;
     for (HighlightController* highlight : object().GetComponentsInChildren<HighlightController>(true)) {
         highlightController = engine::Ref<HighlightController>(highlight);

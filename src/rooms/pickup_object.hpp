@@ -14,6 +14,9 @@ public:
     static inline engine::Ref<PickupObject> lastPickedObject;
 
     void Awake() override;
+
+    // Where the finger that holds something is now: the first touch, or the mouse.
+    static glm::vec2 FingerPosition();
 };
 
 // Narrows the depth range of a carried item in a band of x near the room's walls: the range blends from the default

@@ -43,12 +43,6 @@ glm::vec3 TiltedUp() {
     float angle = glm::radians(Shelf::DEFAULT_ROOM_ROTATION);
     return {0.0f, std::cos(angle), std::sin(angle)};
 }
-
-glm::vec2 PointerPosition() {
-    const auto& touches = engine::Input::touches();
-    if (!touches.empty()) return touches.front().position;
-    return engine::Input::mousePosition();
-}
 }  // namespace
 
 void Shelf::Awake() {
@@ -73,7 +67,8 @@ void Shelf::Update() {
         PerspectiveRaycaster* raycaster = camera ? camera->object().GetComponent<PerspectiveRaycaster>() : nullptr;
         if (!raycaster) return;
         float depth = std::abs(transform().position().z - camera->transform().position().z);
-        PlaceToShelf(raycaster->ScreenToWorldPosition(glm::vec3(PointerPosition(), 0.0f), depth), *activeObject);
+        PlaceToShelf(raycaster->ScreenToWorldPosition(glm::vec3(PickupObject::FingerPosition(), 0.0f), depth),
+                     *activeObject);
     } else if (activeObject && activeObject->inShelf) {
         ExitShelf();
     }
