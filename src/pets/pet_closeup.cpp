@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_drag_controller.hpp"
+#include "pets/pet_view.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "rooms/bath_sponge.hpp"
 #include "rooms/particle_lifetime_events.hpp"
@@ -24,12 +25,6 @@ constexpr float kSpotClearance = 2.0f;
 constexpr float kSpotStep = 1.5f;
 // The bath reacts to a touch in its first two steps.
 constexpr int kLastTouchableBathStep = 1;
-
-float SquaredCameraDistance(const PetBehaviour& pet) {
-    if (!pet.mainCam) return 0;
-    glm::vec3 offset = pet.mainCam->transform().position() - pet.transform().position();
-    return glm::dot(offset, offset);
-}
 
 void SetHeartRate(PetBehaviour& pet, float rate) {
     if (pet.heartParticles) pet.heartParticles->rateOverTime = rate;

@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "framework/logging/log.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/pet_view.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 #include <algorithm>
@@ -27,17 +28,6 @@ constexpr int kAdultIdleEnd = 7;
 constexpr int kChildIdleEnd = 6;
 constexpr int kSpecialIdleChances = 3;
 
-float SquaredCameraDistance(const PetBehaviour& pet) {
-    if (!pet.mainCam) return 0;
-    glm::vec3 offset = pet.mainCam->transform().position() - pet.transform().position();
-    return glm::dot(offset, offset);
-}
-
-float ViewportX(const PetBehaviour& pet, float viewportX) {
-    if (!pet.mainCam) return pet.transform().position().x;
-    float depth = pet.transform().position().z - pet.mainCam->transform().position().z;
-    return pet.mainCam->ViewportToWorldPoint({viewportX, 0.0f, depth}).x;
-}
 }  // namespace
 
 void PetBehaviour::ChooseIdleAction() {

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/pet_view.hpp"
 #include "pets/teleport_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -77,12 +78,8 @@ engine::Routine PetBehaviour::TeleportRoutine(float _targetZ) {
         .SetOnComplete([self, _targetZ, backToIdle](engine::TrackEntry&) {
             if (!self) return;
             glm::vec3 position = self->transform().position();
-            glm::vec3 spot{position.x, position.y, _targetZ};
-            if (self->mainCam) {
-                float depth = position.z - self->mainCam->transform().position().z;
-                float viewportX = engine::random::Range(kAppearViewport.x, kAppearViewport.y);
-                spot.x = self->mainCam->ViewportToWorldPoint({viewportX, 0.0f, depth}).x;
-            }
+            float viewportX = engine::random::Range(kAppearViewport.x, kAppearViewport.y);
+            glm::vec3 spot{ViewportX(*self, viewportX), position.y, _targetZ};
             NavMeshController* navigation = NavMeshController::instance();
             std::optional<glm::vec3> found =
                 navigation ? navigation->FindPositionWithinNavmesh(spot, kAppearSearch) : std::nullopt;
