@@ -72,6 +72,9 @@ void PlacePets(engine::Scene& scene) {
         Pet::Cat& cat = species && Pet::IsTutorialBreed(*species) ? object.AddComponent<Room::Pet::TutorialCat>()
                                                                   : object.AddComponent<Pet::Cat>();
         prefabs::WirePet(scene, cat, data, spec, panels, kPetScale);
+        if (auto* tutorial = dynamic_cast<Room::Pet::TutorialCat*>(&cat))
+            for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
+                tutorial->tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
         const Pet::Breed breed = cat.breed;
         ConnectToShop(scene, object, breed);
         if (OwnedFromStart(breed)) continue;
