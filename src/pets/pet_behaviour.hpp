@@ -139,11 +139,11 @@ public:
     static constexpr float MINI_BALL_DROP_DURATION = 0.668f;
     static constexpr float SNAP_GIFT_RETRY_DELAY = 0.3f;
     // How far below its cradle an egg's pet waits, so that its canvas stands just over the egg.
-    static constexpr float EGG_CANVAS_DROP = 2.1f;
+    static constexpr float EGG_CANVAS_DROP = 0.15f;
     // And this far in front of it, so that the canvas shows over the shelf.
     static constexpr float EGG_CANVAS_FORWARD = 1.0f;
     // But never higher than this, so that the canvas of an egg on a top shelf stays in the window.
-    static constexpr float EGG_CANVAS_HIGHEST = 1.9f;
+    static constexpr float EGG_CANVAS_HIGHEST = 3.7f;
 
     // ---- Scene data ----
     Breed breed = Breed::tigerCat;

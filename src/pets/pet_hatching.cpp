@@ -58,8 +58,9 @@ void PetBehaviour::PlayBurst(const engine::Ref<engine::Object>& _burst, glm::vec
 }
 
 void PetBehaviour::SitInCradle() {
-    // The egg waits on its shelf, high on the wall: its canvas, which stands over a pet's head, stands over the
-    // cradle when the pet waits this far below it.
+    // The egg waits on its shelf, high on the wall; the pet waits a little below its cradle, so that its canvas,
+    // which stands over the pet, stands just over the egg, though never above the room's view, and in front of the
+    // shelf.
     if (!babyStage || currentStage != Stage::Baby) return;
     glm::vec3 at = babyStage->transform().position() - glm::vec3(0.0f, EGG_CANVAS_DROP, EGG_CANVAS_FORWARD);
     at.y = std::min(at.y, EGG_CANVAS_HIGHEST);

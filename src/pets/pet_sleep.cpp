@@ -28,18 +28,6 @@ constexpr float kJumpOutMax = 1.85f;
 constexpr float kJumpOutSearchRadius = 9.0f;
 constexpr float kSortOrderToDepth = -100.0f;
 
-std::string_view SpeciesWord(Species species) {
-    switch (species) {
-        case Species::horse:
-            return "horse";
-        case Species::bear:
-            return "bear";
-        case Species::cat:
-            break;
-    }
-    return "cat";
-}
-
 }  // namespace
 
 void PetBehaviour::ExecuteSleepSequence() {
@@ -203,7 +191,7 @@ void PetBehaviour::ReduceSleepTime(bool _completed) {
     if (!_completed) return;
     ReduceSleepTimeBy(timerSkipValue);
     GoogleEventsManager::SendCustomEvent("Ads", "Rewarded",
-                                         "reduce_" + std::string(SpeciesWord(GetSpecies())) + "_sleep_time",
+                                         "reduce_" + std::string(SpeciesName(GetSpecies())) + "_sleep_time",
                                          GoogleEventsManager::PlayTimeSeconds());
 }
 
