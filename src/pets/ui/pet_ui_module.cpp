@@ -56,16 +56,17 @@ void PetUiModule::LateUpdate() {
     if (lossy.x < 0) scale.x = -scale.x;
     if (lossy.y < 0) scale.y = -scale.y;
     transform().SetLocalScale(scale);
-    PlaceEggGroup();
+    PlaceEggPieces();
 }
 
-void PetUiModule::PlaceEggGroup() {
-    if (!eggGroup || !petBehaviour || !petBehaviour->babyStage || !petBehaviour->IsBaby()) return;
+void PetUiModule::PlaceEggPieces() {
+    if (eggPieces.empty() || !petBehaviour || !petBehaviour->babyStage || !petBehaviour->IsBaby()) return;
     engine::Transform& cradle = petBehaviour->babyStage->transform();
     glm::vec3 foot = cradle.position();
-    glm::vec3 front = foot + glm::vec3(0.0f, eggGroupRise * std::abs(cradle.lossyScale().y), 0.0f);
-    glm::vec3 local = transform().InverseTransformPoint(front);
-    eggGroup->anchoredPosition = glm::vec2(local);
+    glm::vec3 front = foot + glm::vec3(0.0f, eggPiecesRise * std::abs(cradle.lossyScale().y), 0.0f);
+    glm::vec2 local = glm::vec2(transform().InverseTransformPoint(front));
+    for (const auto& piece : eggPieces)
+        if (piece) piece->anchoredPosition = local;
 }
 
 void PetUiModule::UpdateTimer(float _remainingStateTime, Pet::PetBehaviour& _pet) {

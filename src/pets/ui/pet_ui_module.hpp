@@ -97,8 +97,8 @@ public:
     double ts = 0;
     // The egg's timer and hatch button, kept on the front of the pet's cradle while it is an egg, this high over the
     // cradle's foot in the cradle's own units.
-    engine::Ref<engine::RectTransform> eggGroup;
-    float eggGroupRise = 0;
+    std::vector<engine::Ref<engine::RectTransform>> eggPieces;
+    float eggPiecesRise = 0;
 
     void Awake() override;
     // Keeps the canvas upright and unmirrored whichever way the pet faces, and the egg's pieces on its cradle.
@@ -146,7 +146,7 @@ public:
     static void PlayClick();
 
 private:
-    void PlaceEggGroup();
+    void PlaceEggPieces();
     void ScaleConversationTo(float _scale);
     void MoveTo(glm::vec2 _local);
 };

@@ -157,11 +157,10 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     engine::Ref<PetUiModule> self(&module);
     const PetUiTuning& tuning = PetUiTuning::Packaged();
 
-    // The egg's pieces share one group, which the module keeps on the front of the cradle.
-    engine::RectTransform& egg = engine::CreateElement(canvas, "Egg", glm::vec2(0.0f));
-    module.eggGroup = engine::Ref<engine::RectTransform>(&egg);
-    module.eggGroupRise = kEggTimerRise;
-    Timer hatch = MakeTimer(egg, "HatchTimer", "icon_egg", "bar_fill_orange", glm::vec2(0.0f));
+    // The module keeps the egg's pieces on the front of its cradle.
+    module.eggPiecesRise = kEggTimerRise;
+    Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange", glm::vec2(0.0f));
+    module.eggPieces.emplace_back(hatch.root);
     module.hatchTimerObject = engine::Ref<engine::Object>(&hatch.root->object());
     module.hatchTimer = engine::Ref<engine::Text>(hatch.bar.text);
     module.hatchTimerBar = engine::Ref<engine::Image>(hatch.bar.fill);
@@ -192,7 +191,8 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     });
 
     engine::Ref<Pet::PetBehaviour> owner(&pet);
-    engine::Button& hatchButton = WorldButton(egg, "HatchButton", "button_green", "icon_egg", glm::vec2(0.0f));
+    engine::Button& hatchButton = WorldButton(canvas, "HatchButton", "button_green", "icon_egg", glm::vec2(0.0f));
+    module.eggPieces.emplace_back(hatchButton.object().GetComponent<engine::RectTransform>());
     module.hatchButton = engine::Ref<engine::Object>(&hatchButton.object());
     hatchButton.onClick.Connect(owner, [owner] { owner->SetHatchConfirmed(); });
     engine::Button& transition =
