@@ -8,7 +8,6 @@
 #include "engine/core/scene.hpp"
 #include "pets/cat.hpp"
 #include "pets/tutorial_cat.hpp"
-#include "pets/tutorial_cat.hpp"
 #include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/pet_prefab.hpp"
