@@ -45,6 +45,11 @@ bool Wrapped(const engine::Ref<GiftItem>& _gift) {
 }
 }  // namespace
 
+void TutorialCat::Awake() {
+    tutorialProgress = SavedStats::GetStat(PROGRESS_STAT, 0);
+    Cat::Awake();
+}
+
 std::vector<NeedsData>& TutorialCat::GetNeedsSequence() {
     return TutorialFinished() ? needsSequence : tutorialNeedsSequence;
 }

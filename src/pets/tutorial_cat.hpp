@@ -41,6 +41,8 @@ public:
     bool draggingLearned = false;
     bool tappingLearned = false;
 
+    // Reads the saved step before the record is applied, which asks the step how long the cat sleeps.
+    void Awake() override;
     void UpdateTutorial() override;
     bool TutorialFinished() override { return tutorialProgress > 6; }
     bool SetFullSleepTimer() override { return tutorialProgress >= 5; }
