@@ -58,6 +58,18 @@ int CountPetsNotFree() {
     return notFree;
 }
 
+bool IsPetGrounded(const PetBehaviour& _pet) {
+    if (!_pet.IsState({State::Idling, State::Walking})) return true;
+    return IsPetFree(_pet);
+}
+
+int CountPetsNotGrounded() {
+    int notGrounded = 0;
+    for (PetBehaviour* pet : PetBehaviour::Pets())
+        if (!IsPetGrounded(*pet)) ++notGrounded;
+    return notGrounded;
+}
+
 void SetRoomPetsAge(float _ageAlpha) {
     for (PetBehaviour* pet : PetBehaviour::Pets()) {
         if (pet->IsBaby()) continue;

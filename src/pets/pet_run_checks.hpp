@@ -13,6 +13,9 @@ bool StandsOnFloor(const PetBehaviour& _pet);
 bool IsPetFree(const PetBehaviour& _pet);
 // How many of the room's pets are not free.
 int CountPetsNotFree();
+// Grounded: whatever it does, a pet that idles or walks does so on the floor, not stuck in its walk.
+bool IsPetGrounded(const PetBehaviour& _pet);
+int CountPetsNotGrounded();
 // Every hatched room pet takes this age (0 to 1); from the child-to-adult age on it is a confirmed grown pet.
 void SetRoomPetsAge(float _ageAlpha);
 

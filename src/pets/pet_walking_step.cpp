@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/tween/tween.hpp"
 #include "framework/logging/log.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/meetup_controller.hpp"
@@ -77,6 +78,23 @@ void SetMovingAnimation(PetBehaviour& pet) {
     float scale = pet.targetMovementSpeed > 0 ? kFeetScale * feet / pet.targetMovementSpeed : 1.0f;
     animations.SetTimeScale(std::max(PetBehaviour::MIN_ANIMATION_TIME_SCALE, scale));
 }
+// A pet still standing in its talk this long after it reached its meeting point, without a talk that began in the
+// last while (two lines of three seconds), lost its partner to something else: it gives the talk up.
+constexpr float kMeetupPatience = 12.0f;
+constexpr float kTalkLength = 8.0f;
+
+void WaitForTalk(PetBehaviour& pet) {
+    engine::Ref<PetBehaviour> self(&pet);
+    engine::tween::DelayedCall(pet, kMeetupPatience, [self] {
+        if (!self || self->currentState != State::InteractingWithPets || self->IsPetWalking()) return;
+        if (self->timeSinceLastAction < kTalkLength) return;
+        Log::MessageFormat(LogArea::Movement, "[{0}] waited in vain for its talk", self->name());
+        self->CancelPetInteraction();
+        if (self->currentState != State::InteractingWithPets) return;
+        self->SetState(State::Idling);
+        self->ExecuteState();
+    });
+}
 }  // namespace
 
 void PetBehaviour::Walk() {
@@ -110,8 +128,9 @@ void PetBehaviour::Walk() {
 
 void PetBehaviour::WalkTargetReached() {
     if (currentState == State::InteractingWithPets) {
-        if (MeetupController* meetups = MeetupController::instance()) meetups->MeetupTargetReached(*this);
         petAnimationsController->SetAnimation(animNames.idle.idle1, 0).SetLoop(true);
+        WaitForTalk(*this);
+        if (MeetupController* meetups = MeetupController::instance()) meetups->MeetupTargetReached(*this);
         return;
     }
     if (IsState({State::BallsMachine, State::Massager, State::Lantern, State::Fan})) {

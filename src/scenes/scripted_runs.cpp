@@ -58,6 +58,7 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "money") return PlayerController::player.GetMoney();
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return std::nullopt;
 }
 

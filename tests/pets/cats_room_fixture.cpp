@@ -1,5 +1,6 @@
 #include "cats_room_fixture.hpp"
 
+#include "economy/gifts/gift_item.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
@@ -68,6 +69,10 @@ void CatsRoomTest::SetUp() {
     Frames(2);
     for (const char* cat : kCats)
         ASSERT_TRUE(Pet(cat).IsAdult()) << cat;
+    // The room's level gifts stand opened, so that no need's first use pans the camera to its gift.
+    for (GiftItem* gift : engine().FindAll<GiftItem>(true))
+        if (!gift->GetUnboxed()) gift->Unbox();
+    Run(2);
 }
 
 void CatsRoomTest::TearDown() {

@@ -6,6 +6,8 @@
 #include "engine/input/pointer.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+
+#include <cmath>
 #include "pets/pet_drag_controller.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "shell/game/game_manager.hpp"
@@ -18,7 +20,19 @@ using Pet::State;
 class PetCloseUp : public pets_testing::CatsRoomTest {
 protected:
     // Where a cat may stand to be asked for a close-up: straight in front of the camera, near enough.
-    glm::vec3 InFrontOfTheCamera() const { return {engine::Camera::main()->transform().position().x, 0, 1.0f}; }
+    glm::vec3 InFrontOfTheCamera() {
+        // The room's camera glides to its first place after the start; a close-up needs it still.
+        float x = engine::Camera::main()->transform().position().x;
+        RunUntil(
+            [&] {
+                float now = engine::Camera::main()->transform().position().x;
+                bool still = std::abs(now - x) < 1e-4f;
+                x = now;
+                return still;
+            },
+            5);
+        return {x, 0, 1.0f};
+    }
 };
 
 TEST_F(PetCloseUp, ACatTakenOnItsWayToTheCloseUpGivesItsSpotUpForTheNextOne) {

@@ -14,13 +14,14 @@
 
 namespace scenes::cats_room {
 namespace {
-// The walkable floor is this less the agents' radius all round: x from -20.5 to 18.5 (the pets walk between -18 and
-// 14, the hiding bush stands at 16.4), z from -0.1 to 5 (the wall).
+// The walkable floor is this less the agents' radius all round: x from -23 to 23, the floor picture's whole width
+// (the pets stroll between -18 and 14, but the hiding bush's play takes a cat out to x 22), z from -0.1 to 5 (the
+// wall).
 // The baked surface lies one voxel (a sixth of the agents' radius) above its source, so the source lies that much
 // under the floor picture and pets stand right on it.
 constexpr float kVoxelHeight = 0.5f / 6.0f;
-constexpr glm::vec3 kFloorCentre{-1.0f, -kVoxelHeight, 2.45f};
-constexpr glm::vec3 kFloorSize{40.0f, 0.0f, 6.1f};
+constexpr glm::vec3 kFloorCentre{0.0f, -kVoxelHeight, 2.45f};
+constexpr glm::vec3 kFloorSize{47.0f, 0.0f, 6.1f};
 constexpr const char* kTeleportSparkle = "particle_sparkle";
 constexpr float kTeleportSparklesPerSecond = 40.0f;
 // The puff is placed at the cat's feet and sparkles round its body.

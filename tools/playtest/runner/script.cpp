@@ -82,7 +82,8 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         RequireNumber(a[2], line);
     } else if (condition.kind == "pets") {
         need(1);
-        if (a[0] != "free") throw ScriptError(line, fmt::format("unknown pets condition \"{}\"", a[0]));
+        if (a[0] != "free" && a[0] != "grounded")
+            throw ScriptError(line, fmt::format("unknown pets condition \"{}\"", a[0]));
     } else if (condition.kind == "money") {
         need(2);
         if (!kOperators.contains(a[0])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));
