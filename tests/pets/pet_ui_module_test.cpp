@@ -1,6 +1,6 @@
 // The pet's canvas as the rooms build it, driven by a cat that stays switched off so that only the canvas runs:
 // the timers and their ad pieces, the skip panels' numbers, the need bubble's press, the talk bubble and the sleep
-// timers of neighbouring beds.
+// timers of neighbouring beds; and the two small placers of canvases.
 #include "pets/ui/pet_ui_module.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "pets/tutorial_cat.hpp"
+#include "pets/ui/canvas_placers.hpp"
 #include "pets/ui/pet_sleep_ui_pos_controller.hpp"
 #include "scenes/prefabs/pet_ui_prefab.hpp"
 #include "shell/game/game_manager.hpp"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -213,6 +215,35 @@ TEST_F(PetUiModuleTest, SleepersInNeighbouringBedsMoveTheirTimersApartAndBack) {
     keeper->AdjustSleepingUIPositions({&left, &right, &awake});
     Run(0.6);
     EXPECT_NEAR(left.petUiModule->transform().localPosition().x, start.x, 1e-4f) << "alone again, back in place";
+}
+
+}  // namespace
+
+namespace {
+
+class CanvasPlacers : public testing_support::EngineTest {};
+
+TEST_F(CanvasPlacers, AnObjectSnapsToTheGridTowardsZeroAndAPreviewStandsWhereItsStageWantsIt) {
+    engine::Object& snapped = scene().Create("Snapped");
+    auto& setter = snapped.AddComponent<TargetPositionSetter>();
+    for (auto [x, cell, placed] : {std::tuple{0.5f, 2, 0.4375f}, std::tuple{-0.5f, -2, -0.4375f}}) {
+        snapped.transform().SetPosition({x, 0.0f, 3.0f});
+        Frames(1);
+        EXPECT_EQ(setter.xPos, cell) << x;
+        EXPECT_FLOAT_EQ(snapped.transform().position().x, placed) << x;
+        EXPECT_FLOAT_EQ(snapped.transform().position().z, 0.0f);
+    }
+
+    for (auto [skin, child] : {std::pair{"tigerCatChild", true}, std::pair{"tigerCatAdult", false}}) {
+        engine::Object& preview = scene().Create("Preview");
+        preview.SetActive(false);
+        preview.AddComponent<engine::SkeletonGraphic>("cat").initialSkin = skin;
+        auto& placer = preview.AddComponent<SetCanvasPosByStage>();
+        placer.childPos = {1, 2, 0};
+        placer.adultPos = {3, 4, 0};
+        preview.SetActive(true);
+        EXPECT_EQ(preview.transform().localPosition(), child ? placer.childPos : placer.adultPos) << skin;
+    }
 }
 
 }  // namespace
