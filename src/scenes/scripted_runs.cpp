@@ -1,9 +1,13 @@
 #include "scenes/scripted_runs.hpp"
 
 #include "economy/player_controller.hpp"
+#include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
+#include "pets/pet_behaviour.hpp"
+#include "pets/pet_run_checks.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/startup/start_screen_controller.hpp"
@@ -54,6 +58,8 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
 std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "money") return PlayerController::player.GetMoney();
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
+    if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return std::nullopt;
 }
 
@@ -65,6 +71,23 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     }
     if (kind == "stat" && SavedStats::stats) {
         SavedStats::SetStat(key, static_cast<int>(value));
+        return true;
+    }
+    if (kind == "pets" && key == "owned" && value >= 1) {
+        // As if the shop had sold each of the room's pets.
+        for (PetPurchasable* offer : engine::Engine::Current().FindAll<PetPurchasable>(true)) {
+            if (!offer->correspondingPet || offer->correspondingPet->activeSelf()) continue;
+            PlayerController::player.AddPurchasedItem(offer->GetName());
+            offer->OnSuccessfulPurchase(false);
+        }
+        return true;
+    }
+    if (kind == "pets" && key == "need" && value >= 1) {
+        Pet::PetBehaviour::TestAskNeed();
+        return true;
+    }
+    if (kind == "pets" && key == "age") {
+        Pet::SetRoomPetsAge(static_cast<float>(value));
         return true;
     }
     return false;

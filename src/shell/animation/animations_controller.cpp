@@ -27,7 +27,7 @@ void AnimationsController::ForcedInitializeSkeleton() {
 }
 
 void AnimationsController::Subscribe() {
-    skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources);
+    skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources, &voice);
 }
 
 bool AnimationsController::Mirrors() const {

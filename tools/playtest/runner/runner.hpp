@@ -82,14 +82,20 @@ private:
     void CheckErrors();
 
     std::optional<Target> Find(const std::string& name) const;
+    // On screen, and a tap at its middle would reach it.
+    bool Reachable(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
-    // Drags the view sideways until the target answers to touch somewhere on it, then taps it there.
-    void Seek(const std::string& name);
+    // `find`: drags the view sideways until the target answers to touch somewhere on it, then taps it there.
+    void FindAndTap(const std::string& name);
+    // Taps whatever lies under a shown pointer (a hint hand that lets touches through).
+    void Follow(const std::string& name);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();
     void Drag(const std::string& from, const std::string& to);
+    // Swipes the room towards the target until it can be tapped.
+    void Seek(const std::string& name, double seconds);
     void Key(const std::string& name);
     void Set(const std::vector<std::string>& args);
     void Type(const std::string& text);
