@@ -155,10 +155,8 @@ void Bunny::MeetPlatforms(float previousY) {
                 OnTouchedPlatform(*platform, true);
                 return;
             }
-            if (velocity.y > 0 && previousY + headHeight <= bottom && at.y + headHeight >= bottom) {
-                at.y = bottom - headHeight;
-                velocity.y = 0;
-                transform().SetPosition(at);
+            // Rising, the feet pass up through the slab: it is touched (it stops), and the pet flies on.
+            if (velocity.y > 0 && previousY < bottom && at.y >= bottom && !platform->wasTouched) {
                 OnTouchedPlatform(*platform, false);
                 return;
             }
@@ -206,7 +204,8 @@ void Bunny::OnLanded(PlatformBase& platform) {
 void Bunny::CheckLoseCondition() {
     if (!landedPlatform || !respawnPlatformReference) return;
     if (LevelManager* manager = Manager(); manager && manager->IsFlyModeEnabled()) return;
-    if (transform().position().y < respawnPlatformReference->Top() - lossMargin) {
+    // Rising up through a platform touched from below is no fall.
+    if (velocity.y <= 0 && transform().position().y < respawnPlatformReference->Top() - lossMargin) {
         gameOver = true;
         DeployParachute();
     }

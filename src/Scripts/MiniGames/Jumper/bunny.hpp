@@ -62,9 +62,8 @@ public:
     float queuedJumpInputTimer = 0.2f;
     float gameOverDelay = 1.6f;
     float flySpeed = 6.0f;
-    // The pet's size against the platforms: half its feet's width and the height of its head above them.
+    // Half the width of the pet's feet, which meet the platforms.
     float footHalfWidth = 0.3f;
-    float headHeight = 1.0f;
     // How far the pet may drop beneath a platform's top before the loss counts (the slab's own thickness).
     float lossMargin = 0.0f;
 

@@ -18,6 +18,7 @@
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
@@ -37,7 +38,7 @@ constexpr const char* kMusic = "music-find-cats";
 constexpr const char* kDefaultSkin = "tigerCatAdult";
 constexpr float kCameraSize = 5.0f;
 constexpr float kCameraDistance = 10.0f;
-constexpr float kPetScale = 0.42f;
+constexpr float kPetScale = 1.5f;
 constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
 constexpr float kPlatformWidth = 2.0f;
@@ -221,6 +222,7 @@ void BuildJumperScene(engine::Scene& scene) {
     engine::RectTransform& screen = engine::CreateElement(canvas, "TapArea", glm::vec2(0.0f));
     screen.Stretch();
     engine::Ref<jp::Bunny> pet(&bunny);
+    screen.object().AddComponent<engine::Image>().color = engine::Color::Clear();
     auto& tap = screen.object().AddComponent<engine::Button>();
     tap.onClick.Connect(pet, [pet] {
         if (pet) pet->OnJumpPressed(true);
@@ -233,6 +235,7 @@ void BuildJumperScene(engine::Scene& scene) {
     manager.currentLevelText = level;
     engine::RectTransform& hand = prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    hand.object().GetComponent<engine::Image>()->raycastTarget = false;
     tutorial.hintHand = hand.object();
     engine::Object& target = scene.Create("CoinTarget");
     target.transform().SetParent(&eye.transform(), false);
