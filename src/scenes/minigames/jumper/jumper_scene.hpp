@@ -3,6 +3,9 @@
 // frame's pop-ups.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -10,5 +13,9 @@ class Scene;
 namespace scenes::jumper {
 
 void BuildJumperScene(engine::Scene& scene);
+
+// What the scripted runs' bot taps now, if anything: the tap area when a jump would land (or, `careless`, whenever
+// the pet stands ready, to lose on purpose).
+std::optional<std::string> BotTap(bool careless);
 
 }  // namespace scenes::jumper
