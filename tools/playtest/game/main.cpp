@@ -1,6 +1,7 @@
 // playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/scripted_runs.hpp"
 
 #include "engine/io/files.hpp"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     game.value = [](const std::string& kind, const std::string& key) { return scenes::GameValue(kind, key); };
     game.set = [](const std::string& kind, const std::string& key, double value) {
         return scenes::SetGameValue(kind, key, value);
+    };
+    game.bot = [](const std::string& bot) -> std::optional<std::string> {
+        if (bot == "jumper" || bot == "jumper-careless") return scenes::jumper::BotTap(bot == "jumper-careless");
+        return std::nullopt;
     };
     return playtest::Main(argc, argv, std::move(game));
 }

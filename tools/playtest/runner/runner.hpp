@@ -44,6 +44,8 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
+    // A playing bot of the game's: what it taps now ("jumper" plays well, "jumper-careless" does not), if anything.
+    std::function<std::optional<std::string>(const std::string& bot)> bot;
 };
 
 class StepFailed : public std::runtime_error {
@@ -89,6 +91,8 @@ private:
     void List() const;
     void Shot(const std::string& file);
     void Monkey(double seconds);
+    // Lets the game's bot play for a while: each frame it may name a target, tapped through the pointer.
+    void Bot(const std::string& name, double seconds);
     void Bench(double seconds);
     [[noreturn]] void Relaunch();
 
