@@ -44,7 +44,7 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
-    // A playing bot of the game's: what it taps now ("jumper" plays well, "jumper-careless" does not), if anything.
+    // A playing bot of the game's: what it taps now ("jumper" plays well, "jumper-careless" misses), if anything.
     std::function<std::optional<std::string>(const std::string& bot)> bot;
 };
 

@@ -1,5 +1,5 @@
 // The jumper's bot for scripted runs: it taps the screen when the pet, standing still on its platform, would land
-// on the row above if it jumped now.
+// on the row above if it jumped now; the careless one, once off the starting platform, taps when it would miss.
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
@@ -23,7 +23,6 @@ std::optional<std::string> BotTap(bool careless) {
     jp::Bunny* bunny = manager ? manager->bunny.get() : nullptr;
     if (!manager || !generator || !bunny || !manager->InputAllowed()) return std::nullopt;
     if (!bunny->isTouchingGround || bunny->gameOver || bunny->shouldMoveToCenter) return std::nullopt;
-    if (careless) return std::string(kTapArea);
     glm::vec2 feet = bunny->Position();
     // The lowest row above the pet that still has a platform to land on.
     for (const jp::PlatformRow& row : generator->GetPlatformRows()) {
@@ -33,7 +32,11 @@ std::optional<std::string> BotTap(bool careless) {
                 motions.push_back(jp::MotionOf(*platform));
         if (motions.empty()) continue;
         jp::JumpModel model{bunny->force, bunny->gravity, bunny->footHalfWidth};
-        if (jp::JumpLands(model, feet, motions, kStep, kMargin)) return std::string(kTapArea);
+        // The careless bot leaves the starting platform well (a miss from there only lands on it again), then jumps
+        // just when it would miss.
+        bool miss = careless && bunny->landedPlatform && !bunny->landedPlatform->isBase;
+        bool lands = jp::JumpLands(model, feet, motions, kStep, miss ? 0.0f : kMargin);
+        if (lands != miss) return std::string(kTapArea);
         return std::nullopt;
     }
     return std::nullopt;

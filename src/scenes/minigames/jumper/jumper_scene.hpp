@@ -14,8 +14,8 @@ namespace scenes::jumper {
 
 void BuildJumperScene(engine::Scene& scene);
 
-// What the scripted runs' bot taps now, if anything: the tap area when a jump would land (or, `careless`, whenever
-// the pet stands ready, to lose on purpose).
+// What the scripted runs' bot taps now, if anything: the tap area when a jump would land (or, `careless`, when it
+// would miss, to lose on purpose).
 std::optional<std::string> BotTap(bool careless);
 
 }  // namespace scenes::jumper
