@@ -105,7 +105,8 @@ public:
     static constexpr float FILL_SHARE = 0.96f;
     static constexpr float CRUMBLE_STRETCH = 1.2f;
 
-    float destroyTimer = 1.6f;
+    // Long enough to wait for the row above to come round once at the slowest speed.
+    float destroyTimer = 3.0f;
     engine::Ref<engine::Object> timePopup;
     engine::Ref<engine::Image> timeFillImage;
     engine::Ref<engine::AudioSource> audioSource;
