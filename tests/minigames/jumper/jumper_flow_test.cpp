@@ -149,7 +149,8 @@ TEST_F(JumperFlowTest, AnOutgoingAmbienceFadesFromWhereItIs) {
     auto& outgoing = quiet.AddComponent<engine::AudioSource>();
     auto& incoming = loud.AddComponent<engine::AudioSource>();
     outgoing.SetVolume(0.3f);
-    Generator().environmentsAmbiences = {{jp::Environment::Dirt, outgoing, 0.3f}, {jp::Environment::Sand, incoming, 0.6f}};
+    Generator().environmentsAmbiences = {{jp::Environment::Dirt, outgoing, 0.3f},
+                                         {jp::Environment::Sand, incoming, 0.6f}};
     Generator().SetEnvironmentAmbience(jp::Environment::Sand);
     float highest = 0;
     for (int i = 0; i < 30; ++i) {
@@ -180,7 +181,8 @@ TEST_F(JumperFlowTest, TheDebugCanvasIgnoresTextThatIsNoNumberAndAnswersOnlyWith
     }
     canvas.OnStrengthEdited("1");
     EXPECT_FLOAT_EQ(Generator().parallax, Generator().parallaxRange.x);
-    EXPECT_FLOAT_EQ(engine::io::Preferences::GetFloat(jp::LevelGenerator::PARALLAX_KEY, -1), Generator().parallaxRange.x);
+    EXPECT_FLOAT_EQ(engine::io::Preferences::GetFloat(jp::LevelGenerator::PARALLAX_KEY, -1),
+                    Generator().parallaxRange.x);
     EXPECT_FALSE(jp::JumperDebugCanvas::ParseInteger("five"));
     EXPECT_EQ(jp::JumperDebugCanvas::ParseInteger("5").value_or(0), 5);
 }

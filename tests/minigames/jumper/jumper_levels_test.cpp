@@ -1,5 +1,5 @@
-#include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_levels.hpp"
+#include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/level_background.hpp"
 #include "engine/core/random.hpp"
 
@@ -65,7 +65,8 @@ TEST(JumperLevels, AGeneratedListHoldsItsCountAndNeverTwoMagnets) {
         EXPECT_EQ(std::count_if(list.begin(), list.end(),
                                 [](const auto& p) { return p.Has(jp::SpawnModifier::MagnetPowerup); }),
                   1);
-        EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const auto& p) { return p.Has(jp::SpawnModifier::Coin); }));
+        EXPECT_TRUE(
+            std::none_of(list.begin(), list.end(), [](const auto& p) { return p.Has(jp::SpawnModifier::Coin); }));
     }
 }
 
@@ -73,7 +74,8 @@ TEST(JumperLevels, ThePackagedFileHasTenLevelsBeforeThePresetsAndATutorialFirst)
     const jp::JumperLevels& levels = jp::JumperLevels::Packaged();
     ASSERT_GE(levels.levels.size(), 10u);
     const auto& first = levels.levels.front().levelParams.platforms;
-    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const auto& p) { return p.type == PlatformType::Tutorial; }));
+    EXPECT_TRUE(
+        std::any_of(first.begin(), first.end(), [](const auto& p) { return p.type == PlatformType::Tutorial; }));
     EXPECT_EQ(levels.loopLevelDifficulties.size(), 3u);
     EXPECT_TRUE(levels.hardLevelDynamicPreset.levelParams.generated);
     // Steadily harder: no authored level is slower than the one before.

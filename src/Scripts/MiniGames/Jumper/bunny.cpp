@@ -1,9 +1,9 @@
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
 
+#include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_pets_skin_controller.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
-#include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/platforms.hpp"
 #include "Scripts/MiniGames/Jumper/tutorial_manager.hpp"
 #include "engine/core/engine.hpp"

@@ -176,7 +176,8 @@ void MagnetPowerup::DrawMagnetLine(glm::vec3 to) {
         }
     if (!line) {
         bool water = bunny && bunny->GetEnvironment() == Environment::Sand;
-        engine::Object* original = water && lineRendWaterTemplate ? lineRendWaterTemplate.get() : lineRendTemplate.get();
+        engine::Object* original =
+            water && lineRendWaterTemplate ? lineRendWaterTemplate.get() : lineRendTemplate.get();
         if (!original) return;
         line = &engine::Instantiate(*original);
         lineRendPool.emplace_back(line);

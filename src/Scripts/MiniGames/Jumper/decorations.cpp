@@ -26,7 +26,8 @@ void BackgroundObject::Start() {
     auto* renderer = object().GetComponentInChildren<engine::SpriteRenderer>();
     if (!renderer) return;
     if (!sprites.empty())
-        renderer->sprite = engine::Sprites::TryFind(sprites[std::size_t(engine::random::Range(0, int(sprites.size())))]);
+        renderer->sprite =
+            engine::Sprites::TryFind(sprites[std::size_t(engine::random::Range(0, int(sprites.size())))]);
     renderer->sortingOrder = sortingOrder;
 }
 
@@ -80,8 +81,8 @@ void FlyingObject::Start() {
     BackgroundObject::Start();
     speed = engine::random::Range(speedRange.x, speedRange.y);
     initialY = transform().localPosition().y;
-    target.x = int(std::lround(engine::Time::realtimeSinceStartup())) % 2 == 1 ? rightMaxBound + 1.0f
-                                                                               : leftMaxBound - 1.0f;
+    target.x =
+        int(std::lround(engine::Time::realtimeSinceStartup())) % 2 == 1 ? rightMaxBound + 1.0f : leftMaxBound - 1.0f;
     PickTarget();
 }
 
@@ -119,7 +120,8 @@ void AirBalloon::Update() {
     if (progress >= 1.0f) {
         progress = 0;
         from = to;
-        to = initial + glm::vec2(engine::random::Range(-amplitude, amplitude), engine::random::Range(-amplitude, amplitude));
+        to = initial +
+             glm::vec2(engine::random::Range(-amplitude, amplitude), engine::random::Range(-amplitude, amplitude));
     }
     float t = progress * progress * (3.0f - 2.0f * progress);
     glm::vec2 at = from + (to - from) * t;

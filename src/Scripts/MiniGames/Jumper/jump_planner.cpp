@@ -59,7 +59,9 @@ float JumpHeight(const JumpModel& model) {
 bool JumpLands(const JumpModel& model, glm::vec2 feet, std::vector<PlatformMotion> row, float dt, float margin) {
     float y = feet.y;
     float v = model.force;
-    auto over = [&](const PlatformMotion& p) { return std::abs(feet.x - p.x) <= p.halfWidth + model.footHalfWidth - margin; };
+    auto over = [&](const PlatformMotion& p) {
+        return std::abs(feet.x - p.x) <= p.halfWidth + model.footHalfWidth - margin;
+    };
     for (float t = 0; t < kMaxFlight; t += dt) {
         // The same order as the game's frame: the pet moves, meets the platforms, then the platforms glide on.
         float previous = y;

@@ -126,8 +126,7 @@ std::vector<SpawnPlatform> LevelParams::GetPlatforms() const {
         for (const PlatformSpawnChance& chance : extraPlatformSpawnChance)
             if (chance.spawnChance > engine::random::Value()) candidates.push_back(chance.type);
         SpawnPlatform entry;
-        if (!candidates.empty())
-            entry.type = candidates[std::size_t(engine::random::Range(0, int(candidates.size())))];
+        if (!candidates.empty()) entry.type = candidates[std::size_t(engine::random::Range(0, int(candidates.size())))];
         if (!magnetPlaced && magnetSpawnChance > engine::random::Value()) {
             entry.spawnModifiers.push_back(SpawnModifier::MagnetPowerup);
             magnetPlaced = true;
@@ -151,7 +150,8 @@ JumperLevels JumperLevels::Load(const std::filesystem::path& file) {
     if (!levels.is_array() || levels.empty()) reader.Fail("levels", "must list at least one level");
     for (std::size_t i = 0; i < levels.size(); ++i) {
         data.levels.push_back(reader.Level(levels[i], fmt::format("levels[{}]", i)));
-        if (data.levels.back().levelParams.generated) reader.Fail(fmt::format("levels[{}]", i), "must list its platforms");
+        if (data.levels.back().levelParams.generated)
+            reader.Fail(fmt::format("levels[{}]", i), "must list its platforms");
     }
     bool tutorial = false;
     for (const SpawnPlatform& platform : data.levels.front().levelParams.platforms)
@@ -160,8 +160,7 @@ JumperLevels JumperLevels::Load(const std::filesystem::path& file) {
     if (!tutorial) reader.Fail("levels[0].platforms", "the first level needs a Tutorial platform");
     const json& presets = root.value("presets", json::object());
     const char* names[] = {"easy", "medium", "hard"};
-    LevelData* targets[] = {&data.easyLevelDynamicPreset, &data.mediumLevelDynamicPreset,
-                            &data.hardLevelDynamicPreset};
+    LevelData* targets[] = {&data.easyLevelDynamicPreset, &data.mediumLevelDynamicPreset, &data.hardLevelDynamicPreset};
     for (int i = 0; i < 3; ++i) {
         if (!presets.contains(names[i])) reader.Fail(std::string("presets.") + names[i], "is missing");
         *targets[i] = reader.Level(presets.at(names[i]), std::string("presets.") + names[i]);
@@ -186,7 +185,8 @@ int JumperLevels::LoopIndex(int levelIndex, int loopCount) {
 }
 
 const LevelData& JumperLevels::Dynamic(int levelIndex) const {
-    Difficulty difficulty = loopLevelDifficulties[std::size_t(LoopIndex(levelIndex, int(loopLevelDifficulties.size())))];
+    Difficulty difficulty =
+        loopLevelDifficulties[std::size_t(LoopIndex(levelIndex, int(loopLevelDifficulties.size())))];
     if (difficulty == Difficulty::Easy) return easyLevelDynamicPreset;
     if (difficulty == Difficulty::Hard) return hardLevelDynamicPreset;
     return mediumLevelDynamicPreset;

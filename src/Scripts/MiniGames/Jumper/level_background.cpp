@@ -9,9 +9,9 @@
 #include "engine/render/sprites.hpp"
 #include "framework/logging/log.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 
 namespace MiniGames::Jumper {
 namespace {
@@ -32,8 +32,9 @@ std::vector<float> ParallaxMultipliers(float parallax, float increment, const st
         }
         float m = b + float(i) * inc;
         if (m >= 1.0f) {
-            Log::Error("Parallax multiplier cannot be >= 1, as the layer will 'run away' from the camera. Resetting "
-                       "to 0.999 ...");
+            Log::Error(
+                "Parallax multiplier cannot be >= 1, as the layer will 'run away' from the camera. Resetting "
+                "to 0.999 ...");
             m = kHighest;
         }
         multipliers.push_back(m);
@@ -66,7 +67,8 @@ void LevelBackground::SpawnParallaxLayers(float globalParallax, float globalIncr
         auto& layer = holder.AddComponent<ParallaxLayer>();
         layer.bgParams = params;
         std::string upper = params.sprite;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
         engine::Object& visual = holder.CreateChild("Visual: [" + upper + "]");
         auto& renderer = visual.AddComponent<engine::SpriteRenderer>();
         renderer.sprite = engine::Sprites::TryFind(params.sprite);
@@ -101,10 +103,9 @@ void LevelBackground::SpawnParallaxLayers(float globalParallax, float globalIncr
                 if (!extra.objectTemplate) continue;
                 for (int k = 0; k < extra.amount; ++k) {
                     engine::Object& made = engine::Instantiate(*extra.objectTemplate, &band.transform());
-                    made.transform().SetLocalPosition({engine::random::Range(left, right),
-                                                       engine::random::Range(std::min(bandBottom, bandTop),
-                                                                             std::max(bandBottom, bandTop)),
-                                                       0.0f});
+                    made.transform().SetLocalPosition(
+                        {engine::random::Range(left, right),
+                         engine::random::Range(std::min(bandBottom, bandTop), std::max(bandBottom, bandTop)), 0.0f});
                     made.SetActive(true);
                     if (auto* decoration = made.GetComponent<BackgroundObject>()) {
                         decoration->leftMaxBound = left;

@@ -4,6 +4,7 @@
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
 #include "Scripts/MiniGames/Jumper/tutorial_manager.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -11,9 +12,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 #include <algorithm>

@@ -167,12 +167,13 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
 }  // namespace
 
 void BuildJumperScene(engine::Scene& scene) {
-    prefabs::PlaceSceneSounds(scene,
-                              {"Click", "QV-jumper-jump", "QV-jumper-landing", "QV-jumper-fall", "QV-jumper-magnet-pickup",
-                               "QV-jumper-magnet-active", "QV-jumper-magnet-end", "QV-jumper-timer",
-                               "QV-jumper-platform-crumble-01", "QV-jumper-platform-crumble-02", "QV-coins-click",
-                               "QV-coins-collected", "RZ-bath-star-pop", "QV-match2-win", "QV-match2-lose"},
-                              kMusic);
+    prefabs::PlaceSceneSounds(
+        scene,
+        {"Click", "QV-jumper-jump", "QV-jumper-landing", "QV-jumper-fall", "QV-jumper-magnet-pickup",
+         "QV-jumper-magnet-active", "QV-jumper-magnet-end", "QV-jumper-timer", "QV-jumper-platform-crumble-01",
+         "QV-jumper-platform-crumble-02", "QV-coins-click", "QV-coins-collected", "RZ-bath-star-pop", "QV-match2-win",
+         "QV-match2-lose"},
+        kMusic);
     scene.Create("GameManager").AddComponent<GameManager>();
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
 
@@ -199,12 +200,12 @@ void BuildJumperScene(engine::Scene& scene) {
     generator.bunny = bunny;
     generator.platformsTemplates = {
         {jp::PlatformType::Basic, PlatformTemplate<jp::BasicPlatform>(templates, "Basic", 2.0f, coin, magnet)},
-        {jp::PlatformType::Spaceship,
-         PlatformTemplate<jp::SpaceshipPlatform>(templates, "Saucer", jp::SpaceshipPlatform::PLATFORM_WIDTH, coin, magnet)},
+        {jp::PlatformType::Spaceship, PlatformTemplate<jp::SpaceshipPlatform>(
+                                          templates, "Saucer", jp::SpaceshipPlatform::PLATFORM_WIDTH, coin, magnet)},
         {jp::PlatformType::Cracked, PlatformTemplate<jp::CrackedPlatform>(templates, "Cracked", 2.0f, coin, magnet)},
         {jp::PlatformType::Win, PlatformTemplate<jp::WinPlatform>(templates, "Goal", 2.4f, coin, magnet)},
-        {jp::PlatformType::Tutorial,
-         PlatformTemplate<jp::TutorialPlatform>(templates, "Tutorial", jp::TutorialPlatform::PLATFORM_WIDTH, coin, magnet)}};
+        {jp::PlatformType::Tutorial, PlatformTemplate<jp::TutorialPlatform>(
+                                         templates, "Tutorial", jp::TutorialPlatform::PLATFORM_WIDTH, coin, magnet)}};
     PlaceBackground(scene, generator, templates);
 
     auto& tutorial = scene.Create("Tutorial").AddComponent<jp::TutorialManager>();
@@ -233,7 +234,8 @@ void BuildJumperScene(engine::Scene& scene) {
     place->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     place->anchoredPosition = {0.0f, -60.0f};
     manager.currentLevelText = level;
-    engine::RectTransform& hand = prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
+    engine::RectTransform& hand =
+        prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     hand.object().GetComponent<engine::Image>()->raycastTarget = false;
     tutorial.hintHand = hand.object();
