@@ -59,7 +59,7 @@ public:
         LevelParams& params = level.levelParams;
         params.name = node.value("name", where);
         params.platformSpeed = Number(node, "platformSpeed", where, 2.0f, 0.1f, 20.0f);
-        level.startHeight = Number(node, "startHeight", where, 0.0f, -100.0f, 100.0f);
+        level.startHeight = Number(node, "startHeight", where, 0.0f, -1000.0f, 1000.0f);
         if (node.contains("startHeightRange")) {
             const json& range = node.at("startHeightRange");
             if (!range.is_array() || range.size() != 2 || !range[0].is_number() || !range[1].is_number())

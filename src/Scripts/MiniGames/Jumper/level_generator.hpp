@@ -54,7 +54,7 @@ public:
     glm::vec2 parallaxRange{0.5f, 0.95f};
     float defaultParallax = 0.75f;
     glm::vec2 parallaxIncrementRange{0.0f, 0.1f};
-    float defaultParallaxIncrement = 0.02f;
+    float defaultParallaxIncrement = 0.0f;
     float ambienceTransitionDur = 1.5f;
     std::vector<EnvironmentAmbience> environmentsAmbiences;
     JumperLevels levels;

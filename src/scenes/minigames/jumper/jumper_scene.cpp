@@ -10,6 +10,7 @@
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
 #include "Scripts/MiniGames/Jumper/platforms.hpp"
 #include "Scripts/MiniGames/Jumper/tutorial_manager.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -30,11 +31,16 @@
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/scenes/scenes_management.hpp"
+#include "shell/sound/sounds_controller.hpp"
+
+#include <cctype>
 
 namespace scenes::jumper {
 namespace {
 namespace jp = MiniGames::Jumper;
-constexpr const char* kMusic = "music-find-cats";
+constexpr const char* kMusic = "music-jumper";
+constexpr const char* kAmbiencePrefix = "QV-jumper-ambience-";
+constexpr float kAmbienceVolume = 0.35f;
 constexpr const char* kDefaultSkin = "tigerCatAdult";
 constexpr float kCameraSize = 5.0f;
 constexpr float kCameraDistance = 10.0f;
@@ -42,6 +48,7 @@ constexpr float kPetScale = 1.5f;
 constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
 constexpr float kPlatformWidth = 2.0f;
+constexpr float kSpaceAbove = 1000.0f;
 const engine::Color kInk = engine::Color::Hex(0x3d2470);
 
 std::string RigForSkin(const std::string& skin) {
@@ -136,10 +143,47 @@ void PlaceBackground(engine::Scene& scene, jp::LevelGenerator& generator, engine
         params.environment = layer.environment;
         params.sortingOrderAddition = -10;
         if (layer.decoration) params.objects.push_back({*layer.decoration, layer.amount});
+        // Above the last picture it is space all the way.
+        if (layer.environment == jp::Environment::Space) params.environmentExtendHeight = kSpaceAbove;
         background.backgroundLayers.push_back(params);
     }
     background.backgroundScale = 1.0f;
     generator.levelBackground = background;
+}
+
+std::string AmbienceClip(jp::Environment environment) {
+    std::string name(jp::EnvironmentName(environment));
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return kAmbiencePrefix + name;
+}
+
+// Each environment's loop plays from the start, silent until the pet climbs into it.
+class AmbienceLoops : public engine::Component {
+public:
+    std::vector<std::pair<std::string, engine::Ref<engine::AudioSource>>> loops;
+    void Start() override {
+        auto* sounds = Sounds::SoundsController::instance();
+        if (!sounds) return;
+        for (auto& [clip, source] : loops)
+            if (source) {
+                sounds->PlayOnce(clip, true, source.get(), 0.0f);
+                source->SetVolume(0.0f);
+            }
+    }
+};
+
+void PlaceAmbience(engine::Scene& scene, jp::LevelGenerator& generator) {
+    engine::Object& holder = scene.Create("Ambience");
+    auto& loops = holder.AddComponent<AmbienceLoops>();
+    for (int i = 0; i < jp::ENVIRONMENT_COUNT; ++i) {
+        auto environment = jp::Environment(i);
+        engine::Object& loop = holder.CreateChild(std::string(jp::EnvironmentName(environment)));
+        auto& source = loop.AddComponent<engine::AudioSource>();
+        source.SetVolume(0.0f);
+        loops.loops.emplace_back(AmbienceClip(environment), engine::Ref<engine::AudioSource>(&source));
+        generator.environmentsAmbiences.push_back({environment, source, kAmbienceVolume});
+    }
 }
 
 jp::Bunny& PlacePet(engine::Scene& scene) {
@@ -167,13 +211,24 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
 }  // namespace
 
 void BuildJumperScene(engine::Scene& scene) {
-    prefabs::PlaceSceneSounds(
-        scene,
-        {"Click", "QV-jumper-jump", "QV-jumper-landing", "QV-jumper-fall", "QV-jumper-magnet-pickup",
-         "QV-jumper-magnet-active", "QV-jumper-magnet-end", "QV-jumper-timer", "QV-jumper-platform-crumble-01",
-         "QV-jumper-platform-crumble-02", "QV-coins-click", "QV-coins-collected", "RZ-bath-star-pop", "QV-match2-win",
-         "QV-match2-lose"},
-        kMusic);
+    std::vector<std::string> clips = {"Click",
+                                      "QV-jumper-jump",
+                                      "QV-jumper-landing",
+                                      "QV-jumper-fall",
+                                      "QV-jumper-magnet-pickup",
+                                      "QV-jumper-magnet-active",
+                                      "QV-jumper-magnet-end",
+                                      "QV-jumper-timer",
+                                      "QV-jumper-platform-crumble-01",
+                                      "QV-jumper-platform-crumble-02",
+                                      "QV-coins-click",
+                                      "QV-coins-collected",
+                                      "RZ-bath-star-pop",
+                                      "QV-match2-win",
+                                      "QV-match2-lose"};
+    for (int i = 0; i < jp::ENVIRONMENT_COUNT; ++i)
+        clips.push_back(AmbienceClip(jp::Environment(i)));
+    prefabs::PlaceSceneSounds(scene, std::move(clips), kMusic);
     scene.Create("GameManager").AddComponent<GameManager>();
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
 
@@ -207,6 +262,7 @@ void BuildJumperScene(engine::Scene& scene) {
         {jp::PlatformType::Tutorial, PlatformTemplate<jp::TutorialPlatform>(
                                          templates, "Tutorial", jp::TutorialPlatform::PLATFORM_WIDTH, coin, magnet)}};
     PlaceBackground(scene, generator, templates);
+    PlaceAmbience(scene, generator);
 
     auto& tutorial = scene.Create("Tutorial").AddComponent<jp::TutorialManager>();
     tutorial.bunnyTransform = bunny.object();
