@@ -87,6 +87,8 @@ public:
     bool CoversX(float x, float margin) const;
 
 protected:
+    // 1 for v >= 0, else -1.
+    static float SignOf(float v) { return v >= 0 ? 1.0f : -1.0f; }
     // Moves towards the target by at most `step`; true when there.
     bool StepTowards(float targetX, float step);
     void ApplySkin(bool crumble);

@@ -39,8 +39,6 @@ namespace scenes::jumper {
 namespace {
 namespace jp = MiniGames::Jumper;
 constexpr const char* kMusic = "music-jumper";
-constexpr const char* kAmbiencePrefix = "QV-jumper-ambience-";
-constexpr float kAmbienceVolume = 0.35f;
 constexpr const char* kDefaultSkin = "tigerCatAdult";
 constexpr float kCameraSize = 5.0f;
 constexpr float kCameraDistance = 10.0f;
@@ -48,7 +46,6 @@ constexpr float kPetScale = 1.5f;
 constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
 constexpr float kPlatformWidth = 2.0f;
-constexpr float kSpaceAbove = 1000.0f;
 const engine::Color kInk = engine::Color::Hex(0x3d2470);
 
 std::string RigForSkin(const std::string& skin) {
@@ -57,7 +54,10 @@ std::string RigForSkin(const std::string& skin) {
     return "cat";
 }
 
-engine::Object& Sprite(engine::Object& parent, const std::string& name, const char* sprite, int order, float scale) {
+}  // namespace
+
+engine::Object& PlaceSprite(engine::Object& parent, const std::string& name, const char* sprite, int order,
+                            float scale) {
     engine::Object& made = parent.CreateChild(name);
     auto& renderer = made.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = engine::Sprites::TryFind(sprite);
@@ -66,6 +66,7 @@ engine::Object& Sprite(engine::Object& parent, const std::string& name, const ch
     return made;
 }
 
+namespace {
 engine::Object& Templates(engine::Scene& scene) {
     engine::Object& holder = scene.Create("Templates");
     holder.SetActive(false);
@@ -75,7 +76,7 @@ engine::Object& Templates(engine::Scene& scene) {
 engine::Object& CoinTemplate(engine::Object& holder) {
     engine::Object& coin = holder.CreateChild("Coin");
     coin.AddComponent<jp::Collectable>().rewardAmount = 1;
-    Sprite(coin, "Visual", "jp-coin", kPlatformOrder + 2, 1.0f).transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    PlaceSprite(coin, "Visual", "jp-coin", kPlatformOrder + 2, 1.0f).transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     return coin;
 }
 
@@ -87,7 +88,7 @@ engine::Object& MagnetTemplate(engine::Object& holder) {
     renderer.sortingOrder = kPetOrder - 1;
     engine::Object& magnet = holder.CreateChild("Magnet");
     auto& power = magnet.AddComponent<jp::MagnetPowerup>();
-    power.visualGO = Sprite(magnet, "Visual", "jp-magnet", kPlatformOrder + 2, 1.0f);
+    power.visualGO = PlaceSprite(magnet, "Visual", "jp-magnet", kPlatformOrder + 2, 1.0f);
     power.visualGO->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
     power.lineRendTemplate = line;
     power.lineRendWaterTemplate = line;
@@ -101,89 +102,12 @@ engine::Object& PlatformTemplate(engine::Object& holder, const char* name, float
     made.SetTag("Platform");
     auto& platform = made.AddComponent<T>();
     platform.width = width;
-    platform.visual = Sprite(made, "Visual", "jp-platform-dirt", kPlatformOrder, width / kPlatformWidth);
-    platform.particleGO = Sprite(made, "Stars", "jp-star", kPlatformOrder + 3, 1.0f);
+    platform.visual = PlaceSprite(made, "Visual", "jp-platform-dirt", kPlatformOrder, width / kPlatformWidth);
+    platform.particleGO = PlaceSprite(made, "Stars", "jp-star", kPlatformOrder + 3, 1.0f);
     platform.collectableSpawnPoint = made;
     platform.coinCollectable = coin;
     platform.magnetPowerup = magnet;
     return made;
-}
-
-void PlaceBackground(engine::Scene& scene, jp::LevelGenerator& generator, engine::Object& templates) {
-    engine::Object& holder = scene.Create("Background");
-    auto& background = holder.AddComponent<jp::LevelBackground>();
-    engine::Object& cloud = templates.CreateChild("Cloud");
-    cloud.AddComponent<jp::Cloud>().sizeRange = {0.7f, 1.1f};
-    Sprite(cloud, "Visual", "jp-cloud", 0, 1.0f);
-    engine::Object& fish = templates.CreateChild("Fish");
-    fish.AddComponent<jp::Fish>().sizeRange = {0.5f, 0.8f};
-    Sprite(fish, "Visual", "jp-fish", 0, 1.0f);
-    engine::Object& bird = templates.CreateChild("Flyer");
-    bird.AddComponent<jp::FlyingObject>().sizeRange = {0.6f, 0.9f};
-    Sprite(bird, "Visual", "jp-bird", 0, 1.0f);
-    engine::Object& balloon = templates.CreateChild("Balloon");
-    balloon.AddComponent<jp::AirBalloon>().sizeRange = {0.6f, 0.9f};
-    Sprite(balloon, "Visual", "jp-balloon", 0, 1.0f);
-    struct Layer {
-        const char* sprite;
-        jp::Environment environment;
-        engine::Object* decoration;
-        int amount;
-    };
-    Layer layers[] = {{"jp-bg-dirt", jp::Environment::Dirt, nullptr, 0},
-                      {"jp-bg-sand", jp::Environment::Sand, &fish, 4},
-                      {"jp-bg-grass", jp::Environment::Grass, &bird, 2},
-                      {"jp-bg-sanctuary", jp::Environment::Sanctuary, &balloon, 2},
-                      {"jp-bg-snow", jp::Environment::Snow, &cloud, 3},
-                      {"jp-bg-rainbow", jp::Environment::Rainbow, &cloud, 3},
-                      {"jp-bg-space", jp::Environment::Space, nullptr, 0}};
-    for (const Layer& layer : layers) {
-        jp::BackgroundParams params;
-        params.sprite = layer.sprite;
-        params.environment = layer.environment;
-        params.sortingOrderAddition = -10;
-        if (layer.decoration) params.objects.push_back({*layer.decoration, layer.amount});
-        // Above the last picture it is space all the way.
-        if (layer.environment == jp::Environment::Space) params.environmentExtendHeight = kSpaceAbove;
-        background.backgroundLayers.push_back(params);
-    }
-    background.backgroundScale = 1.0f;
-    generator.levelBackground = background;
-}
-
-std::string AmbienceClip(jp::Environment environment) {
-    std::string name(jp::EnvironmentName(environment));
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return kAmbiencePrefix + name;
-}
-
-// Each environment's loop plays from the start, silent until the pet climbs into it.
-class AmbienceLoops : public engine::Component {
-public:
-    std::vector<std::pair<std::string, engine::Ref<engine::AudioSource>>> loops;
-    void Start() override {
-        auto* sounds = Sounds::SoundsController::instance();
-        if (!sounds) return;
-        for (auto& [clip, source] : loops)
-            if (source) {
-                sounds->PlayOnce(clip, true, source.get(), 0.0f);
-                source->SetVolume(0.0f);
-            }
-    }
-};
-
-void PlaceAmbience(engine::Scene& scene, jp::LevelGenerator& generator) {
-    engine::Object& holder = scene.Create("Ambience");
-    auto& loops = holder.AddComponent<AmbienceLoops>();
-    for (int i = 0; i < jp::ENVIRONMENT_COUNT; ++i) {
-        auto environment = jp::Environment(i);
-        engine::Object& loop = holder.CreateChild(std::string(jp::EnvironmentName(environment)));
-        auto& source = loop.AddComponent<engine::AudioSource>();
-        source.SetVolume(0.0f);
-        loops.loops.emplace_back(AmbienceClip(environment), engine::Ref<engine::AudioSource>(&source));
-        generator.environmentsAmbiences.push_back({environment, source, kAmbienceVolume});
-    }
 }
 
 jp::Bunny& PlacePet(engine::Scene& scene) {

@@ -7,10 +7,23 @@
 #include <string>
 
 namespace engine {
+class Object;
 class Scene;
-}
+}  // namespace engine
+namespace MiniGames::Jumper {
+class LevelGenerator;
+enum class Environment;
+}  // namespace MiniGames::Jumper
 
 namespace scenes::jumper {
+
+// A picture on a child of `parent`.
+engine::Object& PlaceSprite(engine::Object& parent, const std::string& name, const char* sprite, int order,
+                            float scale);
+// The environments' pictures and their decorations (templates kept under `templates`), for the generator to build.
+void PlaceBackground(engine::Scene& scene, MiniGames::Jumper::LevelGenerator& generator, engine::Object& templates);
+std::string AmbienceClip(MiniGames::Jumper::Environment environment);
+void PlaceAmbience(engine::Scene& scene, MiniGames::Jumper::LevelGenerator& generator);
 
 void BuildJumperScene(engine::Scene& scene);
 
