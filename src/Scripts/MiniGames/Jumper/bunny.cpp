@@ -77,6 +77,10 @@ void Bunny::Jump() {
     if (smokeParticles) {
         engine::Object& smoke = engine::Instantiate(*smokeParticles, &transform());
         smoke.SetActive(true);
+        engine::Ref<engine::Object> puff(&smoke);
+        tween::DelayedCall(smoke, SMOKE_SECONDS, [puff] {
+            if (puff) engine::Destroy(*puff);
+        });
     }
     Play(JUMP_SOUND);
     if (touchedPlatform && !touchedPlatform->isBase) touchedPlatform->DestroySelf();

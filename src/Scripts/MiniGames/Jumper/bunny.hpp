@@ -45,6 +45,7 @@ public:
     static constexpr float PARACHUTE_GRAVITY_SHARE = 0.1f;
     static constexpr float FADE_SECONDS = 0.1f;
     static constexpr float SECOND_JUMP_BLEND = 0.25f;
+    static constexpr float SMOKE_SECONDS = 1.2f;
 
     engine::Ref<engine::Object> smokeParticles;
     engine::Ref<AnimationsController> animController;

@@ -100,8 +100,13 @@ void PlatformBase::OnPlatformJumped(glm::vec2 jumpPoint) {
     float x = transform().position().x;
     if (std::abs(jumpPoint.x - x) < PERFECT_LANDING_SHARE * width) {
         if (particleGO) {
-            particleGO->SetActive(false);
+            // The stars pop up over the platform and are gone again.
             particleGO->SetActive(true);
+            particleGO->transform().SetLocalScale(glm::vec3(0.4f));
+            engine::Ref<engine::Object> stars = particleGO;
+            tween::Scale(*particleGO, 1.2f, STARS_SECONDS).Ease(engine::Ease::OutBack).OnComplete([stars] {
+                if (stars) stars->SetActive(false);
+            });
         }
         PlaySound(STARS_SOUND);
     }

@@ -28,6 +28,7 @@ public:
     static constexpr float SHAKE_OFFSET = 0.023f;
     static constexpr float SHAKE_SWING_SECONDS = 0.125f;
     static constexpr const char* STARS_SOUND = "RZ-bath-star-pop";
+    static constexpr float STARS_SECONDS = 0.6f;
 
     engine::Ref<AnimationsController> animControl;
     // The visible part, which the magnet's shake swings.

@@ -11,8 +11,11 @@
 #include "Scripts/MiniGames/Jumper/platforms.hpp"
 #include "Scripts/MiniGames/Jumper/tutorial_manager.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/particles/presets.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -47,6 +50,10 @@ constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
 constexpr float kPlatformWidth = 2.0f;
 const engine::Color kInk = engine::Color::Hex(0x3d2470);
+constexpr glm::vec2 kLevelBox{220.0f, 50.0f};
+constexpr glm::vec2 kLevelAt{250.0f, -62.0f};
+// The veil's picture (16 units a side) stretched over any screen.
+constexpr float kVeilScale = 3.0f;
 
 std::string RigForSkin(const std::string& skin) {
     if (skin.find("Horse") != std::string::npos) return "horse";
@@ -67,6 +74,30 @@ engine::Object& PlaceSprite(engine::Object& parent, const std::string& name, con
 }
 
 namespace {
+// Keeps a world point under a picture of the interface, so that coins fly to the wallet's coin on every screen.
+class ScreenAnchor : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> target;
+    float depth = 10.0f;
+    void LateUpdate() override {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera || !target) return;
+        engine::Rect rect = target->screenRect();
+        glm::vec2 middle = rect.min() + rect.size() * 0.5f;
+        glm::vec3 at = camera->ScreenToWorldPoint({middle.x, middle.y, depth});
+        transform().SetPosition({at.x, at.y, 0.0f});
+    }
+};
+
+engine::Object& Particles(engine::Object& holder, const std::string& name, const char* sprite, int order,
+                          void (*look)(engine::ParticleSystem&, const engine::Sprite*)) {
+    engine::Object& made = holder.CreateChild(name);
+    auto& system = made.AddComponent<engine::ParticleSystem>();
+    look(system, engine::Sprites::TryFind(sprite));
+    system.sortingOrder = order;
+    return made;
+}
+
 engine::Object& Templates(engine::Scene& scene) {
     engine::Object& holder = scene.Create("Templates");
     holder.SetActive(false);
@@ -128,6 +159,11 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
     skins.defaultPetSkin = kDefaultSkin;
     skins.skeletonAnimationList.emplace_back(&skeleton);
     bunny.visual = visual;
+    engine::Object& effects = Templates(scene);
+    bunny.smokeParticles = Particles(effects, "JumpDust", "particle_glow", kPetOrder - 1, engine::particles::DustPuff);
+    bunny.bubbleParticles =
+        Particles(effects, "MaskBubbles", "particle_glow", kPetOrder + 1, engine::particles::Bubbles);
+    bunny.bubbleParticles->transform().SetLocalPosition({0.25f, 1.1f, 0.0f});
     bunny.animController = animations;
     bunny.petsSkinController = skins;
     return bunny;
@@ -208,20 +244,33 @@ void BuildJumperScene(engine::Scene& scene) {
     tap.onClick.Connect(pet, [pet] {
         if (pet) pet->OnJumpPressed(true);
     });
-    engine::Text& level = prefabs::hud::Label(screen, "LevelText", "LEVEL 1", 34.0f, {260.0f, 50.0f}, {0.0f, -60.0f},
-                                              engine::Color::White(), kInk);
+    engine::Text& level =
+        prefabs::hud::Label(screen, "LevelText", "LEVEL 1", 34.0f, kLevelBox, kLevelAt, engine::Color::White(), kInk);
     auto* place = level.object().GetComponent<engine::RectTransform>();
-    place->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    place->anchoredPosition = {0.0f, -60.0f};
+    // Beside the room button, clear of the pause button and the wallet on every screen shape.
+    place->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    place->anchoredPosition = kLevelAt;
     manager.currentLevelText = level;
     engine::RectTransform& hand =
         prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     hand.object().GetComponent<engine::Image>()->raycastTarget = false;
     tutorial.hintHand = hand.object();
+    // The hints' veil darkens the game around the pet.
+    engine::Object& veil = PlaceSprite(eye, "TutorialVeil", "jp-veil", kPetOrder - 2, kVeilScale);
+    veil.transform().SetLocalPosition({0.0f, 0.0f, kCameraDistance});
+    tutorial.fadeSr = *veil.GetComponent<engine::SpriteRenderer>();
+    engine::Object& effects = Templates(scene);
+    tutorial.hintParticleTemplate =
+        Particles(effects, "HintSparkles", "particle_glow", kPetOrder + 1, engine::particles::Sparkles);
+    tutorial.hintParticleTemplate->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
     engine::Object& target = scene.Create("CoinTarget");
-    target.transform().SetParent(&eye.transform(), false);
-    target.transform().SetLocalPosition({0.0f, kCameraSize - 1.0f, kCameraDistance});
+    auto& anchor = target.AddComponent<ScreenAnchor>();
+    anchor.depth = kCameraDistance;
+    if (engine::Object* coinIcon = engine::Engine::Current().Find("CoinIcon")) {
+        anchor.target = *coinIcon->GetComponent<engine::RectTransform>();
+        manager.coinUI = *coinIcon;
+    }
     manager.collectablesFlyTarget = target;
 }
 
