@@ -272,6 +272,7 @@ void BuildJumperScene(engine::Scene& scene) {
         manager.coinUI = *coinIcon;
     }
     manager.collectablesFlyTarget = target;
+    PlaceDebugCanvas(scene);
 }
 
 }  // namespace scenes::jumper

@@ -24,6 +24,8 @@ engine::Object& PlaceSprite(engine::Object& parent, const std::string& name, con
 void PlaceBackground(engine::Scene& scene, MiniGames::Jumper::LevelGenerator& generator, engine::Object& templates);
 std::string AmbienceClip(MiniGames::Jumper::Environment environment);
 void PlaceAmbience(engine::Scene& scene, MiniGames::Jumper::LevelGenerator& generator);
+// The developer canvas, while the cheats are on.
+void PlaceDebugCanvas(engine::Scene& scene);
 
 void BuildJumperScene(engine::Scene& scene);
 
