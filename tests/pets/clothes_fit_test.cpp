@@ -100,7 +100,8 @@ TEST(PetsInClothes, HatGlassesAndBallSitInPlace) {
                 << "the ball is not held in the mouth";
         }
     }
-    EXPECT_EQ(breeds, 36) << "eighteen breeds, each a child and a grown pet";
+    // The mini-games' stand-in retriever is dressed like any grown pet.
+    EXPECT_EQ(breeds, 37) << "eighteen breeds, each a child and a grown pet, and the grown retriever";
 }
 
 }  // namespace

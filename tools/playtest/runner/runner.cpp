@@ -110,25 +110,12 @@ void Runner::Execute(const Step& step) {
     if (verb == "list") return List();
     if (verb == "shot") return Shot(a[0]);
     if (verb == "monkey") return Monkey(std::stod(a[0]));
-    if (verb == "bot") return Bot(a[0], std::stod(a[1]));
     if (verb == "bench") return Bench(std::stod(a[0]));
     if (verb == "set") return Set(a);
+    if (verb == "play") return PlayBot(a);
+    if (verb == "bot") return Bot(a[0], std::stod(a[1]));
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
-}
-
-void Runner::Bot(const std::string& name, double seconds) {
-    if (!game_.bot) throw StepFailed("the game has no bot");
-    int frames = std::max(1, int(std::lround(seconds / kFrame)));
-    for (int frame = 0; frame < frames; ++frame) {
-        std::optional<std::string> target = game_.bot(name);
-        if (target) {
-            Tap(*target);
-            frame += 1;
-        } else {
-            Tick();
-        }
-    }
 }
 
 void Runner::Set(const std::vector<std::string>& args) {

@@ -44,8 +44,15 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
-    // A playing bot of the game's: what it taps now ("jumper" plays well, "jumper-careless" misses), if anything.
-    std::function<std::optional<std::string>(const std::string& bot)> bot;
+    // What the named scripted player would tap now (a target as `tap` takes it); none while it has nothing to do.
+    std::function<std::optional<std::string>(const std::string& player)> move;
+    // A game's player: its next move in the named game, or none while it has nothing to do. A move is a press at
+    // `from`, a sideways drag by `dragPixels` and a tap at `from`.
+    struct BotMove {
+        glm::vec2 from{0.0f};
+        float dragPixels = 0;
+    };
+    std::function<std::optional<BotMove>(const std::string& game)> botMove;
 };
 
 class StepFailed : public std::runtime_error {
@@ -91,15 +98,16 @@ private:
     void List() const;
     void Shot(const std::string& file);
     void Monkey(double seconds);
-    // Lets the game's bot play for a while: each frame it may name a target, tapped through the pointer.
-    void Bot(const std::string& name, double seconds);
     void Bench(double seconds);
+    void Bot(const std::string& game, double seconds);
     [[noreturn]] void Relaunch();
 
     bool Holds(const Condition& condition) const;
     std::string Describe(const Condition& condition) const;
     void Expect(const std::vector<std::string>& words);
     void Until(const std::vector<std::string>& words);
+    // The game's scripted player taps through the pointer until the condition holds.
+    void PlayBot(const std::vector<std::string>& words);
 
     Options options_;
     Game game_;

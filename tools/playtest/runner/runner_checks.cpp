@@ -116,6 +116,28 @@ void Runner::Until(const std::vector<std::string>& words) {
     heard_since_ = engine::Time::unscaledTime();
 }
 
+void Runner::PlayBot(const std::vector<std::string>& words) {
+    const std::string& player = words.front();
+    std::vector<std::string> condition_words(words.begin() + 1, words.end());
+    double within = kDefaultWithin;
+    if (condition_words.size() >= 3 && condition_words[condition_words.size() - 2] == "within") {
+        within = std::stod(condition_words.back());
+        condition_words.resize(condition_words.size() - 2);
+    }
+    Condition condition = ParseCondition(condition_words, line_);
+    double started = engine::Time::unscaledTime();
+    while (!Holds(condition)) {
+        if (engine::Time::unscaledTime() - started >= within)
+            throw StepFailed(fmt::format("{} played {:.1f} s without {}", player, within, Describe(condition)));
+        std::optional<std::string> target = game_.move ? game_.move(player) : std::nullopt;
+        if (target && Find(*target))
+            Tap(*target);
+        else
+            Tick();
+    }
+    heard_since_ = engine::Time::unscaledTime();
+}
+
 void Runner::Bench(double seconds) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> logic;

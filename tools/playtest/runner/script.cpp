@@ -20,7 +20,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},      {"expect", {2, 99}}, {"until", {2, 99}},
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"seek", {1, 1}},
-        {"bot", {2, 2}},
+        {"play", {3, 99}},  {"bot", {2, 2}},
     };
     return verbs;
 }
@@ -117,8 +117,16 @@ std::vector<Step> ParseScript(const std::string& text) {
         if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench")
             RequireNumber(step.args[0], number);
         if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
-        if (step.verb == "set") RequireNumber(step.args.back(), number);
+        if (step.verb == "set" || step.verb == "bot") RequireNumber(step.args.back(), number);
         if (step.verb == "expect") ParseCondition(step.args, number);
+        if (step.verb == "play") {
+            std::vector<std::string> words_of_condition(step.args.begin() + 1, step.args.end());
+            if (words_of_condition.size() >= 3 && words_of_condition[words_of_condition.size() - 2] == "within") {
+                RequireNumber(words_of_condition.back(), number);
+                words_of_condition.resize(words_of_condition.size() - 2);
+            }
+            ParseCondition(words_of_condition, number);
+        }
         if (step.verb == "until") {
             std::vector<std::string> words_of_condition = step.args;
             if (words_of_condition.size() >= 3 && words_of_condition[words_of_condition.size() - 2] == "within") {

@@ -80,6 +80,8 @@ public:
     std::function<int()> adLevelNumber;
     // The pause pop-up opened (true) or closed (false).
     std::function<void(bool)> pauseChanged;
+    // The game over has opened, once per loss: the game counts it in its own stats.
+    std::function<void()> gameOver;
 
     float playTime = 0;
     bool paused = false;

@@ -96,6 +96,7 @@ void MiniGameFrame::GameOver() {
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_lost", int(playTime));
     ShowPanel(continuePopup, false);
     ShowPanel(gameOverPopup, true);
+    if (gameOver) gameOver();
 }
 
 }  // namespace MiniGames

@@ -1,0 +1,175 @@
+// The tile game in its scene on the shared frame: a level's end is final until a continue, retry or new level, a
+// continue after a dead board leaves a move to make, and a game over is paid and counted once.
+#include "scenes/minigames/match2/match2_scene.hpp"
+#include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/Match2/board_view.hpp"
+#include "Scripts/MiniGames/Match2/level_manager.hpp"
+#include "Scripts/MiniGames/Match2/pet_controller.hpp"
+#include "economy/player_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/persistence/saved_stats.hpp"
+#include "minigames/common/frame_fixture.hpp"
+#include "shell/game/game_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using MiniGames::Match2::LevelManager;
+using Phase = MiniGames::MiniGameFrame::Phase;
+
+class Match2SceneTest : public minigames_testing::FrameTest {
+protected:
+    LevelManager& EnterGame() {
+        std::string name(SceneName(Scenes::Match2));
+        if (!engine().HasScene(name))
+            engine().RegisterScene(name, int(Scenes::Match2), scenes::minigames::BuildMatch2Scene);
+        engine().LoadScene(name);
+        Frames(3);
+        LevelManager* manager = LevelManager::instance();
+        EXPECT_NE(manager, nullptr);
+        return *manager;
+    }
+    MiniGames::Match2::Board& Board(LevelManager& manager) { return *manager.board->board; }
+    // The last move spent the turns with the goals still open.
+    void RunOutOfTurns(LevelManager& manager) { manager.CheckGameStatus(0, Board(manager).Goals(), 0); }
+    int Money() const { return PlayerController::player.GetMoney(); }
+};
+
+TEST_F(Match2SceneTest, APauseWhileALevelEndsLeavesInputOffAndTheEndComesOnce) {
+    LevelManager& manager = EnterGame();
+    ASSERT_TRUE(manager.gameInputAllowed);
+    RunOutOfTurns(manager);
+    EXPECT_FALSE(manager.gameInputAllowed);
+    manager.frame->Pause();
+    Run(0.2);
+    manager.frame->Resume();
+    EXPECT_FALSE(manager.gameInputAllowed) << "a resume during the level's end gives no more moves";
+    RunOutOfTurns(manager);
+    manager.CheckGameStatus(3, {}, 0);
+    Run(3.0);
+    EXPECT_EQ(manager.frame->phase, Phase::Offer) << "the later checks neither win nor lose again";
+    EXPECT_EQ(manager.currentLevel, 0);
+    EXPECT_FALSE(manager.gameInputAllowed);
+    // The offer shows the goal still open, and how many it wants.
+    const MiniGames::Match2::Goal& goal = Board(manager).GoalRecords().front();
+    ASSERT_FALSE(manager.endScreenGoals.empty());
+    EXPECT_TRUE(manager.endScreenGoals[0].slot->activeSelf());
+    EXPECT_EQ(manager.endScreenGoals[0].count->text, std::to_string(Board(manager).Goals().at(goal.tileType)));
+    std::size_t shown = std::count_if(manager.endScreenGoals.begin(), manager.endScreenGoals.end(),
+                                      [](const auto& slot) { return slot.slot->activeSelf(); });
+    EXPECT_EQ(shown, Board(manager).GoalRecords().size()) << "one slot for each open goal, no more";
+}
+
+TEST_F(Match2SceneTest, AContinueAfterADeadBoardGivesSevenTurnsAndAMove) {
+    LevelManager& manager = EnterGame();
+    // No ad to watch: the continue is given at once.
+    GameManager::showRewarded = false;
+    MiniGames::Match2::Board& board = Board(manager);
+    for (const MiniGames::Match2::Tile& tile : std::vector<MiniGames::Match2::Tile>(board.Tiles()))
+        if (tile.IsOrdinary()) board.ConvertToSpread(tile.id);
+    ASSERT_EQ(board.CountPossibleTurns(), 0) << "every tile under ice: no move is left";
+    int turns = board.TurnsLeft();
+    RunOutOfTurns(manager);
+    Run(3.0);
+    ASSERT_EQ(manager.frame->phase, Phase::Offer);
+    manager.OnWatchAdClicked();
+    Run(0.5);
+    EXPECT_EQ(manager.frame->phase, Phase::Playing);
+    EXPECT_EQ(board.TurnsLeft(), turns + LevelManager::CONTINUE_TURNS);
+    EXPECT_GT(board.CountPossibleTurns(), 0) << "the continue freed ice so that the level can go on";
+    EXPECT_TRUE(manager.gameInputAllowed);
+    EXPECT_FALSE(manager.LevelEnded());
+    EXPECT_FALSE(manager.board->BestMoveName().empty());
+    RunOutOfTurns(manager);
+    Run(3.0);
+    EXPECT_EQ(manager.frame->phase, Phase::Offer) << "the next loss is offered the continue again";
+}
+
+TEST_F(Match2SceneTest, AGameOverPaysAndCountsOnceWhateverAnswersComeLate) {
+    LevelManager& manager = EnterGame();
+    int money = Money();
+    RunOutOfTurns(manager);
+    Run(3.0);
+    ASSERT_EQ(manager.frame->phase, Phase::Offer);
+    AdsAnswer(true);
+    manager.OnWatchAdClicked();
+    ASSERT_TRUE(pendingAd) << "the rewarded ad is showing";
+    pendingAd(false);
+    Run(0.5);
+    EXPECT_EQ(manager.frame->phase, Phase::GameOver);
+    manager.frame->OnRingEnded();
+    manager.frame->Decline();
+    manager.AfterAdMethod(false);
+    Run(8.0);
+    EXPECT_EQ(Money(), money + MiniGames::MiniGameFrame::CONSOLATION_COINS);
+    EXPECT_EQ(SavedStats::GetStat(LevelManager::LOSE_COUNTER, 0), 1);
+    EXPECT_EQ(Sent("session_time_lost"), 1);
+    manager.frame->Retry();
+    Run(1.0);
+    EXPECT_EQ(manager.currentLevel, 0) << "the retry plays the same level";
+    EXPECT_TRUE(manager.gameInputAllowed);
+    RunOutOfTurns(manager);
+    Run(12.0);
+    EXPECT_EQ(SavedStats::GetStat(LevelManager::LOSE_COUNTER, 0), 2);
+    EXPECT_EQ(Sent("1_level_lost_twice_or_more"), 1);
+}
+
+TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {
+    LevelManager& manager = EnterGame();
+    manager.CheckGameStatus(4, {}, 0);
+    manager.CheckGameStatus(0, {}, 0);
+    ASSERT_TRUE(manager.Generator().Record());
+    EXPECT_EQ(manager.Generator().Record()->currentLevel, 1)
+        << "the stored record moves on as the win is paid, so a game closed during the clearing is not paid again";
+    Run(5.0);
+    EXPECT_EQ(manager.frame->phase, Phase::Won);
+    EXPECT_EQ(manager.currentLevel, 1);
+    EXPECT_EQ(Sent("1_level_completed"), 1);
+    EXPECT_EQ(Sent("gold_gained_per_level"), 1);
+    ASSERT_TRUE(manager.rewardData);
+    EXPECT_EQ(manager.rewardData->reward, 25) << "the first level pays 25";
+    manager.OnNextLevelClicked();
+    Run(1.0);
+    EXPECT_EQ(manager.frame->phase, Phase::Playing);
+    EXPECT_TRUE(manager.gameInputAllowed);
+    EXPECT_FALSE(manager.LevelEnded());
+}
+
+TEST_F(Match2SceneTest, ThePetGetsFoodByTheClearAndEatsAFullBowlOrTheKindItWants) {
+    LevelManager& manager = EnterGame();
+    MiniGames::Match2::PetController& pet = *MiniGames::Match2::PetController::instance();
+    const engine::Sprite* apple = manager.board->GoalSprite(MiniGames::Match2::TileType::Item1);
+    const engine::Sprite* fish = manager.board->GoalSprite(MiniGames::Match2::TileType::Item3);
+    const engine::Sprite* bone = manager.board->GoalSprite(MiniGames::Match2::TileType::Item2);
+    struct Case {
+        std::vector<const engine::Sprite*> kinds;
+        int cleared;
+        std::size_t pieces;
+    } cases[] = {{{apple}, 2, 2}, {{apple, fish, bone}, 12, 12}, {{apple}, 20, 7}, {{}, 4, 0}};
+    for (const Case& c : cases) {
+        std::size_t before = pet.spawnedFood.size();
+        pet.SpawnFoodToBowl({0.0f, 0.0f}, c.kinds, c.cleared);
+        EXPECT_EQ(pet.spawnedFood.size() - before, c.pieces) << c.cleared << " tiles of " << c.kinds.size();
+    }
+    EXPECT_FALSE(pet.isEating);
+    Run(pet.animDuration + 0.2f);
+    EXPECT_TRUE(pet.spawnedFood.empty());
+    EXPECT_TRUE(pet.isEating) << "a bowl of eight or more is eaten";
+    pet.OnNewLevel();
+    EXPECT_TRUE(pet.foodInBowl.empty());
+    EXPECT_FALSE(pet.isEating);
+    // The kind the bubble asks for is eaten at once, even alone.
+    pet.wantedFoodSprite = fish;
+    pet.SpawnFoodToBowl({0.0f, 0.0f}, {fish}, 2);
+    EXPECT_EQ(pet.wantedFoodSprite, nullptr) << "the wish is granted at the tap";
+    Run(pet.animDuration + 0.2f);
+    EXPECT_TRUE(pet.isEating);
+}
+
+}  // namespace
