@@ -11,6 +11,7 @@
 #include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/minigames/runner/runner_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -36,6 +37,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Runner)), int(Scenes::Runner), runner::BuildRunnerScene);
     engine.LoadScene(kIntroScene);
 }
 

@@ -15,10 +15,12 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace MiniGames::Runner {
 namespace tween = engine::tween;
@@ -95,6 +97,22 @@ void Obstacle::Start() {
             if (const engine::Sprite* sprite = currentTheme->GetSprite()) renderer->sprite = sprite;
 }
 
+void Background::Start() {
+    sr = object().GetComponent<engine::SpriteRenderer>();
+    if (!sr) return;
+    glm::vec3 scale = transform().localScale();
+    glm::vec3 size = sr->bounds().size();
+    width = scale.x != 0.0f ? size.x / std::abs(scale.x) : 0.0f;
+    height = scale.y != 0.0f ? size.y / std::abs(scale.y) : 0.0f;
+}
+
+void Background::Update() {
+    if (!gameCam || width <= 0.0f || height <= 0.0f) return;
+    float size = gameCam->orthographicSize;
+    glm::vec3 wanted{2.0f * size * gameCam->aspect() / width, 2.0f * size / height, 1.0f};
+    if (wanted != transform().localScale()) transform().SetLocalScale(wanted);
+}
+
 void ScrollingBackground::Start() {
     MovementController* movement = MovementController::instance();
     if (!movement) return;
@@ -163,6 +181,17 @@ const ThemedSound* ThemedSoundsController::Choose(float travelled) const {
     for (const ThemedSound& set : sounds)
         if (set.distance <= travelled) return &set;
     return nullptr;
+}
+
+void ThemedSoundsController::Start() {
+    Sounds::SoundsController* player = Sounds::SoundsController::instance();
+    if (!player) return;
+    for (const ThemedSound& set : sounds)
+        for (std::size_t i = 0; i < set.sources.size() && i < set.clips.size(); ++i)
+            if (engine::AudioSource* source = set.sources[i].get()) {
+                player->PlayOnce(set.clips[i], true, source, 0.0f);
+                source->SetVolume(0.0f);
+            }
 }
 
 void ThemedSoundsController::Update() {

@@ -62,6 +62,16 @@ public:
     void Start() override;
 };
 
+// The backdrop picture, scaled each frame so that it always fills the camera's view.
+class Background : public engine::Component {
+public:
+    engine::Ref<engine::Camera> gameCam;
+    engine::Ref<engine::SpriteRenderer> sr;
+    float width = 0, height = 0;
+    void Start() override;
+    void Update() override;
+};
+
 class ScrollingBackground : public engine::Component {
 public:
     float movementSpeed = 0.5f;
@@ -106,6 +116,8 @@ public:
 
 struct ThemedSound {
     std::vector<engine::Ref<engine::AudioSource>> sources;
+    // The loop each source plays, silent until its set is chosen.
+    std::vector<std::string> clips;
     float distance = 0;
     bool enableReverb = false;
 };
@@ -115,6 +127,7 @@ public:
     std::vector<ThemedSound> sounds;
     float transitionDuration = 2.0f;
     std::vector<engine::Ref<engine::AudioSource>> currentSources, prevSources;
+    void Start() override;
     void Update() override;
     // The first set whose distance is reached; null when none is.
     const ThemedSound* Choose(float travelled) const;

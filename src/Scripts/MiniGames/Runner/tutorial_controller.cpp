@@ -12,7 +12,6 @@
 namespace MiniGames::Runner {
 
 void ActionButton::OnPointerDown(engine::PointerEventData&) {
-    transform().SetLocalScale(glm::vec3(PRESSED_SCALE));
     // A copy: an entry may replace the list it runs from.
     std::vector<Entry> now = entries;
     for (const Entry& entry : now)
@@ -20,7 +19,6 @@ void ActionButton::OnPointerDown(engine::PointerEventData&) {
 }
 
 void ActionButton::OnPointerUp(engine::PointerEventData&) {
-    transform().SetLocalScale(glm::vec3(1.0f));
     std::vector<Entry> now = entries;
     for (const Entry& entry : now)
         if (entry.up) entry.up();

@@ -23,7 +23,6 @@ public:
         std::function<void()> down;
         std::function<void()> up;
     };
-    static constexpr float PRESSED_SCALE = 0.9f;
     std::vector<Entry> entries;
     void OnPointerDown(engine::PointerEventData& event) override;
     void OnPointerUp(engine::PointerEventData& event) override;
