@@ -59,6 +59,20 @@ TEST_F(RunnerRideTest, ACrouchLastsTwoSecondsFromItsStartOrAsLongAsHeldAndAJumpE
     EXPECT_EQ(Movement().GetJumpsCount(), 1);
 }
 
+TEST_F(RunnerRideTest, RidingOnIntoAPitWithoutAJumpFallsIn) {
+    Ride(2);
+    engine::Collider2D& pit = PitAhead();
+    float before = pit.bounds().min.x;
+    bool dropped = false;
+    for (int i = 0; i < 60 * 20 && !dropped && X() < before + 2.0f; ++i) {
+        Frames(1);
+        dropped = Movement().GetPaused();
+    }
+    EXPECT_TRUE(dropped) << "a pet left resting on the water meets the pit";
+    Run(1.5);
+    EXPECT_TRUE(Movement().GetGameOver()) << "the drop cost the only life";
+}
+
 TEST_F(RunnerRideTest, ASpeedChangeDuringAWaterDropLeavesTheDropToFinishAndTheRideGoesOn) {
     Ride(9);
     Stats().AddLife();

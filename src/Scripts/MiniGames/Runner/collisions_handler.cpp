@@ -5,8 +5,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
 

@@ -117,8 +117,8 @@ void LevelGenerator::PrepareLevel(int size) {
             bool hoop = CanSpawn(minDistanceForHoop, list[3], &list);
             if (platform) {
                 float r = Roll();
-                bool big = CanSpawn(minDistanceForBigPlatform, {r, curBigPlatformChance, minDistanceForBigPlatform},
-                                    nullptr);
+                bool big =
+                    CanSpawn(minDistanceForBigPlatform, {r, curBigPlatformChance, minDistanceForBigPlatform}, nullptr);
                 Place(big ? bigPlatformTemplate : smallPlatformTemplate, {currentGroundX, platformHeight, 0.0f});
                 (big ? groundCountFromBigPlatform : groundCountFromSmallPlatform) = 0;
             }
@@ -158,7 +158,8 @@ void LevelGenerator::PrepareLevel(int size) {
 void LevelGenerator::LayPiece() {
     engine::Bounds bounds;
     if (groundTemplate) {
-        engine::Object& piece = engine::Instantiate(*groundTemplate, groundParent ? &groundParent->transform() : nullptr);
+        engine::Object& piece =
+            engine::Instantiate(*groundTemplate, groundParent ? &groundParent->transform() : nullptr);
         piece.SetActive(true);
         ++groundCountFromSmallObstacle;
         ++groundCountFromBigObstacle;
@@ -194,8 +195,7 @@ bool LevelGenerator::SpacingsAllow() const {
 bool LevelGenerator::CanSpawnAnyObstacle() const {
     const LevelInfo& level = GetCurrentLevelInfo();
     return std::abs(level.difficulty) > 0.001f && currentGroundX > level.range.x + START_CLEAR && SpacingsAllow() &&
-           float(groundCountFromBonesPattern) >= minSpaceFromRestZone &&
-           currentGroundX < level.range.y - FINISH_CLEAR;
+           float(groundCountFromBonesPattern) >= minSpaceFromRestZone && currentGroundX < level.range.y - FINISH_CLEAR;
 }
 
 bool LevelGenerator::CanSpawn(float minDistance, const ChanceInfo& info, const std::vector<ChanceInfo>* list) const {

@@ -42,7 +42,8 @@ void MovementController::Start() {
 
 float MovementController::LevelSpeed() const {
     float modifier = 0;
-    if (LevelGenerator* generator = LevelGenerator::instance()) modifier = generator->GetCurrentLevelInfo().speedModifier;
+    if (LevelGenerator* generator = LevelGenerator::instance())
+        modifier = generator->GetCurrentLevelInfo().speedModifier;
     return movementSpeed.x + (movementSpeed.y - movementSpeed.x) * modifier;
 }
 
@@ -77,6 +78,8 @@ void MovementController::Update() {
     if (!started) return;
     glm::vec3 at = transform().position();
     if (at.y < startingY || at.z != 0.0f) transform().SetPosition({at.x, std::max(at.y, startingY), 0.0f});
+    // The water holds the board up: a fall stops on it instead of gathering speed below it.
+    if (at.y <= startingY && rb && rb->velocity().y < 0.0f) rb->SetVelocity({rb->velocity().x, 0.0f});
     if (SavedStats::GetStat(kCheatsStat, 0) == 1) {
         if (engine::Input::GetKeyDown("b")) SetBoost();
         if (engine::Input::GetKeyDown("s")) SetShield();
@@ -116,6 +119,8 @@ void MovementController::Run() {
     at.x += engine::Time::delta() * currentSpeed;
     at.y = std::max(startingY, at.y);
     transform().SetPosition({at.x, at.y, 0.0f});
+    // Moved by hand, the body must not doze off on the water, or it would stop meeting what lies ahead.
+    if (rb) rb->WakeUp();
     float rangeX = 0;
     if (LevelGenerator* generator = LevelGenerator::instance()) rangeX = generator->GetCurrentLevelInfo().range.x;
     distanceTravelled = std::trunc(glm::length(glm::vec2(at.x, at.y) - initialPos)) + rangeX;
@@ -180,11 +185,10 @@ void MovementController::UpdateSpeed(float transitionDuration) {
     // Only the speed's own tween: a water drop in progress must still complete.
     tween::Cancel(speedTween_);
     engine::Ref<MovementController> self(this);
-    speedTween_ = tween::Value(object(), currentSpeed, boostModifier + LevelSpeed(), transitionDuration,
-                               [self](float speed) {
-                                   if (self) self->currentSpeed = speed;
-                               })
-                      .id();
+    speedTween_ =
+        tween::Value(object(), currentSpeed, boostModifier + LevelSpeed(), transitionDuration, [self](float speed) {
+            if (self) self->currentSpeed = speed;
+        }).id();
 }
 
 void MovementController::SetAnimationsController(AnimationsController* controller) {

@@ -66,7 +66,8 @@ void PlayerStatsController::AddLife() {
     if (pd.livesAmount > MAX_LIVES - 1) return;
     ++pd.livesAmount;
     if (MovementController* movement = MovementController::instance())
-        if (movement->animationsController) movement->animationsController->SetAnimation("03additionalLife", kLifeTrack);
+        if (movement->animationsController)
+            movement->animationsController->SetAnimation("03additionalLife", kLifeTrack);
 }
 
 void PlayerStatsController::RemoveLife() {

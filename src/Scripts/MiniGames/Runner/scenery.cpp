@@ -32,6 +32,21 @@ void Ground::OnEnable() {
     skin_ = "main";
 }
 
+void Ground::Update() {
+    if (!waterChunk || !waterChunk->valid()) return;
+    if (!camera_) camera_ = engine::Camera::main();
+    engine::Camera* camera = camera_.get();
+    if (!camera) return;
+    bool near = std::abs(transform().position().x - camera->transform().position().x) < AWAKE_DISTANCE;
+    if (near == waterChunk->enabled()) return;
+    waterChunk->SetEnabled(near);
+    if (!near) return;
+    // All pieces keep one clock, so a piece that wakes waves in step with its neighbours.
+    float clock = float(engine::Time::time());
+    for (int track : {0, 1})
+        if (engine::TrackEntry* entry = waterChunk->state().GetCurrent(track)) entry->SetTrackTime(clock);
+}
+
 void Ground::PreparePit(engine::Ref<engine::Object>& holder, const char* skin) {
     if (defaultBones) defaultBones->SetActive(false);
     if (holder) holder->SetActive(true);

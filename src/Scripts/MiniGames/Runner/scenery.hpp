@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/drawing.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 
@@ -30,11 +30,14 @@ class Ground : public engine::Component {
 public:
     static constexpr int IDLE_VARIANTS = 2;
     static constexpr int WAVE_VARIANTS = 11;
+    // Farther than this from the camera a piece's waves stand still; they wave again, in step, when it comes near.
+    static constexpr float AWAKE_DISTANCE = 22.0f;
     engine::Ref<engine::SkeletonAnimation> waterChunk;
     engine::Ref<engine::Renderer> chunkRenderer;
     engine::Ref<engine::Object> defaultBones, smallObstacleHolder, bigObstacleHolder;
 
     void OnEnable() override;
+    void Update() override;
     void PrepareSmallObstacle();
     void PrepareBigObstacle();
     void Initialize();
@@ -45,6 +48,7 @@ public:
 private:
     void PreparePit(engine::Ref<engine::Object>& holder, const char* skin);
     std::string skin_ = "main";
+    engine::Ref<engine::Camera> camera_;
 };
 
 struct Theme {

@@ -85,8 +85,7 @@ bool TutorialCollider::CanShowTutorialStep() const {
 }
 
 void TutorialCollider::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.object().CompareTag("Dog") || SavedStats::GetStat(StatName(), 0) == 1 || !CanShowTutorialStep())
-        return;
+    if (!other.object().CompareTag("Dog") || SavedStats::GetStat(StatName(), 0) == 1 || !CanShowTutorialStep()) return;
     MovementController* movement = MovementController::instance();
     if (!movement || movement->GetGameOver() || movement->GetGamePaused()) return;
     movement->SetGamePause(true);

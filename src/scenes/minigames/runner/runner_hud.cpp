@@ -124,12 +124,13 @@ Hud PlaceHud(engine::Scene& scene, float countdownFrequency) {
     made.level = &level;
 
     made.crouch = &Action(screen, "CrouchButton", "button_blue", "rn-icon-crouch", {0.0f, 0.0f}, kActionInset);
-    made.jump = &Action(screen, "JumpButton", "button_green", "rn-icon-jump", {1.0f, 0.0f},
-                        {-kActionInset.x, kActionInset.y});
+    made.jump =
+        &Action(screen, "JumpButton", "button_green", "rn-icon-jump", {1.0f, 0.0f}, {-kActionInset.x, kActionInset.y});
     rn::TutorialController::InstallDefaultEntries(*made.jump, rn::TutorialController::Actions::Jump);
     rn::TutorialController::InstallDefaultEntries(*made.crouch, rn::TutorialController::Actions::Crouch);
     made.crouchHand = &Hand(screen, "CrouchHand", {0.0f, 0.0f}, kActionInset + kHandOffset);
-    made.jumpHand = &Hand(screen, "JumpHand", {1.0f, 0.0f}, {-kActionInset.x + kHandOffset.x, kActionInset.y + kHandOffset.y});
+    made.jumpHand =
+        &Hand(screen, "JumpHand", {1.0f, 0.0f}, {-kActionInset.x + kHandOffset.x, kActionInset.y + kHandOffset.y});
 
     float stay = countdownFrequency * 0.7f;
     made.countdownSteps = {&Step(screen, "Count3", "button_purple", "3", "QV-runner-countdown", stay),

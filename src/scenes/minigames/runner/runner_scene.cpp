@@ -48,14 +48,30 @@ constexpr int kFlagOrder = 150;
 constexpr int kSparks = 8;
 
 void PlaceSound(engine::Scene& scene) {
-    prefabs::PlaceSceneSounds(
-        scene,
-        {"Click", "JQV-runner-jump", "JQV-runner-jump-double", "JQV-runner-land", "JQV-runner-crouch",
-         "JQV-runner-board-engine", "JQV-runner-obstacle-hit", "JQV-obstacle-water-hole", "QV-runner-fireworks",
-         "QV-collect-bone", "QV-collect-extra-bone", "QV-powerup-life", "QV-powerup-speed-pickup",
-         "QV-powerup-speed-rocket", "QV-powerup-shield", "QV-lose", "JQV-bubbleShooter-win", "JQV-bubbleShooter-lose",
-         "QV-runner-countdown", "QV-runner-go", "QV-runner-ambience-sea", "QV-runner-ambience-gulls"},
-        kMusic);
+    prefabs::PlaceSceneSounds(scene,
+                              {"Click",
+                               "JQV-runner-jump",
+                               "JQV-runner-jump-double",
+                               "JQV-runner-land",
+                               "JQV-runner-crouch",
+                               "JQV-runner-board-engine",
+                               "JQV-runner-obstacle-hit",
+                               "JQV-obstacle-water-hole",
+                               "QV-runner-fireworks",
+                               "QV-collect-bone",
+                               "QV-collect-extra-bone",
+                               "QV-powerup-life",
+                               "QV-powerup-speed-pickup",
+                               "QV-powerup-speed-rocket",
+                               "QV-powerup-shield",
+                               "QV-lose",
+                               "JQV-bubbleShooter-win",
+                               "JQV-bubbleShooter-lose",
+                               "QV-runner-countdown",
+                               "QV-runner-go",
+                               "QV-runner-ambience-sea",
+                               "QV-runner-ambience-gulls"},
+                              kMusic);
 }
 
 engine::AudioSource& Source(engine::Scene& scene, engine::Object& holder) {

@@ -33,8 +33,8 @@ constexpr int kWaveBones = 7;
 constexpr float kWaveStep = 0.55f;
 constexpr float kWaveRise = 1.3f;
 
-engine::SpriteRenderer& AddSprite(engine::Object& parent, std::string name, const char* sprite, glm::vec2 at,
-                                  int order, float scale = 1.0f) {
+engine::SpriteRenderer& AddSprite(engine::Object& parent, std::string name, const char* sprite, glm::vec2 at, int order,
+                                  float scale = 1.0f) {
     engine::Object& made = parent.CreateChild(std::move(name));
     made.transform().SetLocalPosition({at.x, at.y, 0.0f});
     made.transform().SetLocalScale(glm::vec3(scale));
@@ -177,10 +177,10 @@ void PlaceTrackTemplates(engine::Scene& scene, rn::LevelGenerator& generator) {
     generator.smallRoadObstacleTemplate = Balloons(holder);
     generator.hoopTemplate = Hoop(holder);
     generator.bonesWavePatternTemplate = BoneWave(holder);
-    for (engine::Object* made : {generator.groundTemplate.get(), generator.smallPlatformTemplate.get(),
-                                 generator.bigPlatformTemplate.get(), generator.bigRoadObstacleTemplate.get(),
-                                 generator.smallRoadObstacleTemplate.get(), generator.hoopTemplate.get(),
-                                 generator.bonesWavePatternTemplate.get()})
+    for (engine::Object* made :
+         {generator.groundTemplate.get(), generator.smallPlatformTemplate.get(), generator.bigPlatformTemplate.get(),
+          generator.bigRoadObstacleTemplate.get(), generator.smallRoadObstacleTemplate.get(),
+          generator.hoopTemplate.get(), generator.bonesWavePatternTemplate.get()})
         made->SetActive(false);
     generator.groundParent = scene.Create("Track");
     generator.platformsParent = scene.Create("TrackObjects");
