@@ -11,7 +11,9 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/collider2d.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 namespace playtest {
@@ -21,9 +23,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // in seconds of the ride.
 constexpr float kPetHalf = 0.4f;
 constexpr float kLowObstacleTop = 0.7f;
-constexpr float kJumpLead = 0.1f;
+constexpr float kJumpLead = 0.2f;
 constexpr float kCrouchLead = 0.3f;
-constexpr float kOnWater = 0.05f;
 const char* const kHazardTags[] = {"Obstacles", "GroundObstacles", "Platform"};
 
 bool Pressable(const engine::Object& button, glm::vec2 point) {
@@ -39,11 +40,24 @@ void Runner::Surf(double seconds) {
     float lastX = 0;
     bool haveLast = false;
     float speed = 0;
-    auto press = [this](const char* name) {
+    // A crouch is held until the pet has passed what it ducks under, as a child keeps a finger on the button.
+    float holdUntil = -1e9f;
+    std::optional<glm::vec2> held;
+    auto release = [&held] {
+        if (!held) return;
+        engine::Input::FeedPointer(0, *held, false);
+        held.reset();
+    };
+    auto press = [this, &held, &release](const char* name, bool hold) {
         auto target = Find(name);
         if (!target || !target->object || !Pressable(*target->object, target->point)) return;
+        release();
         engine::Input::FeedPointer(0, target->point, true);
         Tick();
+        if (hold) {
+            held = target->point;
+            return;
+        }
         engine::Input::FeedPointer(0, target->point, false);
     };
     int frames = std::max(1, int(std::lround(seconds / kFrame)));
@@ -52,14 +66,16 @@ void Runner::Surf(double seconds) {
         auto pet = Find("Pet");
         if (!pet || !pet->object) continue;
         if (auto hand = Find("JumpHand"); hand && hand->object && hand->object->activeInHierarchy()) {
-            press("JumpButton");
+            press("JumpButton", false);
             continue;
         }
         if (auto hand = Find("CrouchHand"); hand && hand->object && hand->object->activeInHierarchy()) {
-            press("CrouchButton");
+            press("CrouchButton", false);
             continue;
         }
         glm::vec3 at = pet->object->transform().position();
+        if (held && at.x - kPetHalf > holdUntil) release();
+
         if (haveLast && at.x > lastX) speed = float(at.x - lastX) / float(kFrame);
         lastX = at.x;
         haveLast = true;
@@ -73,15 +89,17 @@ void Runner::Surf(double seconds) {
                 if (box.max.x < at.x - kPetHalf || gap < -kPetHalf) continue;
                 bool jump = std::string_view(tag) != "Platform" && box.max.y < kLowObstacleTop + 0.5f &&
                             box.min.y < kLowObstacleTop;
-                if (jump && gap < speed * kJumpLead && at.y < kOnWater) {
+                if (jump && gap < speed * kJumpLead) {
                     handled.insert(hazard->id());
-                    press("JumpButton");
+                    press("JumpButton", false);
                 } else if (!jump && gap < speed * kCrouchLead) {
                     handled.insert(hazard->id());
-                    press("CrouchButton");
+                    holdUntil = std::max(holdUntil, box.max.x);
+                    if (!held) press("CrouchButton", true);
                 }
             }
     }
+    release();
 }
 
 }  // namespace playtest

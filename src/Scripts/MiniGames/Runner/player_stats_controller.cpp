@@ -113,7 +113,11 @@ void PlayerStatsController::SendAfterGameEvents() {
         GoogleEventsManager::SendCustomEvent(MiniGameFrame::CATEGORY, LABEL, "session_time_won", int(playTime));
     int coins = EndCoins();
     if (lives == 0) {
-        if (PlayerController* wallet = PlayerController::instance()) wallet->IncreaseMoney(coins, 1.0f, 0.0f, false);
+        if (PlayerController* wallet = PlayerController::instance()) {
+            wallet->IncreaseMoney(coins, 1.0f, 0.0f, false);
+            // Paid without the counter's count: the counter shows the new sum behind the game-over screen.
+            wallet->ShowMoney();
+        }
         if (consolationText) consolationText->text = fmt::format("+{}", coins);
     }
     GoogleEventsManager::SendCustomEvent(MiniGameFrame::CATEGORY, LABEL, "gold_gained_per_level", coins);

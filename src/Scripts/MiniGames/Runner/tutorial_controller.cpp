@@ -44,10 +44,11 @@ engine::Object* TutorialController::GetTutorialHand(Actions action) const {
     return nullptr;
 }
 
-void TutorialController::InstallDefaultEntries(ActionButton& button, Actions action) {
+void TutorialController::InstallEntries(ActionButton& button, Actions action, std::function<void()> first) {
     button.entries.clear();
     if (action == Actions::Jump) {
-        button.entries.push_back({[] {
+        button.entries.push_back({[first] {
+                                      if (first) first();
                                       if (MovementController* movement = MovementController::instance())
                                           movement->Jump();
                                   },
@@ -55,7 +56,8 @@ void TutorialController::InstallDefaultEntries(ActionButton& button, Actions act
         button.entries.push_back({});
         return;
     }
-    button.entries.push_back({[] {
+    button.entries.push_back({[first] {
+                                  if (first) first();
                                   if (MovementController* movement = MovementController::instance())
                                       movement->SetCrouch(true);
                               },
@@ -63,6 +65,10 @@ void TutorialController::InstallDefaultEntries(ActionButton& button, Actions act
                                   if (MovementController* movement = MovementController::instance())
                                       movement->StopCrouchIn(MovementController::CROUCH_RELEASE);
                               }});
+}
+
+void TutorialController::InstallDefaultEntries(ActionButton& button, Actions action) {
+    InstallEntries(button, action, nullptr);
 }
 
 void TutorialCollider::Start() {
@@ -97,26 +103,12 @@ void TutorialCollider::OnTriggerEnter2D(engine::Collider2D& other) {
 void TutorialCollider::SetupButton(bool completeStep) {
     if (!actionButton) return;
     engine::Ref<TutorialCollider> self(this);
-    actionButton->entries.clear();
-    if (requiredAction == Actions::Jump) {
-        actionButton->entries.push_back({[self, completeStep] {
-                                             if (completeStep && self) self->CompleteStep();
-                                             if (MovementController* movement = MovementController::instance())
-                                                 movement->Jump();
-                                         },
-                                         nullptr});
-        actionButton->entries.push_back({});
-        return;
-    }
-    actionButton->entries.push_back({[self, completeStep] {
-                                         if (completeStep && self) self->CompleteStep();
-                                         if (MovementController* movement = MovementController::instance())
-                                             movement->SetCrouch(true);
-                                     },
-                                     [] {
-                                         if (MovementController* movement = MovementController::instance())
-                                             movement->StopCrouchIn(MovementController::CROUCH_RELEASE);
-                                     }});
+    std::function<void()> first;
+    if (completeStep)
+        first = [self] {
+            if (self) self->CompleteStep();
+        };
+    TutorialController::InstallEntries(*actionButton, requiredAction, std::move(first));
 }
 
 void TutorialCollider::CompleteStep() {

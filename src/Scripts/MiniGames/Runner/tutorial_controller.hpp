@@ -41,6 +41,8 @@ public:
     ActionButton* GetActionButton(Actions action) const;
     engine::Object* GetTutorialHand(Actions action) const;
     bool StepShowing() const { return bool(showing); }
+    // The button's two entries for its action; `first` runs before the action on each press.
+    static void InstallEntries(ActionButton& button, Actions action, std::function<void()> first);
     // The buttons' own entries, for when every step is done.
     static void InstallDefaultEntries(ActionButton& button, Actions action);
 };
