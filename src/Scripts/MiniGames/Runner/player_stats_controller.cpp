@@ -100,6 +100,11 @@ void PlayerStatsController::FinishLevel() {
     // The runner's coins come with the gift box alone: the bar only shows them.
     frame->PayWin(reward);
     frame->ShowWinPopup();
+    // After the pop-up has woken its bar, which starts out offering the doubling.
+    if (rewardBar) {
+        rewardBar->SetToDefaultBar();
+        rewardBar->SetCurrentReward(reward);
+    }
     if (LevelGenerator* generator = LevelGenerator::instance()) generator->SaveCurrentLevel();
 }
 

@@ -2,6 +2,7 @@
 // end pop-ups through the mini-games' shared frame.
 #pragma once
 
+#include "Scripts/MiniGames/Common/double_coins_controller.hpp"
 #include "Scripts/MiniGames/Common/mini_game_base_manager.hpp"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     float playTime = 0;
     // The coins of the last end events, shown on the game-over screen.
     engine::Ref<engine::Text> consolationText;
+    // The win pop-up's bar, which shows the gift box's coins without an offer to double them.
+    engine::Ref<DoubleCoinsController> rewardBar;
 
     void Start() override;
     void Update() override;

@@ -287,6 +287,7 @@ void BuildRunnerScene(engine::Scene& scene) {
     manager.winPanel = popups.gifts.winPanel;
     manager.losePanel = &popups.gameOverWindow.window->object();
     manager.consolationText = popups.consolation;
+    if (popups.doubleCoins) manager.rewardBar = *popups.doubleCoins;
     engine::Ref<rn::PlayerStatsController> bound(&manager);
     // The end events (and a lost run's coins) go with the opening of the win and game-over pop-ups only.
     for (engine::Object* panel : {popups.gifts.winPanel, &popups.gameOverWindow.window->object()}) {
