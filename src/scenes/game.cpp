@@ -14,6 +14,7 @@
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
+#include "scenes/minigames/runner/runner_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -43,6 +44,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),
                          bubble_shooter::BuildBubbleShooterScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Runner)), int(Scenes::Runner), runner::BuildRunnerScene);
     engine.LoadScene(kIntroScene);
 }
 

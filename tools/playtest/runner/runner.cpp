@@ -96,6 +96,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "wait") return Play(std::stod(a[0]));
     if (verb == "tap") return Tap(a[0]);
     if (verb == "seek") return Seek(a[0]);
+    if (verb == "surf") return Surf(std::stod(a[0]));
     if (verb == "press") return Press(a[0]);
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();

@@ -86,6 +86,8 @@ private:
     void Tap(const std::string& name);
     // Drags the view sideways until the target answers to touch somewhere on it, then taps it there.
     void Seek(const std::string& name);
+    // Rides the surf runner for so many seconds: jumps and crouches before what lies ahead, through the pointer.
+    void Surf(double seconds);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();
