@@ -9,6 +9,7 @@
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
 #include "scenes/cats_room/cats_room_scene.hpp"
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
@@ -38,6 +39,8 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
+    engine.RegisterScene(std::string(SceneName(Scenes::FindMissingObjects)), int(Scenes::FindMissingObjects),
+                         findmissing::BuildFindMissingObjectsScene);
     engine.LoadScene(kIntroScene);
 }
 

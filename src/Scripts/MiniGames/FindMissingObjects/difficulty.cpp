@@ -14,6 +14,9 @@
 
 namespace MiniGames::FindMissingObjects {
 namespace {
+constexpr const char* ADULT_POSE = "06age";
+constexpr const char* ADULT_CLOTHES = "07ageDiaperPacifier";
+constexpr int ADULT_TRACK = 6;
 // The inside cat's places are UI places: its anchored position moves between them.
 glm::vec2 PlaceOf(const engine::Ref<engine::Object>& marker) {
     if (!marker) return glm::vec2(0.0f);
@@ -52,6 +55,17 @@ std::string CatController::ApplyRandomIndex(const std::string& name, int lowest,
 void CatController::Awake() {
     MonoSingleton::Awake();
     if (catUI) catUI->SetActive(false);
+}
+
+void CatController::Start() {
+    if (animControl) {
+        animControl->SetAnimation(ADULT_POSE, ADULT_TRACK).SetLoop(true);
+        animControl->SetAnimation(ADULT_CLOTHES, ADULT_TRACK + 1).SetLoop(true);
+    }
+    if (animControlUI) {
+        animControlUI->SetAnimation(ADULT_POSE, ADULT_TRACK).SetLoop();
+        animControlUI->SetAnimation(ADULT_CLOTHES, ADULT_TRACK + 1).SetLoop();
+    }
 }
 
 void CatController::PlayUI(const std::string& name) {

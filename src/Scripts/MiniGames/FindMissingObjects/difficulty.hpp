@@ -52,6 +52,8 @@ public:
     bool reactingToSteal = false;
 
     void Awake() override;
+    // Both chefs stand grown up, without the kitten's diaper and pacifier.
+    void Start() override;
     void ShowInsideBox();
     void HideFromBox(float duration);
     void ResetGameAreaPetParams();

@@ -70,7 +70,7 @@ void LevelManager::Update() {
 void LevelManager::ShowLevelFault(const std::string& what) {
     engine::log::Error("The stolen-items level cannot be played: {}", what);
     inputAllowed = false;
-    if (levelFaultPanel) levelFaultPanel->SetActive(true);
+    MiniGameFrame::ShowPanel(levelFaultPanel, true);
 }
 
 void LevelManager::SetupLevel() {

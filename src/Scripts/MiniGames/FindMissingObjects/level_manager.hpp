@@ -17,6 +17,7 @@
 #include <vector>
 
 class CameraShake;
+class PopupPanel;
 namespace engine {
 class AudioSource;
 class Image;
@@ -70,7 +71,7 @@ public:
     engine::Ref<engine::Text> currentLevelText;
     engine::Ref<engine::Text> gameWonLevelText;
     // Shown when the level file cannot be played: its button leads home.
-    engine::Ref<engine::Object> levelFaultPanel;
+    engine::Ref<PopupPanel> levelFaultPanel;
     engine::Ref<CameraShake> cameraShake;
     engine::Ref<engine::AudioSource> conveyorAudioSource;
     engine::Ref<engine::AudioSource> audioSource;

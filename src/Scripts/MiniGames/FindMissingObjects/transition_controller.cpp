@@ -123,9 +123,16 @@ void TransitionController::TransitionToBox() {
         sounds->FadeOutSourceIn(camMoveDuration, *beachAmbienceAudioSource);
 }
 
+void TransitionController::PlaceHolder(glm::vec3 at) {
+    // The holder keeps its distance from the picture.
+    if (cameraHolder) cameraHolder->transform().SetPosition({at.x, at.y, cameraHolder->transform().position().z});
+}
+
 void TransitionController::FadeOut() {
+    // The glide's zoom may end in this same frame, after its move: it must not undo the cut.
+    engine::tween::Cancel(camSizeTweenId_);
     if (insideBox) insideBox->SetActive(true);
-    if (cameraHolder) cameraHolder->transform().SetPosition(insideBoxCamPos);
+    PlaceHolder(insideBoxCamPos);
     if (cam) {
         cam->cullingMask = cameraCullingMaskInsideBox;
         cam->orthographicSize = insideBoxCamSize;
@@ -170,7 +177,7 @@ void TransitionController::FadeIn() {
 void TransitionController::AfterFadeIn() {
     engine::tween::Cancel(camMoveTweenId_);
     engine::tween::Cancel(camSizeTweenId_);
-    if (cameraHolder) cameraHolder->transform().SetPosition(enterBoxCamPos);
+    PlaceHolder(enterBoxCamPos);
     if (cam) {
         cam->cullingMask = initialCullingMask;
         cam->orthographicSize = enterBoxCamSize;

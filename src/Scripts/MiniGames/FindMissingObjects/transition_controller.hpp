@@ -98,6 +98,7 @@ private:
     void MoveGlass(Glass& glass, glm::vec2 to, std::function<void()> finished);
     void CoverTo(float from, float to, float seconds, std::function<void()> finished);
     void PlayTransitionSound();
+    void PlaceHolder(glm::vec3 at);
     engine::TweenId camSizeTweenId_ = 0;
     engine::TweenId camMoveTweenId_ = 0;
     engine::Connection aspectListener_;
