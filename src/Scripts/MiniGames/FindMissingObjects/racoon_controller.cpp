@@ -212,9 +212,11 @@ void RacoonController::CloseBreadBox(float duration) {
 void RacoonController::PlayUI(const std::string& name) {
     if (!animControlUI) return;
     engine::Ref<RacoonController> self(this);
-    animControlUI->SetAnimation(name, 0).PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, name)).SetOnComplete([self](engine::TrackEntry&) {
+    animControlUI->SetAnimation(name, 0).SetOnComplete([self](engine::TrackEntry&) {
         if (self) self->SetUIToRandomIdle();
     });
+    // Hidden outside the box, it keeps its idles going silently.
+    if (racoonUI && racoonUI->activeInHierarchy()) animControlUI->PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, name));
 }
 
 void RacoonController::SetUIToRandomIdle() {

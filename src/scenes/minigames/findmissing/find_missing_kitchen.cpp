@@ -7,6 +7,7 @@
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/racoon_controller.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -17,6 +18,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
@@ -76,6 +78,17 @@ engine::Object& Burst(engine::Object& parent, const std::string& name, const std
     return burst;
 }
 
+// One source per animation track, so that an animation's own sound has somewhere to play.
+std::vector<engine::Ref<engine::AudioSource>> Voices(engine::Scene& scene, engine::Object& holder, int tracks) {
+    std::vector<engine::Ref<engine::AudioSource>> made;
+    for (int i = 0; i < tracks; ++i) {
+        auto& source = holder.AddComponent<engine::AudioSource>();
+        prefabs::AddSceneEffectSource(scene, source);
+        made.emplace_back(&source);
+    }
+    return made;
+}
+
 std::vector<glm::vec2> Row(std::initializer_list<float> xs, float y) {
     std::vector<glm::vec2> made;
     for (float x : xs)
@@ -118,7 +131,7 @@ void PlaceCreator(engine::Object& holder, fm::LevelManager& manager, engine::Obj
           InBox(2.2f, 0.0f), InBox(3.7f, 2.3f), InBox(5.3f, 0.2f)}}};
     engine::Ref<engine::Object> hit(&Burst(effects, "HitParticles", "fm-sparkle", 0));
     creator.initialItemTemplate = [hit](engine::Transform& parent) -> fm::InitialItem& {
-        engine::Object& item = parent.object().CreateChild("Initial item");
+        engine::Object& item = parent.object().CreateChild("TableItem");
         engine::SpriteRenderer& shadow = Sprite(item, "Shadow", "fm-shadow", glm::vec3(0.0f), kItemOrder - 1);
         shadow.transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
         engine::SpriteRenderer& picture = Sprite(item, "Picture", "fm-apple", glm::vec3(0.0f), kItemOrder, 1.0f);
@@ -134,7 +147,7 @@ void PlaceCreator(engine::Object& holder, fm::LevelManager& manager, engine::Obj
     };
     engine::Ref<fm::LevelManager> held(&manager);
     creator.droppedItemTemplate = [](engine::Transform& parent) -> fm::DroppedItem& {
-        engine::Object& item = parent.object().CreateChild("Dropped item");
+        engine::Object& item = parent.object().CreateChild("BoxItem");
         item.SetLayer(kBoxLayer);
         engine::SpriteRenderer& shadow = Sprite(item, "Shadow", "fm-shadow", glm::vec3(0.0f), kItemOrder - 1);
         shadow.transform().SetLocalPosition({0.0f, -0.55f, 0.0f});
@@ -196,6 +209,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     auto& boxAnimations = box.AddComponent<AnimationsController>();
     boxAnimations.skeletonAnimation = boxSkeleton;
     boxAnimations.soundsPrefix = "racoon-";
+    boxAnimations.audioSources = Voices(scene, box, 2);
     auto& racoon = kitchen.AddComponent<fm::RacoonController>();
     racoon.animControl = boxAnimations;
     engine::Object& hand = kitchen.CreateChild("HandIK");
@@ -220,7 +234,10 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     racoon.racoonUI = *hud.racoonUI;
     racoon.initialBoxPos = *hud.racoonHidden;
     racoon.targetBoxPos = *hud.racoonShown;
-    if (auto* ui = hud.racoonUI->GetComponent<AnimationsControllerUI>()) racoon.animControlUI = *ui;
+    if (auto* ui = hud.racoonUI->GetComponent<AnimationsControllerUI>()) {
+        ui->audioSources = Voices(scene, *hud.racoonUI, 1);
+        racoon.animControlUI = *ui;
+    }
 
     // The juicer with its glass.
     engine::Object& juicer = kitchen.CreateChild("Juicer");
@@ -232,6 +249,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     auto& juicerAnimations = juicer.AddComponent<AnimationsController>();
     juicerAnimations.skeletonAnimation = juicerSkeleton;
     juicerAnimations.soundsPrefix = "juicer-";
+    juicerAnimations.audioSources = Voices(scene, juicer, 1);
     engine::Object& glass = kitchen.CreateChild("Glass");
     glass.transform().SetPosition(kGlassAt);
     engine::SpriteRenderer& fill = Sprite(glass, "Fill", "fm-glass-fill", kGlassAt, kItemOrder + 6, 0.9f);
