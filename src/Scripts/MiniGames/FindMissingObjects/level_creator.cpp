@@ -90,7 +90,7 @@ LevelFileLimits LevelCreator::Limits() const {
 }
 
 SavedLevels LevelCreator::LoadData() const {
-    return SavedLevels::Load(SavedLevels::PackagedPath(), Limits());
+    return SavedLevels::Load(levelFile.empty() ? SavedLevels::PackagedPath() : levelFile, Limits());
 }
 
 const engine::Sprite* LevelCreator::GetSpriteByIndex(int index) const {

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     std::vector<engine::Color> itemColors;
     // The box's hint slots, which limit the targets of a stage.
     int hintSlots = 0;
+    // The level file; the packaged one when empty.
+    std::filesystem::path levelFile;
 
     // The level file, checked against these tables; throws `LevelFileError`.
     SavedLevels LoadData() const;

@@ -1,0 +1,93 @@
+// The stolen-items scene as the player meets it: the pause holds the taps in the box, a broken level file leaves a
+// way home without touching the saved game, and the camera's sizes never drift over resizes.
+#include "../common/frame_fixture.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/items.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/camera.hpp"
+#include "framework/persistence/saved_stats.hpp"
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "shell/hud/popup_panel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+namespace fm = MiniGames::FindMissingObjects;
+
+class FindMissingSceneTest : public minigames_testing::FrameTest {
+protected:
+    // Seconds from the start of the first level until the camera is inside the box.
+    static constexpr double kIntoTheBox = 14.0;
+
+    void Enter(int savedLevel, const std::filesystem::path& levelFile = {}) {
+        SavedStats::SetStat(fm::LevelManager::LEVEL_STAT, savedLevel);
+        std::string name(SceneName(Scenes::FindMissingObjects));
+        engine().RegisterScene(name, int(Scenes::FindMissingObjects), scenes::findmissing::BuildFindMissingObjectsScene);
+        engine().LoadScene(name);
+        if (!levelFile.empty()) fm::LevelCreator::instance()->levelFile = levelFile;
+        Frames(2);
+    }
+    fm::LevelManager& Manager() const { return *fm::LevelManager::instance(); }
+    fm::TransitionController& Transition() const { return *fm::TransitionController::instance(); }
+    std::vector<fm::DroppedItem*> BoxItems() {
+        std::vector<fm::DroppedItem*> items;
+        for (fm::DroppedItem* item : engine().FindAll<fm::DroppedItem>(false))
+            items.push_back(item);
+        return items;
+    }
+};
+
+TEST_F(FindMissingSceneTest, ThePausePopUpHoldsTheTapsInTheBox) {
+    Enter(0);
+    Run(kIntoTheBox);
+    ASSERT_TRUE(Transition().isInsideBox);
+    fm::DroppedItem* wrong = nullptr;
+    for (fm::DroppedItem* item : BoxItems())
+        if (!item->isTarget) wrong = item;
+    ASSERT_NE(wrong, nullptr);
+    Manager().frame->Pause();
+    EXPECT_FALSE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 3);
+    Manager().frame->Resume();
+    Frames(1);
+    EXPECT_TRUE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 2);
+    // A second tap on the same wrong item costs nothing more.
+    EXPECT_FALSE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 2);
+}
+
+TEST_F(FindMissingSceneTest, ABrokenLevelFileLeavesAWayHomeAndTheSavedGameAsItWas) {
+    auto broken = std::filesystem::temp_directory_path() / "fm_scene_broken.json";
+    std::ofstream(broken) << R"({"levels":[{"stages":[{"enum1":2,"enum2":5,"initial":[{"spIndx":99}]}]}]})";
+    SavedStats::SetStat(fm::LevelManager::OFFSET_STAT, 0);
+    Enter(7, broken);
+    Run(1.0);
+    EXPECT_TRUE(Manager().levelFaultPanel->object().activeInHierarchy());
+    EXPECT_FALSE(Manager().levelBuilt);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LEVEL_STAT, -1), 7);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LOST_STAT, 0), 0);
+}
+
+TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
+    Enter(0);
+    float wide = engine::Camera::main()->orthographicSize;
+    float drop = Manager().dropPosY;
+    for (int round = 0; round < 3; ++round) {
+        Transition().SetupCamSize(4.0f / 3.0f);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 7.66f);
+        EXPECT_FLOAT_EQ(Transition().insideBoxCamSize, 4.85f);
+        EXPECT_FLOAT_EQ(Manager().dropPosY, Manager().dropPosYMaxZoomOut);
+        Transition().SetupCamSize(16.0f / 9.0f);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, wide);
+        EXPECT_FLOAT_EQ(Manager().dropPosY, drop);
+    }
+}
+
+}  // namespace
