@@ -1,5 +1,6 @@
 // The stolen-items scene as the player meets it: the pause holds the taps in the box, a broken level file leaves a
 // way home without touching the saved game, and the camera's sizes never drift over resizes.
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
@@ -9,7 +10,6 @@
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "shell/hud/popup_panel.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ protected:
     void Enter(int savedLevel, const std::filesystem::path& levelFile = {}) {
         SavedStats::SetStat(fm::LevelManager::LEVEL_STAT, savedLevel);
         std::string name(SceneName(Scenes::FindMissingObjects));
-        engine().RegisterScene(name, int(Scenes::FindMissingObjects), scenes::findmissing::BuildFindMissingObjectsScene);
+        engine().RegisterScene(name, int(Scenes::FindMissingObjects),
+                               scenes::findmissing::BuildFindMissingObjectsScene);
         engine().LoadScene(name);
         if (!levelFile.empty()) fm::LevelCreator::instance()->levelFile = levelFile;
         Frames(2);

@@ -72,8 +72,9 @@ TEST(FindMissingLevelFile, ABrokenFileIsRefusedNamingWhatIsWrong) {
          "initial has 1 entries"},
         {"counts", Levels(R"({"enum1":6,"enum2":5,"initial":[],"dropped":[]})"), "enum1 must be 1 to 5"},
         {"mismatch", Levels(mismatched), "match the table targets"},
-        {"no_target", Levels(R"({"enum1":1,"enum2":5,"initial":[{"spIndx":1}],)"
-                             R"("dropped":[{"spIndx":1},{"spIndx":2},{"spIndx":3},{"spIndx":9},{"spIndx":8}]})"),
+        {"no_target",
+         Levels(R"({"enum1":1,"enum2":5,"initial":[{"spIndx":1}],)"
+                R"("dropped":[{"spIndx":1},{"spIndx":2},{"spIndx":3},{"spIndx":9},{"spIndx":8}]})"),
          "has no target"},
     };
     for (const Case& c : cases) {

@@ -11,9 +11,19 @@ namespace fm = MiniGames::FindMissingObjects;
 TEST(FindMissingRules, LevelsPastTheEndReplayTheDefinitionsAfterTheTutorial) {
     struct Case {
         int level, count, index;
-    } cases[] = {{0, 10, 0}, {9, 10, 9}, {10, 10, 3}, {16, 10, 9}, {17, 10, 3}, {30, 12, 3}, {-2, 10, 0},
+    } cases[] = {{0, 10, 0},
+                 {9, 10, 9},
+                 {10, 10, 3},
+                 {16, 10, 9},
+                 {17, 10, 3},
+                 {30, 12, 3},
+                 {-2, 10, 0},
                  // Three definitions or fewer: the last one is played again rather than dividing by zero.
-                 {3, 3, 2}, {7, 3, 2}, {4, 2, 1}, {5, 4, 3}, {0, 0, 0}};
+                 {3, 3, 2},
+                 {7, 3, 2},
+                 {4, 2, 1},
+                 {5, 4, 3},
+                 {0, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(fm::CalculateActualLevelIndex(c.level, c.count), c.index) << c.level << " of " << c.count;
 }

@@ -126,8 +126,9 @@ void CatController::ReactToStolenItems() {
 void CatController::PlayJuicerAnimation() {
     if (!animControl) return;
     engine::Ref<CatController> self(this);
-    animControl->SetAnimation("adult00minigameChefStartMix", 0).SetLoop(false).SetOnComplete(
-        [self](engine::TrackEntry&) {
+    animControl->SetAnimation("adult00minigameChefStartMix", 0)
+        .SetLoop(false)
+        .SetOnComplete([self](engine::TrackEntry&) {
             if (self && self->animControl) self->animControl->SetAnimation(DEFAULT_ANIM, 0).SetLoop(true);
         });
 }

@@ -49,7 +49,8 @@ std::map<int, int> TargetsBySprite(const std::vector<Item>& items, int count) {
 
 void CheckItems(const std::vector<Item>& items, int count, const std::string& where, const std::filesystem::path& file,
                 const LevelFileLimits& limits) {
-    Require(int(items.size()) >= count, file, fmt::format("{} has {} entries, fewer than {}", where, items.size(), count));
+    Require(int(items.size()) >= count, file,
+            fmt::format("{} has {} entries, fewer than {}", where, items.size(), count));
     for (int i = 0; i < count; ++i) {
         int sprite = items[std::size_t(i)].spIndx;
         Require(sprite >= 0 && sprite < limits.spriteCount, file,

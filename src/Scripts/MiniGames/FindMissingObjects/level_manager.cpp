@@ -50,7 +50,8 @@ void LevelManager::Start() {
         frame->gameOver = [] { SavedStats::SetStat(LOST_STAT, 1); };
         frame->StartScene();
     }
-    if (!livesImages.empty() && livesImages.front()) initialLivesImageScale = livesImages.front()->transform().localScale();
+    if (!livesImages.empty() && livesImages.front())
+        initialLivesImageScale = livesImages.front()->transform().localScale();
     currentLives = int(livesImages.size());
     currentLevel = std::max(0, SavedStats::GetStat(LEVEL_STAT, 0));
     maxLevel = int(levels.size());
@@ -98,8 +99,8 @@ void LevelManager::SetupLevel() {
     } else {
         // The scene's own levels, past the end too, choose their definition as the file's do.
         try {
-            SavedLevels::Check({levels}, "scene levels", LevelCreator::instance() ? LevelCreator::instance()->Limits()
-                                                                                 : LevelFileLimits{});
+            SavedLevels::Check({levels}, "scene levels",
+                               LevelCreator::instance() ? LevelCreator::instance()->Limits() : LevelFileLimits{});
         } catch (const std::exception& fault) {
             ShowLevelFault(fault.what());
             return;
@@ -130,8 +131,9 @@ bool LevelManager::BuildLevelFromData(const std::vector<SavedLevel>& definitions
     if (actualLevelIndex != currentLevel) engine::log::Info("--- Adjusted level index > {}", actualLevelIndex);
     engine::log::Info(">>>>>>>>>>>>   Level index > {}", actualLevelIndex);
     const SavedLevel& definition = definitions[std::size_t(actualLevelIndex)];
-    engine::Object& root = levelsContainer ? levelsContainer->CreateChild(fmt::format("[Level] - [{}]", currentLevel + 1))
-                                           : object().CreateChild(fmt::format("[Level] - [{}]", currentLevel + 1));
+    engine::Object& root = levelsContainer
+                               ? levelsContainer->CreateChild(fmt::format("[Level] - [{}]", currentLevel + 1))
+                               : object().CreateChild(fmt::format("[Level] - [{}]", currentLevel + 1));
     Level& level = root.AddComponent<Level>();
     currentStages.clear();
     for (const SavedStage& saved : definition.stages) {
@@ -182,9 +184,9 @@ const engine::Sprite* LevelManager::GetSpriteByIndex(int index) const {
     if (!creator) return nullptr;
     const engine::Sprite* sprite = creator->GetSpriteByIndex(index);
     if (levelSpriteOffset == 0 || creator->itemSprites.size() < 2) return sprite;
-    SpritePick pick = OffsetSprite(creator->ItemSpritePosition(sprite), creator->FillerSpritePosition(sprite),
-                                   levelSpriteOffset, int(creator->itemSprites.size()),
-                                   int(creator->fillerSprites.size()));
+    SpritePick pick =
+        OffsetSprite(creator->ItemSpritePosition(sprite), creator->FillerSpritePosition(sprite), levelSpriteOffset,
+                     int(creator->itemSprites.size()), int(creator->fillerSprites.size()));
     const auto& table = pick.item ? creator->itemSprites : creator->fillerSprites;
     return table.empty() ? sprite : table[std::size_t(pick.position)];
 }
@@ -210,8 +212,7 @@ void LevelManager::RandomizeLevel() {
 void LevelManager::CreateSpriteOffset() {
     LevelCreator* creator = LevelCreator::instance();
     int count = creator ? int(creator->itemSprites.size()) : 0;
-    levelSpriteOffset =
-        NextSpriteOffset(levelSpriteOffset, count, [](int n) { return engine::random::Range(0, n); });
+    levelSpriteOffset = NextSpriteOffset(levelSpriteOffset, count, [](int n) { return engine::random::Range(0, n); });
     SavedStats::SetStat(OFFSET_STAT, levelSpriteOffset);
     Log::MessageFormat("Creating new sprite offset index: {0}", kGreen, levelSpriteOffset);
 }

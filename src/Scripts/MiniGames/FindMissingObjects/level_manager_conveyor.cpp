@@ -108,7 +108,8 @@ void LevelManager::ItemMovedToStartPos() {
 void LevelManager::RotateConveyorGears(float delta) {
     auto* sounds = Sounds::SoundsController::instance();
     if (!isPaused && shouldRotateGears) {
-        if (sounds) sounds->PlayOnce(kConveyorSound, true, conveyorAudioSource ? conveyorAudioSource.get() : nullptr, 0);
+        if (sounds)
+            sounds->PlayOnce(kConveyorSound, true, conveyorAudioSource ? conveyorAudioSource.get() : nullptr, 0);
         gearsSoundStopped = false;
         for (auto& gear : conveyorGears) {
             if (!gear) continue;

@@ -63,7 +63,9 @@ void RacoonController::BeginStealingSequence() {
     initialAnimFinished = itemsReady = false;
     if (animControl) {
         std::string idle = ApplyRandomIndexFromPool("breadBoxClosedIdle", {1, 3});
-        animControl->SetAnimation(idle, 0, true).SetLoop(true).PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, idle));
+        animControl->SetAnimation(idle, 0, true)
+            .SetLoop(true)
+            .PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, idle));
     }
     engine::Ref<RacoonController> self(this);
     engine::tween::DelayedCall(*this, difficultyParams.timeBeforeSteal, [self] {
@@ -154,7 +156,9 @@ void RacoonController::GrabItem() {
     };
     if (handIK) {
         SetHandFollowsObject(true);
-        engine::tween::Move(handIK->transform(), target, baseAimDuration).Ease(engine::Ease::InOutQuad).OnComplete(reach);
+        engine::tween::Move(handIK->transform(), target, baseAimDuration)
+            .Ease(engine::Ease::InOutQuad)
+            .OnComplete(reach);
     } else {
         engine::tween::DelayedCall(*this, baseAimDuration, reach);
     }
@@ -216,7 +220,8 @@ void RacoonController::PlayUI(const std::string& name) {
         if (self) self->SetUIToRandomIdle();
     });
     // Hidden outside the box, it keeps its idles going silently.
-    if (racoonUI && racoonUI->activeInHierarchy()) animControlUI->PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, name));
+    if (racoonUI && racoonUI->activeInHierarchy())
+        animControlUI->PlaySound(false, fmt::format("{}{}", SOUND_PREFIX, name));
 }
 
 void RacoonController::SetUIToRandomIdle() {
@@ -230,9 +235,11 @@ void RacoonController::ShowInsideBox() {
     if (!rect) return;
     rect->anchoredPosition = PlaceOf(initialBoxPos);
     engine::Ref<engine::RectTransform> held(rect);
-    engine::tween::Value(*racoonUI, rect->anchoredPosition, PlaceOf(targetBoxPos), moveSpeedInBox, [held](glm::vec2 at) {
-        if (held) held->anchoredPosition = at;
-    }).Ease(engine::Ease::OutBack);
+    engine::tween::Value(*racoonUI, rect->anchoredPosition, PlaceOf(targetBoxPos), moveSpeedInBox,
+                         [held](glm::vec2 at) {
+                             if (held) held->anchoredPosition = at;
+                         })
+        .Ease(engine::Ease::OutBack);
 }
 
 void RacoonController::HideFromBox(float duration) {

@@ -7,8 +7,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -89,9 +89,12 @@ void TransitionController::SetCamera(glm::vec3 position, float size, float delay
     camMoveTweenId_ = move;
     engine::Ref<engine::Camera> held(cam);
     float from = cam->orthographicSize;
-    camSizeTweenId_ = engine::tween::Value(*cam, from, size, duration, [held](float value) {
-                          if (held) held->orthographicSize = value;
-                      }).Delay(delay).Ease(engine::Ease::InOutQuad);
+    camSizeTweenId_ = engine::tween::Value(*cam, from, size, duration,
+                                           [held](float value) {
+                                               if (held) held->orthographicSize = value;
+                                           })
+                          .Delay(delay)
+                          .Ease(engine::Ease::InOutQuad);
 }
 
 void TransitionController::PlayTransitionSound() {
@@ -231,11 +234,15 @@ void TransitionController::StartJuicer() {
         FillGlass();
         return;
     }
-    juicerAnimControl->SetAnimation("turnOn", 0).SetLoop(false).PlaySound(false).SetOnComplete(
-        [self](engine::TrackEntry&) {
+    juicerAnimControl->SetAnimation("turnOn", 0)
+        .SetLoop(false)
+        .PlaySound(false)
+        .SetOnComplete([self](engine::TrackEntry&) {
             if (!self || !self->juicerAnimControl) return;
-            self->juicerAnimControl->SetAnimation("mixing", 0).SetLoop(false).PlaySound(false).SetOnComplete(
-                [self](engine::TrackEntry&) {
+            self->juicerAnimControl->SetAnimation("mixing", 0)
+                .SetLoop(false)
+                .PlaySound(false)
+                .SetOnComplete([self](engine::TrackEntry&) {
                     if (!self) return;
                     if (CatController* cat = CatController::instance()) cat->PlayGameWonAnimation();
                     self->FillGlass();
@@ -253,8 +260,10 @@ void TransitionController::FillGlass() {
     }
     engine::Ref<TransitionController> self(this);
     juicerAnimControl->SetColor(juiceColor, kTintedSlots);
-    juicerAnimControl->SetAnimation("juiceRunning", 0, true).SetLoop(false).PlaySound(false).SetOnComplete(
-        [self](engine::TrackEntry&) {
+    juicerAnimControl->SetAnimation("juiceRunning", 0, true)
+        .SetLoop(false)
+        .PlaySound(false)
+        .SetOnComplete([self](engine::TrackEntry&) {
             if (!self) return;
             Glass* glass = self->glassFillCount < int(self->glasses.size())
                                ? self->glasses[std::size_t(self->glassFillCount)].get()

@@ -5,8 +5,8 @@
 
 #include "Scripts/MiniGames/FindMissingObjects/level_rules.hpp"
 #include "engine/core/signal.hpp"
-#include "engine/tween/tween.hpp"
 #include "engine/render/color.hpp"
+#include "engine/tween/tween.hpp"
 #include "framework/core/mono_singleton.hpp"
 
 #include <glm/glm.hpp>

@@ -72,7 +72,8 @@ engine::Object& CloseUp(engine::RectTransform& screen, const std::string& name, 
 
 engine::Object& PlaceStageCircle(engine::RectTransform& row, int number) {
     float x = (float(number) - 1.0f) * kStageGap;
-    engine::RectTransform& circle = hud::Picture(row, fmt::format("Stage{}", number), "fm-stage-circle", glm::vec2(kStage), {x, 0.0f});
+    engine::RectTransform& circle =
+        hud::Picture(row, fmt::format("Stage{}", number), "fm-stage-circle", glm::vec2(kStage), {x, 0.0f});
     hud::Picture(circle, "Link", "fm-stage-link", {kStageGap - kStage + 12.0f, 20.0f}, {-kStageGap * 0.5f, 0.0f});
     prefabs::AddLabel(circle, "Number", std::to_string(number), glm::vec2(kStage), {0.0f, 2.0f},
                       {.size = 38.0f, .color = kInk, .outline = engine::Color::White(), .outline_width = 3.0f});
@@ -99,14 +100,16 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefRig) {
     }
 
     for (int i = 0; i < kHearts; ++i) {
-        engine::RectTransform& heart = hud::Picture(screen, fmt::format("Heart{}", i + 1), "fm-heart", glm::vec2(kHeart),
-                                                    kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f));
+        engine::RectTransform& heart =
+            hud::Picture(screen, fmt::format("Heart{}", i + 1), "fm-heart", glm::vec2(kHeart),
+                         kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f));
         heart.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         heart.anchoredPosition = kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f);
         made.hearts.push_back(heart.object().GetComponent<engine::Image>());
     }
-    engine::Text& level = prefabs::AddLabel(screen, "LevelText", "LEVEL 1", {260.0f, 44.0f}, kLevelAt,
-                                            {.size = 30.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 4.0f});
+    engine::Text& level =
+        prefabs::AddLabel(screen, "LevelText", "LEVEL 1", {260.0f, 44.0f}, kLevelAt,
+                          {.size = 30.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 4.0f});
     auto* levelPlace = level.object().GetComponent<engine::RectTransform>();
     levelPlace->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     levelPlace->anchoredPosition = kLevelAt;
@@ -127,7 +130,8 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefRig) {
     for (int i = 0; i < kHintSlots; ++i) {
         engine::RectTransform& slot =
             hud::Picture(hints, fmt::format("HintSlot{}", i + 1), "fm-hint-slot", glm::vec2(kHint), glm::vec2(0.0f));
-        engine::RectTransform& found = hud::Picture(slot, "Found", "fm-apple", glm::vec2(kHint * 0.8f), glm::vec2(0.0f));
+        engine::RectTransform& found =
+            hud::Picture(slot, "Found", "fm-apple", glm::vec2(kHint * 0.8f), glm::vec2(0.0f));
         found.object().GetComponent<engine::Image>()->preserveAspect = true;
         auto& hint = slot.object().AddComponent<fm::MissingItemHint>();
         hint.hintImage = *slot.object().GetComponent<engine::Image>();

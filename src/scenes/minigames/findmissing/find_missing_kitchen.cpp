@@ -50,8 +50,8 @@ const std::vector<std::string> kFillerSprites = {"fm-spoon", "fm-mug", "fm-sock"
 const std::vector<std::uint32_t> kJuiceColours = {0xff5a5a, 0xffa030, 0xffe45a, 0xa060e0,
                                                   0xff5a80, 0x9ad040, 0xd0e860, 0xffe890};
 
-engine::SpriteRenderer& Sprite(engine::Object& parent, const std::string& name, const std::string& sprite,
-                               glm::vec3 at, int order, float scale = 1.0f) {
+engine::SpriteRenderer& Sprite(engine::Object& parent, const std::string& name, const std::string& sprite, glm::vec3 at,
+                               int order, float scale = 1.0f) {
     engine::Object& object = parent.CreateChild(name);
     object.transform().SetPosition(at);
     object.transform().SetLocalScale(glm::vec3(scale));
@@ -182,8 +182,8 @@ std::string ChefRigForSkin(const std::string& skin) {
     return "cat";
 }
 
-void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::TransitionController& transition,
-                  const Hud& hud, const std::string& petSkin) {
+void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::TransitionController& transition, const Hud& hud,
+                  const std::string& petSkin) {
     engine::Object& kitchen = scene.Create("Kitchen");
     Sprite(kitchen, "Wall", "fm-wall", {0.0f, 0.5f, 0.0f}, kWallOrder, 1.3f);
     Sprite(kitchen, "Window", "fm-window", {-2.4f, 3.4f, 0.0f}, kWallOrder + 1, 1.2f);
@@ -192,7 +192,8 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     Sprite(kitchen, "Table", "fm-table", {-0.6f, -2.6f, 0.0f}, kFurnitureOrder, 2.2f);
     Sprite(kitchen, "Belt", "fm-belt", {-0.6f, kBeltY, 0.0f}, kFurnitureOrder + 1, 2.1f);
     for (float x : {-6.4f, -2.2f, 2.0f, 5.2f}) {
-        engine::SpriteRenderer& gear = Sprite(kitchen, "Gear", "fm-gear", {x, kBeltY - 0.05f, 0.0f}, kFurnitureOrder + 2, 0.55f);
+        engine::SpriteRenderer& gear =
+            Sprite(kitchen, "Gear", "fm-gear", {x, kBeltY - 0.05f, 0.0f}, kFurnitureOrder + 2, 0.55f);
         manager.conveyorGears.emplace_back(gear.object());
     }
     engine::Object& effects = scene.Create("Effects");
@@ -223,8 +224,8 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     racoon.handIK = hand;
     racoon.handDriver = driver;
     racoon.handFollower = follower;
-    engine::SpriteRenderer& rod = Sprite(kitchen, "ClawRod", "fm-claw-rod", kBreadBoxAt + glm::vec3(0.75f, 0.45f, 0.0f),
-                                         kBoxOrder + 2);
+    engine::SpriteRenderer& rod =
+        Sprite(kitchen, "ClawRod", "fm-claw-rod", kBreadBoxAt + glm::vec3(0.75f, 0.45f, 0.0f), kBoxOrder + 2);
     rod.transform().SetLocalScale({1.0f, 0.6f, 1.0f});
     racoon.clawRod = rod.object();
     racoon.clawHeight = 0.4f;
@@ -283,12 +284,14 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     skins.correspondingScene = int(Scenes::FindMissingObjects);
     skins.defaultPetSkin = kDefaultSkin;
     skins.skeletonAnimationList.emplace_back(&chefSkeleton);
-    if (auto* graphic = hud.chefUI->GetComponent<engine::SkeletonGraphic>()) skins.skeletonGraphicList.emplace_back(graphic);
+    if (auto* graphic = hud.chefUI->GetComponent<engine::SkeletonGraphic>())
+        skins.skeletonGraphicList.emplace_back(graphic);
 
     // The inside of the bread box, on its own layer.
     engine::Object& inside = scene.Create("InsideBox");
     inside.SetLayer(kBoxLayer);
-    engine::SpriteRenderer& floor = Sprite(inside, "BoxInterior", "fm-box-inside", {kBoxInsideAt, 0.0f}, kWallOrder, 1.15f);
+    engine::SpriteRenderer& floor =
+        Sprite(inside, "BoxInterior", "fm-box-inside", {kBoxInsideAt, 0.0f}, kWallOrder, 1.15f);
     floor.object().SetLayer(kBoxLayer);
     engine::Object& dust = inside.CreateChild("Dust");
     dust.SetLayer(kBoxLayer);

@@ -10,23 +10,23 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics2d/physics2d_raycaster.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/render/sprites.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/console_ui.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
-#include "shell/hud/popup_panel.hpp"
 #include "shell/camera/camera_shake.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
+#include "shell/hud/popup_panel.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
 #include <fmt/format.h>
@@ -45,17 +45,25 @@ constexpr glm::vec2 kJumpField{120.0f, 44.0f};
 const engine::Color kFaultTint = engine::Color::Hex(0xfff6e8);
 
 void PlaceSound(engine::Scene& scene) {
-    std::vector<std::string> names = {"Click", "QV-findMissing-click-item-correct", "QV-findMissing-click-item-wrong",
-                                      "JQV-bubbleShooter-lose", "JQV-bubbleShooter-win", "QV-findMissing-conveyor",
-                                      "QV-findMissing-fruit-fly", "QV-match2-tile-pop",
-                                      "QV-findMissing-breadbox-transition", "JQV-trashPanda-juice-machine",
-                                      "QV-juicer-turnOn", "QV-juicer-mixing", "QV-juicer-juiceRunning"};
+    std::vector<std::string> names = {"Click",
+                                      "QV-findMissing-click-item-correct",
+                                      "QV-findMissing-click-item-wrong",
+                                      "JQV-bubbleShooter-lose",
+                                      "JQV-bubbleShooter-win",
+                                      "QV-findMissing-conveyor",
+                                      "QV-findMissing-fruit-fly",
+                                      "QV-match2-tile-pop",
+                                      "QV-findMissing-breadbox-transition",
+                                      "JQV-trashPanda-juice-machine",
+                                      "QV-juicer-turnOn",
+                                      "QV-juicer-mixing",
+                                      "QV-juicer-juiceRunning"};
     for (int i = 1; i <= 3; ++i)
         names.push_back(fmt::format("QV-findMissing-fruit-drop-{}", i));
-    for (const char* name : {"breadBoxClosedIdle1", "breadBoxClosedIdle3", "breadBoxOpening", "breadBoxFoodControl",
-                             "breadBoxChooseFood", "breadBoxClawExtension", "breadBoxClosing", "breadBoxEmptyOpen",
-                             "idle1", "idle2", "idle3", "angry", "sad", "afraid", "laugh1", "laugh2", "tongue1",
-                             "tongue2"})
+    for (const char* name :
+         {"breadBoxClosedIdle1", "breadBoxClosedIdle3", "breadBoxOpening", "breadBoxFoodControl", "breadBoxChooseFood",
+          "breadBoxClawExtension", "breadBoxClosing", "breadBoxEmptyOpen", "idle1", "idle2", "idle3", "angry", "sad",
+          "afraid", "laugh1", "laugh2", "tongue1", "tongue2"})
         names.push_back(fmt::format("QV-racoon-{}", name));
     for (int i = 1; i <= 5; ++i)
         names.push_back(fmt::format("QV-racoon-breadBoxFood{}", i));
@@ -74,17 +82,21 @@ void PlaceDifficulty(engine::Object& holder) {
     difficulty.difficultyList = {D::Easy,   D::Easy,   D::Easy, D::Easy,   D::Medium, D::Easy,
                                  D::Medium, D::Medium, D::Hard, D::Medium, D::Hard,   D::Hard};
     difficulty.tutorialDifficulty = {D::Easy, 1.8f, 0.35f, 0.2f};
-    difficulty.difficultyParams = {{D::Easy, 1.4f, 0.25f, 0.15f}, {D::Medium, 1.0f, 0.1f, 0.05f}, {D::Hard, 0.6f, 0.0f, 0.0f}};
+    difficulty.difficultyParams = {
+        {D::Easy, 1.4f, 0.25f, 0.15f}, {D::Medium, 1.0f, 0.1f, 0.05f}, {D::Hard, 0.6f, 0.0f, 0.0f}};
 }
 
 // Shown when the level file cannot be played: a word of apology and the way home.
 PopupPanel& PlaceLevelFault(engine::Scene& scene, MiniGames::MiniGameFrame& frame) {
-    prefabs::hud::PopupWindow popup =
-        prefabs::hud::Popup(scene, "LevelFaultPopup", minigames::kFramePopupOrder, "panel_pink", {560.0f, 400.0f}, kFaultTint);
+    prefabs::hud::PopupWindow popup = prefabs::hud::Popup(scene, "LevelFaultPopup", minigames::kFramePopupOrder,
+                                                          "panel_pink", {560.0f, 400.0f}, kFaultTint);
     prefabs::AddLabel(*popup.window, "LevelFaultText", "The kitchen is closed today!", {480.0f, 120.0f}, {0.0f, 60.0f},
-                      {.size = 40.0f, .color = engine::Color::Hex(0x7a3d18), .outline = engine::Color::White(), .outline_width = 3.0f});
-    engine::Button& home =
-        prefabs::AddRoundButton(*popup.window, "LevelFaultHomeButton", "button_blue", "icon_home", 130.0f, {0.0f, -100.0f});
+                      {.size = 40.0f,
+                       .color = engine::Color::Hex(0x7a3d18),
+                       .outline = engine::Color::White(),
+                       .outline_width = 3.0f});
+    engine::Button& home = prefabs::AddRoundButton(*popup.window, "LevelFaultHomeButton", "button_blue", "icon_home",
+                                                   130.0f, {0.0f, -100.0f});
     minigames::BindToFrame(home, frame, &MiniGames::MiniGameFrame::GoHome);
     return *popup.panel;
 }
@@ -130,8 +142,8 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
     engine::Object& managerHolder = scene.Create("FindMissingObjectsManager");
     auto& frame = managerHolder.AddComponent<MiniGames::MiniGameFrame>();
     frame.info = MiniGames::MiniGameInfoOf(Scenes::FindMissingObjects);
-    minigames::FramePopups popups =
-        minigames::PlaceMiniGameFrame(scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::trash_panda});
+    minigames::FramePopups popups = minigames::PlaceMiniGameFrame(
+        scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::trash_panda});
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
     Hud hud = PlaceHud(scene, ChefRigForSkin(skin));
