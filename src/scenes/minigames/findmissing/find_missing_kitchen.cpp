@@ -119,16 +119,16 @@ void PlaceCreator(engine::Object& holder, fm::LevelManager& manager, engine::Obj
                                      {P::Count5, Row({-4.4f, -2.2f, 0.0f, 2.2f, 4.4f}, kItemY)}};
     using D = fm::DroppedPosEnum;
     creator.droppedItemPlacements = {
-        {D::Count5, {InBox(-4.5f, 0.6f), InBox(-2.0f, 2.2f), InBox(0.3f, 0.4f), InBox(2.6f, 2.1f), InBox(4.6f, 0.3f)}},
+        {D::Count5, {InBox(-4.5f, 0.4f), InBox(-2.0f, 2.0f), InBox(0.3f, 0.2f), InBox(2.6f, 1.9f), InBox(4.6f, 0.1f)}},
         {D::Count6,
-         {InBox(-5.0f, 1.9f), InBox(-3.0f, -0.1f), InBox(-0.9f, 2.3f), InBox(1.1f, 0.1f), InBox(3.1f, 2.2f),
-          InBox(5.1f, 0.2f)}},
+         {InBox(-5.0f, 1.7f), InBox(-3.0f, -0.3f), InBox(-0.9f, 2.1f), InBox(1.1f, -0.1f), InBox(3.1f, 2.0f),
+          InBox(5.1f, 0.0f)}},
         {D::Count7,
-         {InBox(-5.2f, 2.2f), InBox(-3.6f, 0.0f), InBox(-1.8f, 2.4f), InBox(0.0f, 0.3f), InBox(1.8f, 2.3f),
-          InBox(3.6f, -0.1f), InBox(5.2f, 2.0f)}},
+         {InBox(-5.2f, 2.0f), InBox(-3.6f, -0.2f), InBox(-1.8f, 2.2f), InBox(0.0f, 0.1f), InBox(1.8f, 2.1f),
+          InBox(3.6f, -0.3f), InBox(5.2f, 1.8f)}},
         {D::Count8,
-         {InBox(-5.4f, 2.3f), InBox(-4.0f, 0.1f), InBox(-2.5f, 2.5f), InBox(-1.0f, 0.3f), InBox(0.6f, 2.4f),
-          InBox(2.2f, 0.0f), InBox(3.7f, 2.3f), InBox(5.3f, 0.2f)}}};
+         {InBox(-5.4f, 2.1f), InBox(-4.0f, -0.1f), InBox(-2.5f, 2.3f), InBox(-1.0f, 0.1f), InBox(0.6f, 2.2f),
+          InBox(2.2f, -0.2f), InBox(3.7f, 2.1f), InBox(5.3f, 0.0f)}}};
     engine::Ref<engine::Object> hit(&Burst(effects, "HitParticles", "fm-sparkle", 0));
     creator.initialItemTemplate = [hit](engine::Transform& parent) -> fm::InitialItem& {
         engine::Object& item = parent.object().CreateChild("TableItem");
@@ -185,7 +185,7 @@ std::string ChefRigForSkin(const std::string& skin) {
 void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::TransitionController& transition, const Hud& hud,
                   const std::string& petSkin) {
     engine::Object& kitchen = scene.Create("Kitchen");
-    Sprite(kitchen, "Wall", "fm-wall", {0.0f, 0.5f, 0.0f}, kWallOrder, 1.3f);
+    Sprite(kitchen, "Wall", "fm-wall", {0.0f, 0.5f, 0.0f}, kWallOrder, 1.5f);
     Sprite(kitchen, "Window", "fm-window", {-2.4f, 3.4f, 0.0f}, kWallOrder + 1, 1.2f);
     Sprite(kitchen, "Shelf", "fm-shelf", {1.6f, 1.2f, 0.0f}, kFurnitureOrder, 1.4f);
     Sprite(kitchen, "Chute", "fm-chute", {-6.0f, 3.9f, 0.0f}, kItemOrder + 5, 1.1f);
@@ -291,7 +291,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     engine::Object& inside = scene.Create("InsideBox");
     inside.SetLayer(kBoxLayer);
     engine::SpriteRenderer& floor =
-        Sprite(inside, "BoxInterior", "fm-box-inside", {kBoxInsideAt, 0.0f}, kWallOrder, 1.15f);
+        Sprite(inside, "BoxInterior", "fm-box-inside", {kBoxInsideAt, 0.0f}, kWallOrder, 1.45f);
     floor.object().SetLayer(kBoxLayer);
     engine::Object& dust = inside.CreateChild("Dust");
     dust.SetLayer(kBoxLayer);
