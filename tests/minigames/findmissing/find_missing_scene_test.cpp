@@ -2,6 +2,7 @@
 // way home without touching the saved game, and the camera's sizes never drift over resizes.
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "../common/frame_fixture.hpp"
+#include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
@@ -35,6 +36,19 @@ protected:
     }
     fm::LevelManager& Manager() const { return *fm::LevelManager::instance(); }
     fm::TransitionController& Transition() const { return *fm::TransitionController::instance(); }
+    // Plays the level through: in each stage, once inside the box, every stolen item is tapped. True when won.
+    bool PlayThrough() {
+        constexpr double kStep = 0.5;
+        constexpr double kLongest = 240.0;
+        for (double played = 0; played < kLongest; played += kStep) {
+            if (Manager().frame->phase == MiniGames::MiniGameFrame::Phase::Won) return true;
+            if (Transition().isInsideBox && Manager().inputAllowed)
+                for (fm::DroppedItem* item : BoxItems())
+                    if (item->isTarget && !item->wasClicked) item->Tap();
+            Run(kStep);
+        }
+        return false;
+    }
     std::vector<fm::DroppedItem*> BoxItems() {
         std::vector<fm::DroppedItem*> items;
         for (fm::DroppedItem* item : engine().FindAll<fm::DroppedItem>(false))
@@ -74,6 +88,22 @@ TEST_F(FindMissingSceneTest, ABrokenLevelFileLeavesAWayHomeAndTheSavedGameAsItWa
     EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LEVEL_STAT, -1), 7);
     EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
     EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LOST_STAT, 0), 0);
+}
+
+TEST_F(FindMissingSceneTest, EveryAuthoredLevelIsWonByFindingWhatWasStolen) {
+    for (int level = 0; level < 12; ++level) {
+        Enter(level);
+        ASSERT_TRUE(Manager().levelBuilt) << "level " << level + 1;
+        EXPECT_TRUE(PlayThrough()) << "level " << level + 1;
+        EXPECT_EQ(Manager().currentLives, 3) << "level " << level + 1;
+        EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LEVEL_STAT, 0), level + 1);
+    }
+    // Past the last one, the fourth comes back in other pictures, and is won as well.
+    Enter(12);
+    EXPECT_EQ(Manager().actualLevelIndex, 3);
+    EXPECT_NE(Manager().levelSpriteOffset, 0);
+    EXPECT_TRUE(PlayThrough());
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
 }
 
 TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
