@@ -10,8 +10,10 @@
 #include "framework/settings.hpp"
 #include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
@@ -39,6 +41,9 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
+    engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),
+                         bubble_shooter::BuildBubbleShooterScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindMissingObjects)), int(Scenes::FindMissingObjects),
                          findmissing::BuildFindMissingObjectsScene);
     engine.LoadScene(kIntroScene);

@@ -3,6 +3,7 @@
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/startup/start_screen_controller.hpp"
@@ -67,6 +68,13 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         return true;
     }
     return false;
+}
+
+std::optional<GameMove> NextGameMove(std::string_view game) {
+    if (game != "bubble_shooter" && game != "bubble_shooter_miss") return std::nullopt;
+    std::optional<bubble_shooter::BotThrow> next = bubble_shooter::NextThrow(game == "bubble_shooter_miss");
+    if (!next) return std::nullopt;
+    return GameMove{next->from, next->dragPixels};
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 // the way a player would end up there, and the numbers that scripts compare.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +21,16 @@ bool EnterScene(engine::Engine& engine, std::string_view scene);
 std::optional<double> GameValue(std::string_view kind, std::string_view key);
 // Sets such a number (an int stat, or the money); false for a kind the game does not have.
 bool SetGameValue(std::string_view kind, std::string_view key, double value);
+
+// A game's own player, for scripts that play through the pointer.
+struct GameMove {
+    // Where to press, in pixels.
+    glm::vec2 from{0.0f};
+    // How far to drag sideways before letting go; then a tap at `from`.
+    float dragPixels = 0;
+};
+// The next move in the named game: "bubble_shooter" aims at the fruit still wanted, "bubble_shooter_miss" throws
+// where nothing is. None while there is nothing to do, or for a game without a player.
+std::optional<GameMove> NextGameMove(std::string_view game);
 
 }  // namespace scenes

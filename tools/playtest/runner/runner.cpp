@@ -113,6 +113,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "bench") return Bench(std::stod(a[0]));
     if (verb == "set") return Set(a);
     if (verb == "play") return PlayBot(a);
+    if (verb == "bot") return Bot(a[0], std::stod(a[1]));
     if (verb == "relaunch") Relaunch();
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }

@@ -46,6 +46,13 @@ struct Game {
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
     // What the named scripted player would tap now (a target as `tap` takes it); none while it has nothing to do.
     std::function<std::optional<std::string>(const std::string& player)> move;
+    // A game's player: its next move in the named game, or none while it has nothing to do. A move is a press at
+    // `from`, a sideways drag by `dragPixels` and a tap at `from`.
+    struct BotMove {
+        glm::vec2 from{0.0f};
+        float dragPixels = 0;
+    };
+    std::function<std::optional<BotMove>(const std::string& game)> botMove;
 };
 
 class StepFailed : public std::runtime_error {
@@ -92,6 +99,7 @@ private:
     void Shot(const std::string& file);
     void Monkey(double seconds);
     void Bench(double seconds);
+    void Bot(const std::string& game, double seconds);
     [[noreturn]] void Relaunch();
 
     bool Holds(const Condition& condition) const;

@@ -20,7 +20,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},      {"expect", {2, 99}}, {"until", {2, 99}},
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"seek", {1, 1}},
-        {"play", {3, 99}},
+        {"play", {3, 99}},  {"bot", {2, 2}},
     };
     return verbs;
 }
@@ -117,7 +117,7 @@ std::vector<Step> ParseScript(const std::string& text) {
         if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench")
             RequireNumber(step.args[0], number);
         if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
-        if (step.verb == "set") RequireNumber(step.args.back(), number);
+        if (step.verb == "set" || step.verb == "bot") RequireNumber(step.args.back(), number);
         if (step.verb == "expect") ParseCondition(step.args, number);
         if (step.verb == "play") {
             std::vector<std::string> words_of_condition(step.args.begin() + 1, step.args.end());
