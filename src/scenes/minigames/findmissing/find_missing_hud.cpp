@@ -141,6 +141,8 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefRig) {
         made.hints.push_back(&hint);
     }
 
+    made.revealBurst = &hud::StarBurstTemplate(screen, "RevealBurst", "fm-sparkle", 12, 36.0f, 260.0f);
+
     engine::Canvas& coverCanvas = engine::CreateCanvas(scene, "CoverCanvas");
     coverCanvas.sortingOrder = kCoverOrder;
     engine::RectTransform& cover = engine::CreateElement(coverCanvas, "Cover", glm::vec2(0.0f));

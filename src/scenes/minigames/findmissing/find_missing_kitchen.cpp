@@ -198,7 +198,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     }
     engine::Object& effects = scene.Create("Effects");
     PlaceCreator(manager.object(), manager, effects);
-    manager.itemRevealParticles = nullptr;
+    manager.itemRevealParticles = *hud.revealBurst;
 
     // The bread box with the raccoon, its claw and the hand's target.
     engine::Object& box = kitchen.CreateChild("BreadBox");

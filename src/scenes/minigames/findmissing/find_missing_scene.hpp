@@ -41,6 +41,8 @@ struct Hud {
     engine::Object* chefHidden = nullptr;
     engine::Object* chefShown = nullptr;
     engine::Object* cover = nullptr;
+    // The sparkle burst of a hint slot that fills.
+    engine::Object* revealBurst = nullptr;
 };
 
 // The kitchen's pieces, the table items' and box items' makers, the raccoon, the chef and the juicer; wired to the
