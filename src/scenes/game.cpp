@@ -12,6 +12,7 @@
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/minigames/runner/runner_scene.hpp"
@@ -45,6 +46,8 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
                          bubble_shooter::BuildBubbleShooterScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Runner)), int(Scenes::Runner), runner::BuildRunnerScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::FindMissingObjects)), int(Scenes::FindMissingObjects),
+                         findmissing::BuildFindMissingObjectsScene);
     engine.LoadScene(kIntroScene);
 }
 
