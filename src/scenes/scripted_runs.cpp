@@ -93,6 +93,13 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     return false;
 }
 
+std::optional<std::string> NextRoomTap(std::string_view player) {
+    if (player != "petter") return std::nullopt;
+    std::string pet = Pet::PetWaitingForPetting();
+    if (pet.empty()) return std::nullopt;
+    return pet;
+}
+
 std::optional<GameMove> NextGameMove(std::string_view game) {
     if (game != "bubble_shooter" && game != "bubble_shooter_miss") return std::nullopt;
     std::optional<bubble_shooter::BotThrow> next = bubble_shooter::NextThrow(game == "bubble_shooter_miss");

@@ -26,6 +26,10 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key);
 // game does not have.
 bool SetGameValue(std::string_view kind, std::string_view key, double value);
 
+// What a scripted player of the rooms would tap now: "petter" pets a pet that waits in its close-up. None while
+// there is nothing to do, or for an unknown player.
+std::optional<std::string> NextRoomTap(std::string_view player);
+
 // A game's own player, for scripts that play through the pointer.
 struct GameMove {
     // Where to press, in pixels.

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     game.move = [](const std::string& player) -> std::optional<std::string> {
         if (player == "match2") return scenes::minigames::Match2BotMove(false);
         if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);
-        return std::nullopt;
+        return scenes::NextRoomTap(player);
     };
     game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {
         std::optional<scenes::GameMove> move = scenes::NextGameMove(name);

@@ -94,6 +94,10 @@ private:
     void MoveTo(const std::string& name, double seconds);
     void Release();
     void Drag(const std::string& from, const std::string& to);
+    // Picks the first target up and carries it towards the second, wherever that is now: off screen the finger
+    // waits at the window's edge while the view follows, and lets go once it is over the second target. When the
+    // first does not come along (it was busy), the finger lets go and tries again while time is left.
+    void Carry(const std::string& what, const std::string& onto, double seconds);
     // Swipes the room towards the target until it can be tapped.
     void Seek(const std::string& name, double seconds);
     void Key(const std::string& name);
