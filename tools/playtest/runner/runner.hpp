@@ -40,7 +40,8 @@ struct Game {
     std::function<void(engine::Engine&, const Options&)> start;
     // Gets from wherever the game is to the named scene by the game's own way of changing scenes.
     std::function<void(engine::Engine&, const std::string& scene)> enter;
-    // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
+    // Numbers that conditions ask for: ("stat", key) and ("money", ""); ("held", "") is 1 while the finger holds
+    // something it picked up. None when the game has no such thing.
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;

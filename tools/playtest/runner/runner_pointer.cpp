@@ -292,21 +292,13 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
     constexpr float kEdgeMargin = 24.0f;
     constexpr float kArrived = 4.0f;
     constexpr int kHoldFrames = 6;
-    // After this many frames of carrying, what is carried has moved against the room by at least this share of the
-    // hand's way; otherwise it was not picked up (it was busy, and the hand only swiped the room) and the hand lets
-    // go and tries again a moment later.
-    constexpr int kCheckFrames = 12;
-    constexpr float kFollowShare = 0.5f;
+    // When the game holds nothing a moment after the press (what was pressed was busy), the hand lets go and tries
+    // again a little later.
+    constexpr int kPickUpFrames = 2;
     constexpr double kRetrySeconds = 0.5;
     const glm::vec2 low{kEdgeMargin, kEdgeMargin};
     const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
     const float step = kHandSpeed * float(kFrame);
-    auto apart = [&]() -> std::optional<glm::vec2> {
-        auto carried = Find(what);
-        auto target = Find(onto);
-        if (!carried || !target) return std::nullopt;
-        return carried->point - target->point;
-    };
     int frames = int(std::lround(seconds / kFrame));
     while (frames > 0) {
         if (!Reachable(what)) {
@@ -315,16 +307,26 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
             continue;
         }
         Press(what);
-        std::optional<glm::vec2> before = apart();
-        glm::vec2 pressedAt = pointer_;
-        bool carrying = false;
-        for (int moved = 0; frames > 0; ++moved, --frames) {
+        for (int i = 0; i < kPickUpFrames; ++i) {
+            engine::Input::FeedPointer(0, pointer_, true);
+            Tick();
+        }
+        frames -= kPickUpFrames + 1;
+        std::optional<double> held = game_.value ? game_.value("held", "") : std::nullopt;
+        if (held && *held == 0) {
+            Release();
+            int wait = int(std::lround(kRetrySeconds / kFrame));
+            Tick(wait);
+            frames -= wait;
+            continue;
+        }
+        for (; frames > 0; --frames) {
             auto target = Find(onto);
             if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is there", onto));
             glm::vec2 goal = glm::clamp(target->point, low, high);
             glm::vec2 way = goal - pointer_;
             float left = glm::length(way);
-            if (left <= kArrived && OnScreen(target->point) && (carrying || moved > 0)) {
+            if (left <= kArrived && OnScreen(target->point)) {
                 for (int hold = 0; hold < kHoldFrames; ++hold) {
                     engine::Input::FeedPointer(0, pointer_, true);
                     Tick();
@@ -332,21 +334,11 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
                 Release();
                 return;
             }
-            if (moved == kCheckFrames && !carrying) {
-                std::optional<glm::vec2> now = apart();
-                float hand = glm::length(pointer_ - pressedAt);
-                // A carried pet's touch areas may give way to its drag while it is held.
-                carrying = !before || !now || glm::length(*now - *before) >= kFollowShare * hand;
-                if (!carrying) break;
-            }
             pointer_ += left <= step ? way : way * (step / left);
             engine::Input::FeedPointer(0, pointer_, true);
             Tick();
         }
         Release();
-        int wait = int(std::lround(kRetrySeconds / kFrame));
-        Tick(wait);
-        frames -= wait;
     }
     auto target = Find(onto);
     glm::vec2 at = target ? target->point : glm::vec2(-1.0f);
