@@ -2,8 +2,13 @@
 
 #include "engine/core/object.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "shell/animation/animations_controller.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +73,23 @@ int CountPetsNotGrounded() {
     for (PetBehaviour* pet : PetBehaviour::Pets())
         if (!IsPetGrounded(*pet)) ++notGrounded;
     return notGrounded;
+}
+
+std::string PetWaitingForPetting() {
+    for (PetBehaviour* pet : PetBehaviour::Pets()) {
+        if (!pet->closeUpIsActive || !pet->closeUpCol || !pet->closeUpCol->activeInHierarchy() || !pet->mainCam)
+            continue;
+        // While a petting plays, another touch would only start it again.
+        if (pet->petAnimationsController &&
+            pet->petAnimationsController->GetCurrentAnimationName(0) != pet->animNames.closeUp.idle1)
+            continue;
+        // The middle of its touch area, where the pet's body and close-up colliders lie over each other.
+        auto* area = pet->closeUpCol->GetComponent<engine::Collider>();
+        if (!area) continue;
+        glm::vec3 screen = pet->mainCam->WorldToScreenPoint(area->bounds().center());
+        return fmt::format("{:.0f},{:.0f}", screen.x, screen.y);
+    }
+    return {};
 }
 
 void SetRoomPetsAge(float _ageAlpha) {

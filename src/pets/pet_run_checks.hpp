@@ -3,6 +3,8 @@
 // way to grow every hatched pet at once.
 #pragma once
 
+#include <string>
+
 namespace Pet {
 class PetBehaviour;
 
@@ -16,6 +18,9 @@ int CountPetsNotFree();
 // Grounded: whatever it does, a pet that idles or walks does so on the floor, not stuck in its walk.
 bool IsPetGrounded(const PetBehaviour& _pet);
 int CountPetsNotGrounded();
+// Where on screen ("X,Y" in pixels) to touch a pet that waits in its close-up for petting and is not being petted
+// now; empty when no pet waits.
+std::string PetWaitingForPetting();
 // Every hatched room pet takes this age (0 to 1); from the child-to-adult age on it is a confirmed grown pet.
 void SetRoomPetsAge(float _ageAlpha);
 

@@ -7,6 +7,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_run_checks.hpp"
+#include "rooms/pickup_object.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -58,6 +59,7 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
 std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "money") return PlayerController::player.GetMoney();
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
+    if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return std::nullopt;
@@ -91,6 +93,13 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         return true;
     }
     return false;
+}
+
+std::optional<std::string> NextRoomTap(std::string_view player) {
+    if (player != "petter") return std::nullopt;
+    std::string pet = Pet::PetWaitingForPetting();
+    if (pet.empty()) return std::nullopt;
+    return pet;
 }
 
 std::optional<GameMove> NextGameMove(std::string_view game) {

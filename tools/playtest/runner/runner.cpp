@@ -19,6 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kMoveSeconds = 0.3;
 constexpr double kDragSeconds = 0.5;
 constexpr double kSeekSeconds = 60;
+constexpr double kCarrySeconds = 15;
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
 }  // namespace
@@ -104,6 +105,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();
     if (verb == "drag") return Drag(a[0], a[1]);
+    if (verb == "carry") return Carry(a[0], a[1], a.size() > 2 ? std::stod(a[2]) : kCarrySeconds);
     if (verb == "type") return Type(a[0]);
     if (verb == "key") return Key(a[0]);
     if (verb == "expect") return Expect(a);

@@ -40,7 +40,8 @@ struct Game {
     std::function<void(engine::Engine&, const Options&)> start;
     // Gets from wherever the game is to the named scene by the game's own way of changing scenes.
     std::function<void(engine::Engine&, const std::string& scene)> enter;
-    // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
+    // Numbers that conditions ask for: ("stat", key) and ("money", ""); ("held", "") is 1 while the finger holds
+    // something it picked up. None when the game has no such thing.
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
@@ -96,6 +97,10 @@ private:
     void MoveTo(const std::string& name, double seconds);
     void Release();
     void Drag(const std::string& from, const std::string& to);
+    // Picks the first target up and carries it towards the second, wherever that is now: off screen the finger
+    // waits at the window's edge while the view follows, and lets go once it is over the second target. When the
+    // first does not come along (it was busy), the finger lets go and tries again while time is left.
+    void Carry(const std::string& what, const std::string& onto, double seconds);
     // Swipes the room towards the target until it can be tapped.
     void Seek(const std::string& name, double seconds);
     void Key(const std::string& name);

@@ -57,6 +57,11 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
+    if (c.kind == "shown") {
+        // Shown somewhere in the scene, on screen or beside it (a pet's bubble while the view is elsewhere).
+        auto target = Find(a[0]);
+        return target && target->object;
+    }
     if (c.kind == "tappable") {
         return Reachable(a[0]);
     }

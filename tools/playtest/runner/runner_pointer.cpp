@@ -286,6 +286,67 @@ void Runner::Drag(const std::string& from, const std::string& to) {
     Release();
 }
 
+void Runner::Carry(const std::string& what, const std::string& onto, double seconds) {
+    // A hand moves about as fast as a child's, and keeps this far inside the window while the view follows it.
+    constexpr float kHandSpeed = 900.0f;
+    constexpr float kEdgeMargin = 24.0f;
+    constexpr float kArrived = 4.0f;
+    constexpr int kHoldFrames = 6;
+    // When the game holds nothing a moment after the press (what was pressed was busy), the hand lets go and tries
+    // again a little later.
+    constexpr int kPickUpFrames = 2;
+    constexpr double kRetrySeconds = 0.5;
+    const glm::vec2 low{kEdgeMargin, kEdgeMargin};
+    const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
+    const float step = kHandSpeed * float(kFrame);
+    int frames = int(std::lround(seconds / kFrame));
+    while (frames > 0) {
+        if (!Reachable(what)) {
+            Tick();
+            --frames;
+            continue;
+        }
+        Press(what);
+        for (int i = 0; i < kPickUpFrames; ++i) {
+            engine::Input::FeedPointer(0, pointer_, true);
+            Tick();
+        }
+        frames -= kPickUpFrames + 1;
+        std::optional<double> held = game_.value ? game_.value("held", "") : std::nullopt;
+        if (held && *held == 0) {
+            Release();
+            int wait = int(std::lround(kRetrySeconds / kFrame));
+            Tick(wait);
+            frames -= wait;
+            continue;
+        }
+        for (; frames > 0; --frames) {
+            auto target = Find(onto);
+            if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is there", onto));
+            glm::vec2 goal = glm::clamp(target->point, low, high);
+            glm::vec2 way = goal - pointer_;
+            float left = glm::length(way);
+            if (left <= kArrived && OnScreen(target->point)) {
+                for (int hold = 0; hold < kHoldFrames; ++hold) {
+                    engine::Input::FeedPointer(0, pointer_, true);
+                    Tick();
+                }
+                Release();
+                return;
+            }
+            pointer_ += left <= step ? way : way * (step / left);
+            engine::Input::FeedPointer(0, pointer_, true);
+            Tick();
+        }
+        Release();
+    }
+    auto target = Find(onto);
+    glm::vec2 at = target ? target->point : glm::vec2(-1.0f);
+    throw StepFailed(
+        fmt::format("carried \"{}\" for {:.1f} s to {:.0f},{:.0f} without reaching \"{}\" at {:.0f},{:.0f}", what,
+                    seconds, pointer_.x, pointer_.y, onto, at.x, at.y));
+}
+
 void Runner::List() const {
     for (engine::Scene* scene : engine_->scenes())
         for (auto& owned : scene->objects()) {

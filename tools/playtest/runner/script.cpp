@@ -21,6 +21,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"seek", {1, 2}},   {"find", {1, 1}},   {"play", {3, 99}},    {"bot", {2, 2}},      {"surf", {1, 1}},
+        {"carry", {2, 3}},
     };
     return verbs;
 }
@@ -72,7 +73,8 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         if (a.size() != count) throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
     };
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
-        condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable") {
+        condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable" ||
+        condition.kind == "shown") {
         need(1);
     } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside") {
         need(2);
