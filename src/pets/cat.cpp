@@ -173,7 +173,10 @@ void Cat::CancelPetSpecificActionsOnDragging() {
 
 void Cat::CancelActionsOnObjectDrag(State _state) {
     if (currentState != _state) return;
-    ResetState(false);
+    ResetState(true);
+    // Lifted while the cat plays with it (the pinata can be carried at any time): the toy and the cat are freed as
+    // by any other cancel, so the toy takes taps again and the cat leaves its bone and parent.
+    CancelPetSpecificActions();
     SetState(State::Idling);
     ExecuteState();
 }

@@ -143,8 +143,10 @@ void PetBehaviour::StopDragging() {
 }
 
 void PetBehaviour::RemovePetFromArcade() {
-    PetBehaviour* pet = selectedMiniGamePet.get();
-    if (pet) {
+    // Every pet still at the arcade leaves it: the one that opened the games and any that came after it while they
+    // were open. A pet carried off to something else meanwhile is left to it.
+    for (PetBehaviour* pet : Pets()) {
+        if (pet->currentState != State::Arcade) continue;
         if (pet->GetSpecies() == Species::horse) {
             pet->CompleteArcadeAction();
         } else {

@@ -14,6 +14,7 @@
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/hud/buttons_controller.hpp"
+#include "shell/hud/panels_controller.hpp"
 
 #include <algorithm>
 
@@ -26,6 +27,10 @@ void PetBehaviour::Update() {
         return;
     }
     ApplyPausedTweens(false);
+    // A pet waits at the arcade only while its games are offered: however the games panel went away, it comes back.
+    if (currentState == State::Arcade && selectedMiniGamePet.get() == this)
+        if (PanelsController* panels = PanelsController::instance())
+            if (panels->miniGamesPanel && !panels->miniGamesPanel->activeSelf()) RemovePetFromArcade();
     if (!TutorialFinished()) UpdateTutorial();
     const float dt = engine::Time::delta();
     if (wasRecentlyPickedUp && engine::Time::time() - lastPickUpTime >= RECENT_PICK_UP_TIME)

@@ -34,6 +34,11 @@ constexpr int kBushBackOrder = -2;
 // Where a cat stands to play, in the toy's own units: right of the fan facing it, under the chimes' and the pinata's
 // star (their bone "placeholder" at rest), beside the bush where it jumps out, in front of the mouse house.
 constexpr glm::vec3 kFanSpot{0.95f, 0.0f, -0.06f};
+// The pinata answers taps on its hanging star only, not on the whole stand: the stand's arm reaches over the floor
+// where cats walk and play, and a tap box there would take the presses that lift them. In the rig's own units,
+// around the star's bone at rest, its tassels included.
+constexpr glm::vec2 kPinataTapSize{0.7f, 0.8f};
+constexpr float kPinataTapDrop = 0.3f;
 // A cat's play with a toy pays its coins from a little above the toy.
 constexpr glm::vec3 kCoinsAboveToy{0.0f, 1.0f, -0.3f};
 
@@ -95,6 +100,13 @@ void PlacePinata(engine::Object& toy) {
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
     CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    skeleton->skeleton().UpdateWorldTransform();
+    engine::BoxCollider* tap = toy.GetComponent<engine::BoxCollider>();
+    if (engine::Bone* star = skeleton->skeleton().FindBone("star"); star && tap) {
+        glm::vec2 at = star->worldPosition();
+        tap->SetCenter({at.x, at.y - kPinataTapDrop, tap->center().z});
+        tap->SetSize({kPinataTapSize.x, kPinataTapSize.y, tap->size().z});
+    }
 }
 
 void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
