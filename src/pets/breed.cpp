@@ -55,6 +55,18 @@ Species SpeciesOf(Breed breed) {
     return static_cast<Species>(static_cast<int>(breed) / kSpeciesBlock);
 }
 
+std::string_view SpeciesName(Species species) {
+    switch (species) {
+        case Species::horse:
+            return "horse";
+        case Species::bear:
+            return "bear";
+        case Species::cat:
+            break;
+    }
+    return "cat";
+}
+
 bool IsSpecialBreed(Breed breed) {
     return breed == Breed::specialCat || breed == Breed::specialHorse || breed == Breed::specialBear;
 }

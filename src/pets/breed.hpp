@@ -36,6 +36,8 @@ std::span<const Breed> AllBreeds();
 std::string_view BreedName(Breed breed);
 std::optional<Breed> BreedByName(std::string_view name);
 Species SpeciesOf(Breed breed);
+// The species' word, as its rig and its voice are named: "cat", "horse", "bear".
+std::string_view SpeciesName(Species species);
 // The three breeds with special powers (invisibility, teleport, flight).
 bool IsSpecialBreed(Breed breed);
 // The three breeds the tutorial starts with, one of each species.

@@ -8,6 +8,10 @@ class FlyingController : public MonoSingleton<FlyingController> {
 public:
     engine::Ref<engine::ParticleSystem> flyingParticles;
 
-    void StartFlyingEffects() { flyingParticles->Play(); }
-    void StopFlyingEffects() { flyingParticles->Stop(); }
+    void StartFlyingEffects() {
+        if (flyingParticles) flyingParticles->Play();
+    }
+    void StopFlyingEffects() {
+        if (flyingParticles) flyingParticles->Stop();
+    }
 };

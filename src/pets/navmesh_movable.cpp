@@ -2,8 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "framework/logging/log.hpp"
-
-#include <fmt/format.h>
+#include "pets/vector_text.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -21,10 +20,8 @@ constexpr float kStuckMove = 0.01f;
 constexpr float kDepthWalkSideSpeed = 0.05f;
 // ... provided it walks at least its speed divided by this.
 constexpr float kDepthWalkSpeedDivisor = 3.5f;
-
-std::string Vector(glm::vec3 v) {
-    return fmt::format("({:.3f}, {:.3f}, {:.3f})", v.x, v.y, v.z);
-}
+// Positions in the log have this many decimals.
+constexpr int kLogDecimals = 3;
 }  // namespace
 
 void NavmeshMovable::Awake() {
@@ -38,8 +35,8 @@ void NavmeshMovable::Update() {
     CheckIfStuck();
     SetDirectionByVelocity();
     if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
-    Log::MessageFormat(LogArea::Movement, "[{0}] Finish walk! Target: {1} | Position: {2}", name(), Vector(walkTarget),
-                       Vector(transform().position()));
+    Log::MessageFormat(LogArea::Movement, "[{0}] Finish walk! Target: {1} | Position: {2}", name(),
+                       VectorText(walkTarget, kLogDecimals), VectorText(transform().position(), kLogDecimals));
     StopMovement(false);
     TargetReachedActions();
 }
@@ -72,7 +69,7 @@ engine::Routine NavmeshMovable::StartWalking(glm::vec3 _target) {
     agent->speed = moveSpeed;
     moveCoroutine = {};
     timeSinceLastFlip = FLIP_MIN_TIME;
-    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to {1}", name(), Vector(_target));
+    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to {1}", name(), VectorText(_target, kLogDecimals));
     agent->SetDestination(_target);
 }
 

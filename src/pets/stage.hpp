@@ -20,4 +20,17 @@ constexpr std::string_view StageWord(Stage stage) {
     return "adult";
 }
 
+// The stage's member name as logs show it ("Baby", "Child", "Adult").
+constexpr std::string_view StageName(Stage stage) {
+    switch (stage) {
+        case Stage::Baby:
+            return "Baby";
+        case Stage::Child:
+            return "Child";
+        case Stage::Adult:
+            break;
+    }
+    return "Adult";
+}
+
 }  // namespace Pet

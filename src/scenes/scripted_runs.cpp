@@ -1,8 +1,13 @@
 #include "scenes/scripted_runs.hpp"
 
 #include "economy/player_controller.hpp"
+#include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/pet_behaviour.hpp"
+#include "pets/pet_run_checks.hpp"
+#include "rooms/pickup_object.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -54,6 +59,9 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
 std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "money") return PlayerController::player.GetMoney();
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
+    if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
+    if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return std::nullopt;
 }
 
@@ -67,7 +75,31 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         SavedStats::SetStat(key, static_cast<int>(value));
         return true;
     }
+    if (kind == "pets" && key == "owned" && value >= 1) {
+        // As if the shop had sold each of the room's pets.
+        for (PetPurchasable* offer : engine::Engine::Current().FindAll<PetPurchasable>(true)) {
+            if (!offer->correspondingPet || offer->correspondingPet->activeSelf()) continue;
+            PlayerController::player.AddPurchasedItem(offer->GetName());
+            offer->OnSuccessfulPurchase(false);
+        }
+        return true;
+    }
+    if (kind == "pets" && key == "need" && value >= 1) {
+        Pet::PetBehaviour::TestAskNeed();
+        return true;
+    }
+    if (kind == "pets" && key == "age") {
+        Pet::SetRoomPetsAge(static_cast<float>(value));
+        return true;
+    }
     return false;
+}
+
+std::optional<std::string> NextRoomTap(std::string_view player) {
+    if (player != "petter") return std::nullopt;
+    std::string pet = Pet::PetWaitingForPetting();
+    if (pet.empty()) return std::nullopt;
+    return pet;
 }
 
 std::optional<GameMove> NextGameMove(std::string_view game) {

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
+#include "shell/animation/skeleton_controls.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/skins/animations_looper.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
@@ -359,3 +360,19 @@ TEST_F(SkinsTest, BlinkTogglesEverySecondAndATapStopsIt) {
 }
 
 }  // namespace
+
+TEST_F(SkinsTest, APetsOwnVoiceTakesThePlaceOfThePlainSoundThatAnEventNames) {
+    Sounds({"JQV-cat-yawn-01", "JQV-pet-yawn-01", "JQV-pet-step-01"});
+    EXPECT_EQ(skeleton_controls::VoicedSoundName("JQV-pet-yawn", "cat"), "JQV-cat-yawn");
+    EXPECT_EQ(skeleton_controls::VoicedSoundName("JQV-pet-yawn", "horse"), "JQV-pet-yawn") << "no horse yawn yet";
+    EXPECT_EQ(skeleton_controls::VoicedSoundName("JQV-pet-step", "cat"), "JQV-pet-step") << "steps are not voiced";
+    EXPECT_EQ(skeleton_controls::VoicedSoundName("JQV-pet-yawn", ""), "JQV-pet-yawn");
+    EXPECT_EQ(skeleton_controls::VoicedSoundName("JQV-transition", "cat"), "JQV-transition") << "not a pet sound";
+
+    AnimationsControllerUI& cat = UiCat();
+    cat.voice = "cat";
+    cat.SetAnimation("adult01sleepyYawning", 1);
+    Run(0.1);
+    EXPECT_TRUE(engine::Audio::Current().WasHeard("JQV-cat-yawn-01"));
+    EXPECT_FALSE(engine::Audio::Current().WasHeard("JQV-pet-yawn-01"));
+}

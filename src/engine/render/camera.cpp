@@ -97,6 +97,23 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     return {vx + (ndc.x * 0.5f + 0.5f) * vw, vy + (0.5f - ndc.y * 0.5f) * vh, local.z};
 }
 
+glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 point) const {
+    float vx = viewport.x * float(Screen::width());
+    float vy = viewport.y * float(Screen::height());
+    float vw = viewport.z * float(Screen::width());
+    float vh = viewport.w * float(Screen::height());
+    return ScreenToWorldPoint({vx + point.x * vw, vy + (1.0f - point.y) * vh, point.z});
+}
+
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
+    glm::vec3 pixel = WorldToScreenPoint(world);
+    float vx = viewport.x * float(Screen::width());
+    float vy = viewport.y * float(Screen::height());
+    float vw = viewport.z * float(Screen::width());
+    float vh = viewport.w * float(Screen::height());
+    return {(pixel.x - vx) / vw, 1.0f - (pixel.y - vy) / vh, pixel.z};
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 pixel) const {
     float vx = viewport.x * float(Screen::width());
     float vy = viewport.y * float(Screen::height());

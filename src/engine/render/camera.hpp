@@ -63,6 +63,10 @@ public:
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
     // `pixel.z` is the distance in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 pixel) const;
+    // Viewport points run from (0, 0) at the bottom left of the camera's viewport to (1, 1) at its top right; z is
+    // the distance in front of the camera, as above.
+    glm::vec3 ViewportToWorldPoint(glm::vec3 point) const;
+    glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     bool SeesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
 };
 

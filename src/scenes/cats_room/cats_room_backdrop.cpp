@@ -112,10 +112,10 @@ void PlaceWindow(engine::Scene& scene) {
 
 void PlaceWallDecor(engine::Scene& scene) {
     Picture(scene, "PictureCat", "cats_room_picture_cat", OnWall(kCatDoorSpot.x, 3.9f), kWallPictureOrder, 0.9f);
-    Picture(scene, "PictureFish", "cats_room_picture_fish", OnWall(-4.9f, 4.5f), kWallPictureOrder, 0.85f);
+    Picture(scene, "PictureFish", "cats_room_picture_fish", OnWall(-20.4f, 4.7f), kWallPictureOrder, 0.85f);
     Picture(scene, "PictureRainbow", "cats_room_picture_rainbow", OnWall(7.6f, 4.4f), kWallPictureOrder, 0.9f);
     Picture(scene, "ShelfBooks", "cats_room_shelf_books", OnWall(11.4f, 2.75f), kWallPictureOrder, 0.9f);
-    Picture(scene, "Clock", "cats_room_clock", OnWall(15.0f, 4.6f), kWallPictureOrder, 0.9f);
+    Picture(scene, "Clock", "cats_room_clock", OnWall(18.4f, 4.7f), kWallPictureOrder, 0.9f);
     const float buntings[] = {-19.0f, -10.5f, 10.5f};
     int index = 0;
     for (float x : buntings)

@@ -8,6 +8,7 @@
 #include "engine/io/json.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "pets/pet_state.hpp"
 #include "scenes/cats_room/cats_room_furniture_tap.hpp"
 #include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
@@ -24,7 +25,9 @@ struct JsonRecord<scenes::cats_room::FurniturePiece> {
         return Fields(Field("name", &P::name), Field("rig", &P::rig), Field("sprite", &P::sprite),
                       Field("skin", &P::skin), Field("position", &P::position), Field("facing", &P::facing),
                       Field("idle", &P::idle), Field("tap", &P::tap), Field("tapSound", &P::tapSound),
-                      Field("clips", &P::clips), Field("orderOffset", &P::orderOffset), Field("scale", &P::scale));
+                      Field("clips", &P::clips), Field("orderOffset", &P::orderOffset), Field("scale", &P::scale),
+                      Field("action", &P::action), Field("minStage", &P::minStage), Field("needTap", &P::needTap),
+                      Field("role", &P::role), Field("draggable", &P::draggable), Field("shelfSize", &P::shelfSize));
     }
 };
 template <>
@@ -57,6 +60,14 @@ void Check(const FurnitureLayout& layout) {
         Require(piece.rig.empty() || !piece.idle.empty(), at + ".idle", "a rig needs an idle animation");
         Require(piece.tap.empty() || !piece.rig.empty(), at + ".tap", "only a rig can play a tap animation");
         Require(piece.scale >= 0.0f, at + ".scale", "must not be negative");
+        Require(piece.action.empty() || Pet::StateByName(piece.action), at + ".action", "must name a pet state");
+        Require(piece.minStage == "Adult" || piece.minStage == "Child", at + ".minStage",
+                "must be \"Adult\" or \"Child\"");
+        Require(piece.role.empty() || piece.role == "bed" || piece.role == "bath" || piece.role == "shelf",
+                at + ".role", "must be \"bed\", \"bath\" or \"shelf\"");
+        Require(!piece.role.empty() || !piece.needTap || !piece.action.empty(), at + ".needTap", "needs an action");
+        Require(!piece.draggable || !piece.rig.empty(), at + ".draggable", "only a rig can be carried");
+        Require(piece.shelfSize > 0.0f, at + ".shelfSize", "must be above 0");
     }
 }
 
@@ -76,13 +87,15 @@ void PlacePiece(engine::Scene& scene, const FurniturePiece& piece) {
     skeleton.initialSkin = piece.skin;
     skeleton.initialAnimation = piece.idle;
     skeleton.sortingOrder = kStandingOrder;
-    if (piece.tap.empty() || !skeleton.Initialize()) return;
+    bool tapArea = !piece.tap.empty() || piece.needTap || piece.role == "bed" || piece.draggable;
+    if (!tapArea || !skeleton.Initialize()) return;
     engine::Bounds bounds = skeleton.bounds();
     glm::vec3 size = bounds.size() / scale;
     glm::vec3 middle = (bounds.center() - at) / scale;
     auto& area = holder.AddComponent<engine::BoxCollider>();
     area.SetSize({std::abs(size.x), size.y, kTapDepth});
     area.SetCenter({middle.x * flip, middle.y, 0.0f});
+    if (piece.tap.empty() || piece.role == "bed") return;
     auto& tap = holder.AddComponent<FurnitureTap>();
     tap.skeleton = engine::Ref<engine::SkeletonAnimation>(&skeleton);
     tap.tapAnimation = piece.tap;
@@ -118,6 +131,7 @@ void PlaceRoomFurniture(engine::Scene& scene) {
         for (const std::string& clip : piece.clips)
             prefabs::AddSceneClips(scene, {clip});
     }
+    MakeRoomObjects(scene, layout);
 }
 
 }  // namespace scenes::cats_room

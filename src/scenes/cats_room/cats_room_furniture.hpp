@@ -2,6 +2,8 @@
 // standing on the floor at the pets' scale, looping its idle, and a tap plays its tap animation once.
 #pragma once
 
+#include "rooms/room_geometry.hpp"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,9 +14,8 @@ class Scene;
 
 namespace scenes::cats_room {
 
-// The rigs of pets and furniture are drawn in the pets' own units; the room shows them all at this scale, at which a
-// grown cat stands about a third as tall as the wainscot.
-inline constexpr float kPetScale = 1.6f;
+// Furniture made for the pets is drawn at the pets' scale.
+inline constexpr float kPetScale = room_geometry::PET_SCALE;
 
 struct FurniturePiece {
     // Unique and stable: saves of later work are keyed by it.
@@ -33,8 +34,20 @@ struct FurniturePiece {
     std::vector<std::string> clips;
     // Draws in front of pieces standing at the same depth (the tub's front over its back).
     int orderOffset = 0;
-    // Left out, the pets' scale; given only for art drawn in the room's own units (the shelf, the arcade machine).
+    // Left out, the pets' scale; given for art drawn in the room's own units (the shelves, the arcade machine) and for
+    // furniture shown smaller than the pets (the bed, whose sleepers lie at its scale; the eggs on their shelf).
     float scale = 0;
+    // The pets' action this piece offers ("Eating", "Sleeping", a toy's state), and whether kittens may use it
+    // ("Child") or only grown pets ("Adult").
+    std::string action;
+    std::string minStage = "Adult";
+    // A tap sends the pet whose need this piece meets.
+    bool needTap = false;
+    // The piece's part in the room: "bed" (its slots and jump), "bath" (the sponge), "shelf" (the storage places).
+    std::string role;
+    // The player may carry it about and park it on the shelf, where it shrinks by `shelfSize`.
+    bool draggable = false;
+    float shelfSize = 0.45f;
 };
 
 struct FurnitureLayout {
@@ -50,5 +63,9 @@ struct FurnitureLayout {
 
 // Stands every piece of the layout in the room.
 void PlaceRoomFurniture(engine::Scene& scene);
+// Makes the standing pieces room objects: their actions with outlines, need taps, the bed's slots and jump, the bath
+// sponge, the shelf's places, and the items the player carries about with their shadows and the push that keeps
+// them apart.
+void MakeRoomObjects(engine::Scene& scene, const FurnitureLayout& layout);
 
 }  // namespace scenes::cats_room

@@ -41,7 +41,24 @@ void PlaceEconomy(engine::Scene& scene);
 void PlaceHud(engine::Scene& scene);
 // The announcement of new content, before the wallet that decides whether it shows.
 void PlaceNewContent(engine::Scene& scene);
+// The walkable floor, baked when the scene starts, and the service that walks two talking pets together; before
+// the pets, which stand on it from their start.
+void PlaceNavigation(engine::Scene& scene);
+// The six cats, after the furniture, the gifts and the wallet, whose wake prepares the pets' lists.
+void PlacePets(engine::Scene& scene);
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene);
+// The toys that the furniture stands in the room become toys the cats play with and the player taps: after the
+// furniture.
+void PlaceToys(engine::Scene& scene);
+// The tutorial cat's needs, hands and the wrapped bed and arcade it leads to: after the pets and the gifts.
+void PlaceTutorial(engine::Scene& scene);
+// The level gifts that hold the room's bed and arcade machine, which the tutorial points at.
+inline constexpr const char* kBedGiftName = "CatsRoomBed";
+inline constexpr const char* kArcadeGiftName = "CatsRoomArcade";
+// Each cat learns where it stands to play with each toy, and meets the room's mouse and litter box: after the pets.
+void ConnectCatsToToys(engine::Scene& scene);
+// A cat's play with a toy pays coins from the toy: after the economy, whose coins these are.
+void ConnectToysToCoins(engine::Scene& scene);
 
 }  // namespace scenes::cats_room

@@ -22,13 +22,19 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
     cats_room::PlaceRoomFurniture(scene);
+    cats_room::PlaceNavigation(scene);
+    cats_room::PlaceToys(scene);
     cats_room::PlaceNewContent(scene);
     cats_room::PlaceEconomy(scene);
+    cats_room::ConnectToysToCoins(scene);
     cats_room::PlaceHints(scene);
     cats_room::PlaceGifts(scene);
+    cats_room::PlacePets(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
     prefabs::ListEconomyPanels(scene);
+    cats_room::ConnectCatsToToys(scene);
+    cats_room::PlaceTutorial(scene);
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.

@@ -53,7 +53,7 @@ void LoadIfPresent(engine::Button& button, Scenes scene) {
 // never for a breed, since its own name keys a stat that is read before the breed's.
 void PlaceHatchBadge(engine::Button& button, std::string name, RoomsEnum room, Pet::Species species) {
     engine::RectTransform& badge = hud::Picture(*button.object().GetComponent<engine::RectTransform>(), std::move(name),
-                                                "badge_dot", glm::vec2(kHatchBadge), kHatchBadgeAt);
+                                                "badge_hatch", glm::vec2(kHatchBadge), kHatchBadgeAt);
     badge.object().AddComponent<Pulsate>().autoStart = true;
     auto& notification = badge.object().AddComponent<PetHatchedEventNotification>();
     for (Pet::Breed breed : Pet::AllBreeds())

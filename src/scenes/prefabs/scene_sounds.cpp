@@ -41,9 +41,13 @@ Sounds::SoundsController* SceneSounds(engine::Scene& scene) {
 }
 
 void AddSceneClips(engine::Scene& scene, std::initializer_list<std::string_view> names) {
+    AddSceneClips(scene, std::vector<std::string>(names.begin(), names.end()));
+}
+
+void AddSceneClips(engine::Scene& scene, const std::vector<std::string>& names) {
     Sounds::SoundsController* sounds = SceneSounds(scene);
     if (!sounds) return;
-    for (std::string_view name : names) {
+    for (const std::string& name : names) {
         bool known = std::any_of(sounds->allClips.begin(), sounds->allClips.end(),
                                  [name](const engine::Clip& clip) { return clip && clip->name() == name; });
         if (known) continue;

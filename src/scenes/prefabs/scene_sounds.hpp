@@ -27,6 +27,7 @@ Sounds::SoundsController& PlaceSceneSounds(engine::Scene& scene, std::vector<std
 Sounds::SoundsController* SceneSounds(engine::Scene& scene);
 // Loads the named clips that the scene's sound manager does not know yet and lets it look them up.
 void AddSceneClips(engine::Scene& scene, std::initializer_list<std::string_view> names);
+void AddSceneClips(engine::Scene& scene, const std::vector<std::string>& names);
 // A source whose sounds follow the effects switch.
 void AddSceneEffectSource(engine::Scene& scene, engine::AudioSource& source);
 

@@ -27,7 +27,7 @@ void AnimationsController::ForcedInitializeSkeleton() {
 }
 
 void AnimationsController::Subscribe() {
-    skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources);
+    skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources, &voice);
 }
 
 bool AnimationsController::Mirrors() const {
@@ -44,7 +44,11 @@ AnimationsController& AnimationsController::SetAnimation(std::string_view name, 
     if (!InitializeSkeleton()) return *this;
     animationName = name;
     trackIndex = track;
-    if (AlreadyPlaying(track, name)) return *this;
+    if (AlreadyPlaying(track, name)) {
+        // The entry that goes on playing is the one later calls (loop, completion) are about.
+        currentAnimation = skeletonAnimation->state().GetCurrent(track);
+        return *this;
+    }
     bool mirror = Mirrors();
     if (dontBlend) {
         skeletonAnimation->state().ClearTrack(track);
@@ -81,7 +85,10 @@ AnimationsController& AnimationsController::SetAnimationWithPlaceholder(std::str
     if (!InitializeSkeleton()) return *this;
     animationName = name;
     trackIndex = track;
-    if (AlreadyPlaying(track, name)) return *this;
+    if (AlreadyPlaying(track, name)) {
+        currentAnimation = skeletonAnimation->state().GetCurrent(track);
+        return *this;
+    }
     SetEmptyAnimation(track, DEFAULT_MIX_DURATION);
     currentAnimation = skeletonAnimation->state().AddAnimation(track, name, false, 0.0f);
     if (Mirrors()) syncedSkeleton->state().AddAnimation(track, name, false, 0.0f);

@@ -27,6 +27,8 @@ public:
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
     // Between "QV-" and the animation name in the animation's own sound.
     std::string soundsPrefix;
+    // The species whose own voice replaces the plain pet sounds that animation events name ("cat"); empty for none.
+    std::string voice;
     engine::Ref<engine::SkeletonAnimation> syncedSkeleton;
     EntryCallback latestCompleteSubscription;
     EntryCallback latestInterruptSubscription;

@@ -9,7 +9,7 @@ bool AnimationsControllerUI::InitializeSkeleton() {
         initialized_ = true;
         skeletonGraphic = object().GetComponent<engine::SkeletonGraphic>();
         if (skeletonGraphic && skeletonGraphic->Initialize(false))
-            skeleton_controls::HearSoundEvents(*skeletonGraphic, *this, audioSources);
+            skeleton_controls::HearSoundEvents(*skeletonGraphic, *this, audioSources, &voice);
     }
     return skeletonGraphic && skeletonGraphic->valid();
 }

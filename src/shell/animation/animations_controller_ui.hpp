@@ -16,6 +16,8 @@ public:
     // The source at position n plays the sound of an animation on track n; the first plays event sounds.
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
+    // The species whose own voice replaces the plain pet sounds that animation events name; empty for none.
+    std::string voice;
     engine::Ref<engine::TrackEntry> currentAnimation;
     std::string animationName;
     int trackIndex = 0;

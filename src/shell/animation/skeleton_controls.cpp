@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::uint32_t kEventColor = 0xffff00;
 
-void PlayEventSound(const engine::Component& owner, const AudioSources& sources, const engine::Event& event) {
+void PlayEventSound(const engine::Component& owner, const AudioSources& sources, const engine::Event& event,
+                    const std::string* voice) {
     if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
     if (sources.empty() || !sources.front()) {
         Log::ErrorFormat(&owner.object(), "AudioSource not found for event: {0}", event.name,
@@ -19,7 +20,7 @@ void PlayEventSound(const engine::Component& owner, const AudioSources& sources,
     }
     auto* sounds = Sounds::SoundsController::instance();
     if (!sounds) return;
-    engine::Clip clip = sounds->GetEligibleSoundByName(event.name);
+    engine::Clip clip = sounds->GetEligibleSoundByName(voice ? VoicedSoundName(event.name, *voice) : event.name);
     if (!clip) return;
     engine::AudioSource& source = *sources.front();
     if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
@@ -59,10 +60,22 @@ bool PlayOwnSound(std::string_view clip, bool loop, engine::AudioSource* source,
     return false;
 }
 
-void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& owner, const AudioSources& sources) {
-    player.state().event.Connect(owner.id(), [&owner, &sources](engine::TrackEntry&, const engine::Event& event) {
-        PlayEventSound(owner, sources, event);
-    });
+void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& owner, const AudioSources& sources,
+                     const std::string* voice) {
+    player.state().event.Connect(owner.id(),
+                                 [&owner, &sources, voice](engine::TrackEntry&, const engine::Event& event) {
+                                     PlayEventSound(owner, sources, event, voice);
+                                 });
+}
+
+std::string VoicedSoundName(std::string_view event, std::string_view voice) {
+    std::string name(event);
+    if (voice.empty() || !event.starts_with(PET_SOUND_EVENT_PREFIX)) return name;
+    std::string own = std::string(SOUND_EVENT_PREFIX) + std::string(voice) + "-" +
+                      std::string(event.substr(PET_SOUND_EVENT_PREFIX.size()));
+    auto* sounds = Sounds::SoundsController::instance();
+    if (sounds && !sounds->GetEligibleRandomSounds(own).empty()) return own;
+    return name;
 }
 
 }  // namespace skeleton_controls

@@ -12,6 +12,8 @@ namespace skeleton_controls {
 
 inline constexpr float MAX_ONE_SHOT_CLIP_LENGTH = 2.0f;
 inline constexpr std::string_view SOUND_EVENT_PREFIX = "JQV-";
+// Events of the shared pet motions name the plain form of a sound; a species' own voice replaces "pet".
+inline constexpr std::string_view PET_SOUND_EVENT_PREFIX = "JQV-pet-";
 
 using AudioSources = std::vector<engine::Ref<engine::AudioSource>>;
 
@@ -24,7 +26,11 @@ engine::AudioSource* SourceOfTrack(const AudioSources& sources, int track);
 // Plays the clip once on the source, from `startTime`; false, with the source stopped, when there is no such clip.
 bool PlayOwnSound(std::string_view clip, bool loop, engine::AudioSource* source, float startTime);
 // Hears the skeleton's events and plays the clips that "JQV-" events name on the first of `sources`, which the
-// owner keeps for as long as it lives.
-void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& owner, const AudioSources& sources);
+// owner keeps for as long as it lives. With a `voice` (a species word the owner keeps, such as "cat"), an event
+// "JQV-pet-yawn" plays "JQV-cat-yawn" when that sound exists, and the plain form otherwise.
+void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& owner, const AudioSources& sources,
+                     const std::string* voice = nullptr);
+// The clip group an event names for a voice: the voice's own form when it exists, else the event's name.
+std::string VoicedSoundName(std::string_view event, std::string_view voice);
 
 }  // namespace skeleton_controls

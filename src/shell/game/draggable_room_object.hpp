@@ -2,11 +2,11 @@
 // to set it down. The room's drag controller implements it.
 #pragma once
 
-#include "engine/core/component.hpp"
+#include "rooms/pickup_object.hpp"
 
 #include <glm/vec3.hpp>
 
-class DraggableRoomObject : public engine::Component {
+class DraggableRoomObject : public PickupObject {
 public:
     // The offset that keeps two objects apart has been given since the pets woke.
     bool wasProperlyPlaced = false;

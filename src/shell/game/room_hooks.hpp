@@ -60,7 +60,8 @@ struct RoomHooks {
     static inline std::function<void()> showDressupNotification;
     // Whether this object (or a parent) is a room pet that is being carried.
     static inline std::function<bool(const engine::Object& object)> isDraggedPet;
-    // A room item's drag controller takes its present placement as where it belongs.
+    // A room item's drag controller takes its present placement as where it belongs (its offset from its body and its
+    // full size); a level gift calls it before it shrinks the item it reveals. Installed by the items' controllers.
     static inline std::function<void(engine::Object& item)> resetDragPlacement;
 
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }

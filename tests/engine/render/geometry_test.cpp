@@ -121,7 +121,12 @@ TEST_F(CameraTest, ScreenRaysLandOnTheWorldPointsThatProjectedThere) {
             float along = glm::dot(world - ray.origin, ray.direction);
             EXPECT_LT(glm::distance(ray.At(along), world), 1e-3f);
             EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-3f);
+            EXPECT_LT(glm::distance(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(world)), world), 1e-3f);
         }
+        // The viewport's bottom left corner is its (0, 0), whatever part of the screen it covers.
+        glm::vec3 corner = camera.WorldToScreenPoint(camera.ViewportToWorldPoint({0, 0, 5}));
+        EXPECT_NEAR(corner.x, c.viewport.x * float(Screen::width()), 1e-2f);
+        EXPECT_NEAR(corner.y, (c.viewport.y + c.viewport.w) * float(Screen::height()), 1e-2f);
         engine().DestroyImmediate(camera.object());
     }
 }

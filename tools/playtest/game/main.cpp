@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);
         if (player == "jumper") return scenes::jumper::BotTap(false);
         if (player == "jumper-careless") return scenes::jumper::BotTap(true);
-        return std::nullopt;
+        return scenes::NextRoomTap(player);
     };
     game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {
         std::optional<scenes::GameMove> move = scenes::NextGameMove(name);

@@ -18,6 +18,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kMoveSeconds = 0.3;
 constexpr double kDragSeconds = 0.5;
+constexpr double kSeekSeconds = 60;
+constexpr double kCarrySeconds = 15;
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
 }  // namespace
@@ -95,12 +97,15 @@ void Runner::Execute(const Step& step) {
     const std::string& verb = step.verb;
     if (verb == "wait") return Play(std::stod(a[0]));
     if (verb == "tap") return Tap(a[0]);
-    if (verb == "seek") return Seek(a[0]);
+    if (verb == "find") return FindAndTap(a[0]);
     if (verb == "surf") return Surf(std::stod(a[0]));
     if (verb == "press") return Press(a[0]);
+    if (verb == "follow") return Follow(a[0]);
+    if (verb == "seek") return Seek(a[0], a.size() > 1 ? std::stod(a[1]) : kSeekSeconds);
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();
     if (verb == "drag") return Drag(a[0], a[1]);
+    if (verb == "carry") return Carry(a[0], a[1], a.size() > 2 ? std::stod(a[2]) : kCarrySeconds);
     if (verb == "type") return Type(a[0]);
     if (verb == "key") return Key(a[0]);
     if (verb == "expect") return Expect(a);

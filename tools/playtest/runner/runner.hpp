@@ -40,7 +40,8 @@ struct Game {
     std::function<void(engine::Engine&, const Options&)> start;
     // Gets from wherever the game is to the named scene by the game's own way of changing scenes.
     std::function<void(engine::Engine&, const std::string& scene)> enter;
-    // Numbers that conditions ask for: ("stat", key) and ("money", ""). None when the game has no such thing.
+    // Numbers that conditions ask for: ("stat", key) and ("money", ""); ("held", "") is 1 while the finger holds
+    // something it picked up. None when the game has no such thing.
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
@@ -82,16 +83,26 @@ private:
     void CheckErrors();
 
     std::optional<Target> Find(const std::string& name) const;
+    // On screen, and a tap at its middle would reach it.
+    bool Reachable(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
-    // Drags the view sideways until the target answers to touch somewhere on it, then taps it there.
-    void Seek(const std::string& name);
+    // `find`: drags the view sideways until the target answers to touch somewhere on it, then taps it there.
+    void FindAndTap(const std::string& name);
+    // Taps whatever lies under a shown pointer (a hint hand that lets touches through).
+    void Follow(const std::string& name);
     // Rides the surf runner for so many seconds: jumps and crouches before what lies ahead, through the pointer.
     void Surf(double seconds);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();
     void Drag(const std::string& from, const std::string& to);
+    // Picks the first target up and carries it towards the second, wherever that is now: off screen the finger
+    // waits at the window's edge while the view follows, and lets go once it is over the second target. When the
+    // first does not come along (it was busy), the finger lets go and tries again while time is left.
+    void Carry(const std::string& what, const std::string& onto, double seconds);
+    // Swipes the room towards the target until it can be tapped.
+    void Seek(const std::string& name, double seconds);
     void Key(const std::string& name);
     void Set(const std::vector<std::string>& args);
     void Type(const std::string& text);

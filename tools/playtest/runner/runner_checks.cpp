@@ -18,6 +18,14 @@
 namespace playtest {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+
+// "name-0" followed by digits only.
+bool IsVariantOf(std::string_view clip, std::string_view group) {
+    std::string stem = std::string(group) + "-0";
+    if (clip.size() <= stem.size() || !clip.starts_with(stem)) return false;
+    return std::all_of(clip.begin() + std::ptrdiff_t(stem.size()), clip.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFloorRuns = 5;
 
@@ -49,11 +57,28 @@ bool Runner::Holds(const Condition& c) const {
                        target->rect.y < float(engine::Screen::height());
         return c.kind == "visible" ? visible : !visible;
     }
+    if (c.kind == "shown") {
+        // Shown somewhere in the scene, on screen or beside it (a pet's bubble while the view is elsewhere).
+        auto target = Find(a[0]);
+        return target && target->object;
+    }
+    if (c.kind == "tappable") {
+        return Reachable(a[0]);
+    }
     if (c.kind == "covers") {
         // Its pictures reach past every edge of the window: nothing behind it shows.
         auto target = Find(a[0]);
         return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
                target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
+    }
+    if (c.kind == "inside") {
+        // The middle of the first target's rectangle on screen lies within the second's (an item on the shelf).
+        auto inner = Find(a[0]);
+        auto outer = Find(a[1]);
+        if (!inner || !outer) return false;
+        glm::vec2 middle{(inner->rect.x + inner->rect.z) * 0.5f, (inner->rect.y + inner->rect.w) * 0.5f};
+        return middle.x >= outer->rect.x && middle.x <= outer->rect.z && middle.y >= outer->rect.y &&
+               middle.y <= outer->rect.w;
     }
     if (c.kind == "shows") {
         // The target's text, or any text shown below it.
@@ -72,7 +97,18 @@ bool Runner::Holds(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") {
-        return engine_->Get<engine::Audio>().WasHeard(a[0], heard_since_);
+        const engine::Audio& audio = engine_->Get<engine::Audio>();
+        if (audio.WasHeard(a[0], heard_since_)) return true;
+        // A group's name stands for any of its numbered variants ("-01" to "-09").
+        return std::any_of(audio.heard().begin(), audio.heard().end(), [&](const engine::Audio::Heard& heard) {
+            return heard.time >= heard_since_ && IsVariantOf(heard.clip, a[0]);
+        });
+    }
+    if (c.kind == "pets") {
+        // The game counts the pets that are not free; all are free when it counts none.
+        std::optional<double> held = game_.value ? game_.value(c.kind, a[0]) : std::nullopt;
+        if (!held) throw StepFailed("this game has no pets to look at");
+        return *held == 0;
     }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
@@ -87,6 +123,12 @@ std::string Runner::Describe(const Condition& c) const {
     for (auto& word : c.args)
         text += " " + word;
     if (c.kind == "scene") text += fmt::format(" (the scene is \"{}\")", engine_->activeScene().name());
+    if (c.kind == "pets")
+        if (auto held = game_.value ? game_.value(c.kind, c.args[0]) : std::nullopt)
+            text += fmt::format(" ({} of them are not)", *held);
+    if (c.kind == "text")
+        if (auto target = Find(c.args[0]); target && target->object)
+            if (const std::string* shown = TextOf(*target->object)) text += fmt::format(" (it reads \"{}\")", *shown);
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -66,9 +67,16 @@ std::optional<glm::vec4> ScreenRect(engine::Object& object) {
     }
     auto renderers = object.GetComponentsInChildren<engine::Renderer>();
     const engine::Camera* camera = CameraFor(object.layer());
-    if (renderers.empty() || !camera) return std::nullopt;
-    for (engine::Renderer* renderer : renderers) {
-        engine::Bounds b = renderer->bounds();
+    if (!camera) return std::nullopt;
+    std::vector<engine::Bounds> boxes;
+    for (engine::Renderer* renderer : renderers)
+        boxes.push_back(renderer->bounds());
+    // A touch area with nothing drawn (a pet's collider) is found by its shape.
+    if (boxes.empty())
+        if (auto* collider = object.GetComponent<engine::Collider>(); collider && collider->enabled())
+            boxes.push_back(collider->bounds());
+    if (boxes.empty()) return std::nullopt;
+    for (const engine::Bounds& b : boxes) {
         for (int corner = 0; corner < 8; ++corner) {
             glm::vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
             glm::vec3 screen = camera->WorldToScreenPoint(p);
@@ -123,6 +131,13 @@ std::optional<Runner::Target> Runner::Find(const std::string& name) const {
     return fallback;
 }
 
+bool Runner::Reachable(const std::string& name) const {
+    auto target = Find(name);
+    if (!target || !target->object || !OnScreen(target->point)) return false;
+    engine::Object* hit = TopHit(target->point);
+    return hit && Related(*hit, *target->object);
+}
+
 Runner::Target Runner::Reach(const std::string& name) const {
     auto target = Find(name);
     if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));
@@ -147,7 +162,7 @@ void Runner::Tap(const std::string& name) {
     Tick();
 }
 
-void Runner::Seek(const std::string& name) {
+void Runner::FindAndTap(const std::string& name) {
     for (int drag = 0; drag <= kSeekDrags; ++drag) {
         auto target = Find(name);
         if (!target || !target->object) throw StepFailed(fmt::format("nothing called \"{}\" is there", name));
@@ -185,6 +200,25 @@ void Runner::Seek(const std::string& name) {
     throw StepFailed(fmt::format("\"{}\" never answered to touch", name));
 }
 
+void Runner::Follow(const std::string& name) {
+    auto target = Find(name);
+    if (!target || !target->object) throw StepFailed(fmt::format("no pointer called \"{}\" is shown", name));
+    if (!OnScreen(target->point))
+        throw StepFailed(
+            fmt::format("\"{}\" points off screen at {:.0f},{:.0f}", name, target->point.x, target->point.y));
+    pointer_ = target->point;
+    // A pointer's picture points with its pivot (a fingertip), not with its middle.
+    if (auto* element = target->object->GetComponent<engine::RectTransform>(); element && element->canvas()) {
+        auto corners = element->canvasCorners();
+        glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * element->pivot;
+        pointer_ = element->canvas()->CanvasToScreen(tip);
+    }
+    engine::Input::FeedPointer(0, pointer_, true);
+    Tick();
+    engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
+}
+
 void Runner::Press(const std::string& name) {
     Target target = Reach(name);
     pointer_ = target.point;
@@ -212,10 +246,105 @@ void Runner::Release() {
     Tick();
 }
 
+void Runner::Seek(const std::string& name, double seconds) {
+    // A player looking for something swipes the room sideways near the bottom of the window, towards where it is,
+    // and looks again a moment after each swipe.
+    constexpr float kSwipeRow = 0.72f;
+    constexpr float kSwipeReach = 0.3f;
+    constexpr double kLookSeconds = 0.5;
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    const float width = float(engine::Screen::width());
+    const float row = float(engine::Screen::height()) * kSwipeRow;
+    while (frames > 0) {
+        if (Reachable(name)) return;
+        auto target = Find(name);
+        if (target && target->object && !OnScreen(target->point)) {
+            float towards = target->point.x < 0 ? 1.0f : -1.0f;
+            glm::vec2 from{width * (0.5f - towards * kSwipeReach), row};
+            glm::vec2 to{width * (0.5f + towards * kSwipeReach), row};
+            int steps = std::max(1, int(std::lround(kDragSeconds / kFrame)));
+            engine::Input::FeedPointer(0, from, true);
+            Tick();
+            for (int i = 1; i <= steps; ++i) {
+                pointer_ = from + (to - from) * (float(i) / float(steps));
+                engine::Input::FeedPointer(0, pointer_, true);
+                Tick();
+            }
+            engine::Input::FeedPointer(0, pointer_, false);
+            frames -= steps + 1;
+        }
+        int look = int(std::lround(kLookSeconds / kFrame));
+        Tick(look);
+        frames -= look;
+    }
+    if (!Reachable(name)) throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s", name, seconds));
+}
+
 void Runner::Drag(const std::string& from, const std::string& to) {
     Press(from);
     MoveTo(to, kDragSeconds);
     Release();
+}
+
+void Runner::Carry(const std::string& what, const std::string& onto, double seconds) {
+    // A hand moves about as fast as a child's, and keeps this far inside the window while the view follows it.
+    constexpr float kHandSpeed = 900.0f;
+    constexpr float kEdgeMargin = 24.0f;
+    constexpr float kArrived = 4.0f;
+    constexpr int kHoldFrames = 6;
+    // When the game holds nothing a moment after the press (what was pressed was busy), the hand lets go and tries
+    // again a little later.
+    constexpr int kPickUpFrames = 2;
+    constexpr double kRetrySeconds = 0.5;
+    const glm::vec2 low{kEdgeMargin, kEdgeMargin};
+    const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
+    const float step = kHandSpeed * float(kFrame);
+    int frames = int(std::lround(seconds / kFrame));
+    while (frames > 0) {
+        if (!Reachable(what)) {
+            Tick();
+            --frames;
+            continue;
+        }
+        Press(what);
+        for (int i = 0; i < kPickUpFrames; ++i) {
+            engine::Input::FeedPointer(0, pointer_, true);
+            Tick();
+        }
+        frames -= kPickUpFrames + 1;
+        std::optional<double> held = game_.value ? game_.value("held", "") : std::nullopt;
+        if (held && *held == 0) {
+            Release();
+            int wait = int(std::lround(kRetrySeconds / kFrame));
+            Tick(wait);
+            frames -= wait;
+            continue;
+        }
+        for (; frames > 0; --frames) {
+            auto target = Find(onto);
+            if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is there", onto));
+            glm::vec2 goal = glm::clamp(target->point, low, high);
+            glm::vec2 way = goal - pointer_;
+            float left = glm::length(way);
+            if (left <= kArrived && OnScreen(target->point)) {
+                for (int hold = 0; hold < kHoldFrames; ++hold) {
+                    engine::Input::FeedPointer(0, pointer_, true);
+                    Tick();
+                }
+                Release();
+                return;
+            }
+            pointer_ += left <= step ? way : way * (step / left);
+            engine::Input::FeedPointer(0, pointer_, true);
+            Tick();
+        }
+        Release();
+    }
+    auto target = Find(onto);
+    glm::vec2 at = target ? target->point : glm::vec2(-1.0f);
+    throw StepFailed(
+        fmt::format("carried \"{}\" for {:.1f} s to {:.0f},{:.0f} without reaching \"{}\" at {:.0f},{:.0f}", what,
+                    seconds, pointer_.x, pointer_.y, onto, at.x, at.y));
 }
 
 void Runner::List() const {

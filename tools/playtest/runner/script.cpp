@@ -19,8 +19,9 @@ const std::map<std::string, Arity>& Verbs() {
         {"wait", {1, 1}},   {"tap", {1, 1}},    {"press", {1, 1}},    {"move", {1, 2}},    {"release", {0, 0}},
         {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},      {"expect", {2, 99}}, {"until", {2, 99}},
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
-        {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"seek", {1, 1}},
-        {"play", {3, 99}},  {"bot", {2, 2}},    {"surf", {1, 1}},
+        {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
+        {"seek", {1, 2}},   {"find", {1, 1}},   {"play", {3, 99}},    {"bot", {2, 2}},     {"surf", {1, 1}},
+        {"carry", {2, 3}},
     };
     return verbs;
 }
@@ -72,14 +73,19 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         if (a.size() != count) throw ScriptError(line, fmt::format("\"{}\" takes {} arguments", condition.kind, count));
     };
     if (condition.kind == "scene" || condition.kind == "visible" || condition.kind == "hidden" ||
-        condition.kind == "covers" || condition.kind == "heard") {
+        condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable" ||
+        condition.kind == "shown") {
         need(1);
-    } else if (condition.kind == "text" || condition.kind == "shows") {
+    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside") {
         need(2);
     } else if (condition.kind == "stat") {
         need(3);
         if (!kOperators.contains(a[1])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[1]));
         RequireNumber(a[2], line);
+    } else if (condition.kind == "pets") {
+        need(1);
+        if (a[0] != "free" && a[0] != "grounded")
+            throw ScriptError(line, fmt::format("unknown pets condition \"{}\"", a[0]));
     } else if (condition.kind == "money") {
         need(2);
         if (!kOperators.contains(a[0])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));

@@ -1,0 +1,179 @@
+// A room pet's own timers: the egg and its hatching, growing up, sleep carried over from the record, the catch-up
+// after time away and skips, and its place in the needs sequence.
+#include "test_pet.hpp"
+
+#include "framework/persistence/saved_stats.hpp"
+#include "framework/support/store_test.hpp"
+#include "pets/pet_data.hpp"
+#include "shell/game/game_manager.hpp"
+
+#include <chrono>
+
+namespace {
+
+using Pet::Breed;
+using Pet::Stage;
+using Pet::State;
+using pets_testing::PlacePet;
+using pets_testing::TestPet;
+
+class PetLife : public framework_testing::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        SavedStats::ResetForNewRun();
+        SavedStats{}.InitializeStats();
+        Pet::PetBehaviour::InitializeStaticLists();
+    }
+    void TearDown() override {
+        Pet::PetBehaviour::ClearStaticLists();
+        GameManager::showRewarded = true;
+        SavedStats::ResetForNewRun();
+        StoreTest::TearDown();
+    }
+
+    // The room's game manager, with a pause time recorded hours ago and never taken.
+    void StalePauseTime() {
+        engine::io::MakeFolders(assets() / "data");
+        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
+        scene().Create("GameManager").AddComponent<GameManager>();
+        Frames(1);
+        GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
+        GameManager::instance()->pauseTimeRecorded = true;
+    }
+
+    // A hatched child, started, with its first need prepared.
+    TestPet& Kitten(Breed breed = Breed::lynxCat) {
+        SavedStats::SetStat(std::string(Pet::BreedName(breed)) + "_previously_hatched", 1);
+        TestPet& pet = PlacePet(scene(), breed);
+        Frames(2);
+        return pet;
+    }
+};
+
+TEST_F(PetLife, AnEggShowsItsProgressAndAnEggWithoutATotalCountsAsRipe) {
+    TestPet& egg = PlacePet(scene(), Breed::lynxCat, 100);
+    EXPECT_FLOAT_EQ(egg.GetHatchProgress(25), 0.75f);
+    egg.hatchTime = 0;
+    EXPECT_FLOAT_EQ(egg.GetHatchProgress(25), 1.0f);
+    egg.hatchTime = -5;
+    EXPECT_FLOAT_EQ(egg.GetHatchProgress(0), 1.0f);
+}
+
+TEST_F(PetLife, ARipeEggWaitsForTheConfirmationWhileItsTimeFallsOnThenHatchesIntoAChild) {
+    TestPet& egg = PlacePet(scene(), Breed::lynxCat, 0.5f);
+    Run(1.0);
+    EXPECT_EQ(egg.currentStage, Stage::Baby);
+    EXPECT_EQ(egg.GetCurrentState(), State::Hatching);
+    EXPECT_LT(egg.GetHatchTime(), 0.0f);
+    egg.SetHatchConfirmed();
+    Frames(2);
+    EXPECT_EQ(egg.currentStage, Stage::Child);
+    EXPECT_EQ(SavedStats::GetStat("lynxCat_previously_hatched", 0), 1);
+    EXPECT_EQ(SavedStats::GetStat("lynxCat_hatch_confirmed", 0), 1);
+}
+
+TEST_F(PetLife, ABreedThatHatchedBeforeHatchesAtOnceWhateverItsEggTime) {
+    TestPet& pet = Kitten();
+    EXPECT_EQ(pet.currentStage, Stage::Child);
+    EXPECT_TRUE(pet.IsState({State::Idling, State::Walking}));
+}
+
+TEST_F(PetLife, TimeAwayMovesEggAgeAndSleepOnButABackwardClockMovesNothing) {
+    TestPet& egg = PlacePet(scene(), Breed::leopardCat, 5000);
+    TestPet& kitten = Kitten();
+    kitten.ageAlpha = 0.2f;
+    const float eggBefore = egg.GetHatchTime();
+    Pet::PetBehaviour::UpdateTimersBy(-3600);
+    EXPECT_FLOAT_EQ(egg.GetHatchTime(), eggBefore);
+    EXPECT_FLOAT_EQ(kitten.ageAlpha, 0.2f);
+    Pet::PetBehaviour::UpdateTimersBy(3600);
+    EXPECT_FLOAT_EQ(egg.GetHatchTime(), eggBefore - 3600);
+    EXPECT_NEAR(kitten.ageAlpha, 0.3f, 1e-5);
+    EXPECT_FLOAT_EQ(egg.ageAlpha, 0.0f);
+}
+
+TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehind) {
+    StalePauseTime();
+    GameManager::showRewarded = false;
+    TestPet& egg = PlacePet(scene(), Breed::lionCat, 7200);
+    TestPet& other = PlacePet(scene(), Breed::leopardCat, 7200);
+    egg.ReduceHatchTimeForAd(900);
+    EXPECT_NEAR(egg.GetHatchTime(), 7200 - 900, 1.0f);
+    EXPECT_NEAR(other.GetHatchTime(), 7200, 1.0f);
+}
+
+TEST_F(PetLife, TheDevelopersEndOfSleepWakesTheSleeperAndRipensNoEgg) {
+    StalePauseTime();
+    TestPet& egg = PlacePet(scene(), Breed::lionCat, 7200);
+    TestPet& sleeper = Kitten();
+    sleeper.GetNeed(State::Sleeping)->SetValue(0.2f);
+    sleeper.currentState = State::Sleeping;
+    sleeper.remainingStateTime = sleeper.curSleepTime = 1440;
+    Pet::PetBehaviour::TestEndSleep();
+    EXPECT_FLOAT_EQ(sleeper.GetNeed(State::Sleeping)->GetValue(), 1.0f);
+    EXPECT_NEAR(egg.GetHatchTime(), 7200, 1.0f);
+}
+
+TEST_F(PetLife, ARestoredSleepLastsExactlyWhatWasLeftWhateverTheRefillTime) {
+    for (bool fullSleep : {true, false}) {
+        TestPet& pet = Kitten(fullSleep ? Breed::lynxCat : Breed::lionCat);
+        pet.fullSleep = fullSleep;
+        pet.GetNeed(State::Sleeping)->SetTotalRefillTime(fullSleep ? 1800.0f : 10.0f);
+        pet.SetSleepTime(300, 100);
+        pet.SetupSleepState();
+        EXPECT_FLOAT_EQ(pet.remainingStateTime, 200) << fullSleep;
+        EXPECT_FLOAT_EQ(pet.curSleepTime, 200) << fullSleep;
+        EXPECT_FLOAT_EQ(pet.GetNeed(State::Sleeping)->GetRemainingRefillTime(), 200) << fullSleep;
+    }
+}
+
+TEST_F(PetLife, ASleeperTakenOutOfBedKeepsItsSlotInTheRecord) {
+    TestPet& pet = Kitten();
+    pet.bedPositionIndex = 2;
+    pet.isInBed = false;
+    pet.curSleepTime = 300;
+    EXPECT_EQ(PetData(pet.Snapshot()).bedPositionIndex, 2);
+    pet.curSleepTime = 0;
+    EXPECT_EQ(PetData(pet.Snapshot()).bedPositionIndex, -1);
+}
+
+TEST_F(PetLife, ASequencePlaceOutsideTheSequenceStartsItAgain) {
+    for (int stored : {3, 9, -4}) {
+        TestPet& pet = Kitten(stored == 3 ? Breed::lynxCat : stored == 9 ? Breed::lionCat : Breed::leopardCat);
+        pet.SetCurrentNeedIndex(stored);
+        pet.SetNextNeedStats(false);
+        ASSERT_NE(pet.unlockedNeed, nullptr) << stored;
+        EXPECT_EQ(pet.unlockedNeed->state, State::Eating) << stored;
+        EXPECT_EQ(pet.nextNeedInList->state, State::Drinking) << stored;
+        EXPECT_EQ(pet.GetCurrentNeedIndex(), 0) << stored;
+        EXPECT_FALSE(pet.unlockedNeed->GetLocked()) << stored;
+        EXPECT_TRUE(pet.GetNeed(State::Drinking)->GetLocked()) << stored;
+    }
+}
+
+TEST_F(PetLife, ANeedServedEarlyIsPassedOverOnceWhenItsTurnComes) {
+    TestPet& pet = Kitten();
+    pet.SetCurrentNeedIndex(0);
+    pet.skipNextNeed = true;
+    pet.SetNextNeedStats(false);
+    EXPECT_EQ(pet.unlockedNeed->state, State::Drinking);
+    EXPECT_FALSE(pet.skipNextNeed);
+}
+
+TEST_F(PetLife, AChildHeldAtHalfwayWaitsForItsBirthdayAndStopsGrowingWhenLeftAlone) {
+    TestPet& pet = Kitten();
+    pet.ageAlpha = 0.55f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(pet.ageAlpha, 0.5f);
+    pet.tutorialFinished = false;
+    pet.ageAlpha = 0.3f;
+    pet.timeSinceLastAction = 200;
+    Run(2.0);
+    EXPECT_FLOAT_EQ(pet.ageAlpha, 0.3f);
+    pet.timeSinceLastAction = 0;
+    Run(2.0);
+    EXPECT_GT(pet.ageAlpha, 0.3f);
+}
+
+}  // namespace
