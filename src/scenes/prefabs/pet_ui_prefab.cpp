@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/ui/hud_clearance.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "pets/ui/pet_ui_tuning.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
@@ -131,6 +132,7 @@ void PlaceNeedBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& icon = hud::Picture(holder, "NeedTagIcon", "icon_need_food", kNeedIcon, kNeedIconAt);
     module.needTagIcon = engine::Ref<engine::Image>(&PictureImage(icon));
     holder.object().AddComponent<Pulsate>().autoStart = true;
+    holder.object().AddComponent<Pet::HudClearance>();
     holder.object().SetActive(false);
 }
 
@@ -138,6 +140,7 @@ void PlaceTalkBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& bubble =
         hud::Picture(canvas, "ConversationBubble", "bubble_speech", kTalkBubble, kTalkBubbleAt);
     bubble.transform().SetLocalScale(0.0f);
+    bubble.object().AddComponent<Pet::HudClearance>();
     module.conversationBubble = engine::Ref<engine::Object>(&bubble.object());
     engine::RectTransform& picture =
         hud::Picture(bubble, "ConversationTag", "pet_talk_fish", kTalkPicture, kTalkPictureAt);
