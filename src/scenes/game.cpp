@@ -12,6 +12,7 @@
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
@@ -41,6 +42,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
     engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),
                          bubble_shooter::BuildBubbleShooterScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
     engine.LoadScene(kIntroScene);
 }
 

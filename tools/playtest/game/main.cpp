@@ -1,6 +1,7 @@
 // playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
+#include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/scripted_runs.hpp"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     game.move = [](const std::string& player) -> std::optional<std::string> {
         if (player == "match2") return scenes::minigames::Match2BotMove(false);
         if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);
+        if (player == "jumper") return scenes::jumper::BotTap(false);
+        if (player == "jumper-careless") return scenes::jumper::BotTap(true);
         return std::nullopt;
     };
     game.botMove = [](const std::string& name) -> std::optional<playtest::Game::BotMove> {

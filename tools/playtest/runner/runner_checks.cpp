@@ -121,6 +121,9 @@ std::string Runner::Describe(const Condition& c) const {
     if (c.kind == "pets")
         if (auto held = game_.value ? game_.value(c.kind, c.args[0]) : std::nullopt)
             text += fmt::format(" ({} of them are not)", *held);
+    if (c.kind == "text")
+        if (auto target = Find(c.args[0]); target && target->object)
+            if (const std::string* shown = TextOf(*target->object)) text += fmt::format(" (it reads \"{}\")", *shown);
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);

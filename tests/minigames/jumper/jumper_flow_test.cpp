@@ -1,0 +1,230 @@
+#include "../common/frame_fixture.hpp"
+#include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/jump_planner.hpp"
+#include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
+#include "Scripts/MiniGames/Jumper/level_generator.hpp"
+#include "Scripts/MiniGames/Jumper/level_manager.hpp"
+#include "Scripts/MiniGames/Jumper/platforms.hpp"
+#include "economy/gifts/gift_box_progress_handler.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/io/preferences.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
+#include "framework/persistence/saved_stats.hpp"
+#include "scenes/minigames/jumper/jumper_scene.hpp"
+#include "shell/game/game_manager.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace jp = MiniGames::Jumper;
+
+class JumperFlowTest : public minigames_testing::FrameTest {
+protected:
+    void Enter(int savedLevel) {
+        SavedStats::SetStat(jp::LevelManager::LEVEL_STAT, savedLevel);
+        std::string name(SceneName(Scenes::Jumper));
+        engine().RegisterScene(name, int(Scenes::Jumper), scenes::jumper::BuildJumperScene);
+        engine().LoadScene(name);
+        Frames(2);
+    }
+    jp::LevelManager& Manager() const { return *jp::LevelManager::instance(); }
+    jp::LevelGenerator& Generator() const { return *jp::LevelGenerator::instance(); }
+    jp::Bunny& Pet() const { return *Manager().bunny; }
+    jp::PlatformBase& Goal() const { return *Generator().GetPlatformRows().back().platforms.back(); }
+    std::size_t Boxes() const { return GiftBoxProgressHandler::instance()->coinGiftBoxes.giftBoxes.size(); }
+    // Plays with the bot's eye: a jump whenever it would land, until the level ends or time runs out.
+    bool PlayWell(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            if (Manager().frame->phase != MiniGames::MiniGameFrame::Phase::Playing) return true;
+            if (scenes::jumper::BotTap(false)) Pet().OnJumpPressed(true);
+            Frames(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(JumperFlowTest, TheGoalWinsOnceHoweverOftenThePetLandsOnIt) {
+    Enter(3);
+    Run(0.5);
+    std::size_t boxes = Boxes();
+    jp::PlatformBase& goal = Goal();
+    goal.OnPlatformTouched();
+    EXPECT_FALSE(Manager().InputAllowed()) << "touching the goal ends the jumping";
+    goal.OnPlatformJumped({goal.transform().position().x, goal.Top()});
+    goal.wasJumped = false;
+    goal.OnPlatformJumped({goal.transform().position().x, goal.Top()});
+    Manager().GameWon();
+    Run(1.0);
+    EXPECT_EQ(SavedStats::GetStat(jp::LevelManager::LEVEL_STAT, 0), 4);
+    EXPECT_EQ(Boxes(), boxes + 1);
+    EXPECT_TRUE(Heard("QV-match2-win"));
+}
+
+TEST_F(JumperFlowTest, ResumingGivesBackOnlyTheInputTheGameAllowed) {
+    Enter(0);
+    // Before the tutorial platform has arrived the tap is shut, and a pause does not open it.
+    EXPECT_FALSE(Manager().InputAllowed());
+    Manager().Pause();
+    Manager().Resume();
+    EXPECT_FALSE(Manager().InputAllowed());
+    Run(6.0);
+    EXPECT_TRUE(Manager().InputAllowed()) << "the hints open the tap";
+    Manager().Pause();
+    EXPECT_FALSE(Manager().InputAllowed());
+    Manager().Resume();
+    EXPECT_TRUE(Manager().InputAllowed());
+    // After the win, neither a pause nor a resume lets the pet jump off the goal.
+    Goal().OnPlatformTouched();
+    Goal().OnPlatformJumped({0.0f, Goal().Top()});
+    Manager().Pause();
+    Manager().Resume();
+    EXPECT_FALSE(Manager().InputAllowed());
+}
+
+TEST_F(JumperFlowTest, TheFirstLevelIsWonWithTheTutorialAndPaysTenAsAGift) {
+    Enter(0);
+    Run(6.0);
+    std::size_t boxes = Boxes();
+    ASSERT_TRUE(PlayWell(60.0));
+    EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Won);
+    EXPECT_EQ(SavedStats::GetStat(jp::LevelManager::LEVEL_STAT, 0), 1);
+    EXPECT_EQ(Boxes(), boxes + 1);
+    EXPECT_EQ(Manager().rewardAmount, 10);
+}
+
+TEST_F(JumperFlowTest, EveryAuthoredLevelAndTheGeneratedOnesAreWonByTheBot) {
+    int authored = int(jp::JumperLevels::Packaged().levels.size());
+    for (int level = 1; level < authored + 3; ++level) {
+        engine::random::Seed(std::uint64_t(level) * 7919u);
+        Enter(level);
+        ASSERT_TRUE(PlayWell(150.0)) << "level " << level + 1 << " did not end";
+        EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Won) << "level " << level + 1;
+    }
+}
+
+TEST_F(JumperFlowTest, AFallOpensTheContinueOfferAndTheAdRespawnsThePetWhereItFell) {
+    Enter(2);
+    // Off the starting platform, the pet jumps just when it would miss, and comes down past its platform.
+    for (int i = 0; i < 600 && !Pet().gameOver; ++i) {
+        if (scenes::jumper::BotTap(true)) Pet().OnJumpPressed(true);
+        Frames(1);
+    }
+    ASSERT_TRUE(Pet().gameOver);
+    float fellFrom = Pet().respawnPlatformReference->Top();
+    Run(3.5);
+    EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Offer);
+    EXPECT_EQ(Manager().rewardAmount, 5);
+    GameManager::showRewarded = false;
+    Manager().OnWatchAdClicked();
+    Run(1.5);
+    EXPECT_TRUE(Manager().InputAllowed());
+    EXPECT_TRUE(Pet().isTouchingGround);
+    EXPECT_NEAR(Pet().Position().y, fellFrom, 1e-3);
+    EXPECT_TRUE(Pet().landedPlatform->isBase);
+}
+
+TEST_F(JumperFlowTest, AScreenWiderThanTwentyTwoByNineShrinksTheViewAndNarrowerRestoresIt) {
+    Enter(1);
+    float initial = Manager().initialCameraSize;
+    Manager().SetupCamSize(2.6666667f);
+    EXPECT_NEAR(Manager().vCam->orthographicSize, initial * 0.9167f, 1e-3);
+    Manager().SetupCamSize(2.4444444f);
+    EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
+    Manager().SetupCamSize(16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
+}
+
+TEST_F(JumperFlowTest, AnOutgoingAmbienceFadesFromWhereItIs) {
+    Enter(1);
+    // The pet lands on the starting platform first, in its own environment.
+    Run(1.0);
+    engine::Object& quiet = engine().activeScene().Create("Quiet");
+    engine::Object& loud = engine().activeScene().Create("Loud");
+    auto& outgoing = quiet.AddComponent<engine::AudioSource>();
+    auto& incoming = loud.AddComponent<engine::AudioSource>();
+    outgoing.SetVolume(0.3f);
+    Generator().environmentsAmbiences = {{jp::Environment::Dirt, outgoing, 0.3f},
+                                         {jp::Environment::Sand, incoming, 0.6f}};
+    Generator().SetEnvironmentAmbience(jp::Environment::Sand);
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        highest = std::max(highest, outgoing.volume());
+    }
+    EXPECT_LE(highest, 0.3f + 1e-4f);
+    Run(5.0);
+    EXPECT_FLOAT_EQ(outgoing.volume(), 0.0f);
+    EXPECT_FLOAT_EQ(incoming.volume(), 0.6f);
+}
+
+TEST_F(JumperFlowTest, TheDebugCanvasIgnoresTextThatIsNoNumberAndAnswersOnlyWithCheatsOn) {
+    Enter(1);
+    engine::Object& holder = engine().activeScene().Create("DebugCanvas");
+    auto& canvas = holder.AddComponent<jp::JumperDebugCanvas>();
+    canvas.parallaxStrengthSlider = holder.AddComponent<engine::Slider>();
+    canvas.parallaxIncrementSlider = holder.CreateChild("Increment").AddComponent<engine::Slider>();
+    Frames(1);
+    float before = Generator().parallax;
+    canvas.OnStrengthEdited("0.0");
+    EXPECT_FLOAT_EQ(Generator().parallax, before) << "cheats off: nothing changes";
+    SavedStats::SetStat(jp::JumperDebugCanvas::CHEATS_STAT, 1);
+    for (const char* text : {"", "abc", "0.5x", "nan", "1e99999"}) {
+        canvas.OnStrengthEdited(text);
+        canvas.OnIncrementEdited(text);
+        EXPECT_FLOAT_EQ(Generator().parallax, before) << text;
+    }
+    canvas.OnStrengthEdited("1");
+    EXPECT_FLOAT_EQ(Generator().parallax, Generator().parallaxRange.x);
+    EXPECT_FLOAT_EQ(engine::io::Preferences::GetFloat(jp::LevelGenerator::PARALLAX_KEY, -1),
+                    Generator().parallaxRange.x);
+    EXPECT_FALSE(jp::JumperDebugCanvas::ParseInteger("five"));
+    EXPECT_EQ(jp::JumperDebugCanvas::ParseInteger("5").value_or(0), 5);
+}
+
+TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
+    // The scene's tuning: the pet's jump, the rows' spacing and the bounds that the level's speed gives.
+    jp::Bunny pet;
+    jp::LevelGenerator generator;
+    jp::JumpModel model{pet.force, pet.gravity, pet.footHalfWidth};
+    const jp::JumperLevels& levels = jp::JumperLevels::Packaged();
+    ASSERT_GT(jp::JumpHeight(model), generator.heightDistance + 0.3f);
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr float kPatience = 8.0f;
+    for (const jp::LevelData* preset :
+         {&levels.easyLevelDynamicPreset, &levels.mediumLevelDynamicPreset, &levels.hardLevelDynamicPreset}) {
+        float speed = preset->levelParams.platformSpeed;
+        float bounds = std::min(speed * generator.platformSpeedToBoundsMult, generator.maxBoundsDistance);
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            engine::random::Seed(seed);
+            std::vector<jp::SpawnPlatform> rows = preset->levelParams.GetPlatforms();
+            float petX = 0;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                jp::PlatformMotion next;
+                next.kind = jp::PlatformMotion::Kind::PingPong;
+                next.x = engine::random::Range(-bounds, bounds);
+                next.top = generator.heightDistance;
+                next.halfWidth = rows[r].type == jp::PlatformType::Spaceship ? 1.25f : 1.0f;
+                next.speed = speed * (rows[r].Has(jp::SpawnModifier::MagnetPowerup) ? 1.6f : 1.0f);
+                next.left = -bounds;
+                next.right = bounds;
+                next.target = engine::random::Value() < 0.5f ? -bounds : bounds;
+                bool cleared = false;
+                for (float waited = 0; waited < kPatience && !cleared; waited += kStep) {
+                    cleared = jp::JumpLands(model, {petX, 0.0f}, {next}, kStep, 0.35f);
+                    if (!cleared) next.Step(kStep);
+                }
+                ASSERT_TRUE(cleared) << "seed " << seed << " row " << r;
+                // The pet walks to the middle of the platform it landed on before the next jump.
+                petX = engine::random::Range(-bounds, bounds);
+            }
+        }
+    }
+}
+
+}  // namespace
