@@ -12,8 +12,10 @@
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "scenes/minigames/match2/match2_scene.hpp"
+#include "scenes/minigames/runner/runner_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -43,6 +45,9 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),
                          bubble_shooter::BuildBubbleShooterScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::Runner)), int(Scenes::Runner), runner::BuildRunnerScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::FindMissingObjects)), int(Scenes::FindMissingObjects),
+                         findmissing::BuildFindMissingObjectsScene);
     engine.LoadScene(kIntroScene);
 }
 

@@ -100,8 +100,8 @@ TEST(PetsInClothes, HatGlassesAndBallSitInPlace) {
                 << "the ball is not held in the mouth";
         }
     }
-    // The mini-games' stand-in retriever is dressed like any grown pet.
-    EXPECT_EQ(breeds, 37) << "eighteen breeds, each a child and a grown pet, and the grown retriever";
+    // The mini-games' stand-in retriever and the kitchen game's orange chef are dressed like any grown pet.
+    EXPECT_EQ(breeds, 38) << "eighteen breeds, each a child and a grown pet, the grown retriever and orange cat";
 }
 
 }  // namespace

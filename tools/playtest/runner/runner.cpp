@@ -97,6 +97,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "wait") return Play(std::stod(a[0]));
     if (verb == "tap") return Tap(a[0]);
     if (verb == "find") return FindAndTap(a[0]);
+    if (verb == "surf") return Surf(std::stod(a[0]));
     if (verb == "press") return Press(a[0]);
     if (verb == "follow") return Follow(a[0]);
     if (verb == "seek") return Seek(a[0], a.size() > 1 ? std::stod(a[1]) : kSeekSeconds);

@@ -90,6 +90,8 @@ private:
     void FindAndTap(const std::string& name);
     // Taps whatever lies under a shown pointer (a hint hand that lets touches through).
     void Follow(const std::string& name);
+    // Rides the surf runner for so many seconds: jumps and crouches before what lies ahead, through the pointer.
+    void Surf(double seconds);
     void Press(const std::string& name);
     void MoveTo(const std::string& name, double seconds);
     void Release();

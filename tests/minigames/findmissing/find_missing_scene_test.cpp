@@ -1,0 +1,124 @@
+// The stolen-items scene as the player meets it: the pause holds the taps in the box, a broken level file leaves a
+// way home without touching the saved game, and the camera's sizes never drift over resizes.
+#include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "../common/frame_fixture.hpp"
+#include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/items.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/camera.hpp"
+#include "framework/persistence/saved_stats.hpp"
+#include "shell/hud/popup_panel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+namespace fm = MiniGames::FindMissingObjects;
+
+class FindMissingSceneTest : public minigames_testing::FrameTest {
+protected:
+    // Seconds from the start of the first level until the camera is inside the box.
+    static constexpr double kIntoTheBox = 14.0;
+
+    void Enter(int savedLevel, const std::filesystem::path& levelFile = {}) {
+        SavedStats::SetStat(fm::LevelManager::LEVEL_STAT, savedLevel);
+        std::string name(SceneName(Scenes::FindMissingObjects));
+        engine().RegisterScene(name, int(Scenes::FindMissingObjects),
+                               scenes::findmissing::BuildFindMissingObjectsScene);
+        engine().LoadScene(name);
+        if (!levelFile.empty()) fm::LevelCreator::instance()->levelFile = levelFile;
+        Frames(2);
+    }
+    fm::LevelManager& Manager() const { return *fm::LevelManager::instance(); }
+    fm::TransitionController& Transition() const { return *fm::TransitionController::instance(); }
+    // Plays the level through: in each stage, once inside the box, every stolen item is tapped. True when won.
+    bool PlayThrough() {
+        constexpr double kStep = 0.5;
+        constexpr double kLongest = 240.0;
+        for (double played = 0; played < kLongest; played += kStep) {
+            if (Manager().frame->phase == MiniGames::MiniGameFrame::Phase::Won) return true;
+            if (Transition().isInsideBox && Manager().inputAllowed)
+                for (fm::DroppedItem* item : BoxItems())
+                    if (item->isTarget && !item->wasClicked) item->Tap();
+            Run(kStep);
+        }
+        return false;
+    }
+    std::vector<fm::DroppedItem*> BoxItems() {
+        std::vector<fm::DroppedItem*> items;
+        for (fm::DroppedItem* item : engine().FindAll<fm::DroppedItem>(false))
+            items.push_back(item);
+        return items;
+    }
+};
+
+TEST_F(FindMissingSceneTest, ThePausePopUpHoldsTheTapsInTheBox) {
+    Enter(0);
+    Run(kIntoTheBox);
+    ASSERT_TRUE(Transition().isInsideBox);
+    fm::DroppedItem* wrong = nullptr;
+    for (fm::DroppedItem* item : BoxItems())
+        if (!item->isTarget) wrong = item;
+    ASSERT_NE(wrong, nullptr);
+    Manager().frame->Pause();
+    EXPECT_FALSE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 3);
+    Manager().frame->Resume();
+    Frames(1);
+    EXPECT_TRUE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 2);
+    // A second tap on the same wrong item costs nothing more.
+    EXPECT_FALSE(wrong->Tap());
+    EXPECT_EQ(Manager().currentLives, 2);
+}
+
+TEST_F(FindMissingSceneTest, ABrokenLevelFileLeavesAWayHomeAndTheSavedGameAsItWas) {
+    auto broken = std::filesystem::temp_directory_path() / "fm_scene_broken.json";
+    std::ofstream(broken) << R"({"levels":[{"stages":[{"enum1":2,"enum2":5,"initial":[{"spIndx":99}]}]}]})";
+    SavedStats::SetStat(fm::LevelManager::OFFSET_STAT, 0);
+    Enter(7, broken);
+    Run(1.0);
+    EXPECT_TRUE(Manager().levelFaultPanel->object().activeInHierarchy());
+    EXPECT_FALSE(Manager().levelBuilt);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LEVEL_STAT, -1), 7);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LOST_STAT, 0), 0);
+}
+
+TEST_F(FindMissingSceneTest, EveryAuthoredLevelIsWonByFindingWhatWasStolen) {
+    for (int level = 0; level < 12; ++level) {
+        Enter(level);
+        ASSERT_TRUE(Manager().levelBuilt) << "level " << level + 1;
+        EXPECT_TRUE(PlayThrough()) << "level " << level + 1;
+        EXPECT_EQ(Manager().currentLives, 3) << "level " << level + 1;
+        EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::LEVEL_STAT, 0), level + 1);
+    }
+    // Past the last one, the fourth comes back in other pictures, and is won as well.
+    Enter(12);
+    EXPECT_EQ(Manager().actualLevelIndex, 3);
+    EXPECT_NE(Manager().levelSpriteOffset, 0);
+    EXPECT_TRUE(PlayThrough());
+    EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
+}
+
+TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
+    Enter(0);
+    float wide = engine::Camera::main()->orthographicSize;
+    float drop = Manager().dropPosY;
+    for (int round = 0; round < 3; ++round) {
+        Transition().SetupCamSize(4.0f / 3.0f);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 7.66f);
+        EXPECT_FLOAT_EQ(Transition().insideBoxCamSize, 4.85f);
+        EXPECT_FLOAT_EQ(Manager().dropPosY, Manager().dropPosYMaxZoomOut);
+        Transition().SetupCamSize(16.0f / 9.0f);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, wide);
+        EXPECT_FLOAT_EQ(Manager().dropPosY, drop);
+    }
+}
+
+}  // namespace
