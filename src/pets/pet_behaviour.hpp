@@ -439,6 +439,10 @@ public:
     bool IsAdult() const { return currentStage == Stage::Adult; }
     void SetParent(engine::Object& _parent);
     void ResetParent(bool _resetSorting);
+    // In its bed a pet is drawn in the bed's own rig units, so that six sleepers fit the bed's six places; anywhere
+    // else at the room's scale. Either over `_seconds`, or at once for 0; its bubbles and timers keep their size.
+    void FitToBedScale(float _seconds);
+    void FitToRoomScale(float _seconds);
     void EnableBoneFollower(engine::SkeletonAnimation& _renderer, const std::string& _boneName);
     void EnableUiModule();
     void DisableUiModule();
@@ -697,6 +701,10 @@ private:
     void Converse();
     // A restored sleep's seconds left, kept until the pet lies down again.
     float restoredSleep_ = 0;
+    int rootScaleTweenId_ = 0;
+    float uiWorldScale_ = 0;
+    void ScaleRootTo(glm::vec3 _localScale, float _seconds);
+    void KeepUiScale();
     bool ApplyPausedTweens(bool _paused);
     bool tweensPaused_ = false;
     bool registered_ = false;

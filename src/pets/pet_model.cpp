@@ -31,6 +31,8 @@ constexpr float kIdleActionStagger = 0.8f;
 constexpr int kWalkLimitTutorialStep = 6;
 constexpr float kTutorialWalkLimit = 11.0f;
 constexpr float kWalkLimit = 14.0f;
+// Seconds in which a pet taken out of its bed grows back to the room's size.
+constexpr float kRoomScaleSettle = 0.3f;
 
 }  // namespace
 
@@ -248,6 +250,8 @@ void PetBehaviour::SetParent(engine::Object& _parent) {
 
 void PetBehaviour::ResetParent(bool _resetSorting) {
     if (petsContainer) transform().SetParent(&petsContainer->transform());
+    // Back from the bed's size to the room's.
+    FitToRoomScale(kRoomScaleSettle);
     if (_resetSorting) {
         EnableSortingGroup();
         ResetSleepSortingOrder();

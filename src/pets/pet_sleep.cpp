@@ -17,6 +17,10 @@
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 
+#include <glm/gtc/epsilon.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Pet {
@@ -27,6 +31,8 @@ constexpr float kJumpOutMin = 1.0f;
 constexpr float kJumpOutMax = 1.85f;
 constexpr float kJumpOutSearchRadius = 9.0f;
 constexpr float kSortOrderToDepth = -100.0f;
+constexpr float kMinScale = 1e-4f;
+constexpr float kScaleEpsilon = 1e-4f;
 
 }  // namespace
 
@@ -104,8 +110,55 @@ void PetBehaviour::EnableBedBoneFollower() {
     if (!slot || !slot->parent()) return;
     engine::Object& bed = slot->parent()->object();
     SetParent(bed);
+    // A pet that jumped or was dropped in is already shrinking to the bed's size; one restored asleep fits at once.
+    if (!rootScaleTweenId_) FitToBedScale(0);
     if (auto* skeleton = bed.GetComponentInParent<engine::SkeletonAnimation>())
         EnableBoneFollower(*skeleton, slot->object().name());
+}
+
+void PetBehaviour::FitToBedScale(float _seconds) {
+    if (!petAnimationsController) return;
+    // The rig stands at the room's scale inside the pet; under the bed the pet undoes it, so the rig takes the
+    // bed's own.
+    const float rig = std::max(kMinScale, std::abs(petAnimationsController->transform().localScale().y));
+    const glm::vec3 now = transform().localScale();
+    ScaleRootTo({std::copysign(1.0f / rig, now.x), 1.0f / rig, 1.0f / rig}, _seconds);
+}
+
+void PetBehaviour::FitToRoomScale(float _seconds) {
+    engine::Transform* parent = transform().parent();
+    const glm::vec3 around = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    const glm::vec3 now = transform().localScale();
+    auto axis = [](float _parent) { return 1.0f / std::max(kMinScale, std::abs(_parent)); };
+    ScaleRootTo({std::copysign(axis(around.x), now.x), axis(around.y), axis(around.z)}, _seconds);
+}
+
+void PetBehaviour::ScaleRootTo(glm::vec3 _localScale, float _seconds) {
+    if (petUiModule && uiWorldScale_ <= 0) uiWorldScale_ = std::abs(petUiModule->transform().lossyScale().y);
+    if (rootScaleTweenId_) engine::tween::Cancel(rootScaleTweenId_);
+    rootScaleTweenId_ = 0;
+    if (_seconds <= 0 || glm::all(glm::epsilonEqual(transform().localScale(), _localScale, kScaleEpsilon))) {
+        transform().SetLocalScale(_localScale);
+        KeepUiScale();
+        return;
+    }
+    engine::Ref<PetBehaviour> self(this);
+    rootScaleTweenId_ = engine::tween::Scale(*this, _localScale, _seconds)
+                            .Ease(engine::Ease::InOutSine)
+                            .OnUpdate([self](float) {
+                                if (self) self->KeepUiScale();
+                            })
+                            .OnComplete([self] {
+                                if (!self) return;
+                                self->rootScaleTweenId_ = 0;
+                                self->KeepUiScale();
+                            });
+}
+
+void PetBehaviour::KeepUiScale() {
+    if (!petUiModule || uiWorldScale_ <= 0) return;
+    const float root = std::max(kMinScale, std::abs(transform().lossyScale().y));
+    petUiModule->transform().SetLocalScale(uiWorldScale_ / root);
 }
 
 void PetBehaviour::SetSleepSortingOrder() {
@@ -153,8 +206,10 @@ void PetBehaviour::JumpOutOfBedAndFinishSleeping() {
         if (!self) return;
         self->DisableBoneFollower();
         const float duration = self->petAnimationsController->GetAnimationDuration(self->animNames.sleep.jump);
-        engine::tween::DelayedCall(*self, duration * 0.5f, [self] {
-            if (self) self->ResetParent(true);
+        engine::tween::DelayedCall(*self, duration * 0.5f, [self, duration] {
+            if (!self) return;
+            self->ResetParent(true);
+            self->FitToRoomScale(duration * 0.5f);
         });
         self->SimulateMovementInFixedDuration(duration, target);
         self->petAnimationsController->SetAnimation(self->animNames.sleep.jump, 0).SetOnComplete([self](auto&) {

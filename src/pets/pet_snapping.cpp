@@ -16,6 +16,10 @@
 #include <memory>
 
 namespace Pet {
+namespace {
+// Seconds in which a pet dropped on the bed shrinks to the bed's size, over the second half of its snap.
+constexpr float kBedFitSeconds = 0.3f;
+}  // namespace
 
 void PetBehaviour::SnappingAction::AddSnappingState(State _state, engine::Ref<ObjectDragController> _dragController) {
     RemovePlacementState(_state);
@@ -113,6 +117,7 @@ void PetBehaviour::ExecuteMidSnapActions(PetAction* _petAction) {
     engine::Transform* slot = beds ? beds->GetBedTransform(bedPositionIndex) : nullptr;
     if (!slot || !slot->parent()) return;
     SetParent(slot->parent()->object());
+    FitToBedScale(kBedFitSeconds);
     SetSleepSortingOrder();
 }
 

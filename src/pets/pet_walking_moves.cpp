@@ -152,9 +152,10 @@ void PetBehaviour::JumpIntoBedAfterWalking() {
         if (slot) {
             self->SimulateMovementInFixedDuration(duration, slot->object());
             engine::Ref<engine::Object> bedObject(slot->parent() ? &slot->parent()->object() : nullptr);
-            engine::tween::DelayedCall(*self, duration * kJumpReparentShare, [self, bedObject] {
+            engine::tween::DelayedCall(*self, duration * kJumpReparentShare, [self, bedObject, duration] {
                 if (!bedObject) return;
                 self->SetParent(*bedObject);
+                self->FitToBedScale(duration * (1.0f - kJumpReparentShare));
                 self->SetSleepSortingOrder();
             });
         }

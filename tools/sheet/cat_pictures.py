@@ -329,43 +329,44 @@ def iris_sprite(name, color):
 
 
 def lids():
+    """Eyelids in white, tinted with the breed's fur colour in the rig. Each lid is clipped to its eye (the eye's
+    ellipse and outline, in this picture's frame), so a closed or smiling eye is a curved lid in the face's own colour
+    and never a patch over the head."""
     W, H = 100, 56
-    line = '#8c8c8c'
-    shapes = {
-        'closed': [('M{x0},30 Q{cx},{y1} {x1},30', 'M{x0},30 Q{cx},{y2} {x1},30', 'down')],
-        'half': [], 'happy': [], 'angry': [], 'sad': [],
-    }
+    # The eyes' picture is 96 x 52 with the same pivot, so its ellipses sit 2 right and 2 down in this frame; the
+    # clip reaches over their 3-wide outline.
+    eye_cy, eye_ry, reach = 28, 22, 2.5
     for kind in ('closed', 'half', 'happy', 'angry', 'sad'):
         svg = Svg(W, H)
-        for cx, rx in ((28, 19), (72, 21)):
-            x0, x1 = cx - rx - 1, cx + rx + 1
-            top = 3
+        # Lit from above like the head: the tint's own colour at the top, a shade deeper below.
+        shade = svg.gid()
+        svg.defs.append(f'<linearGradient id="{shade}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
+                        f'stop-color="#ffffff"/><stop offset="1" stop-color="#f4f4f4"/></linearGradient>')
+        for cx, rx in ((28, 17), (72, 19)):
+            x0, x1 = cx - rx - 3, cx + rx + 3
+            top = eye_cy - eye_ry - 3
+            inner = x1 if cx < 50 else x0
+            outer = x0 if cx < 50 else x1
             if kind == 'closed':
-                fill = f'M{x0},{H} L{x0},{top + 10} C{x0},{top} {x1},{top} {x1},{top + 10} L{x1},{H} Z'
-                lash = f'M{x0 + 3},27 Q{cx},39 {x1 - 3},27'
+                # Asleep: the whole eye is lid, with a lash that hangs down.
+                fill = ellipse_d(cx, eye_cy, rx + reach, eye_ry + reach)
+                lash = f'M{cx - rx + 2},{eye_cy - 1} Q{cx},{eye_cy + 11} {cx + rx - 2},{eye_cy - 1}'
             elif kind == 'half':
-                fill = f'M{x0},26 C{x0},{top} {x1},{top} {x1},26 Q{cx},22 {x0},26 Z'
-                lash = f'M{x0 + 2},25.5 Q{cx},22 {x1 - 2},25.5'
+                fill = f'M{x0},26 L{x0},{top} L{x1},{top} L{x1},26 Q{cx},22 {x0},26 Z'
+                lash = f'M{cx - rx},25.5 Q{cx},22 {cx + rx},25.5'
             elif kind == 'happy':
-                fill = f'M{x0},50 L{x0},{top + 10} C{x0},{top} {x1},{top} {x1},{top + 10} L{x1},50 Z'
-                lash = f'M{x0 + 3},34 Q{cx},16 {x1 - 3},34'
+                # Smiling: the whole eye is lid, with a lash that arches up.
+                fill = ellipse_d(cx, eye_cy, rx + reach, eye_ry + reach)
+                lash = f'M{cx - rx + 2},{eye_cy + 5} Q{cx},{eye_cy - 13} {cx + rx - 2},{eye_cy + 5}'
             elif kind == 'angry':
-                inner = x1 if cx < 50 else x0
-                outer = x0 if cx < 50 else x1
-                fill = f'M{outer},{top + 4} L{inner},{top} L{inner},22 L{outer},12 Z'
-                lash = f'M{outer},12 L{inner},22'
+                fill = f'M{outer},{top} L{inner},{top} L{inner},22 L{outer},12 Z'
+                lash = f'M{cx - (rx - 3) * (1 if cx < 50 else -1)},13.5 L{cx + (rx - 1) * (1 if cx < 50 else -1)},21'
             else:
-                inner = x1 if cx < 50 else x0
-                outer = x0 if cx < 50 else x1
                 fill = f'M{outer},{top} L{inner},{top} L{inner},12 L{outer},20 Z'
-                lash = f'M{outer},20 L{inner},12'
-            if kind == 'happy':
-                # The lid hides the eye and leaves a smiling arc.
-                svg.add(f'<path d="M{x0},{H} L{x0},{top} L{x1},{top} L{x1},{H} Z" fill="#ffffff"/>')
-                svg.add(f'<path d="{lash}" fill="none" stroke="#5a5a5a" stroke-width="4.5" stroke-linecap="round"/>')
-                continue
-            svg.add(f'<path d="{fill}" fill="#ffffff"/>')
-            svg.add(f'<path d="{lash}" fill="none" stroke="#5a5a5a" stroke-width="4" stroke-linecap="round"/>')
+                lash = f'M{cx - (rx - 1) * (1 if cx < 50 else -1)},19 L{cx + (rx - 3) * (1 if cx < 50 else -1)},12.5'
+            c = svg.clip(f'<path d="{ellipse_d(cx, eye_cy, rx + reach, eye_ry + reach)}"/>')
+            svg.add(f'<path d="{fill}" fill="url(#{shade})" clip-path="url(#{c})"/>')
+            svg.add(f'<path d="{lash}" fill="none" stroke="#5a5a5a" stroke-width="4.5" stroke-linecap="round"/>')
         save(f'cat-lids-{kind}', svg, (0.5, 0.5))
 
 

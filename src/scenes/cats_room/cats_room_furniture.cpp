@@ -38,8 +38,10 @@ struct JsonRecord<scenes::cats_room::FurnitureLayout> {
 
 namespace scenes::cats_room {
 namespace {
-// A tap area this deep in front of and behind the piece.
+// A carried piece's tap area reaches this deep in front of and behind its picture; a fixed piece's only this deep
+// behind it, covering none of the floor in front.
 constexpr float kTapDepth = 0.6f;
+constexpr float kFixedTapDepth = 0.1f;
 // Each step of orderOffset moves a piece this far forwards, too little to be seen.
 constexpr float kOrderStep = 0.01f;
 
@@ -93,8 +95,11 @@ void PlacePiece(engine::Scene& scene, const FurniturePiece& piece) {
     glm::vec3 size = bounds.size() / scale;
     glm::vec3 middle = (bounds.center() - at) / scale;
     auto& area = holder.AddComponent<engine::BoxCollider>();
-    area.SetSize({std::abs(size.x), size.y, kTapDepth});
-    area.SetCenter({middle.x * flip, middle.y, 0.0f});
+    // A carried piece keeps its box about its picture, where dropped pieces are pushed apart; the rest answer only
+    // from their picture back, thinly, so that a pet standing in front of them is nearer to the finger.
+    const float depth = piece.draggable ? kTapDepth : kFixedTapDepth;
+    area.SetSize({std::abs(size.x), size.y, depth});
+    area.SetCenter({middle.x * flip, middle.y, piece.draggable ? 0.0f : depth * 0.5f});
     if (piece.tap.empty() || piece.role == "bed") return;
     auto& tap = holder.AddComponent<FurnitureTap>();
     tap.skeleton = engine::Ref<engine::SkeletonAnimation>(&skeleton);

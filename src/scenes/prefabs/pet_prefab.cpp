@@ -30,9 +30,11 @@ constexpr const char* kPetRig = "cat";
 constexpr float kAgentRadius = 0.5f;
 constexpr float kObstacleRadius = 0.45f;
 constexpr float kObstacleHeight = 1.2f;
-// The touch areas of a child and of a grown pet, in world units at the room's scale, from the pet's feet.
-constexpr glm::vec3 kChildTouch{1.1f, 1.0f, 0.6f};
-constexpr glm::vec3 kAdultTouch{1.5f, 1.35f, 0.6f};
+// The touch areas of a child and of a grown pet, in world units at the room's scale, from the pet's feet: the whole
+// body, head and ears included, so that a press anywhere on a pet takes it rather than the furniture behind it. Thin,
+// so that furniture whose picture stands in front of the pet still answers first.
+constexpr glm::vec3 kChildTouch{2.1f, 2.1f, 0.3f};
+constexpr glm::vec3 kAdultTouch{2.7f, 2.8f, 0.3f};
 // The action collider sits low, about the paws, so that a pet is offered an object when dropped onto it.
 constexpr glm::vec3 kActionArea{0.8f, 0.5f, 0.8f};
 

@@ -81,9 +81,6 @@ struct RoomPetsData {
     float arcadeCameraX = 1.5f;
     // Heart particles a second when the close-up starts, while petting and at its end.
     std::vector<float> heartEmission{2, 8, 16};
-    // Seconds a skip by ad takes off the egg's and the sleep's timers.
-    float hatchSkip = 900;
-    float sleepSkip = 600;
     std::vector<PetPlacementSpec> pets;
 
     // Reads and checks the data; a fault throws with the field that holds it.

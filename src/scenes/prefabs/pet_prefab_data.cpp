@@ -55,8 +55,7 @@ struct JsonRecord<scenes::prefabs::RoomPetsData> {
                       Field("agingSpeed", &P::agingSpeed), Field("xClampsWalk", &P::xClampsWalk),
                       Field("zClampsWalk", &P::zClampsWalk), Field("zClampsSpawn", &P::zClampsSpawn),
                       Field("arcadePosition", &P::arcadePosition), Field("arcadeCameraX", &P::arcadeCameraX),
-                      Field("heartEmission", &P::heartEmission), Field("hatchSkip", &P::hatchSkip),
-                      Field("sleepSkip", &P::sleepSkip), Field("pets", &P::pets));
+                      Field("heartEmission", &P::heartEmission), Field("pets", &P::pets));
     }
 };
 }  // namespace engine::io
@@ -133,7 +132,6 @@ void Check(const RoomPetsData& data, Pet::Species species) {
     RequirePair(data.zClampsSpawn, "zClampsSpawn");
     Require(data.arcadePosition.size() == 3, "arcadePosition", "must be [x, y, z]");
     Require(data.heartEmission.size() == 3, "heartEmission", "must be [start, petting, end]");
-    Require(data.hatchSkip > 0 && data.sleepSkip > 0, "hatchSkip", "skips must be above 0 seconds");
     std::set<std::string> names;
     std::set<Pet::Breed> breeds;
     for (std::size_t i = 0; i < data.pets.size(); ++i) {

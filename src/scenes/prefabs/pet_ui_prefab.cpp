@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/ui/hud_clearance.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "pets/ui/pet_ui_tuning.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
@@ -72,8 +73,9 @@ constexpr glm::vec2 kTalkPictureAt{0.0f, 26.0f};
 // The egg's timer and button stand on the front of its cradle, this high over the cradle's foot in the cradle's
 // units: eggs wait on a wall shelf, where neighbours sit close side by side and little above them is in view.
 constexpr float kEggTimerRise = 0.22f;
-// A sleeper's timer floats just over its head as it lies in bed, in its rig's units.
-constexpr float kSleepTimerHeight = 0.8f;
+// A sleeper's timer hangs on the front of the cushion it lies on, this far under its place, in its rig's units:
+// over the sleepers there is no room, since those on the upper bunk reach the top of the view.
+constexpr float kSleepTimerHeight = -0.07f;
 // Narrower than two bed slots or two cradles apart, so that only close neighbours need moving.
 constexpr glm::vec2 kTimer{160.0f, 56.0f};
 constexpr glm::vec2 kTimerBar{92.0f, 36.0f};
@@ -130,6 +132,7 @@ void PlaceNeedBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& icon = hud::Picture(holder, "NeedTagIcon", "icon_need_food", kNeedIcon, kNeedIconAt);
     module.needTagIcon = engine::Ref<engine::Image>(&PictureImage(icon));
     holder.object().AddComponent<Pulsate>().autoStart = true;
+    holder.object().AddComponent<Pet::HudClearance>();
     holder.object().SetActive(false);
 }
 
@@ -137,6 +140,7 @@ void PlaceTalkBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& bubble =
         hud::Picture(canvas, "ConversationBubble", "bubble_speech", kTalkBubble, kTalkBubbleAt);
     bubble.transform().SetLocalScale(0.0f);
+    bubble.object().AddComponent<Pet::HudClearance>();
     module.conversationBubble = engine::Ref<engine::Object>(&bubble.object());
     engine::RectTransform& picture =
         hud::Picture(bubble, "ConversationTag", "pet_talk_fish", kTalkPicture, kTalkPictureAt);

@@ -1,0 +1,90 @@
+#include "pets/ui/hud_clearance.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/selectable.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Pet {
+namespace {
+
+bool Overlap(float a0, float a1, float b0, float b1) {
+    return a0 < b1 && b0 < a1;
+}
+
+// The screen rectangles of the buttons on screen canvases, gathered once a frame for every element that asks.
+const std::vector<engine::Rect>& HudButtons() {
+    static std::vector<engine::Rect> rects;
+    static std::uint64_t frame = ~std::uint64_t(0);
+    if (frame == engine::Time::frameCount()) return rects;
+    frame = engine::Time::frameCount();
+    rects.clear();
+    for (engine::Button* button : engine::Engine::Current().FindAll<engine::Button>()) {
+        auto* rect = button->object().GetComponent<engine::RectTransform>();
+        engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (!canvas || canvas->renderMode != engine::CanvasMode::ScreenSpaceOverlay) continue;
+        engine::Rect shown = rect->screenRect();
+        if (shown.width > 0 && shown.height > 0) rects.push_back(shown);
+    }
+    return rects;
+}
+
+}  // namespace
+
+float HudClearanceShift(const engine::Rect& element, const std::vector<engine::Rect>& obstacles, float screenWidth,
+                        float margin) {
+    // First into the screen, then out from under the buttons, towards the middle.
+    float shift = 0.0f;
+    if (element.x + element.width > screenWidth - margin) shift = screenWidth - margin - element.width - element.x;
+    if (element.x + shift < margin) shift = margin - element.x;
+    const float towards = element.center().x + shift > screenWidth * 0.5f ? -1.0f : 1.0f;
+    // Two rounds: stepping past one button may lead under its neighbour.
+    for (int round = 0; round < 2; ++round)
+        for (const engine::Rect& button : obstacles) {
+            const float left = element.x + shift;
+            const float right = left + element.width;
+            if (!Overlap(element.y, element.y + element.height, button.y - margin, button.y + button.height + margin))
+                continue;
+            if (!Overlap(left, right, button.x - margin, button.x + button.width + margin)) continue;
+            shift = towards < 0 ? button.x - margin - element.width - element.x
+                                : button.x + button.width + margin - element.x;
+        }
+    return shift;
+}
+
+void HudClearance::LateUpdate() {
+    auto* rect = object().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    // Whoever places the element may have moved it since: that is its place now.
+    if (!placed_ || rect->anchoredPosition != written_) base_ = rect->anchoredPosition;
+    placed_ = true;
+    engine::Rect shown = rect->screenRect();
+    // Its width in its parent's units, in which it is placed.
+    const float units = rect->rect().width * std::abs(rect->transform().localScale().x);
+    if (shown.width < 1.0f || units <= 0.0f) {
+        rect->anchoredPosition = written_ = base_;
+        return;
+    }
+    // Only for a pet in view: the bubble of one beyond the edge stays with it.
+    const engine::Transform* parent = rect->transform().parent();
+    const auto* around = parent ? parent->object().GetComponent<engine::RectTransform>() : nullptr;
+    const engine::Rect pet = around ? around->screenRect() : shown;
+    if (pet.x + pet.width < 0.0f || pet.x > float(engine::Screen::width())) {
+        rect->anchoredPosition = written_ = base_;
+        return;
+    }
+    // The rectangle as it would show at its own place, then the way out from under the buttons.
+    const float pixelsPerUnit = shown.width / units;
+    const float applied = rect->anchoredPosition.x - base_.x;
+    shown.x -= applied * pixelsPerUnit;
+    const float shift = HudClearanceShift(shown, HudButtons(), float(engine::Screen::width()), MARGIN);
+    rect->anchoredPosition = written_ = base_ + glm::vec2(shift / pixelsPerUnit, 0.0f);
+}
+
+}  // namespace Pet

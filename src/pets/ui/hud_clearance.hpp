@@ -1,0 +1,34 @@
+// Keeps a pet's bubble or timer clear of the screen's own buttons (pause, shop, map, games) and inside the screen:
+// when the element, at the place it was given, would run under a button or past an edge, it slides sideways towards
+// the middle of the screen until it is clear, and slides back when the way is free again.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace Pet {
+
+// How far, in pixels and sideways, `element` has to move to stay off every one of `obstacles` (screen rectangles,
+// y down) and within a screen `screenWidth` wide, keeping `margin` pixels from each; it moves towards the middle of
+// the screen. 0 when it is clear where it stands.
+float HudClearanceShift(const engine::Rect& element, const std::vector<engine::Rect>& obstacles, float screenWidth,
+                        float margin);
+
+class HudClearance : public engine::Component {
+public:
+    // Pixels kept between the element and a button or the screen's edge.
+    static constexpr float MARGIN = 8.0f;
+
+    void LateUpdate() override;
+
+private:
+    // Where the element was put by whoever places it, and where this last moved it.
+    glm::vec2 base_{0.0f};
+    glm::vec2 written_{0.0f};
+    bool placed_ = false;
+};
+
+}  // namespace Pet
