@@ -36,7 +36,12 @@ void MouseHouseController::TryToStartSequence() {
 
 void MouseHouseController::CancelSequence() {
     CloseHouse();
-    if (mouse) mouse->ResetMouseOnCancelAction();
+    if (!mouse) return;
+    // A cat already chasing the mouse out here would be left chasing nothing: it gives up as if the mouse escaped.
+    engine::Ref<Pet::Cat> chaser = mouse->assignedCat;
+    mouse->ResetMouseOnCancelAction();
+    if (chaser && chaser->IsState({Pet::PetBehaviour::State::MouseChasing, Pet::PetBehaviour::State::MouseJump}))
+        chaser->ExecuteMouseEscapedSequence();
 }
 
 void MouseHouseController::OpenHouse(Pet::Cat* cat) {
