@@ -1,6 +1,7 @@
 // A cat's plays always end: a toy lifted in the middle of one frees the toy and the cat, a step whose animation
 // leaves the body's track early still leads on to the end, a repeated animation keeps its completion, and a cat at
-// the arcade comes back however the games panel went away.
+// the arcade comes back however the games panel went away; a cat chasing the mouse gives up when the mouse house's
+// play is cancelled.
 #include "cats_room_fixture.hpp"
 
 #include "engine/core/object.hpp"
@@ -11,6 +12,8 @@
 #include "pets/pet_run_checks.hpp"
 #include "rooms/object_drag_controller.hpp"
 #include "rooms/toys/fan_controller.hpp"
+#include "rooms/toys/mouse.hpp"
+#include "rooms/toys/mouse_house_controller.hpp"
 #include "rooms/toys/pinata_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/hud/panels_controller.hpp"
@@ -115,3 +118,26 @@ TEST_F(CatSequences, EveryCatAtTheArcadeComesBackWhenTheGamesGoAway) {
 }
 
 }  // namespace
+
+TEST_F(CatSequences, ACatChasingTheMouseGivesUpWhenTheHousesPlayIsCancelled) {
+    Pet::Cat& opener = static_cast<Pet::Cat&>(Pet("tigerCat"));
+    Pet::Cat& chaser = static_cast<Pet::Cat&>(Pet("lynxCat"));
+    SendOthersAway({&opener, &chaser});
+    for (Pet::Cat* cat : {&opener, &chaser}) {
+        HoldIdleLife(*cat);
+        cat->currentNeed = nullptr;
+    }
+    MouseHouseController* house = MouseHouseController::instance();
+    ASSERT_TRUE(house && house->mouse);
+    opener.SetState(State::MouseHouse);
+    house->StartSequence(opener);
+    house->mouse->assignedCat = engine::Ref<Pet::Cat>(&chaser);
+    chaser.StartMouseChaseSequence();
+    Frames(3);
+    ASSERT_EQ(chaser.currentState, State::MouseChasing);
+
+    house->CancelSequence();
+    Run(5);
+    EXPECT_NE(chaser.currentState, State::MouseChasing) << "the chase ends with the house's play";
+    EXPECT_NE(chaser.currentState, State::MouseJump);
+}
