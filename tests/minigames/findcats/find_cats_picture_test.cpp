@@ -14,6 +14,7 @@
 #include "engine/skeleton/skeleton_data.hpp"
 #include "find_cats_fixture.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 #include <cmath>
@@ -195,7 +196,7 @@ TEST_F(FindCatsPictureTest, TheMagicianIsThePetInItsOwnLookWearingTheMagiciansOu
         const char* rig;
     } cases[] = {{"lynxCatAdult", "cat"}, {"zebraHorseAdult", "horse"}, {"brownBearAdult", "bear"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(scenes::findcats::RigForSkin(c.skin), c.rig);
+        EXPECT_EQ(scenes::prefabs::PetRigForSkin(c.skin), c.rig);
         engine::Object& pet = scene().Create(c.skin);
         pet.SetActive(false);
         auto& skeleton = pet.AddComponent<engine::SkeletonAnimation>(c.rig);

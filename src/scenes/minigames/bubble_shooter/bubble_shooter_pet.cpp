@@ -9,6 +9,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_parts.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -39,11 +40,6 @@ public:
     }
 };
 
-std::string RigFor(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
 }  // namespace
 
 Pet PlacePet(engine::Scene& scene, const MiniGames::BubbleShooter::Tuning& tuning) {
@@ -54,13 +50,13 @@ Pet PlacePet(engine::Scene& scene, const MiniGames::BubbleShooter::Tuning& tunin
     root.transform().SetPosition(glm::vec3(kPetAt, 0.0f));
     root.transform().SetLocalScale(kPetScale);
     root.AddComponent<StayInView>().wantedX = kPetAt.x;
-    auto& rig = root.AddComponent<engine::SkeletonAnimation>(RigFor(skin));
+    auto& rig = root.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
     rig.sortingOrder = kPetOrder;
     auto& animations = root.AddComponent<AnimationsController>();
     animations.skeletonAnimation = rig;
     auto& skins = root.AddComponent<BasePetsSkinController>();
     skins.correspondingScene = int(Scenes::BubbleShooter);
-    skins.defaultPetSkin = RigFor(skin) == "cat" ? kDefaultSkin : skin;
+    skins.defaultPetSkin = prefabs::PetRigForSkin(skin) == "cat" ? kDefaultSkin : skin;
     skins.skeletonAnimationList.emplace_back(&rig);
     made.root = &root;
     made.animations = &animations;

@@ -47,8 +47,6 @@ MagicianBunnyController& PlaceMagician(engine::Scene& scene, const MiniGames::Fi
 MiniGames::FindCats::CameraMovementController& PlaceCamera(engine::Scene& scene,
                                                            const MiniGames::FindCats::FindCatsData& data,
                                                            const Hud& hud);
-// The rig that the chosen pet's skin belongs to ("cat", "horse" or "bear").
-std::string RigForSkin(const std::string& skin);
 
 void BuildFindCatsScene(engine::Scene& scene);
 

@@ -13,6 +13,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/animation/tween_animator.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -38,17 +39,11 @@ const engine::Color kOutside = engine::Color::Hex(0xefe6fb);
 
 }  // namespace
 
-std::string RigForSkin(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
-
 MagicianBunnyController& PlaceMagician(engine::Scene& scene, const fc::FindCatsData& data) {
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
     engine::Object& magician = scene.Create("Magician");
-    auto& skeleton = magician.AddComponent<engine::SkeletonAnimation>(RigForSkin(skin));
+    auto& skeleton = magician.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
     skeleton.initialSkin = kDefaultSkin;
     skeleton.sortingOrder = kMagicianOrder;
     auto& animations = magician.AddComponent<AnimationsController>();

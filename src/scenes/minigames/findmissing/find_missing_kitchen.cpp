@@ -18,6 +18,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
@@ -176,12 +177,6 @@ void PlaceCreator(engine::Object& holder, fm::LevelManager& manager, engine::Obj
 }
 }  // namespace
 
-std::string ChefRigForSkin(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
-
 void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::TransitionController& transition, const Hud& hud,
                   const std::string& petSkin) {
     engine::Object& kitchen = scene.Create("Kitchen");
@@ -268,7 +263,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     engine::Object& chef = kitchen.CreateChild("Chef");
     chef.transform().SetPosition(kChefAt);
     chef.transform().SetLocalScale(glm::vec3(kChefScale));
-    auto& chefSkeleton = chef.AddComponent<engine::SkeletonAnimation>(ChefRigForSkin(petSkin));
+    auto& chefSkeleton = chef.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(petSkin));
     chefSkeleton.initialSkin = kDefaultSkin;
     chefSkeleton.initialAnimation = fm::CatController::DEFAULT_ANIM;
     chefSkeleton.sortingOrder = kItemOrder + 3;

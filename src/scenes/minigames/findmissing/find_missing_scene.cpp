@@ -1,4 +1,5 @@
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/difficulty.hpp"
@@ -146,7 +147,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
         scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::trash_panda});
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
-    Hud hud = PlaceHud(scene, ChefRigForSkin(skin));
+    Hud hud = PlaceHud(scene, prefabs::PetRigForSkin(skin));
 
     engine::Object& transitionHolder = scene.Create("TransitionController");
     auto& transition = transitionHolder.AddComponent<fm::TransitionController>();

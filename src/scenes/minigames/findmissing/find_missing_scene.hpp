@@ -53,8 +53,6 @@ void PlaceKitchen(engine::Scene& scene, MiniGames::FindMissingObjects::LevelMana
 Hud PlaceHud(engine::Scene& scene, const std::string& chefRig);
 // One stage circle under the row: the link to the circle before, the number and the done mark.
 engine::Object& PlaceStageCircle(engine::RectTransform& row, int number);
-// The rig that the chosen pet's skin belongs to ("cat", "horse" or "bear").
-std::string ChefRigForSkin(const std::string& skin);
 
 void BuildFindMissingObjectsScene(engine::Scene& scene);
 

@@ -1,4 +1,5 @@
 #include "scenes/minigames/jumper/jumper_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
@@ -54,12 +55,6 @@ constexpr glm::vec2 kLevelBox{220.0f, 50.0f};
 constexpr glm::vec2 kLevelAt{250.0f, -62.0f};
 // The veil's picture (16 units a side) stretched over any screen.
 constexpr float kVeilScale = 3.0f;
-
-std::string RigForSkin(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
 
 }  // namespace
 
@@ -149,7 +144,7 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
     auto& bunny = pet.AddComponent<jp::Bunny>();
     engine::Object& visual = pet.CreateChild("Rig");
     visual.transform().SetLocalScale(glm::vec3(kPetScale));
-    auto& skeleton = visual.AddComponent<engine::SkeletonAnimation>(RigForSkin(skin));
+    auto& skeleton = visual.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
     skeleton.initialSkin = kDefaultSkin;
     skeleton.sortingOrder = kPetOrder;
     auto& animations = visual.AddComponent<AnimationsController>();

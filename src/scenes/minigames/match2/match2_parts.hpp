@@ -29,8 +29,6 @@ struct PetCorner {
     engine::Object* bubbleBurst = nullptr;
 };
 
-// The rig that carries a skin: the horses' and bears' skins name their species, every other one is a cat's.
-std::string RigOf(const std::string& skin);
 PetCorner PlacePetCorner(engine::Scene& scene, const std::string& rig);
 // The five bursts of the tiles: the tile's own pieces, ice shards, and the sparks of a plain pop, a bomb and a line.
 MiniGames::Match2::TileBursts PlaceTileBursts(engine::Scene& scene, engine::Object& parent);

@@ -17,6 +17,7 @@
 #include "scenes/minigames/match2/match2_parts.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 
@@ -37,12 +38,6 @@ constexpr int kPetOrder = 9;
 constexpr int kHeartPuffs = 3;
 constexpr float kHeartPuffGap = 0.2f;
 }  // namespace
-
-std::string RigOf(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
 
 PetCorner PlacePetCorner(engine::Scene& scene, const std::string& rig) {
     PetCorner made;

@@ -1,4 +1,5 @@
 #include "scenes/minigames/match2/match2_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/goal_ui_container.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
@@ -160,7 +161,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     combo.object().SetActive(false);
 
     auto [petName, petSkin] = RoomHooks::MiniGamePetNameAndSkin();
-    match2::PetCorner corner = match2::PlacePetCorner(scene, match2::RigOf(petSkin));
+    match2::PetCorner corner = match2::PlacePetCorner(scene, prefabs::PetRigForSkin(petSkin));
     auto& skins = corner.pet->object().AddComponent<BasePetsSkinController>();
     skins.correspondingScene = int(Scenes::Match2);
     skins.defaultPetSkin = PetController::DEFAULT_PET_SKIN;
@@ -169,7 +170,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     engine::RectTransform& content =
         *popups.gifts.winPanel->transform().Find("Content")->object().GetComponent<engine::RectTransform>();
     engine::RectTransform& winSpot = engine::CreateElement(content, "WinPet", glm::vec2(kWinPetSize), kWinPetAt);
-    auto& winPet = winSpot.object().AddComponent<engine::SkeletonGraphic>(match2::RigOf(petSkin));
+    auto& winPet = winSpot.object().AddComponent<engine::SkeletonGraphic>(prefabs::PetRigForSkin(petSkin));
     winPet.initialAnimation = match2::kIdle;
     winPet.raycastTarget = false;
     winPet.unscaledTime = true;

@@ -1,4 +1,5 @@
 #include "scenes/minigames/runner/runner_scene.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Runner/collisions_handler.hpp"
@@ -109,7 +110,7 @@ rn::MovementController& PlacePet(engine::Scene& scene, const rn::RunnerData& dat
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
     engine::Object& rider = pet.CreateChild("Rider");
     rider.transform().SetLocalScale(glm::vec3(kPetScale));
-    auto& skeleton = rider.AddComponent<engine::SkeletonAnimation>(RiderRig(skin));
+    auto& skeleton = rider.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
     skeleton.initialSkin = kDefaultSkin;
     skeleton.initialAnimation = "00ride01";
     skeleton.loop = true;
@@ -232,12 +233,6 @@ void PlaceAmbience(engine::Scene& scene) {
     }
 }
 }  // namespace
-
-std::string RiderRig(const std::string& skin) {
-    if (skin.find("Horse") != std::string::npos) return "horse";
-    if (skin.find("Bear") != std::string::npos) return "bear";
-    return "cat";
-}
 
 void BuildRunnerScene(engine::Scene& scene) {
     const rn::RunnerData& data = rn::RunnerData::Packaged();

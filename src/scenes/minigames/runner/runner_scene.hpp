@@ -42,6 +42,5 @@ void PlaceTrackTemplates(engine::Scene& scene, MiniGames::Runner::LevelGenerator
 void PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength);
 // The tutorial's triggers on the first stretch of track.
 void PlaceTutorialSteps(engine::Scene& scene);
-std::string RiderRig(const std::string& skin);
 
 }  // namespace scenes::runner
