@@ -8,6 +8,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_need.hpp"
+#include "rooms/object_drag_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/game/game_manager.hpp"
@@ -132,19 +133,7 @@ void PetDragController::SetOffset(glm::vec3 _offset) {
 }
 
 glm::vec2 PetDragController::GetCurrentClampValuesRange() const {
-    float x = transform().position().x;
-    glm::vec2 range{minZ, maxZ};
-    glm::vec2 zone{0.0f};
-    for (const ClampOverride& entry : clampOverrideZones) {
-        if (entry.GetClampZone().x < x && x < entry.GetClampZone().y) {
-            zone = entry.GetClampZone();
-            range = entry.GetClampValuesRange();
-        }
-    }
-    if (zone == glm::vec2(0.0f)) return range;
-    float inner = std::abs(zone.x) > std::abs(zone.y) ? zone.y : zone.x;
-    float outer = inner == zone.x ? zone.y : zone.x;
-    return {Remap(x, inner, outer, minZ, range.x), Remap(x, inner, outer, maxZ, range.y)};
+    return ObjectDragController::ClampValuesRangeAt(transform().position().x, minZ, maxZ, clampOverrideZones);
 }
 
 glm::vec3 PetDragController::FingerInWorld(glm::vec2 _finger) const {
