@@ -17,8 +17,8 @@ constexpr float kShortestLoop = 0.01f;
 constexpr float kShortestLife = 0.001f;
 
 glm::vec3 RandomDirection() {
-    float z = random::Range(-1.0f, 1.0f);
-    float azimuth = random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    float z = random::looks::Range(-1.0f, 1.0f);
+    float azimuth = random::looks::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {ring * std::cos(azimuth), ring * std::sin(azimuth), z};
 }
@@ -26,11 +26,11 @@ glm::vec3 RandomDirection() {
 }  // namespace
 
 float MinMax::Pick() const {
-    return min == max ? min : random::Range(min, max);
+    return min == max ? min : random::looks::Range(min, max);
 }
 
 Color MinMaxColor::Pick() const {
-    return min == max ? min : Lerp(min, max, random::Value());
+    return min == max ? min : Lerp(min, max, random::looks::Value());
 }
 
 void ParticleSystem::Play() {
@@ -143,7 +143,7 @@ void ParticleSystem::EmitDue(float before, float after) {
         int& fired = burst_fired_[i];
         while (fired < burst.cycles && burst.time + float(fired) * burst.interval <= after) {
             ++fired;
-            if (burst.probability >= 1.0f || random::Value() < burst.probability)
+            if (burst.probability >= 1.0f || random::looks::Value() < burst.probability)
                 Emit(int(std::lround(burst.count.Pick())));
         }
     }
@@ -158,32 +158,33 @@ void ParticleSystem::Spawn() {
         case EmitterShape::Point:
             break;
         case EmitterShape::Cone: {
-            float azimuth = random::Range(0.0f, kTurn);
-            float reach = std::sqrt(random::Value());
+            float azimuth = random::looks::Range(0.0f, kTurn);
+            float reach = std::sqrt(random::looks::Value());
             glm::vec3 outward{std::cos(azimuth), 0.0f, std::sin(azimuth)};
             position = outward * reach * shape.radius;
-            float tilt = glm::radians(shape.angle) * (shape.radius > 0.0f ? reach : random::Value());
+            float tilt = glm::radians(shape.angle) * (shape.radius > 0.0f ? reach : random::looks::Value());
             direction = glm::vec3(0.0f, std::cos(tilt), 0.0f) + outward * std::sin(tilt);
             break;
         }
         case EmitterShape::Circle: {
-            float azimuth = random::Range(0.0f, kTurn);
-            float reach = shape.fromEdge ? 1.0f : std::sqrt(random::Value());
+            float azimuth = random::looks::Range(0.0f, kTurn);
+            float reach = shape.fromEdge ? 1.0f : std::sqrt(random::looks::Value());
             direction = {std::cos(azimuth), std::sin(azimuth), 0.0f};
             position = direction * reach * shape.radius;
             break;
         }
         case EmitterShape::Sphere: {
             direction = RandomDirection();
-            float reach = shape.fromEdge ? 1.0f : std::cbrt(random::Value());
+            float reach = shape.fromEdge ? 1.0f : std::cbrt(random::looks::Value());
             position = direction * reach * shape.radius;
             break;
         }
         case EmitterShape::Box:
-            position = {random::Range(-0.5f, 0.5f), random::Range(-0.5f, 0.5f), random::Range(-0.5f, 0.5f)};
+            position = {random::looks::Range(-0.5f, 0.5f), random::looks::Range(-0.5f, 0.5f),
+                        random::looks::Range(-0.5f, 0.5f)};
             break;
         case EmitterShape::Edge:
-            position = {random::Range(-shape.radius, shape.radius), 0.0f, 0.0f};
+            position = {random::looks::Range(-shape.radius, shape.radius), 0.0f, 0.0f};
             break;
     }
     glm::quat turn(glm::radians(shape.rotation));
@@ -203,7 +204,7 @@ void ParticleSystem::Spawn() {
     particle.rotation = startRotation.Pick();
     particle.angularVelocity = rotationOverLifetime.Pick();
     if (spriteMode == SpriteMode::Random && sprites.size() > 1)
-        particle.sprite = std::uint16_t(random::Range(0, int(sprites.size())));
+        particle.sprite = std::uint16_t(random::looks::Range(0, int(sprites.size())));
     Shade(particle);
     particles_.push_back(particle);
 }

@@ -1,5 +1,6 @@
 // Particle systems: emission by rate and bursts, readable lifetimes, the stopped event, time and space, drawing.
 #include "engine/particles/particle_system.hpp"
+#include "engine/core/random.hpp"
 #include "engine/particles/presets.hpp"
 #include "engine/render/camera.hpp"
 
@@ -83,15 +84,31 @@ TEST_F(Particles, BurstCountsDrawnFromARangeStayInside) {
     system.bursts = {{.time = 0.0f, .count = {2.0f, 6.0f}}};
     int low = 100;
     int high = 0;
+    system.looping = false;
     for (int cycle = 0; cycle < 40; ++cycle) {
+        // One run, one burst.
+        system.Stop();
         system.Clear();
-        Frames(6);
+        system.Play();
+        Frames(3);
         low = std::min(low, system.particleCount());
         high = std::max(high, system.particleCount());
     }
     EXPECT_GE(low, 2);
     EXPECT_LE(high, 6);
     EXPECT_LT(low, high);
+}
+
+TEST_F(Particles, EffectsLeaveTheGamesRandomNumbersAsTheyWere) {
+    ParticleSystem& system = Make(60.0f);
+    system.shape = {.shape = EmitterShape::Cone, .radius = 0.5f, .angle = 30.0f};
+    system.startSpeed = {1.0f, 3.0f};
+    random::Seed(7);
+    const float quiet = random::Value();
+    random::Seed(7);
+    Frames(10);
+    ASSERT_GT(system.particleCount(), 0);
+    EXPECT_EQ(random::Value(), quiet) << "emitting drew from the game's own stream";
 }
 
 TEST_F(Particles, LivingParticlesCanBeReadBack) {
