@@ -43,7 +43,7 @@ void PetDragController::Start() {
     initMinX = minX;
 }
 
-void PetDragController::OnPointerDown(engine::PointerEventData&) {
+void PetDragController::OnPointerDown(engine::PointerEventData& _data) {
     if (!petBehaviour) return;
     PanelsController* panels = PanelsController::instance();
     if (!panels || !panels->AnyPanelEnabled()) petBehaviour->ChangeBathSequenceStep();
@@ -53,6 +53,10 @@ void PetDragController::OnPointerDown(engine::PointerEventData&) {
     lastPickedObject = this;
     offsetGranted = false;
     clicked = true;
+    pressPoint = _data.position;
+    // The room holds still under a finger that went down on a pet, so a child who presses and moves at once carries
+    // the pet instead of panning the view away from it during the hold.
+    CameraMovementController::canMove = false;
     petBehaviour->SetState(Pet::State::Dragged);
     petBehaviour->OnPetPickUp(true);
 }
@@ -75,9 +79,9 @@ void PetDragController::Update() {
     if (hasPickupThreshold && timeSinceHold <= holdThreshold) return;
     glm::vec2 finger = touches.front().position;
     CameraMovementController::canMove = false;
-    PanAtEdges();
+    PanAtEdges(finger);
     if (!lifted) {
-        Lift(finger);
+        Lift(pressPoint);
         lifted = true;
     }
     FollowFinger(finger);
@@ -149,6 +153,8 @@ float PetDragController::DepthOfFinger(glm::vec2 _finger) const {
     return Remap(aboveBottom, minScreenY, maxScreenY, minZ, maxZ);
 }
 
+// The pet keeps the offset from the point where the finger took hold of it, so a finger that moved on during the
+// hold finds the pet caught up under it.
 void PetDragController::Lift(glm::vec2 _finger) {
     glm::vec3 position = transform().position();
     position.y = 0;
@@ -168,18 +174,22 @@ void PetDragController::FollowFinger(glm::vec2 _finger) {
         {std::clamp(finger.x + clickOffset.x, minX, std::max(minX, maxX)), position.y, depth + zOffset});
 }
 
-void PetDragController::PanAtEdges() {
+void PetDragController::PanAtEdges(glm::vec2 _finger) {
     CameraMovementController* pan = CameraMovementController::instance();
     if (!cam || !pan) return;
     glm::vec3 position = transform().position();
     float depth = position.z - camZ;
     leftCornerX = cam->ViewportToWorldPoint({PAN_LINE_LEFT, kPanLineHeight, depth}).x;
     rightCornerX = cam->ViewportToWorldPoint({PAN_LINE_RIGHT, kPanLineHeight, depth}).x;
+    // The pet, or the finger that holds it off-centre, past a line: a finger held at the window's edge scrolls the
+    // room wherever on the pet it took hold.
+    const float fingerX = FingerInWorld(_finger).x;
+    const float rightmost = std::max(position.x, fingerX);
+    const float leftmost = std::min(position.x, fingerX);
     float step = engine::Time::delta() * camAdjustmentSpeed;
     glm::vec3 eye = pan->transform().position();
-    if (position.x > rightCornerX)
-        pan->UpdatePosition(eye +
-                            glm::vec3(std::min(std::abs(rightCornerX - position.x), MAX_PAN_FACTOR) * step, 0, 0));
-    else if (position.x < leftCornerX)
-        pan->UpdatePosition(eye - glm::vec3(std::min(std::abs(leftCornerX - position.x), MAX_PAN_FACTOR) * step, 0, 0));
+    if (rightmost > rightCornerX)
+        pan->UpdatePosition(eye + glm::vec3(std::min(rightmost - rightCornerX, MAX_PAN_FACTOR) * step, 0, 0));
+    else if (leftmost < leftCornerX)
+        pan->UpdatePosition(eye - glm::vec3(std::min(leftCornerX - leftmost, MAX_PAN_FACTOR) * step, 0, 0));
 }

@@ -64,6 +64,8 @@ public:
     float initMinX = 0;
     engine::Ref<engine::Camera> cam;
     glm::vec3 clickOffset{0.0f};
+    // Where the finger went down on the pet, in screen pixels.
+    glm::vec2 pressPoint{0.0f};
     engine::Ref<Pet::PetBehaviour> petBehaviour;
 
     void Start() override;
@@ -89,7 +91,7 @@ public:
 
 private:
     void Lift(glm::vec2 _finger);
-    void PanAtEdges();
+    void PanAtEdges(glm::vec2 _finger);
     void FollowFinger(glm::vec2 _finger);
     glm::vec3 FingerInWorld(glm::vec2 _finger) const;
     // The finger's depth from its height above the screen's bottom, not clamped.

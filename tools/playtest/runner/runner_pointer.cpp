@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -111,6 +112,27 @@ engine::Object* TopHit(glm::vec2 point) {
     auto hits = engine::Engine::Current().Get<engine::EventSystem>().RaycastAll(point);
     return hits.empty() ? nullptr : hits.front().object.get();
 }
+
+// Whether a finger put down there would take hold of something (a pet, a carried toy) instead of the view.
+bool TakesHold(glm::vec2 point) {
+    for (engine::Object* object = TopHit(point); object;
+         object = object->transform().parent() ? &object->transform().parent()->object() : nullptr)
+        for (auto& component : object->components())
+            if (component->enabled() && dynamic_cast<engine::PointerDownHandler*>(component.get())) return true;
+    return false;
+}
+
+// A swipe of the view that a player starts where their finger takes hold of nothing: the first of a few rows,
+// from the bottom up, where the start is free; the given row when none is.
+std::pair<glm::vec2, glm::vec2> ViewSwipe(glm::vec2 from, glm::vec2 to) {
+    constexpr float kRows[] = {0.0f, 0.12f, -0.12f, -0.24f, -0.36f, 0.2f};
+    const float height = float(engine::Screen::height());
+    for (float shift : kRows) {
+        glm::vec2 offset{0.0f, shift * height};
+        if (!TakesHold(from + offset)) return {from + offset, to + offset};
+    }
+    return {from, to};
+}
 }  // namespace
 
 std::optional<Runner::Target> Runner::Find(const std::string& name) const {
@@ -185,8 +207,8 @@ void Runner::FindAndTap(const std::string& name) {
         glm::vec2 middle{float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f};
         float step = float(engine::Screen::width()) * kSeekDragShare;
         float direction = target->point.x > middle.x ? -1.0f : 1.0f;
-        glm::vec2 from = middle - glm::vec2(direction * step * 0.5f, 0.0f);
-        glm::vec2 to = middle + glm::vec2(direction * step * 0.5f, 0.0f);
+        auto [from, to] = ViewSwipe(middle - glm::vec2(direction * step * 0.5f, 0.0f),
+                                    middle + glm::vec2(direction * step * 0.5f, 0.0f));
         int frames = std::max(1, int(std::lround(kSeekDragSeconds / kFrame)));
         engine::Input::FeedPointer(0, from, true);
         Tick();
@@ -260,8 +282,8 @@ void Runner::Seek(const std::string& name, double seconds) {
         auto target = Find(name);
         if (target && target->object && !OnScreen(target->point)) {
             float towards = target->point.x < 0 ? 1.0f : -1.0f;
-            glm::vec2 from{width * (0.5f - towards * kSwipeReach), row};
-            glm::vec2 to{width * (0.5f + towards * kSwipeReach), row};
+            auto [from, to] =
+                ViewSwipe({width * (0.5f - towards * kSwipeReach), row}, {width * (0.5f + towards * kSwipeReach), row});
             int steps = std::max(1, int(std::lround(kDragSeconds / kFrame)));
             engine::Input::FeedPointer(0, from, true);
             Tick();
