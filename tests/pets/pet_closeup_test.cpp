@@ -74,6 +74,7 @@ TEST_F(PetCloseUp, APettedCatReactsOnceAndGoesBackToItsLifeFreeingItsSpot) {
     engine::PointerEventData touch;
     cat.OnPointerDown(touch);
     EXPECT_FLOAT_EQ(cat.heartParticles->rateOverTime, cat.actionHeartParticlesEmission);
+    EXPECT_TRUE(RunUntil([&] { return cat.heartParticles->particleCount() > 0; }, 1)) << "hearts rise over the cat";
     ASSERT_TRUE(RunUntil([&] { return cat.closeUpInteractionsCount > 0 || !cat.closeUpIsActive; }, 5));
     cat.OnPointerUp(touch);
     ASSERT_TRUE(RunUntil([&] { return cat.currentState != State::Closeup; }, 10)) << "the reaction ends the close-up";

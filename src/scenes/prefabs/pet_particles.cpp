@@ -60,8 +60,10 @@ void OnceOnly(engine::ParticleSystem& system, float count) {
 engine::ParticleSystem& Hearts(Pet::PetBehaviour& pet) {
     engine::ParticleSystem& hearts = Effect(pet, "HeartParticles", kHeartsHeight);
     engine::particles::Hearts(hearts, engine::Sprites::Find("particle_heart"));
-    // The pet sets how many rise a second as the close-up goes on.
+    // Always running, none at first: the pet sets how many rise a second as the close-up goes on.
     hearts.rateOverTime = 0.0f;
+    hearts.looping = true;
+    hearts.playOnAwake = true;
     return hearts;
 }
 
