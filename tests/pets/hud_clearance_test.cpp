@@ -1,6 +1,13 @@
 // A pet's bubble or timer steps out from under the screen's buttons towards the middle and stays inside the screen.
 #include "pets/ui/hud_clearance.hpp"
 
+#include "engine/core/object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_objects.hpp"
+#include "support/engine_test.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,6 +50,48 @@ TEST(HudClearance, AStepPastOneButtonThatLandsUnderItsNeighbourGoesOnPastBoth) {
     const std::vector<engine::Rect> buttons{{800, 10, 80, 80}, {700, 10, 80, 80}};
     const float shift = Pet::HudClearanceShift({810, 20, 60, 60}, buttons, kWidth, kMargin);
     EXPECT_FLOAT_EQ(810 + shift + 60, 700 - kMargin);
+}
+
+// Puts its element back at its own place every frame, as a pet's interface keeps an egg's button on its cradle.
+class Placer : public engine::Component {
+public:
+    engine::RectTransform* element = nullptr;
+    glm::vec2 place{0.0f};
+    void LateUpdate() override { element->anchoredPosition = place; }
+};
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class HudClearanceInScene : public testing_support::EngineTest {};
+
+TEST_F(HudClearanceInScene, AnElementPutBackEveryFrameStaysSteadilyClearOfAButtonAndATaggedPiece) {
+    engine::Canvas& hud = engine::CreateCanvas(scene(), "Hud");
+    engine::RectTransform& pause = engine::CreateElement(hud, "Pause", {80, 80}, {200, 0});
+    pause.object().AddComponent<engine::Button>();
+    engine::RectTransform& counter = engine::CreateElement(hud, "Counter", {120, 60}, {60, 0});
+    counter.object().SetTag(Pet::HudClearance::OBSTACLE_TAG);
+
+    engine::Canvas& pets = engine::CreateCanvas(scene(), "PetCanvas");
+    engine::Object& holder = pets.object().CreateChild("Holder");
+    auto& placer = holder.AddComponent<Placer>();
+    engine::RectTransform& button = engine::CreateElement(holder, "HatchButton", {60, 60});
+    placer.element = &button;
+    placer.place = {120, 0};
+    button.object().AddComponent<Pet::HudClearance>();
+
+    Frames(3);
+    std::vector<float> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frames(1);
+        const engine::Rect shown = button.screenRect();
+        EXPECT_FALSE(Overlaps(shown, pause.screenRect())) << "frame " << frame;
+        EXPECT_FALSE(Overlaps(shown, counter.screenRect())) << "frame " << frame;
+        seen.push_back(shown.x);
+    }
+    for (float x : seen)
+        EXPECT_NEAR(x, seen.front(), 0.5f) << "the element hops between two places";
 }
 
 }  // namespace

@@ -18,20 +18,26 @@ bool Overlap(float a0, float a1, float b0, float b1) {
     return a0 < b1 && b0 < a1;
 }
 
-// The screen rectangles of the buttons on screen canvases, gathered once a frame for every element that asks.
+// The screen rectangles of the buttons and other tagged pieces on screen canvases, gathered once a frame for every
+// element that asks.
 const std::vector<engine::Rect>& HudButtons() {
     static std::vector<engine::Rect> rects;
     static std::uint64_t frame = ~std::uint64_t(0);
     if (frame == engine::Time::frameCount()) return rects;
     frame = engine::Time::frameCount();
     rects.clear();
-    for (engine::Button* button : engine::Engine::Current().FindAll<engine::Button>()) {
-        auto* rect = button->object().GetComponent<engine::RectTransform>();
+    auto add = [](engine::Object& object) {
+        auto* rect = object.GetComponent<engine::RectTransform>();
         engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
-        if (!canvas || canvas->renderMode != engine::CanvasMode::ScreenSpaceOverlay) continue;
+        if (!canvas || canvas->renderMode != engine::CanvasMode::ScreenSpaceOverlay) return;
         engine::Rect shown = rect->screenRect();
         if (shown.width > 0 && shown.height > 0) rects.push_back(shown);
-    }
+    };
+    engine::Engine& engine = engine::Engine::Current();
+    for (engine::Button* button : engine.FindAll<engine::Button>())
+        add(button->object());
+    for (engine::Object* piece : engine.FindAllWithTag(HudClearance::OBSTACLE_TAG))
+        add(*piece);
     return rects;
 }
 
@@ -63,6 +69,7 @@ void HudClearance::LateUpdate() {
     if (!rect) return;
     // Whoever places the element may have moved it since: that is its place now.
     if (!placed_ || rect->anchoredPosition != written_) base_ = rect->anchoredPosition;
+    if (!placed_) written_ = base_;
     placed_ = true;
     engine::Rect shown = rect->screenRect();
     // Its width in its parent's units, in which it is placed.
@@ -79,9 +86,10 @@ void HudClearance::LateUpdate() {
         rect->anchoredPosition = written_ = base_;
         return;
     }
-    // The rectangle as it would show at its own place, then the way out from under the buttons.
+    // The rectangle as it would show at its own place, then the way out from under the buttons. The screen shows
+    // the element where this last put it, even when its placer has put it back at its own place since.
     const float pixelsPerUnit = shown.width / units;
-    const float applied = rect->anchoredPosition.x - base_.x;
+    const float applied = written_.x - base_.x;
     shown.x -= applied * pixelsPerUnit;
     const float shift = HudClearanceShift(shown, HudButtons(), float(engine::Screen::width()), MARGIN);
     rect->anchoredPosition = written_ = base_ + glm::vec2(shift / pixelsPerUnit, 0.0f);

@@ -21,6 +21,8 @@ class HudClearance : public engine::Component {
 public:
     // Pixels kept between the element and a button or the screen's edge.
     static constexpr float MARGIN = 8.0f;
+    // The tag of the screen's other pieces that pets' elements keep clear of, as of its buttons (the coin counter).
+    static constexpr const char* OBSTACLE_TAG = "HudObstacle";
 
     void LateUpdate() override;
 

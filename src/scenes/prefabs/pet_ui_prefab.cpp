@@ -165,6 +165,8 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     module.eggPiecesRise = kEggTimerRise;
     Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange", glm::vec2(0.0f));
     module.eggPieces.emplace_back(hatch.root);
+    // An egg high on its shelf keeps its timer and button out from under the screen's own buttons.
+    hatch.root->object().AddComponent<Pet::HudClearance>();
     module.hatchTimerObject = engine::Ref<engine::Object>(&hatch.root->object());
     module.hatchTimer = engine::Ref<engine::Text>(hatch.bar.text);
     module.hatchTimerBar = engine::Ref<engine::Image>(hatch.bar.fill);
@@ -197,6 +199,7 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     engine::Ref<Pet::PetBehaviour> owner(&pet);
     engine::Button& hatchButton = WorldButton(canvas, "HatchButton", "button_green", "icon_egg", glm::vec2(0.0f));
     module.eggPieces.emplace_back(hatchButton.object().GetComponent<engine::RectTransform>());
+    hatchButton.object().AddComponent<Pet::HudClearance>();
     module.hatchButton = engine::Ref<engine::Object>(&hatchButton.object());
     hatchButton.onClick.Connect(owner, [owner] { owner->SetHatchConfirmed(); });
     engine::Button& transition =

@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "pets/ui/hud_clearance.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/economy_parts.hpp"
@@ -126,11 +127,13 @@ WalletParts BuildWallet(engine::Scene& scene) {
     counter.pivot = glm::vec2(1.0f);
     counter.anchoredPosition = kCounterMargin;
     counter.object().GetComponent<engine::Image>()->raycastTarget = false;
+    counter.object().SetTag(Pet::HudClearance::OBSTACLE_TAG);
     auto& shake = counter.object().AddComponent<engine::Animator>();
     shake.controller = CounterShake();
 
     engine::RectTransform& coin = AddPicture(counter, "CoinIcon", "coin", glm::vec2(kCoinIcon),
                                              glm::vec2(-kCounterSize.x / 2 + kCoinIcon * 0.3f, 0.0f));
+    coin.object().SetTag(Pet::HudClearance::OBSTACLE_TAG);
     auto& idle = coin.object().AddComponent<engine::Animator>();
     idle.controller = CoinIdle();
     engine::Text& amount =
