@@ -216,8 +216,7 @@ void Cat::CancelPetSpecificActions() {
             if (PinataController* pinata = PinataController::instance()) pinata->FinishSequence(true);
             break;
         case State::BallsMachine:
-            EnableUiModule();
-            ResetMiniBallParams();
+            CancelBallsMachinePlay();
             return;
         default:
             ResetMiniBallParams();

@@ -678,6 +678,8 @@ public:
     bool ShouldDropMiniballBeforeSequence() const;
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
+    // The machine's press broken off: the machine is free and draggable again, the pet's canvas shows, no ball.
+    void CancelBallsMachinePlay();
 
     // ---- Special breeds ----
     // The special bear's trick; any other pet that enters the state goes back to idling.

@@ -45,6 +45,11 @@ void PetBehaviour::RemoveAssignedMiniBall() {
     assignedMiniBall = nullptr;
 }
 
+void PetBehaviour::CancelBallsMachinePlay() {
+    EnableUiModule();
+    ResetMiniBallParams();
+}
+
 void PetBehaviour::ExecuteInvisibilityTransition() {
     SetState(State::Idling);
     ExecuteState();
