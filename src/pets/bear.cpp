@@ -10,7 +10,6 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_data.hpp"
-#include "pets/pet_drag_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
@@ -89,10 +88,6 @@ void Bear::SetXpIfFirstAction(const std::string& _actionName) {
     if (SavedStats::GetStat(stat, 0) != 0) return;
     if (GiftBoxProgressHandler* levels = GiftBoxProgressHandler::instance()) levels->AddXp(1, false);
     SavedStats::SetStat(stat, 1);
-}
-
-void Bear::SetDragAllowed(bool _allowed) {
-    if (petDragController) petDragController->SetCanDrag(_allowed);
 }
 
 void Bear::MovePetsFromHatchPos() {

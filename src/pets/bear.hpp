@@ -101,7 +101,6 @@ protected:
 
 private:
     void LoadRecord();
-    void SetDragAllowed(bool _allowed);
     engine::Connection flipConnection_;
 };
 

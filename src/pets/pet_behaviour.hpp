@@ -666,6 +666,13 @@ public:
     static void StopDragging();
     static void RemovePetFromArcade();
 
+    // ---- Toy plays (pet_toy_play.cpp) ----
+    // Lets the player drag the pet, or not, while a play runs.
+    void SetDragAllowed(bool _allowed);
+    // The pet's own animation on the body track, then `_then` once, when it ends or something else takes the track,
+    // and only while the pet is still in the play it started: a cancel has already freed it.
+    void PlayThen(const std::string& _animation, std::function<void()> _then);
+
     // ---- Mini ball (pet_mini_ball.cpp): the balls machine's press and the balls a grown cat or bear chases ----
     bool StartBallsMachineImplementation();
     void ExecuteBallsMachineImplementation();

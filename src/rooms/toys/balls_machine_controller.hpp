@@ -5,7 +5,7 @@
 
 #include "engine/input/pointer.hpp"
 #include "framework/core/mono_singleton.hpp"
-#include "rooms/toys/flippable_object.hpp"
+#include "rooms/toys/horses/flippable_object.hpp"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-// A toy machine that can stand turned either way in the room: the balloon machine and the balls machine.
+// A room machine that can be turned to face either way: the balloon machine and the balls machine.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -7,5 +7,6 @@ class FlippableObject : public engine::Component {
 public:
     virtual void FlipRight() = 0;
     virtual void FlipLeft() = 0;
+    // The x at which the machine turns round.
     virtual float GetFlipPoint() = 0;
 };
