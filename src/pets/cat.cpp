@@ -212,8 +212,7 @@ void Cat::CancelPetSpecificActions() {
             if (PinataController* pinata = PinataController::instance()) pinata->FinishSequence(true);
             break;
         case State::BallsMachine:
-            EnableUiModule();
-            ResetMiniBallParams();
+            CancelBallsMachinePlay();
             return;
         default:
             ResetMiniBallParams();
