@@ -56,6 +56,7 @@ constexpr const char* kButtonName = "BalloonMachineButton";
 // float up no higher than the top of the wall.
 constexpr glm::vec3 kBalloonLocalScale{0.65f};
 constexpr float kBalloonFloatHeight = 1.6f;
+constexpr const char* kPopEvent = "pop";
 // Drawn behind the horse that plays with it, so that the horse's head and hooves come in front.
 constexpr int kBehindPlayerOrder = -1;
 
@@ -162,11 +163,8 @@ engine::Object& BalloonTemplate(engine::Scene& scene) {
     body.rend = engine::Ref<engine::Renderer>(&skeleton);
     body.audioSource = engine::Ref<engine::AudioSource>(&source);
     body.heightAmplitude = kBalloonFloatHeight;
-    // The burst sounds where it happens, on the balloon's own spatial source.
-    engine::Ref<BallonController> sound(&pop);
-    skeleton.state().event.Connect(pop.id(), [sound](engine::TrackEntry&, const engine::Event& event) {
-        if (sound && event.name == "pop") sound->PlayBallonExplosionSound();
-    });
+    // The burst sounds where it happens, from the balloon's own spatial source.
+    pop.popEvent = kPopEvent;
     return balloon;
 }
 
