@@ -31,6 +31,8 @@ constexpr float kBallPictureScale = 3.1f;
 constexpr float kBallMass = 1.0f;
 constexpr float kBallBounce = 0.55f;
 constexpr float kBallFriction = 0.4f;
+// A ball slows down as it rolls and comes to rest a few steps on from where it lands.
+constexpr float kBallDrag = 0.6f;
 constexpr int kBallOrder = 6;
 constexpr int kShadowOrder = 1;
 // The walls stand round the floor the pets walk on, with room to roll beyond its edge.
@@ -43,6 +45,7 @@ constexpr float kWallThickness = 1.0f;
 constexpr int kBallsLayer = 14;
 constexpr int kBallBoundsLayer = 15;
 constexpr int kCoinsLayer = 8;
+constexpr int kDefaultLayer = 0;
 
 void Wall(engine::Object& parent, const char* name, glm::vec3 centre, glm::vec3 size) {
     engine::Object& wall = parent.CreateChild(name);
@@ -77,6 +80,8 @@ engine::Object& MiniBallTemplate(engine::Scene& scene) {
     ball.SetLayer(kBallsLayer);
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetMass(kBallMass);
+    body.SetDrag(kBallDrag);
+    body.SetAngularDrag(kBallDrag);
     auto& collider = ball.AddComponent<engine::SphereCollider>();
     collider.SetRadius(kBallRadius);
     collider.sharedMaterial = std::make_shared<engine::PhysicsMaterial>(
@@ -108,11 +113,15 @@ engine::Object& MiniBallTemplate(engine::Scene& scene) {
 }
 
 void PlaceBallBounds(engine::Scene& scene) {
+    // The balls roll on a floor of their own between the walls, through the pets and the furniture, which
+    // would otherwise stop a shot at the first pet standing by the machine.
+    engine::Physics::IgnoreLayerCollision(kBallsLayer, kDefaultLayer);
     engine::Physics::IgnoreLayerCollision(kBallsLayer, kCoinsLayer);
     engine::Physics::IgnoreLayerCollision(kBallBoundsLayer, kCoinsLayer);
     engine::Object& bounds = scene.Create("MiniBallBounds");
     const float middleZ = (kBoundsNear + kBoundsFar) / 2;
     const float depth = kBoundsFar - kBoundsNear;
+    Wall(bounds, "Floor", {0.0f, -kWallThickness / 2, middleZ}, {kBoundsHalfWidth * 2, kWallThickness, depth});
     Wall(bounds, "Near", {0.0f, kWallHeight / 2, kBoundsNear - kWallThickness / 2},
          {kBoundsHalfWidth * 2, kWallHeight, kWallThickness});
     Wall(bounds, "Far", {0.0f, kWallHeight / 2, kBoundsFar + kWallThickness / 2},

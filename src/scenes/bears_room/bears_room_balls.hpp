@@ -16,7 +16,7 @@ class Scene;
 namespace scenes::bears_room {
 
 // A shot leaves the cannon this hard and lands about four units to its right.
-inline constexpr float kShootPower = 7.5f;
+inline constexpr float kShootPower = 6.0f;
 // The machine's button answers within this box, in the machine's own units.
 inline constexpr glm::vec3 kButtonTapSize{0.52f, 0.42f, 0.2f};
 

@@ -27,6 +27,8 @@ namespace {
 // Where a bear stands to press the machine's button, in the machine's own units: in front of it on its left, facing
 // the button.
 constexpr glm::vec3 kMachineSpot{-0.56f, 0.0f, -0.12f};
+// A bear carries a ball it caught about for a while before it lets it drop.
+constexpr glm::vec2 kCarrySeconds{4.0f, 16.0f};
 constexpr room::ObjectState kToys[] = {{"BallsMachine", Pet::State::BallsMachine}};
 
 engine::Ref<ObjectDragController> DragOf(engine::Object& toy) {
@@ -132,6 +134,7 @@ void ConnectBearsToToys(engine::Scene& scene) {
         auto* bear = held->GetComponent<Pet::Bear>();
         if (!bear || !bear->ballsMachineData) continue;
         BallsMachineData& balls = *bear->ballsMachineData;
+        balls.miniBallAutoDropDurationRange = kCarrySeconds;
         if (controller) {
             balls.ballsMachineDragController = controller->objectDragController;
             balls.miniBallAttachments = controller->miniBallAttachments;
