@@ -28,4 +28,5 @@ void RoomHooks::Clear() {
     closeLockedClothesPopup = nullptr;
     wearClothes = nullptr;
     clothesCellShown = nullptr;
+    dressMapPet = nullptr;
 }
