@@ -71,6 +71,8 @@ void MapPetBehaviour::MoveToTarget(glm::vec3 _target) {
 }
 
 void MapPetBehaviour::StartWalkRoutine(glm::vec3 _target) {
+    // The walk under way, if any, is over: its arrival no longer counts while the new one starts.
+    isWalking = false;
     if (walkRoutine_) StopRoutine(walkRoutine_);
     walkRoutine_ = StartRoutine(WalkRoutine(_target));
 }
@@ -174,9 +176,8 @@ void MapPetBehaviour::OnTargetReached() {
 }
 
 void MapPetBehaviour::StopWalking(bool _setToObstacle) {
+    // A walk still waiting to start sees the obstacle and starts over: what stops a pet only holds it.
     isWalking = false;
-    if (walkRoutine_) StopRoutine(walkRoutine_);
-    walkRoutine_ = {};
     if (agent && agent->enabled()) agent->isStopped = true;
     ResetAgent();
     if (_setToObstacle) {
