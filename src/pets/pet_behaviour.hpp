@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/tween/curve.hpp"
@@ -609,7 +610,6 @@ public:
     void UpdateAgentDestination(glm::vec3 _target);
     void StopWalking(bool _setToObstacle);
     bool IsPetWalking() const { return isWalking || isFlying; }
-    bool CanFly(glm::vec3 _target) const;
     void ResetAgent();
     void SetToObstacle();
     void DisableObstacle();
@@ -679,12 +679,27 @@ public:
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
 
-    // ---- Special breeds ----
-    // The special bear's trick; any other pet that enters the state goes back to idling.
+    // ---- Special breeds (pet_invisibility.cpp, pet_teleport.cpp, pet_flight.cpp) ----
+    // The special bear's idle trick: refused while it is invisible or needs something.
+    bool StartInvisibilityTransition();
+    // The trick itself; any other pet that enters the state goes back to idling.
     void ExecuteInvisibilityTransition();
     void ExecuteInvisibilitySpecialIdle();
+    void HandleInvisibilityEvents(engine::TrackEntry& _entry, const engine::Event& _event);
+    // The special bear becomes visible when its time is up or its state asks for it; other pets do nothing.
+    void DisableInvisibilityIfNeeded();
+    // The special bear becomes visible at once; other pets do nothing.
+    void DisableInvisibility();
     // The special cat's teleport to the given depth.
     void PerformTeleportCoroutine(float _targetZ);
+    // The special horse's flight: a grown horse flies any far walk, a foal only when it needs nothing.
+    bool CanFly(glm::vec3 _target) const;
+    // Takes off towards the target: answers the seconds the take-off lasts; the walk starts after them.
+    float TakeOff(glm::vec3 _target);
+    // Comes down where the flight ended, then arrives as a walk does.
+    void Land();
+    // The special horse's flight particles stop; other pets do nothing.
+    void StopFlyingEffects();
 
 private:
     static engine::AnimationCurve DefaultSnapHeightCurve();
@@ -694,6 +709,8 @@ private:
     engine::Routine PositionAdjustmentRoutine(glm::vec3 _target, bool _startWalkAnimation,
                                               std::function<void()> _onFinish);
     engine::Routine TeleportRoutine(float _targetZ);
+    void ListenToInvisibilityEvents(bool _listen);
+    engine::Connection invisibilityEvents_;
     void RegisterInRoom();
     void UnregisterFromRoom();
     void PlayRefusal();

@@ -45,14 +45,4 @@ void PetBehaviour::RemoveAssignedMiniBall() {
     assignedMiniBall = nullptr;
 }
 
-void PetBehaviour::ExecuteInvisibilityTransition() {
-    SetState(State::Idling);
-    ExecuteState();
-}
-
-void PetBehaviour::ExecuteInvisibilitySpecialIdle() {
-    // Only the special bear turns invisible; for any other pet the special idle is its plain one.
-    SetToIdleAnimation();
-}
-
 }  // namespace Pet
