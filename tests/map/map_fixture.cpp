@@ -33,7 +33,7 @@ std::string SecondsAgo(int seconds) {
 }  // namespace
 
 void MapTest::SetUp() {
-    EngineTest::SetUp();
+    ShellTest::SetUp();
     namespace fs = std::filesystem;
     data_ = fs::temp_directory_path() / ("norvale-map-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -41,9 +41,10 @@ void MapTest::SetUp() {
     fs::create_directories(data_);
     engine::io::SetDataFolder(data_);
     engine::io::Preferences::Reload();
-    SavedStats::ResetForNewRun();
-    SavedStats{}.InitializeStats();
     PlayerController::player = Player{};
+    Sounds({"QV-bear-adult00idleSpecialGlitterBunny", "QV-racoon-tongue1", "QV-racoon-tongue2", "QV-racoon-laugh1",
+            "QV-racoon-laugh2", "QV-racoon-angry", "QV-map-racoon-sideTrashcan", "QV-map-trashcan-click",
+            "QV-map-trashcan-click-laugh"});
     engine::Sprites::LoadAtlasFolder(engine::Rigs::folder().parent_path() / "atlases");
 
     // A floor 40 wide and 10 deep; pets roam and appear over most of it.
@@ -64,9 +65,8 @@ void MapTest::SetUp() {
 
 void MapTest::TearDown() {
     engine::io::Tasks::WaitIdle();
-    EngineTest::TearDown();
+    ShellTest::TearDown();
     engine::Sprites::Clear();
-    SavedStats::ResetForNewRun();
     std::filesystem::remove_all(data_);
 }
 

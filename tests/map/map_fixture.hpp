@@ -5,7 +5,7 @@
 #include "map/pets/map_pet_behaviour.hpp"
 #include "pets/breed.hpp"
 #include "scenes/map/map_pet_figure.hpp"
-#include "support/engine_test.hpp"
+#include "shell/shell_fixture.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -24,7 +24,7 @@ public:
 
 namespace map_testing {
 
-class MapTest : public testing_support::EngineTest {
+class MapTest : public shell_testing::ShellTest {
 protected:
     void SetUp() override;
     void TearDown() override;

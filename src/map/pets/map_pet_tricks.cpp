@@ -5,8 +5,8 @@
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/logging/log.hpp"
-#include "map/pets/invisibility_link.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
+#include "pets/effects/invisibility_controller_base.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/teleport_controller.hpp"
@@ -29,6 +29,10 @@ constexpr const char* kInvisibilityOn = "invisibilityOn";
 constexpr const char* kInvisibilityOff = "invisibilityOff";
 // How far from a teleport target the floor is looked for.
 constexpr float kTeleportSearch = 3.0f;
+
+InvisibilityControllerBase* Invisibility() {
+    return InvisibilityControllerBase::instance();
+}
 }  // namespace
 
 void MapPetBehaviour::Teleport() {
@@ -112,7 +116,7 @@ void MapPetBehaviour::StopFlyingEffects() {
 
 void MapPetBehaviour::TransitionToInvisibility() {
     StopWalking(true);
-    if (map_invisibility::IsInvisible()) {
+    if (Invisibility() && Invisibility()->IsInvisible()) {
         SetToIdle(true);
         return;
     }
@@ -122,14 +126,14 @@ void MapPetBehaviour::TransitionToInvisibility() {
         if (self) self->SetToRoaming();
     };
     if (isAdult) {
-        map_invisibility::SpawnParticles();
+        if (Invisibility()) Invisibility()->SpawnInvisibilityParticles();
         petAnimationsController->SetAnimation(kTurnInvisible, 0).SetOnComplete([self, roam](engine::TrackEntry&) {
             if (!self) return;
             self->petAnimationsController->SetAnimation(kInvisibleIdle, 0).SetOnComplete(roam);
         });
         return;
     }
-    map_invisibility::SpawnFailedParticles();
+    if (Invisibility()) Invisibility()->SpawnInvisibilityFailedParticles();
     petAnimationsController->SetAnimation(kFailedInvisible, 0)
         .PlaySound(false)
         .SetOnComplete([self, roam](engine::TrackEntry&) {
@@ -144,11 +148,13 @@ void MapPetBehaviour::ListenToInvisibilityEvents() {
     if (!skeleton) return;
     skeleton->state().event.Connect(engine::Ref<MapPetBehaviour>(this),
                                     [](engine::TrackEntry&, const engine::Event& event) {
-                                        if (event.name == kInvisibilityOn) map_invisibility::Enable();
-                                        if (event.name == kInvisibilityOff) map_invisibility::Disable();
+                                        InvisibilityControllerBase* invisibility = Invisibility();
+                                        if (!invisibility) return;
+                                        if (event.name == kInvisibilityOn) invisibility->EnableInvisibility();
+                                        if (event.name == kInvisibilityOff) invisibility->DisableInvisibility();
                                     });
 }
 
 void MapPetBehaviour::AskToEndInvisibility() {
-    map_invisibility::DisableIfNeeded();
+    if (Invisibility()) Invisibility()->DisableInvisibilityIfNeeded();
 }
