@@ -10,6 +10,7 @@
 #include "framework/settings.hpp"
 #include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/map/map_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
@@ -40,6 +41,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
+    engine.RegisterScene(std::string(SceneName(Scenes::MainMap)), int(Scenes::MainMap), BuildMainMapScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
     engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),

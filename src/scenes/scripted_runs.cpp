@@ -42,6 +42,9 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
     if (engine.activeScene().name() != scene) {
         ScenesManagement* changer = ScenesManagement::instance();
         if (!changer) return false;
+        // The wipe that opened the launch's scene finishes first: a change cancels every tween, and would leave it
+        // closed.
+        PlayUntil(engine, kChangeLimit, [changer] { return !changer->WipeMoving(); });
         changer->LoadScene(*target, false);
         if (!PlayUntil(engine, kChangeLimit, [&] { return engine.activeScene().name() == scene; })) return false;
     }
@@ -52,6 +55,11 @@ bool EnterScene(engine::Engine& engine, std::string_view scene) {
         PlayUntil(engine, kChangeLimit, [start] { return !start || !start->fading; });
         start->UnpauseGame();
         PlayUntil(engine, kChangeLimit, [start] { return !start || !start->fading; });
+    }
+    // The wipe that opens over the scene has gone.
+    if (ScenesManagement* changer = ScenesManagement::instance()) {
+        engine::Ref<ScenesManagement> held(changer);
+        PlayUntil(engine, kChangeLimit, [held] { return !held || !held->WipeMoving(); });
     }
     return true;
 }

@@ -120,21 +120,21 @@ void MapPetBehaviour::Update() {
     }
 }
 
-bool MapPetBehaviour::IsHatchedStage() const {
+bool MapPetBehaviour::IsHatchedStage() {
     return PetData::Load(breed) && GetStatByBreed(kHatchedStat) == 1;
 }
 
-bool MapPetBehaviour::IsCradleStage() const {
+bool MapPetBehaviour::IsCradleStage() {
     return PetData::Load(breed) && GetStatByBreed(kHatchedStat) == 0;
 }
 
-float MapPetBehaviour::GetAgeAlpha() const {
+float MapPetBehaviour::GetAgeAlpha() {
     if (petData) return petData->ageAlpha;
     std::optional<PetData> record = PetData::Load(breed);
     return record ? record->ageAlpha : 0.0f;
 }
 
-const std::string& MapPetBehaviour::GetSkin() {
+std::string MapPetBehaviour::GetSkin() {
     Initialize();
     return skinName;
 }
@@ -142,14 +142,14 @@ const std::string& MapPetBehaviour::GetSkin() {
 int MapPetBehaviour::GetStatByBreed(const std::string& _statName) const {
     int own = SavedStats::GetStat(object().name() + "_" + _statName, 0);
     if (own != 0) return own;
-    return SavedStats::GetStat(GetBreedString() + "_" + _statName, 0);
+    return SavedStats::GetStat(BreedName() + "_" + _statName, 0);
 }
 
-std::string MapPetBehaviour::GetBreedString() const {
+std::string MapPetBehaviour::BreedName() const {
     return std::string(Pet::BreedName(breed));
 }
 
-bool MapPetBehaviour::IsBusy() const {
+bool MapPetBehaviour::IsBusy() {
     if (performingSpecialAction) return true;
     return !IsState({MapPetState::Idling, MapPetState::Roaming, MapPetState::Zoomies});
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "map/map_walkable.hpp"
-#include "map/pets/pets_action_manager.hpp"
+#include "map/pets_action_manager.hpp"
 #include "pets/breed.hpp"
 #include "pets/meetup_interface.hpp"
 #include "pets/pet_data.hpp"
@@ -29,7 +29,7 @@ class TrackEntry;
 class AnimationsController;
 class PetUiModule;
 
-class MapPetBehaviour : public engine::Component, public IMapWalkable, public IMeetup {
+class MapPetBehaviour : public engine::Component, public IMapPet, public IMeetup {
 public:
     enum class MapPetState {
         PerformingAction = 0,
@@ -110,18 +110,19 @@ public:
     void Update() override;
 
     // The record exists and the egg has hatched / is still waiting in its cradle.
-    bool IsHatchedStage() const;
-    bool IsCradleStage() const;
-    float GetAgeAlpha() const;
-    const std::string& GetSkin();
+    bool IsHatchedStage() override;
+    bool IsCradleStage() override;
+    float GetAgeAlpha() override;
+    std::string GetSkin() override;
     // The integer stat of this figure ("<object>_<stat>") when it is set, else the breed's ("tigerCat_<stat>").
     int GetStatByBreed(const std::string& _statName) const;
-    std::string GetBreedString() const;
+    std::string GetBreedString() override { return BreedName(); }
+    std::string BreedName() const;
     Pet::Breed GetBreed() const { return breed; }
     MapPetAction GetCurrentAction() const { return currentAction; }
-    bool IsAdult() const { return isAdult; }
+    bool IsAdult() override { return isAdult; }
     // Talking, walking to a talk, turning invisible or in the middle of a teleport or a flight.
-    bool IsBusy() const;
+    bool IsBusy() override;
     bool IsState(std::initializer_list<MapPetState> _states) const;
     void SetToRoaming();
     void SetToZoomies();
@@ -134,13 +135,13 @@ public:
     // Walkers fade when the camera dives into a house.
     void SetPetAlpha(float _value) override;
     float GetPetAlpha() override;
-    engine::Transform& GetTransform() override { return transform(); }
 
     // Meetups.
     void StartMeetup() override;
     void SetRotationToLookAt(glm::vec3 _position) override;
     void MovePetToMeetupPos(glm::vec3 _position) override;
     void CancelPetInteraction() override;
+    engine::Transform& GetTransform() override { return transform(); }
     // A partner chose this pet: it drops what it was walking to and waits for its walk to the meeting point.
     void PrepareToInteract(MapPetBehaviour& _initiator);
 

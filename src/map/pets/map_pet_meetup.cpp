@@ -22,7 +22,8 @@ void MapPetBehaviour::StartNewAction(bool) {
     // Talking is the map pets' only action.
     currentAction = MapPetAction::InteractWithPets;
     PetsActionManager* places = PetsActionManager::instance();
-    MapPetBehaviour* partner = isAdult && places ? places->FindPetToInteractWith() : nullptr;
+    MapPetBehaviour* partner =
+        isAdult && places ? dynamic_cast<MapPetBehaviour*>(places->FindPetToInteractWith().get()) : nullptr;
     MeetupController* meetups = MeetupController::instance();
     if (!partner || !meetups) {
         SetToRoaming();

@@ -8,6 +8,7 @@
 #include "framework/logging/log.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
+#include "map/pets/walk_box.hpp"
 #include "pets/meetup_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -36,7 +37,7 @@ constexpr float kFacingRight = 180.0f;
 }  // namespace
 
 void MapPetBehaviour::PlaceAtRandom() {
-    glm::vec3 spot = PetsActionManager::RandomPointIn(spawnBounds, transform().position().y);
+    glm::vec3 spot = map_walk::RandomPointIn(spawnBounds, transform().position().y);
     transform().SetPosition(spot);
     if (placeRoutine_) StopRoutine(placeRoutine_);
     placeRoutine_ = StartRoutine(PlacePetToAvailableSpot());
@@ -54,8 +55,9 @@ engine::Routine MapPetBehaviour::PlacePetToAvailableSpot() {
     MapManager* map = MapManager::instance();
     if (!map) co_return;
     glm::vec3 here = transform().position();
-    for (MapPetBehaviour* other : map->GetActivePetsList()) {
-        if (other == this || !other->IsState({MapPetState::Idling})) continue;
+    for (const engine::Ref<engine::Component>& listed : map->GetActivePetsList()) {
+        auto* other = dynamic_cast<MapPetBehaviour*>(listed.get());
+        if (!other || other == this || !other->IsState({MapPetState::Idling})) continue;
         glm::vec3 there = other->transform().position();
         if (std::abs(there.x - here.x) < kLineUpX && std::abs(there.z - here.z) < kLineUpZ)
             other->MoveToTarget(other->GenerateRandomWalkTarget());

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "map/map_walkable.hpp"
-#include "map/pets/pets_action_manager.hpp"
+#include "map/pets_action_manager.hpp"
 
 #include <glm/glm.hpp>
 

@@ -9,6 +9,7 @@
 #include "framework/logging/log.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
+#include "map/pets/walk_box.hpp"
 #include "map/raccoon/racoon_behaviour.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -160,8 +161,9 @@ void RacoonBehaviour::PushIdlePetsAside() {
     MapManager* map = MapManager::instance();
     if (!map) return;
     glm::vec3 here = transform().position();
-    for (MapPetBehaviour* pet : map->GetActivePetsList()) {
-        if (!pet->IsState({MapPetBehaviour::MapPetState::Idling})) continue;
+    for (const engine::Ref<engine::Component>& listed : map->GetActivePetsList()) {
+        auto* pet = dynamic_cast<MapPetBehaviour*>(listed.get());
+        if (!pet || !pet->IsState({MapPetBehaviour::MapPetState::Idling})) continue;
         if (glm::distance(pet->transform().position(), here) >= PUSH_ASIDE_DISTANCE) continue;
         Log::MessageFormat(LogArea::Movement, "MOVE [{0}] because it's too close to [{1}]", kCyan, pet->object().name(),
                            kGreen, object().name());
@@ -199,7 +201,7 @@ void RacoonBehaviour::SetToObstacle() {
 }
 
 void RacoonBehaviour::PlaceToRandomPosition() {
-    glm::vec3 spot = PetsActionManager::RandomPointIn(walkBounds, transform().position().y);
+    glm::vec3 spot = map_walk::RandomPointIn(walkBounds, transform().position().y);
     transform().SetPosition(spot);
     StartRoutine(PlacementRoutine());
 }
@@ -215,6 +217,6 @@ engine::Routine RacoonBehaviour::PlacementRoutine() {
 }
 
 void RacoonBehaviour::WalkToRandomTarget() {
-    WalkToTarget(PetsActionManager::RandomPointIn(walkBounds, transform().position().y), WalkTypeEnum::Walk, true,
+    WalkToTarget(map_walk::RandomPointIn(walkBounds, transform().position().y), WalkTypeEnum::Walk, true,
                  nullptr);
 }
