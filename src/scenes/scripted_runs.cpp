@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/pet_data.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "rooms/pickup_object.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
@@ -89,6 +90,21 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
             if (!offer->correspondingPet || offer->correspondingPet->activeSelf()) continue;
             PlayerController::player.AddPurchasedItem(offer->GetName());
             offer->OnSuccessfulPurchase(false);
+        }
+        return true;
+    }
+    if (kind == "pets" && key == "everywhere") {
+        // As a player who owns all eighteen pets, hatched and grown to that age, would have them saved; the map reads
+        // them when it next opens.
+        for (Pet::Breed breed : Pet::AllBreeds()) {
+            PetData record = PetData::Load(breed).value_or(PetData{});
+            record.ageAlpha = static_cast<float>(value);
+            record.sleepTime = 0;
+            record.Save(breed);
+            std::string name(Pet::BreedName(breed));
+            SavedStats::SetStat(name + "_previously_hatched", 1);
+            SavedStats::SetStat(name + "_adult_transition_confirmed",
+                                value >= Pet::PetBehaviour::CHILD_TO_ADULT_AGE ? 1 : 0);
         }
         return true;
     }

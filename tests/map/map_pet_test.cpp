@@ -7,6 +7,7 @@
 #include "pets/meetup_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -135,5 +136,33 @@ TEST_F(MapTest, TwoGrownPetsMeetTalkAndRoamAgainWhileAChildRoamsInstead) {
     EXPECT_FALSE(speaker.petToInteractWith);
 }
 
+}  // namespace
+}  // namespace map_testing
+
+namespace map_testing {
+namespace {
+TEST_F(MapTest, EighteenPetsRoamTheWholeMap) {
+    tuning = scenes::map::MapPetsTuning::Load(scenes::map::MapPetsTuning::DefaultFile());
+    std::vector<MapPetBehaviour*> pets;
+    for (Pet::Breed breed : Pet::AllBreeds()) {
+        Own(breed);
+        pets.push_back(&Figure(breed));
+    }
+    std::vector<glm::vec3> start;
+    for (MapPetBehaviour* pet : pets)
+        start.push_back(pet->transform().position());
+    Run(40);
+    int moved = 0;
+    float left = 1e9f, right = -1e9f;
+    for (std::size_t i = 0; i < pets.size(); ++i) {
+        glm::vec3 at = pets[i]->transform().position();
+        if (glm::distance(start[i], at) > 1.0f) ++moved;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        EXPECT_FALSE(pets[i]->isStuck && pets[i]->isWalking) << pets[i]->object().name();
+    }
+    EXPECT_GT(right - left, 12.0f) << "the pets bunch together";
+    EXPECT_GE(moved, 15);
+}
 }  // namespace
 }  // namespace map_testing

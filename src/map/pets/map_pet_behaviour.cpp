@@ -25,6 +25,8 @@ constexpr const char* kHatchedStat = "previously_hatched";
 constexpr const char* kAdultStat = "adult_transition_confirmed";
 constexpr const char* kAgeAnimation = "06age";
 constexpr int kAgeTrack = 6;
+constexpr const char* kAccessoriesAnimation = "07ageDiaperPacifier";
+constexpr int kAccessoriesTrack = 7;
 constexpr const char* kIdle = "adult00idle";
 constexpr const char* kPlainIdle = "adult00idle1";
 constexpr const char* kSpecialIdle = "adult00idleSpecial";
@@ -100,6 +102,9 @@ void MapPetBehaviour::Initialize() {
     if (adultClickCollider) adultClickCollider->SetActive(isAdult);
     if (kidClickCollider) kidClickCollider->SetActive(!isAdult);
     if (!isAdult && petAnimationsController) petAnimationsController->SetSkin(skinName);
+    // A grown pet has put its diaper and pacifier away.
+    if (isAdult && petAnimationsController)
+        petAnimationsController->SetAnimation(kAccessoriesAnimation, kAccessoriesTrack).SetLoop(true);
     if (breed == Pet::Breed::specialBear) ListenToInvisibilityEvents();
 }
 

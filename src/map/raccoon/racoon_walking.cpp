@@ -217,6 +217,5 @@ engine::Routine RacoonBehaviour::PlacementRoutine() {
 }
 
 void RacoonBehaviour::WalkToRandomTarget() {
-    WalkToTarget(map_walk::RandomPointIn(walkBounds, transform().position().y), WalkTypeEnum::Walk, true,
-                 nullptr);
+    WalkToTarget(map_walk::RandomPointIn(walkBounds, transform().position().y), WalkTypeEnum::Walk, true, nullptr);
 }
