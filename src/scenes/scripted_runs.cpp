@@ -9,6 +9,7 @@
 #include "pets/pet_data.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "rooms/pickup_object.hpp"
+#include "scenes/map/map_scripted_values.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -71,7 +72,7 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
-    return std::nullopt;
+    return map::ScriptedValue(kind, key);
 }
 
 bool SetGameValue(std::string_view kind, std::string_view key, double value) {
@@ -116,7 +117,7 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         Pet::SetRoomPetsAge(static_cast<float>(value));
         return true;
     }
-    return false;
+    return map::SetScriptedValue(kind, key, value);
 }
 
 std::optional<std::string> NextRoomTap(std::string_view player) {

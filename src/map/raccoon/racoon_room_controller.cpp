@@ -38,7 +38,8 @@ void RacoonRoomController::PlayWalkSequence() {
     if (rend) {
         rend->sortingLayerName = defaultLayer;
         rend->sortingOrder = defaultLayerOrder;
-        rend->maskInteraction = engine::MaskInteraction::None;
+        rend->maskInteraction =
+            seenThroughWindows ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
     }
     if (visualTransform) {
         visualTransform->SetActive(true);
@@ -80,7 +81,7 @@ void RacoonRoomController::PlayNearWindowSequence() {
     if (rend) {
         rend->sortingLayerName = nearWindowLayer;
         rend->sortingOrder = nearWindowLayerOrder;
-        if (maskedAtWindow) rend->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+        if (seenThroughWindows) rend->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
     }
     if (nearWindowLeftPos && nearWindowRightPos) {
         float t = engine::random::Range(0.0f, 1.0f);

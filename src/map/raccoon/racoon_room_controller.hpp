@@ -49,8 +49,8 @@ public:
     int defaultLayerOrder = DEFAULT_LAYER_ORDER;
     std::string nearWindowLayer = NEAR_WINDOW_LAYER;
     int nearWindowLayerOrder = NEAR_WINDOW_LAYER_ORDER;
-    // At the window the figure shows only inside the room's window mask.
-    bool maskedAtWindow = false;
+    // The figure shows only inside the room's window masks, running past as at the window.
+    bool seenThroughWindows = false;
     const std::vector<std::string> REACTION_ANIM_NAMES{"tongue1", "tongue2", "angry", "laugh1", "laugh2"};
     int sequencesPlayed = 0;
 

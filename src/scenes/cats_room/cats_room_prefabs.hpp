@@ -21,6 +21,8 @@ inline constexpr glm::vec3 kCatDoorSpot{-16.5f, 0.0f, kWallZ};
 
 // Wall, floor, rugs, window and furniture, in layers from the wall forwards, and the empty spots named above.
 void PlaceBackdrop(engine::Scene& scene);
+// The raccoon that now and then shows itself outside the big window.
+void PlaceRaccoonWindow(engine::Scene& scene);
 // The camera's rig (it shakes), the panning camera with its tuning, and the input module that tells the camera
 // when a finger is on the interface.
 void PlaceCamera(engine::Scene& scene);

@@ -21,6 +21,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
     cats_room::PlaceCamera(scene);
     cats_room::PlaceBackdrop(scene);
+    cats_room::PlaceRaccoonWindow(scene);
     cats_room::PlaceRoomFurniture(scene);
     cats_room::PlaceNavigation(scene);
     cats_room::PlaceToys(scene);
