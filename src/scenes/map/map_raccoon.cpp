@@ -7,6 +7,8 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "map/map_manager.hpp"
@@ -24,9 +26,17 @@ namespace {
 constexpr float kScale = 1.3f;
 constexpr float kWalkSpotX = -1.3f;
 constexpr glm::vec3 kTrashcan{7.5f, 0.0f, 0.2f};
-constexpr glm::vec3 kBehindTree{5.5f, 0.0f, 6.0f};
-// The tree top lies 10 over the ground; the raccoon climbs there from the ground spot under it.
-constexpr glm::vec3 kTreeTop{5.5f, 0.0f, 6.2f};
+// The raccoon's tree: its trunk stands in front of the raccoon, its crown behind, so that the raccoon hides behind
+// the trunk at its foot and sits in front of the leaves up in the top.
+constexpr glm::vec3 kTree{5.5f, 0.0f, 6.5f};
+constexpr float kTreeScale = 1.2f;
+constexpr float kCrownHeight = 4.0f;
+constexpr float kCrownBehind = 0.8f;
+constexpr glm::vec3 kBehindTree{5.5f, 0.0f, 6.9f};
+constexpr glm::vec3 kTreeTop = kBehindTree;
+// The figure's rises (10 up the tree, 3 at the front) are in the units of a parent at this scale: the climb ends in
+// the crown, in view.
+constexpr float kRiseScale = 0.34f;
 constexpr glm::vec3 kRightHouseWall{11.0f, 0.0f, 5.0f};
 constexpr glm::vec3 kRightFront{5.0f, 0.0f, -1.5f};
 // From here the raccoon pops 3 up in front of the camera.
@@ -50,6 +60,22 @@ AnimationsController& Animations(engine::Object& rig, int sources) {
     for (int i = 0; i < sources; ++i)
         control.audioSources.emplace_back(&rig.AddComponent<engine::AudioSource>());
     return control;
+}
+
+engine::SpriteRenderer& Picture(engine::Scene& scene, const char* name, const char* sprite, glm::vec3 at) {
+    engine::Object& picture = scene.Create(name);
+    picture.transform().SetPosition(at);
+    picture.transform().SetEulerAngles({room_geometry::BODY_TILT_DEGREES, 0.0f, 0.0f});
+    picture.transform().SetLocalScale(kTreeScale);
+    auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = engine::Sprites::Find(sprite);
+    renderer.sortingOrder = -1;
+    return renderer;
+}
+
+void PlaceTree(engine::Scene& scene) {
+    Picture(scene, "RacoonTreeCrown", "map_tree_crown", kTree + glm::vec3(0.0f, kCrownHeight, kCrownBehind));
+    Picture(scene, "RacoonTreeTrunk", "map_tree_trunk", kTree);
 }
 
 TrashcanController& PlaceTrashcan(engine::Scene& scene) {
@@ -78,6 +104,7 @@ TrashcanController& PlaceTrashcan(engine::Scene& scene) {
 void PlaceRaccoon(engine::Scene& scene) {
     prefabs::AddSceneClips(scene, {"QV-map-racoon-sideTrashcan", "QV-map-trashcan-click", "QV-map-trashcan-click-laugh",
                                    "QV-racoon-tongue1", "QV-racoon-tongue2", "QV-racoon-laugh1"});
+    PlaceTree(scene);
     TrashcanController& trashcan = PlaceTrashcan(scene);
     engine::Object& container = scene.Create("RacoonContainer");
     engine::Transform& stops = scene.Create("RacoonStops").transform();
@@ -96,11 +123,13 @@ void PlaceRaccoon(engine::Scene& scene) {
     auto& follower = root.AddComponent<engine::BoneFollower>();
     follower.SetEnabled(false);
 
-    engine::Object& visual = scene.Create("RacoonVisual", &root.transform());
+    engine::Object& rises = scene.Create("RacoonRises", &root.transform());
+    rises.transform().SetLocalScale(kRiseScale);
+    engine::Object& visual = scene.Create("RacoonVisual", &rises.transform());
     engine::Object& turn = scene.Create("RacoonVisualContainer", &visual.transform());
     turn.transform().SetLocalEulerAngles({RacoonBehaviour::BODY_TILT, 0.0f, 0.0f});
     engine::Object& rig = scene.Create("RacoonRig", &turn.transform());
-    rig.transform().SetLocalScale(kScale);
+    rig.transform().SetLocalScale(kScale / kRiseScale);
     auto& skeleton = rig.AddComponent<engine::SkeletonAnimation>("raccoon");
     skeleton.initialSkin = "walker";
     // Inside the trashcan's group the raccoon draws behind the can.

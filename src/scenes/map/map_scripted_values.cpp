@@ -13,6 +13,8 @@
 #include "pets/effects/invisibility_controller_base.hpp"
 #include "shell/animation/animations_controller.hpp"
 
+#include <algorithm>
+
 namespace scenes::map {
 namespace {
 using State = MapPetBehaviour::MapPetState;
@@ -58,8 +60,23 @@ std::optional<double> RacoonValue(std::string_view key) {
     auto racoons = engine::Engine::Current().FindAll<RacoonBehaviour>(true);
     if (key == "intrashcan" && !racoons.empty()) return racoons.front()->IsInTrashcan() ? 1.0 : 0.0;
     if (key == "shown" && !racoons.empty()) return racoons.front()->object().activeInHierarchy() ? 1.0 : 0.0;
+    if (key == "reacting" && !racoons.empty() && racoons.front()->animControl) {
+        const RacoonBehaviour& racoon = *racoons.front();
+        std::string playing = racoon.animControl->GetCurrentAnimationName(0);
+        bool reacting = std::find(racoon.REACTION_ANIM_NAMES.begin(), racoon.REACTION_ANIM_NAMES.end(), playing) !=
+                        racoon.REACTION_ANIM_NAMES.end();
+        return reacting ? 1.0 : 0.0;
+    }
     auto windows = engine::Engine::Current().FindAll<RacoonRoomController>(true);
     if (key == "window_played" && !windows.empty()) return windows.front()->sequencesPlayed;
+    if (key == "reacting_window" && !windows.empty() && windows.front()->animControl) {
+        const RacoonRoomController& window = *windows.front();
+        std::string playing = window.animControl->GetCurrentAnimationName(0);
+        return std::find(window.REACTION_ANIM_NAMES.begin(), window.REACTION_ANIM_NAMES.end(), playing) !=
+                       window.REACTION_ANIM_NAMES.end()
+                   ? 1.0
+                   : 0.0;
+    }
     return std::nullopt;
 }
 
