@@ -5,12 +5,13 @@
 #include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "map/raccoon/racoon_room_controller.hpp"
-#include "scenes/cats_room/cats_room_pieces.hpp"
+#include "scenes/room/room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace scenes::cats_room {
+using room::kOutsideOrder;
 namespace {
 // The garden the raccoon runs in lies this far behind the wall, in front of the far view.
 constexpr float kBehindWall = 1.5f;
