@@ -13,6 +13,7 @@
 class MapPetBehaviourTest {
 public:
     static void RandomIdle(MapPetBehaviour& pet) { pet.SetToRandomIdle(); }
+    static void Idle(MapPetBehaviour& pet) { pet.SetToIdle(true); }
     static void RandomState(MapPetBehaviour& pet) { pet.ExecuteRandomState(); }
     static void StartTalk(MapPetBehaviour& pet) {
         pet.SetState(MapPetBehaviour::MapPetState::WalkingToAction);

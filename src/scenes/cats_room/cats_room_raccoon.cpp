@@ -5,9 +5,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "map/raccoon/racoon_room_controller.hpp"
-#include "scenes/room/room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_pieces.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace scenes::cats_room {
