@@ -52,6 +52,8 @@ public:
     static constexpr float CORGI_TELEPORT_CHANCE_ADULT = 0.5f;
     static constexpr float CORGI_TELEPORT_CHANCE_CHILD = 0.3f;
     static constexpr int AGE_STEPS = 100;
+    // Stuck findings (one each STUCK_TIMER without moving) after which a walk ends where the pet stands.
+    static constexpr int GIVE_UP_STUCK_FINDINGS = 10;
 
     // Set by the scene.
     Pet::Breed breed = Pet::Breed::tigerCat;

@@ -120,8 +120,9 @@ void MapPetBehaviour::WalkStep() {
     CheckIfStuck();
     currentMovementSpeed = glm::length(agent->velocity());
     if (!performingSpecialAction) UpdateMovingAnimation();
-    if (agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance)
-        OnTargetReached();
+    bool arrived = agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance;
+    // A pet that has not moved for a good while (its spot is taken, or walled in) stops where it is, as if there.
+    if (arrived || stuckCount >= GIVE_UP_STUCK_FINDINGS) OnTargetReached();
 }
 
 void MapPetBehaviour::TurnByVelocity() {

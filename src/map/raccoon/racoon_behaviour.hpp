@@ -36,6 +36,8 @@ public:
     static constexpr float STUCK_TIMER = 0.3f;
     static constexpr float AGENT_STOPPING_DISTANCE = 0.1f;
     static constexpr float DEFAULT_ACCELERATION = 7.0f;
+    // Stuck findings (one each STUCK_TIMER without moving) after which a walk ends where the raccoon stands.
+    static constexpr int GIVE_UP_STUCK_FINDINGS = 10;
     // Idle map pets closer than this are sent roaming.
     static constexpr float PUSH_ASIDE_DISTANCE = 1.7f;
     // How high the raccoon climbs into the tree top and pops up in front.

@@ -102,7 +102,9 @@ void RacoonBehaviour::WalkStep() {
     CheckIfStuck();
     UpdateWalkAnimation();
     PushIdlePetsAside();
-    if (agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance) {
+    bool arrived = agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance;
+    // A raccoon that has not moved for a good while goes on with its scene from where it stands.
+    if (arrived || stuckCount >= GIVE_UP_STUCK_FINDINGS) {
         Log::MessageFormat(LogArea::Movement, "Target reached! [{0}]", kGreen, object().name());
         StopWalking();
         if (setToIdleAfterWalk) SetToIdle();

@@ -9,7 +9,6 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics3d/collider.hpp"
-#include "engine/render/sorting_group.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
 #include "map/pets/map_pet_click_controller.hpp"
@@ -107,7 +106,6 @@ MapPetBehaviour& MapPetFigure(engine::Scene& scene, Pet::Breed breed, const MapP
     const Pet::Species species = Pet::SpeciesOf(breed);
     engine::Object& root = scene.Create("MapPet_" + std::string(Pet::BreedName(breed)));
     root.transform().SetPosition(at);
-    root.AddComponent<engine::SortingGroup>();
     auto& agent = root.AddComponent<engine::NavMeshAgent>();
     agent.stoppingDistance = MapPetBehaviour::AGENT_STOPPING_DISTANCE;
     agent.SetEnabled(false);

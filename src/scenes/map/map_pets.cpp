@@ -10,6 +10,7 @@
 #include "map/map_manager.hpp"
 #include "map/pets/invisibility_controller_map.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
+#include "map/pets/map_pet_drag_controller.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/teleport_controller.hpp"
 #include "scenes/map/map_pet_figure.hpp"
@@ -17,6 +18,8 @@
 #include "scenes/prefabs/pet_sounds.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
+
+#include <algorithm>
 
 namespace scenes::map {
 namespace {
@@ -29,6 +32,8 @@ constexpr float kTrailPerSecond = 24.0f;
 constexpr float kBodyHeight = 0.6f;
 // The see-through double of the vanished bear.
 constexpr engine::Color kDoubleTint{0.8f, 0.85f, 1.0f, 0.45f};
+// A carried pet keeps this far from the pond's edge.
+constexpr float kPondMargin = 0.6f;
 
 engine::ParticleSystem& Effect(engine::Scene& scene, const char* name, engine::Transform& parent, const char* sprite,
                                float height, float rate) {
@@ -76,6 +81,15 @@ void PlaceInvisibility(engine::Scene& scene, MapPetBehaviour& bear, float scale)
     controller.failedParticles = &Effect(scene, "FailedParticles", holder.transform(), kStar, body, kTrailPerSecond);
     controller.walkParticles = &Effect(scene, "WalkParticles", holder.transform(), kGlow, 0.1f, kTrailPerSecond);
 }
+// A pet carried over the pond's stretch of the map is held behind the water, on the grass.
+void KeepOutOfThePond(MapPetBehaviour& pet) {
+    auto* carry = pet.object().GetComponent<MapPetDragController>();
+    if (!carry) return;
+    glm::vec2 band{kPondCentre.x - kPondHalfSize.x - kPondMargin, kPondCentre.x + kPondHalfSize.x + kPondMargin};
+    glm::vec2 depth{kPondCentre.z + kPondHalfSize.y + kPondMargin,
+                    std::max(carry->maxZ, kPondCentre.z + kPondHalfSize.y)};
+    carry->clampOverrideZones.push_back(ClampOverride{band, depth});
+}
 }  // namespace
 
 void PlacePets(engine::Scene& scene) {
@@ -92,6 +106,7 @@ void PlacePets(engine::Scene& scene) {
         engine::Object& parent = scene.Create(std::string(Pet::BreedName(breed)) + "Parent", &pets.transform());
         parent.SetActive(false);
         MapPetBehaviour& pet = MapPetFigure(scene, breed, tuning, glm::vec3(0.0f));
+        KeepOutOfThePond(pet);
         pet.transform().SetParent(&parent.transform());
         if (manager) manager->pets.emplace_back(&pet);
         if (breed == Pet::Breed::specialHorse) PlaceFlight(scene, pet, tuning.figureScale);

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "engine/render/camera.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
@@ -18,6 +19,8 @@
 namespace scenes::map {
 namespace {
 using State = MapPetBehaviour::MapPetState;
+// A pet counts as on the ground within this distance of it.
+constexpr float kGroundSlack = 0.6f;
 
 MapPetBehaviour* MapPet(std::string_view breed) {
     for (MapPetBehaviour* pet : engine::Engine::Current().FindAll<MapPetBehaviour>(true))
@@ -44,6 +47,17 @@ std::optional<double> MapWideValue(std::string_view key) {
         for (MapPetBehaviour* pet : engine::Engine::Current().FindAll<MapPetBehaviour>(false))
             if (pet->IsState({State::PerformingAction})) ++talking;
         return talking;
+    }
+    if (key == "lost") {
+        // Pets off the walkable ground, or walking and stuck for longer than a walk allows.
+        int lost = 0;
+        for (MapPetBehaviour* pet : engine::Engine::Current().FindAll<MapPetBehaviour>(false)) {
+            engine::NavMeshHit hit;
+            glm::vec3 at = pet->transform().position();
+            bool onGround = engine::NavMesh::SamplePosition(at, hit, kGroundSlack, engine::NavMesh::kAllAreas);
+            if (!onGround || (pet->isWalking && pet->stuckCount > MapPetBehaviour::GIVE_UP_STUCK_FINDINGS)) ++lost;
+        }
+        return lost;
     }
     if (key == "invisible") {
         InvisibilityControllerBase* invisibility = InvisibilityControllerBase::instance();
