@@ -679,6 +679,12 @@ public:
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
 
+    // ---- Leaving and rejoining room life for the wardrobe and the party (pet_set_aside.cpp) ----
+    // Cancels the pet's actions (to bed again when `_allowToSetSleep` and due), its drag, canvas and sound.
+    void RemoveFromAction(bool _allowToSetSleep);
+    // Draggable again with its canvas; to bed when due, else (at a random spot with `_randomizePos`) idling.
+    void ReturnToAction(bool _randomizePos);
+
     // ---- Special breeds (pet_invisibility.cpp, pet_teleport.cpp, pet_flight.cpp) ----
     // The special bear's idle trick: refused while it is invisible or needs something.
     bool StartInvisibilityTransition();

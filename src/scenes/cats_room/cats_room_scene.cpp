@@ -6,6 +6,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "scenes/prefabs/birthday_party.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/start_screen.hpp"
 #include "shell/game/game_manager.hpp"
@@ -35,6 +36,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     prefabs::ListEconomyPanels(scene);
     cats_room::ConnectCatsToToys(scene);
     cats_room::PlaceTutorial(scene);
+    prefabs::PlaceBirthdayParty(scene, "CatsRoom");
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.

@@ -28,4 +28,7 @@ void RoomHooks::Clear() {
     closeLockedClothesPopup = nullptr;
     wearClothes = nullptr;
     clothesCellShown = nullptr;
+    previewAttachment = nullptr;
+    removeAttachment = nullptr;
+    loadOriginAttachments = nullptr;
 }

@@ -55,6 +55,13 @@ struct RoomHooks {
     // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
     static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
 
+    // Wardrobe, asked by the birthday party for its hats: select the pet and preview an item on it with the put-on
+    // sound, take an item off it with the take-off sound, and dress it again from its worn list. Each answers true
+    // when the wardrobe did it; until a room has its wardrobe the party lays its hats over the pet's skin itself.
+    static inline std::function<bool(engine::Object& pet, const SkeletonSlotAttachment& item)> previewAttachment;
+    static inline std::function<bool(engine::Object& pet, const SkeletonSlotAttachment& item)> removeAttachment;
+    static inline std::function<void(engine::Object& pet)> loadOriginAttachments;
+
     // Level gifts and gift boxes reach the wardrobe, the pets and the room items' drag controllers through these.
     // The wardrobe button's badge shows whether something new is there.
     static inline std::function<void()> showDressupNotification;
@@ -90,6 +97,15 @@ struct RoomHooks {
     static void CloseLockedClothesPopup() { Call(closeLockedClothesPopup); }
     static void WearClothes(const SkeletonSlotAttachment& item) {
         if (wearClothes) wearClothes(item);
+    }
+    static bool PreviewAttachment(engine::Object& pet, const SkeletonSlotAttachment& item) {
+        return previewAttachment && previewAttachment(pet, item);
+    }
+    static bool RemoveAttachment(engine::Object& pet, const SkeletonSlotAttachment& item) {
+        return removeAttachment && removeAttachment(pet, item);
+    }
+    static void LoadOriginAttachments(engine::Object& pet) {
+        if (loadOriginAttachments) loadOriginAttachments(pet);
     }
     static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
         if (clothesCellShown) clothesCellShown(item);
