@@ -679,6 +679,25 @@ public:
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
 
+    // ---- Wardrobe (pet_dressup.cpp): the pet's side of a visit ----
+    // The wardrobe takes the pet out of room life: it stands still, shows no UI and cannot be dragged.
+    void PrepareForDressUp();
+    void RemoveFromAction(bool _allowToSetSleep);
+    // Runs from `_initPos` onto the podium at `_pos` and hops on; `_side` is "left" or "right".
+    void SelectForDressUp(glm::vec3 _initPos, glm::vec3 _pos, const std::string& _side);
+    // Hops off the podium and runs to `_pos`, then waits at `_returnPos`.
+    void DeselectFromDressUp(glm::vec3 _pos, glm::vec3 _returnPos, const std::string& _side);
+    // Back where it stood before the visit, and into room life again.
+    void ReturnFromDressUp();
+    void ReturnToAction(bool _randomizePos);
+    // Drops what it only tried on: the preview list becomes a copy of the worn list.
+    void ResetPreviewAttachments();
+    const std::vector<std::string>& GetOriginAttachments() const { return originAttachments; }
+    std::vector<std::string>& GetOriginAttachments() { return originAttachments; }
+    std::vector<std::string>& GetPreviewAttachments() { return previewAttachments; }
+    // Puts the worn clothes on over the pet's present skin, when the room has a wardrobe to dress it.
+    void PutOnClothes();
+
     // ---- Special breeds ----
     // The special bear's trick; any other pet that enters the state goes back to idling.
     void ExecuteInvisibilityTransition();

@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/start_screen.hpp"
+#include "scenes/wardrobe/wardrobe_scene.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -32,6 +33,7 @@ void BuildCatsRoomScene(engine::Scene& scene) {
     cats_room::PlacePets(scene);
     cats_room::PlaceHud(scene);
     cats_room::ConnectGiftsToHud(scene);
+    wardrobe::PlaceWardrobe(scene, RoomsEnum::CatsRoom);
     prefabs::ListEconomyPanels(scene);
     cats_room::ConnectCatsToToys(scene);
     cats_room::PlaceTutorial(scene);
