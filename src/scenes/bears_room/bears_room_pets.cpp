@@ -1,0 +1,10 @@
+// The bears room's pets. The room stands ready for them: its cradles, care objects and pet data; the species
+// places them here through `room::PlaceRoomPets`, giving each its own component.
+#include "engine/core/scene.hpp"
+#include "scenes/bears_room/bears_room_prefabs.hpp"
+
+namespace scenes::bears_room {
+
+void PlacePets(engine::Scene&) {}
+
+}  // namespace scenes::bears_room
