@@ -76,10 +76,6 @@ void Cat::Start() {
     PutOnClothes();
 }
 
-void Cat::SetDragAllowed(bool _allowed) {
-    if (petDragController) petDragController->SetCanDrag(_allowed);
-}
-
 void Cat::MovePetsFromHatchPos() {
     for (const engine::Ref<Cat>& cat : cats)
         if (cat && cat.get() != this && !cat->IsBaby() && cat->IsState({State::Idling})) cat->MakeSpaceForNewCradle();
@@ -217,8 +213,7 @@ void Cat::CancelPetSpecificActions() {
             if (PinataController* pinata = PinataController::instance()) pinata->FinishSequence(true);
             break;
         case State::BallsMachine:
-            EnableUiModule();
-            ResetMiniBallParams();
+            CancelBallsMachinePlay();
             return;
         default:
             ResetMiniBallParams();

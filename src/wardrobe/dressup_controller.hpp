@@ -109,6 +109,11 @@ public:
     void RemoveAttachment(const SkeletonSlotAttachment& _attachment);
     // A clothes cell was tapped: an acquired item is worn (or taken off), a locked one tried on.
     void PreparePreview(Purchases::ClothesPurchasable& _item);
+    // A look the wardrobe does not sell (the mini ball in a pet's mouth) tried on that pet; the selection stays.
+    // False while the wardrobe is busy.
+    bool PreviewOnPet(Pet::PetBehaviour& _pet, const SkeletonSlotAttachment& _look);
+    // The pet drops its previews and wears its own clothes again; the selection stays.
+    bool RestoreClothes(Pet::PetBehaviour& _pet);
     // The item's price bubble goes to the selected pet when that pet wears it (or, with `_preview`, tries it on).
     bool BindPricePointer(Purchases::ClothesPurchasable& _item, bool _preview);
 
@@ -151,6 +156,8 @@ private:
     void ShowRoomAgain();
     void CameraBackToRoom();
     glm::vec3 PodiumBone(const char* _bone) const;
+    // Looks that are not for sale but that pets show (the mini balls), found by name as the clothes are.
+    std::vector<std::shared_ptr<const SkeletonSlotAttachment>> extraLooks_;
 };
 
 }  // namespace DressUp

@@ -26,10 +26,11 @@ void DressupController::SelectPet(Pet::PetBehaviour& _pet) {
 const SkeletonSlotAttachment* DressupController::FindAttachment(const std::string& _name,
                                                                 engine::SkeletonAnimation* _skeleton) {
     if (_skeleton && _skeleton->valid())
-        for (const std::shared_ptr<const SkeletonSlotAttachment>& item : attachments)
-            if (item && item->name == _name && item->skeletonDataAsset &&
-                item->skeletonDataAsset->name == _skeleton->data().name)
-                return item.get();
+        for (const auto* list : {&attachments, &extraLooks_})
+            for (const std::shared_ptr<const SkeletonSlotAttachment>& item : *list)
+                if (item && item->name == _name && item->skeletonDataAsset &&
+                    item->skeletonDataAsset->name == _skeleton->data().name)
+                    return item.get();
     engine::log::Error("Attachment with name {} was not found or selectedSkeleton is not set!", _name);
     return nullptr;
 }

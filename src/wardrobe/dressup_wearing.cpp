@@ -13,6 +13,8 @@
 #include "wardrobe/dress_up_pointer.hpp"
 #include "wardrobe/dressup_notification.hpp"
 
+#include <algorithm>
+
 namespace DressUp {
 namespace {
 void Play(std::string_view clip) {
@@ -84,6 +86,27 @@ void DressupController::PreparePreview(Purchases::ClothesPurchasable& _item) {
     }
     _item.HideDressupNotificationHints();
     _item.onPreviewEvent.Emit();
+}
+
+bool DressupController::PreviewOnPet(Pet::PetBehaviour& _pet, const SkeletonSlotAttachment& _look) {
+    if (blockInput && dressUpActive) return false;
+    const bool known = std::any_of(extraLooks_.begin(), extraLooks_.end(), [&](const auto& look) {
+        return look->name == _look.name && look->skeletonDataAsset == _look.skeletonDataAsset;
+    });
+    if (!known) extraLooks_.push_back(std::make_shared<SkeletonSlotAttachment>(_look));
+    engine::Ref<Pet::PetBehaviour> selected = selectedPet;
+    SelectPet(_pet);
+    SetAttachmentPreview(_look, false);
+    if (selected && selected.get() != &_pet) SelectPet(*selected);
+    return true;
+}
+
+bool DressupController::RestoreClothes(Pet::PetBehaviour& _pet) {
+    engine::Ref<Pet::PetBehaviour> selected = selectedPet;
+    _pet.ResetPreviewAttachments();
+    LoadOriginAttachments(_pet);
+    if (selected && selected.get() != &_pet) SelectPet(*selected);
+    return true;
 }
 
 bool DressupController::BindPricePointer(Purchases::ClothesPurchasable& _item, bool _preview) {

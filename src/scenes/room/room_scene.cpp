@@ -7,6 +7,7 @@
 #include "scenes/prefabs/start_screen.hpp"
 #include "scenes/room/room_furniture.hpp"
 #include "scenes/room/room_prefabs.hpp"
+#include "scenes/wardrobe/wardrobe_scene.hpp"
 #include "shell/camera/camera_tuning.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -38,6 +39,8 @@ void BuildRoom(engine::Scene& scene, const RoomDescription& room) {
     Run(room.placePets, scene);
     PlaceHud(scene, room);
     ConnectGiftsToHud(scene);
+    // The wardrobe dresses the pets and hides the HUD while it is open: after both.
+    wardrobe::PlaceWardrobe(scene, room.room);
     prefabs::ListEconomyPanels(scene);
     Run(room.connectPetsToToys, scene);
     Run(room.placeTutorial, scene);
