@@ -64,6 +64,7 @@ void PetBehaviour::UpdateAgeAlpha(bool _skipAgeCheck) {
     if (ageAlpha > FULL_ADULT_AGE) {
         defaultSkin = SkinName(Stage::Adult);
         if (petAnimationsController) petAnimationsController->SetSkin(defaultSkin);
+        PutOnClothes();
         ageAlpha = 1;
     }
 }

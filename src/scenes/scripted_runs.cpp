@@ -4,12 +4,16 @@
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "rooms/pickup_object.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
+#include "shell/animation/animations_controller.hpp"
+#include "shell/game/data_handler.hpp"
 #include "shell/game/scenes.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 
@@ -33,6 +37,28 @@ bool PlayUntil(engine::Engine& engine, double limit, const std::function<bool()>
 bool InIntro(engine::Engine& engine) {
     return engine.activeScene().name() == SceneName(Scenes::Norvale_Intro);
 }
+
+// "PET ITEM": 1 when the room pet of that name keeps the item among its worn clothes and shows its picture, else 0;
+// none when no such pet is in the scene.
+std::optional<double> PetWears(std::string_view _key) {
+    const std::size_t space = _key.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string pet(_key.substr(0, space));
+    const std::string item(_key.substr(space + 1));
+    for (Pet::PetBehaviour* found : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true)) {
+        if (found->object().name() != pet) continue;
+        const auto& worn = found->GetOriginAttachments();
+        if (std::find(worn.begin(), worn.end(), item) == worn.end()) return 0.0;
+        engine::SkeletonAnimation* skeleton =
+            found->petAnimationsController ? found->petAnimationsController->GetSkeletonAnimation() : nullptr;
+        if (!skeleton || !skeleton->valid()) return 0.0;
+        for (engine::Slot& slot : skeleton->skeleton().slots())
+            if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + item) return 1.0;
+        return 0.0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
@@ -61,6 +87,7 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
     if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "wears") return PetWears(key);
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return std::nullopt;
 }
@@ -86,6 +113,17 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     }
     if (kind == "pets" && key == "need" && value >= 1) {
         Pet::PetBehaviour::TestAskNeed();
+        return true;
+    }
+    if (kind == "built" && value >= 1) {
+        // As if the room's house on the map had been bought and finished.
+        std::optional<RoomsEnum> room = RoomByName(key);
+        if (!room) return false;
+        PlayerController::player.UnlockRoom(*room, 0.0f);
+        PlayerController::player.SetRoomToBuilt(*room);
+        // Stored at once, as the map stores a finished house, and the HUD of the room on show offers it.
+        DataHandler::SaveAllData();
+        if (auto* buttons = engine::Engine::Current().FindFirst<ButtonsController>(true)) buttons->TryToEnableButtons();
         return true;
     }
     if (kind == "pets" && key == "age") {

@@ -12,6 +12,9 @@
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/rigs.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/room/room_description.hpp"
+#include "scenes/room/rooms.hpp"
+#include "shell/camera/camera_tuning.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +31,11 @@ protected:
         engine().Get<engine::RenderService>().Open({.width = width, .height = 720, .vsync = false, .offscreen = true});
         engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
         engine().RegisterScene("CatsRoomCoins", 1, [](engine::Scene& room) {
-            scenes::cats_room::PlaceSound(room);
-            scenes::cats_room::PlaceCamera(room);
+            const scenes::room::RoomDescription& cats = scenes::CatsRoom();
+            scenes::room::PlaceSound(room, cats);
+            scenes::room::PlaceCamera(room, cats, scenes::room::LoadCameraTuning(cats));
             scenes::cats_room::PlaceBackdrop(room);
-            scenes::cats_room::PlaceEconomy(room);
+            scenes::room::PlaceEconomy(room, cats);
         });
         engine().LoadScene("CatsRoomCoins");
         Frames(2);

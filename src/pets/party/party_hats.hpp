@@ -1,6 +1,6 @@
-// The party hats on the pets: the wardrobe puts an item on a pet as a preview and takes it off again, each with its
-// sound, and dresses the pet again from its worn clothes. Until a room has its wardrobe the party does this itself,
-// by laying the hat's skin over the pet's own.
+// The party hats on the pets, through the room's wardrobe: it puts a hat on a pet as a preview with the put-on
+// sound, takes it off again with the take-off sound, and dresses the pet again from its worn clothes. The hats are
+// made for no rig in particular; each pet gets the hat made for its own rig.
 #pragma once
 
 class SkeletonSlotAttachment;

@@ -7,33 +7,22 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/tween/tween.hpp"
-#include "scenes/cats_room/cats_room_pieces.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/room/room_backdrop.hpp"
+#include "scenes/room/room_pieces.hpp"
 
 namespace scenes::cats_room {
+using namespace room;
 namespace {
-// The wall and floor reach a little past the camera's limits, so that a shake never shows their edges.
-constexpr float kWallWidth = 47.0f;
-constexpr float kWallHeight = 7.5f;
-// The wallpaper also reaches down behind the floor, so that the wall alone fills the view: no seam can open
-// between them, and the farthest layer's edges are the ones the camera's limits keep out of view.
-constexpr float kWallBelowFloor = 4.5f;
-constexpr float kWainscotHeight = 1.75f;
-constexpr float kFloorDepth = 12.0f;
-// Pictures hang a little in front of the wall, and furniture stands a little further out.
-constexpr float kOnWall = 0.02f;
-constexpr float kAgainstWall = 0.45f;
+constexpr WallArt kWallArt{.wallpaper = "cats_room_wallpaper",
+                           .shade = "cats_room_wall_shade",
+                           .wainscot = "cats_room_wainscot",
+                           .wainscotHeight = 1.75f,
+                           .floor = "cats_room_floor"};
+constexpr WindowArt kWindowArt{
+    .frame = "cats_room_window_frame", .glass = "cats_room_window_glass", .outside = "cats_room_outside"};
 constexpr float kOnFloor = 0.004f;
-
-constexpr float kWindowScale = 0.85f;
-constexpr float kSmallWindowScale = 0.62f;
-constexpr glm::vec2 kSmallWindowAt{18.9f, 3.8f};
-// The view outside lies this far behind the wall, so that it slides by more slowly than the room as the camera pans;
-// each window has its own piece of it, centred where that window looks out.
-constexpr float kOutsideBehindWall = 4.0f;
-constexpr float kOutsideY = 4.0f;
-constexpr float kSmallWindowOutsideX = 21.0f;
-constexpr glm::vec3 kCurtainRod{0.0f, 5.95f, kWallZ - 3 * kOnWall};
+constexpr glm::vec3 kCurtainRod{0.0f, 5.95f, kWallZ - 0.06f};
 constexpr float kCurtainX = 2.1f;
 constexpr float kCurtainTop = 5.95f;
 // The curtains sway a little about their rod, in opposite directions.
@@ -41,31 +30,7 @@ constexpr float kCurtainSway = 1.2f;
 constexpr float kCurtainSwaySeconds = 3.2f;
 constexpr float kBuntingTop = 6.25f;
 
-glm::vec3 OnWall(float x, float y, int layer = 1) {
-    return {x, y, kWallZ - float(layer) * kOnWall};
-}
-
-glm::vec3 AgainstWall(float x) {
-    return {x, 0.0f, kWallZ - kAgainstWall};
-}
-
-void PlaceWallAndFloor(engine::Scene& scene) {
-    float wallMiddle = (kWallHeight - kWallBelowFloor) * 0.5f;
-    auto& wall = Picture(scene, "Wall", "cats_room_wallpaper", {0.0f, wallMiddle, kWallZ}, kWallOrder);
-    wall.drawMode = engine::SpriteDrawMode::Tiled;
-    wall.size = {kWallWidth, kWallHeight + kWallBelowFloor};
-    auto& shade =
-        Picture(scene, "WallShade", "cats_room_wall_shade", OnWall(0.0f, kWallHeight * 0.5f, 0), kWallShadeOrder);
-    if (shade.sprite) {
-        glm::vec2 natural = shade.sprite->size();
-        shade.transform().SetLocalScale({kWallWidth / natural.x, kWallHeight / natural.y, 1.0f});
-    }
-    auto& wainscot =
-        Picture(scene, "Wainscot", "cats_room_wainscot", OnWall(0.0f, kWainscotHeight * 0.5f, 0), kWainscotOrder);
-    wainscot.drawMode = engine::SpriteDrawMode::Tiled;
-    wainscot.size = {kWallWidth, kWainscotHeight};
-    FloorPicture(scene, "Floor", "cats_room_floor", {0.0f, 0.0f, kWallZ - kFloorDepth * 0.5f}, kFloorOrder,
-                 {kWallWidth, kFloorDepth}, true);
+void PlaceRugs(engine::Scene& scene) {
     FloorPicture(scene, "Rug", "cats_room_rug_big", {0.0f, kOnFloor, 0.6f}, kRugOrder, {10.0f, 5.0f});
     FloorPicture(scene, "RugRight", "cats_room_rug_round", {14.0f, kOnFloor, 1.2f}, kRugOrder, {4.6f, 4.6f});
     FloorPicture(scene, "RugLeft", "cats_room_rug_round", {-13.5f, kOnFloor, 1.0f}, kRugOrder, {4.2f, 4.2f});
@@ -81,24 +46,8 @@ void Sway(engine::Object& curtain, float degrees) {
         .Loop(engine::tween::kInfinite, engine::LoopType::Yoyo);
 }
 
-// A window frame on the wall with the view outside showing through its glass.
-void PlaceWindowPane(engine::Scene& scene, const std::string& name, glm::vec2 at, float scale, float outsideX) {
-    Picture(scene, name + "Outside", "cats_room_outside", {outsideX, kOutsideY, kWallZ + kOutsideBehindWall},
-            kOutsideOrder)
-        .maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-    engine::Object& glass = scene.Create(name + "Glass");
-    glass.transform().SetPosition(OnWall(at.x, at.y));
-    glass.transform().SetLocalScale(scale);
-    auto& mask = glass.AddComponent<engine::SpriteMask>();
-    mask.sprite = engine::Sprites::Find("cats_room_window_glass");
-    mask.customRange = true;
-    mask.backSortingOrder = kOutsideOrder;
-    mask.frontSortingOrder = kOutsideOrder;
-    Picture(scene, name, "cats_room_window_frame", OnWall(at.x, at.y), kWallPictureOrder, scale);
-}
-
 void PlaceWindow(engine::Scene& scene) {
-    PlaceWindowPane(scene, "Window", {kWindowSpot.x, kWindowSpot.y}, kWindowScale, kWindowSpot.x);
+    PlaceWindows(scene, kWindowArt);
     Picture(scene, "CurtainRod", "cats_room_curtain_rod", kCurtainRod, kCurtainOrder + 1, kWindowScale);
     auto& left = Picture(scene, "CurtainLeft", "cats_room_curtain", OnWall(-kCurtainX, kCurtainTop, 2), kCurtainOrder,
                          kWindowScale);
@@ -107,7 +56,6 @@ void PlaceWindow(engine::Scene& scene) {
                           kWindowScale);
     Sway(left.object(), kCurtainSway);
     Sway(right.object(), -kCurtainSway);
-    PlaceWindowPane(scene, "WindowSmall", kSmallWindowAt, kSmallWindowScale, kSmallWindowOutsideX);
 }
 
 void PlaceWallDecor(engine::Scene& scene) {
@@ -141,7 +89,8 @@ void PlaceSpots(engine::Scene& scene) {
 }  // namespace
 
 void PlaceBackdrop(engine::Scene& scene) {
-    PlaceWallAndFloor(scene);
+    PlaceWallAndFloor(scene, kWallArt);
+    PlaceRugs(scene);
     PlaceWindow(scene);
     PlaceWallDecor(scene);
     PlaceFurniture(scene);
