@@ -7,11 +7,16 @@
 #include "engine/particles/presets.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "pets/breed.hpp"
 #include "pets/effects/invisibility_controller.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "rooms/room_geometry.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
+
+#include <string>
+#include <vector>
 
 namespace scenes::prefabs {
 namespace {
@@ -26,6 +31,11 @@ constexpr engine::Color kGlitterLilac = engine::Color::Hex(0xc9b2ff);
 constexpr engine::Color kFizzle = engine::Color::Hex(0xd8d0e0, 0.9f);
 constexpr engine::Color kStarGold = engine::Color::Hex(0xfff1a0);
 constexpr engine::Color kStarBlue = engine::Color::Hex(0xa8e6ff);
+// Each trick's own sounds: the sound of the pet's animation of that name.
+const std::vector<std::string> kTeleportSounds = {"QV-adult00teleportOut", "QV-adult00teleportIn",
+                                                  "QV-child00teleportOut"};
+const std::vector<std::string> kFlightSounds = {"QV-adult00flyStart", "QV-adult00flyEnd", "QV-child00flying1"};
+const std::vector<std::string> kInvisibilitySounds = {"QV-adult00invisibility", "QV-adult00idleSpecialGlitterBunny"};
 
 Pet::PetBehaviour* FindPet(engine::Scene& scene, Pet::Breed breed) {
     for (Pet::PetBehaviour* pet : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true))
@@ -65,8 +75,9 @@ void PlaceFlight(engine::Scene& scene, Pet::PetBehaviour& horse) {
 
 void PlaceInvisibility(engine::Scene& scene, Pet::PetBehaviour& bear) {
     AnimationsController* own = bear.petAnimationsController.get();
-    if (!own || !own->skeletonAnimation) return;
-    engine::SkeletonAnimation& body = *own->skeletonAnimation;
+    auto* found = own ? own->object().GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (!found) return;
+    engine::SkeletonAnimation& body = *found;
     // The double stands where the body stands, in the same rig and skin, and is drawn over it.
     engine::Object& rig = body.object().transform().parent()->object().CreateChild("InvisibleRig");
     rig.transform().SetLocalPosition(body.transform().localPosition());
@@ -116,8 +127,15 @@ void PlaceInvisibility(engine::Scene& scene, Pet::PetBehaviour& bear) {
 }  // namespace
 
 void PlaceSpecialBreedEffects(engine::Scene& scene) {
-    if (Pet::PetBehaviour* horse = FindPet(scene, Pet::Breed::specialHorse)) PlaceFlight(scene, *horse);
-    if (Pet::PetBehaviour* bear = FindPet(scene, Pet::Breed::specialBear)) PlaceInvisibility(scene, *bear);
+    if (FindPet(scene, Pet::Breed::specialCat)) AddSceneClips(scene, kTeleportSounds);
+    if (Pet::PetBehaviour* horse = FindPet(scene, Pet::Breed::specialHorse)) {
+        AddSceneClips(scene, kFlightSounds);
+        PlaceFlight(scene, *horse);
+    }
+    if (Pet::PetBehaviour* bear = FindPet(scene, Pet::Breed::specialBear)) {
+        AddSceneClips(scene, kInvisibilitySounds);
+        PlaceInvisibility(scene, *bear);
+    }
 }
 
 }  // namespace scenes::prefabs
