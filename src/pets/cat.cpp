@@ -73,10 +73,7 @@ void Cat::Start() {
     std::string skin = SkinName(currentStage);
     petAnimationsController->SetSkin(skin);
     defaultSkin = skin;
-}
-
-void Cat::SetDragAllowed(bool _allowed) {
-    if (petDragController) petDragController->SetCanDrag(_allowed);
+    PutOnClothes();
 }
 
 void Cat::MovePetsFromHatchPos() {
@@ -216,8 +213,7 @@ void Cat::CancelPetSpecificActions() {
             if (PinataController* pinata = PinataController::instance()) pinata->FinishSequence(true);
             break;
         case State::BallsMachine:
-            EnableUiModule();
-            ResetMiniBallParams();
+            CancelBallsMachinePlay();
             return;
         default:
             ResetMiniBallParams();

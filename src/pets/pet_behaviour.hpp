@@ -45,6 +45,7 @@ class Transform;
 }  // namespace engine
 class AnimationsController;
 class BallsMachineData;
+class MiniBall;
 class BathSponge;
 class BirthdaySpot;
 class ObjectDragController;
@@ -308,9 +309,6 @@ public:
     float agentAcceleration = DEFAULT_AGENT_ACCELERATION;
     bool ageChangerActive = false;
     float ageChangerAlpha = 0;
-    // Held by mini-ball play.
-    engine::Ref<engine::Object> assignedMiniBall;
-    bool wantsToDropMiniBall = false;
 
     // ---- Shared registries of the room's pets ----
     static inline engine::Ref<PetBehaviour> selectedMiniGamePet;
@@ -667,17 +665,50 @@ public:
     static void StopDragging();
     static void RemovePetFromArcade();
 
-    // ---- Mini ball (pet_mini_ball.cpp; the cats room has no balls machine yet, so no pet holds a ball) ----
+    // ---- Toy plays (pet_toy_play.cpp) ----
+    // Lets the player drag the pet, or not, while a play runs.
+    void SetDragAllowed(bool _allowed);
+    // The pet's own animation on the body track, then `_then` once, when it ends or something else takes the track,
+    // and only while the pet is still in the play it started: a cancel has already freed it.
+    void PlayThen(const std::string& _animation, std::function<void()> _then);
+
+    // ---- Mini ball (pet_mini_ball.cpp): the balls machine's press and the balls a grown cat or bear chases ----
     bool StartBallsMachineImplementation();
     void ExecuteBallsMachineImplementation();
+    // Asked by a new ball that no pet was given: a free grown pet claims it and runs after it.
+    bool TryToPlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
+    void PlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
     void ExecuteMiniBallSequenceImplementation();
     void ExecuteDropMiniBallSequence(bool _resetToIdleState);
-    bool WantsToDropMiniBall() const { return wantsToDropMiniBall; }
+    // The carrying time is over: the idle choice drops the ball next.
+    void AutoDropMiniBall();
+    bool WantsToDropMiniBall() const;
     bool HasMiniBall() const;
     static float GetMiniBallDropDuration() { return MINI_BALL_DROP_DURATION; }
     bool ShouldDropMiniballBeforeSequence() const;
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
+    // The machine's press broken off: the machine is free and draggable again, the pet's canvas shows, no ball.
+    void CancelBallsMachinePlay();
+
+    // ---- Wardrobe (pet_dressup.cpp): the pet's side of a visit ----
+    // The wardrobe takes the pet out of room life: it stands still, shows no UI and cannot be dragged.
+    void PrepareForDressUp();
+    void RemoveFromAction(bool _allowToSetSleep);
+    // Runs from `_initPos` onto the podium at `_pos` and hops on; `_side` is "left" or "right".
+    void SelectForDressUp(glm::vec3 _initPos, glm::vec3 _pos, const std::string& _side);
+    // Hops off the podium and runs to `_pos`, then waits at `_returnPos`.
+    void DeselectFromDressUp(glm::vec3 _pos, glm::vec3 _returnPos, const std::string& _side);
+    // Back where it stood before the visit, and into room life again.
+    void ReturnFromDressUp();
+    void ReturnToAction(bool _randomizePos);
+    // Drops what it only tried on: the preview list becomes a copy of the worn list.
+    void ResetPreviewAttachments();
+    const std::vector<std::string>& GetOriginAttachments() const { return originAttachments; }
+    std::vector<std::string>& GetOriginAttachments() { return originAttachments; }
+    std::vector<std::string>& GetPreviewAttachments() { return previewAttachments; }
+    // Puts the worn clothes on over the pet's present skin, when the room has a wardrobe to dress it.
+    void PutOnClothes();
 
     // ---- Special breeds (pet_invisibility.cpp, pet_teleport.cpp, pet_flight.cpp) ----
     // The special bear's idle trick: refused while it is invisible or needs something.
@@ -726,6 +757,11 @@ private:
     bool tweensPaused_ = false;
     bool registered_ = false;
     bool firstActionXpPending_ = false;
+    // The pet's look with the ball of that colour in its mouth, and its own look again.
+    void ShowMiniBallInMouth(int _attachmentIndex);
+    void RestoreWornLook();
+    void ListenToSqueak(bool _listen);
+    engine::Connection squeakConnection_;
 };
 
 }  // namespace Pet

@@ -31,13 +31,13 @@ float PetBehaviour::TakeOff(glm::vec3 _target) {
         if (follower) follower->SetEnabled(true);
     SetRotationToLookAt(_target);
     const char* takeOff = IsAdult() ? kTakeOffAdult : kTakeOffChild;
-    petAnimationsController->SetAnimation(takeOff, 0);
+    petAnimationsController->SetAnimation(takeOff, 0).PlaySound(false);
     return petAnimationsController->GetAnimationDuration(takeOff);
 }
 
 void PetBehaviour::Land() {
     engine::Ref<PetBehaviour> self(this);
-    petAnimationsController->SetAnimation(kLanding, 0).SetOnComplete([self](engine::TrackEntry&) {
+    petAnimationsController->SetAnimation(kLanding, 0).PlaySound(false).SetOnComplete([self](engine::TrackEntry&) {
         if (!self) return;
         self->StopFlyingEffects();
         self->WalkTargetReached();

@@ -46,6 +46,7 @@ void PetBehaviour::ExecuteInvisibilityTransition() {
             invisibility->SpawnInvisibilityFailedParticles();
     }
     petAnimationsController->SetAnimation(succeeds ? kTurnInvisible : kFailedTrick, 0)
+        .PlaySound(false)
         .SetOnComplete([self, succeeds](engine::TrackEntry&) {
             if (!self) return;
             self->ListenToInvisibilityEvents(false);
@@ -67,7 +68,7 @@ void PetBehaviour::ExecuteInvisibilitySpecialIdle() {
     if (InvisibilityControllerBase* invisibility = InvisibilityControllerBase::instance())
         invisibility->SpawnInvisibilityFailedParticles();
     engine::Ref<PetBehaviour> self(this);
-    petAnimationsController->SetAnimation(kFailedTrick, 0).SetOnComplete([self](engine::TrackEntry&) {
+    petAnimationsController->SetAnimation(kFailedTrick, 0).PlaySound(false).SetOnComplete([self](engine::TrackEntry&) {
         if (!self) return;
         self->ListenToInvisibilityEvents(false);
         if (self->currentState == State::Idling) self->RandomizeWalkTarget();

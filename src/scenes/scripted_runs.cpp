@@ -4,6 +4,7 @@
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_data.hpp"
@@ -11,6 +12,7 @@
 #include "rooms/pickup_object.hpp"
 #include "scenes/map/map_scripted_values.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
+#include "shell/animation/animations_controller.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/hud/buttons_controller.hpp"
@@ -37,6 +39,28 @@ bool PlayUntil(engine::Engine& engine, double limit, const std::function<bool()>
 bool InIntro(engine::Engine& engine) {
     return engine.activeScene().name() == SceneName(Scenes::Norvale_Intro);
 }
+
+// "PET ITEM": 1 when the room pet of that name keeps the item among its worn clothes and shows its picture, else 0;
+// none when no such pet is in the scene.
+std::optional<double> PetWears(std::string_view _key) {
+    const std::size_t space = _key.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string pet(_key.substr(0, space));
+    const std::string item(_key.substr(space + 1));
+    for (Pet::PetBehaviour* found : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true)) {
+        if (found->object().name() != pet) continue;
+        const auto& worn = found->GetOriginAttachments();
+        if (std::find(worn.begin(), worn.end(), item) == worn.end()) return 0.0;
+        engine::SkeletonAnimation* skeleton =
+            found->petAnimationsController ? found->petAnimationsController->GetSkeletonAnimation() : nullptr;
+        if (!skeleton || !skeleton->valid()) return 0.0;
+        for (engine::Slot& slot : skeleton->skeleton().slots())
+            if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + item) return 1.0;
+        return 0.0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
@@ -73,6 +97,7 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
     if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "wears") return PetWears(key);
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     return map::ScriptedValue(kind, key);
 }

@@ -26,7 +26,6 @@ namespace {
 
 using Pet::State;
 
-constexpr const char* kPetRig = "cat";
 constexpr float kAgentRadius = 0.5f;
 constexpr float kObstacleRadius = 0.45f;
 constexpr float kObstacleHeight = 1.2f;
@@ -158,7 +157,9 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     engine::Object& stage = root.CreateChild("KidAdultStage");
     engine::Object& rig = stage.CreateChild("Rig");
     rig.transform().SetLocalScale({-scale, scale, scale});
-    auto& skeleton = rig.AddComponent<engine::SkeletonAnimation>(kPetRig);
+    // Each species has its own rig, named as its species is ("cat", "horse", "bear").
+    auto& skeleton =
+        rig.AddComponent<engine::SkeletonAnimation>(std::string(Pet::SpeciesName(Pet::SpeciesOf(pet.breed))));
     skeleton.initialSkin = pet.SkinName(Pet::Stage::Child);
     auto& voice = rig.AddComponent<engine::AudioSource>();
     auto& toys = rig.AddComponent<engine::AudioSource>();

@@ -104,6 +104,11 @@ bool Runner::Holds(const Condition& c) const {
             return heard.time >= heard_since_ && IsVariantOf(heard.clip, a[0]);
         });
     }
+    if (c.kind == "wears") {
+        std::optional<double> worn = game_.value ? game_.value(c.kind, a[0] + " " + a[1]) : std::nullopt;
+        if (!worn) throw StepFailed("this game has no pets to dress");
+        return *worn == 1;
+    }
     if (c.kind == "pets") {
         // The game counts the pets that are not free; all are free when it counts none.
         std::optional<double> held = game_.value ? game_.value(c.kind, a[0]) : std::nullopt;

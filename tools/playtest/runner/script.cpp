@@ -76,7 +76,8 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable" ||
         condition.kind == "shown") {
         need(1);
-    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside") {
+    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside" ||
+               condition.kind == "wears") {
         need(2);
     } else if (condition.kind == "stat") {
         need(3);
