@@ -13,8 +13,8 @@
 #include "rooms/toys/balls_machine_data.hpp"
 #include "rooms/toys/mini_ball.hpp"
 #include "shell/animation/animations_controller.hpp"
-#include "wardrobe/dressup_controller.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 namespace Pet {
 namespace {
