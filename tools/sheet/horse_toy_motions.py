@@ -352,7 +352,7 @@ def horn_tune(a, times, held):
         [(a.dur, (1, 1))])
     notes_out(a, times)
     for k, t in enumerate(times):
-        ev(a, t, f'JQV-object-toy-trumpet-toot-0{k % 3 + 1}')
+        ev(a, t, 'JQV-object-toy-trumpet-' + ('low', 'mid', 'high')[k % 3])
 
 
 def horse_blows(a, times, child):

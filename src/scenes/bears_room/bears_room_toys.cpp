@@ -130,9 +130,20 @@ void ConnectBearsToToys(engine::Scene& scene) {
     room::ConnectPetsToToySpots(scene, kToys);
     engine::Object* machine = scene.Find("BallsMachine", true);
     auto* controller = machine ? machine->GetComponent<BallsMachineController>() : nullptr;
+    // The potty plays its half of a bear's visit, and holds the bear on its seat meanwhile.
+    engine::Object* potty = scene.Find("Toilet", true);
+    AnimationsController* wc = nullptr;
+    if (potty && !(wc = potty->GetComponent<AnimationsController>())) wc = &Animate(*potty);
     for (const auto& held : scene.objects()) {
         auto* bear = held->GetComponent<Pet::Bear>();
-        if (!bear || !bear->ballsMachineData) continue;
+        if (!bear) continue;
+        if (potty) {
+            bear->wcAnimationsController = engine::Ref<AnimationsController>(wc);
+            bear->wcSkeletonRenderer =
+                engine::Ref<engine::SkeletonAnimation>(potty->GetComponent<engine::SkeletonAnimation>());
+            bear->wcSortingGroupTransform = *potty;
+        }
+        if (!bear->ballsMachineData) continue;
         BallsMachineData& balls = *bear->ballsMachineData;
         balls.miniBallAutoDropDurationRange = kCarrySeconds;
         if (controller) {

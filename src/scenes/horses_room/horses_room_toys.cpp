@@ -39,7 +39,7 @@ constexpr room::ObjectState kToys[] = {{"BalloonMachine", Pet::State::BalloonMac
 // nose meets the lantern, the trumpet's mouthpiece and the ice machine's cone; under the massager's arch; beside the
 // balloon machine where the special balloon comes down to it.
 constexpr glm::vec3 kBalloonMachineSpot{0.95f, 0.0f, -0.05f};
-constexpr glm::vec3 kLanternSpot{0.72f, 0.0f, -0.05f};
+constexpr glm::vec3 kLanternSpot{0.64f, 0.0f, -0.05f};
 constexpr glm::vec3 kTrumpetSpot{0.9f, 0.0f, -0.05f};
 constexpr glm::vec3 kIceMachineSpot{0.95f, 0.0f, -0.05f};
 constexpr glm::vec3 kMassagerSpot{0.0f, 0.0f, -0.05f};
@@ -52,8 +52,11 @@ constexpr glm::vec3 kToiletAdultSpot{0.0f, 0.0f, -0.3f};
 constexpr glm::vec3 kButtonSize{0.3f, 0.36f, 0.1f};
 constexpr float kButtonFront = -0.35f;
 constexpr const char* kButtonName = "BalloonMachineButton";
-// Balloons start at the pets' scale on the nozzle, which already carries the room's scale.
-constexpr glm::vec3 kBalloonLocalScale{1.0f};
+// Balloons are a little smaller than the pets' scale on the nozzle, which already carries the room's scale, and
+// float up no higher than the top of the wall.
+constexpr glm::vec3 kBalloonLocalScale{0.65f};
+constexpr float kBalloonFloatHeight = 1.6f;
+constexpr const char* kPopEvent = "pop";
 // Drawn behind the horse that plays with it, so that the horse's head and hooves come in front.
 constexpr int kBehindPlayerOrder = -1;
 
@@ -159,11 +162,9 @@ engine::Object& BalloonTemplate(engine::Scene& scene) {
     body.animControl = control;
     body.rend = engine::Ref<engine::Renderer>(&skeleton);
     body.audioSource = engine::Ref<engine::AudioSource>(&source);
-    // The burst sounds where it happens, on the balloon's own spatial source.
-    engine::Ref<BallonController> sound(&pop);
-    skeleton.state().event.Connect(pop.id(), [sound](engine::TrackEntry&, const engine::Event& event) {
-        if (sound && event.name == "pop") sound->PlayBallonExplosionSound();
-    });
+    body.heightAmplitude = kBalloonFloatHeight;
+    // The burst sounds where it happens, from the balloon's own spatial source.
+    pop.popEvent = kPopEvent;
     return balloon;
 }
 
@@ -171,7 +172,8 @@ void PlaceBalloonMachine(engine::Scene& scene, engine::Object& toy) {
     engine::SkeletonAnimation& skeleton = SkeletonOf(toy);
     AnimationsController& control = Animate(toy);
     engine::Object& button = toy.CreateChild(kButtonName);
-    button.transform().SetLocalPosition(RestingBone(skeleton, "button") - toy.transform().position());
+    button.SetLayer(toy.layer());
+    button.transform().SetLocalPosition(RestingBone(skeleton, "button"));
     auto& area = button.AddComponent<engine::BoxCollider>();
     area.SetSize(kButtonSize);
     area.SetCenter({0.0f, 0.0f, kButtonFront});
