@@ -102,8 +102,10 @@ TEST(PetsInClothes, HatGlassesAndBallSitInPlace) {
                 << "the ball is not held in the mouth";
         }
     }
-    // The mini-games' stand-in retriever and the kitchen game's orange chef are dressed like any grown pet.
-    EXPECT_EQ(breeds, 38) << "eighteen breeds, each a child and a grown pet, the grown retriever and orange cat";
+    // The mini-games' stand-in retriever, the kitchen game's orange chef and the see-through double of the map's
+    // vanished glitter bear are dressed like any grown pet.
+    EXPECT_EQ(breeds, 39) << "eighteen breeds, each a child and a grown pet, the grown retriever and orange cat, "
+                             "and the glitter bear's double";
 }
 
 }  // namespace

@@ -20,4 +20,5 @@ void RoomHooks::Clear() {
     reduceBuildTimesBy = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
+    dressMapPet = nullptr;
 }

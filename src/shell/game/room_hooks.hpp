@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -42,6 +43,9 @@ struct RoomHooks {
     // full size); a level gift calls it before it shrinks the item it reveals. Installed by the items' controllers.
     static inline std::function<void(engine::Object& item)> resetDragPlacement;
 
+    // The wardrobe dresses a map pet's figure in the clothes its record lists; the map pet calls it at its start.
+    static inline std::function<void(engine::Object& pet, const std::vector<std::string>& clothes)> dressMapPet;
+
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
     static void ResetRoomPetActions() { Call(resetRoomPetActions); }
@@ -57,6 +61,10 @@ struct RoomHooks {
     static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);
+    }
+
+    static void DressMapPet(engine::Object& pet, const std::vector<std::string>& clothes) {
+        if (dressMapPet) dressMapPet(pet, clothes);
     }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).

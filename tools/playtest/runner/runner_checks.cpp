@@ -115,6 +115,12 @@ bool Runner::Holds(const Condition& c) const {
         if (!held) throw StepFailed("this game has no pets to look at");
         return *held == 0;
     }
+    if (c.kind == "value") {
+        // A number the game keeps about one of its things: `value KIND KEY OP N`.
+        std::optional<double> value = game_.value ? game_.value(a[0], a[1]) : std::nullopt;
+        if (!value) throw StepFailed(fmt::format("this game has no {} {} to compare", a[0], a[1]));
+        return Compare(*value, a[2], std::stod(a[3]));
+    }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
     double wanted = std::stod(c.kind == "stat" ? a[2] : a[1]);
@@ -134,6 +140,9 @@ std::string Runner::Describe(const Condition& c) const {
     if (c.kind == "text")
         if (auto target = Find(c.args[0]); target && target->object)
             if (const std::string* shown = TextOf(*target->object)) text += fmt::format(" (it reads \"{}\")", *shown);
+    if (c.kind == "value")
+        if (auto value = game_.value ? game_.value(c.args[0], c.args[1]) : std::nullopt)
+            text += fmt::format(" (it is {})", *value);
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);
