@@ -11,6 +11,7 @@
 #include "pets/pet_behaviour.hpp"
 #include "rooms/room_geometry.hpp"
 #include "rooms/world_space_button.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "scenes/wardrobe/wardrobe_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
@@ -106,6 +107,7 @@ void PlaceWardrobe(engine::Scene& scene, RoomsEnum room) {
         engine::log::Error("The room {} has no wardrobe in {}", RoomName(room), WardrobeData::FILE_NAME);
         return;
     }
+    prefabs::AddSceneClips(scene, {"QV-dressup-item-on", "QV-dressup-item-off", "QV-dressup-approved", "Click"});
     AnimationsController& cabinet = Rig(scene, "Wardrobe", "wardrobe", Vec(spec->wardrobe), spec->wardrobeScale);
     TapToOpen(cabinet.object(), *cabinet.skeletonAnimation, spec->wardrobeScale);
     AnimationsController& podium = Rig(scene, "Podium", "podium", Vec(spec->podium), room_geometry::PET_SCALE);
