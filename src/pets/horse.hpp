@@ -118,14 +118,11 @@ protected:
 private:
     void LoadRecord();
     void MovePetsFromHatchPos();
-    void SetDragAllowed(bool _allowed);
     void SetBalloonMachineDragAllowed(bool _allowed);
     // The frame every toy play shares: the toy busy, the horse's canvas hidden and the horse held in place.
     void BeginToyPlay();
     // The end of most toy plays: a coin for the toy, the horse free again and back in its pets container.
     void FinishToyPlay(State _toy);
-    // The horse's own animation on the body track, then `_then` once it ends, while the play still runs.
-    void PlayThen(const std::string& _animation, std::function<void()> _then);
     // Whether a toy play may start now: the toy stands in the room, free, and the horse needs nothing.
     bool MayTakeToy(bool _toyPresent, bool _toyInShelf, State _toy) const;
     bool MayTakeBalloonMachine(bool _asking) const;

@@ -9,6 +9,7 @@
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
 #include "scenes/intro/intro_scene.hpp"
+#include "scenes/map/map_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
@@ -43,6 +44,7 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     for (const room::RoomDescription* room : {&CatsRoom(), &HorsesRoom(), &BearsRoom()})
         engine.RegisterScene(std::string(SceneName(room->scene)), int(room->scene),
                              [room](engine::Scene& scene) { room::BuildRoom(scene, *room); });
+    engine.RegisterScene(std::string(SceneName(Scenes::MainMap)), int(Scenes::MainMap), BuildMainMapScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
     engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),

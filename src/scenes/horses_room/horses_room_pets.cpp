@@ -1,10 +1,32 @@
-// The horses room's pets. The room stands ready for them: its cradles, care objects and pet data; the species
-// places them here through `room::PlaceRoomPets`, giving each its own component.
+// The horses room's six horses, placed by the room kit: the first horse of the room is the tutorial's own kind,
+// which follows its own short needs until the room grows.
+#include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "pets/horse.hpp"
+#include "pets/tutorial_horse.hpp"
 #include "scenes/horses_room/horses_room_prefabs.hpp"
+#include "scenes/prefabs/pet_prefab.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_pets.hpp"
+#include "scenes/room/rooms.hpp"
 
 namespace scenes::horses_room {
+namespace {
 
-void PlacePets(engine::Scene&) {}
+Pet::PetBehaviour& AddHorse(engine::Object& object, Pet::Breed breed, const prefabs::RoomPetsData& data) {
+    if (!Pet::IsTutorialBreed(breed)) return object.AddComponent<Pet::Horse>();
+    auto& tutorial = object.AddComponent<Room::Pet::TutorialHorse>();
+    for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
+        tutorial.tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
+    return tutorial;
+}
+
+}  // namespace
+
+void PlacePets(engine::Scene& scene) {
+    // A petted horse's delight at the end of its close-up.
+    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
+    room::PlaceRoomPets(scene, HorsesRoom(), AddHorse);
+}
 
 }  // namespace scenes::horses_room

@@ -185,6 +185,9 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     pet.petAudioSource = root.GetComponent<engine::AudioSource>();
     pet.boneFollower = root.GetComponent<engine::BoneFollower>();
     pet.petDragController = root.GetComponent<PetDragController>();
+    // A carried pet may be put down wherever the room lets it walk, by its furthest toys too.
+    pet.petDragController->minX = pet.xClampsWalk.x;
+    pet.petDragController->maxX = pet.xClampsWalk.y;
     AttachPetParticles(pet);
     pet.mainCam = engine::Camera::main();
     if (engine::Object* container = scene.Find("Pets", true)) pet.petsContainer = container;

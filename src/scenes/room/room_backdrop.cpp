@@ -14,6 +14,9 @@ constexpr float kWallBelowFloor = 4.5f;
 // Pictures hang a little in front of the wall, and furniture stands a little further out.
 constexpr float kOnWall = 0.02f;
 constexpr float kAgainstWall = 0.45f;
+// Rugs lie just over the floor; bunting hangs from just under the ceiling.
+constexpr float kOnFloor = 0.004f;
+constexpr float kBuntingTop = 6.25f;
 }  // namespace
 
 glm::vec3 OnWall(float x, float y, int layer) {
@@ -53,13 +56,38 @@ engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, c
     mask.sprite = engine::Sprites::Find(art.glass);
     mask.customRange = true;
     mask.backSortingOrder = kOutsideOrder;
-    mask.frontSortingOrder = kOutsideOrder;
+    mask.frontSortingOrder = kOutsideThingsOrder;
     return Picture(scene, name, art.frame, OnWall(at.x, at.y), kWallPictureOrder, scale).object();
 }
 
 void PlaceWindows(engine::Scene& scene, const WindowArt& art) {
     PlaceWindowPane(scene, "Window", art, kWindowAt, kWindowScale, kWindowAt.x);
     PlaceWindowPane(scene, "WindowSmall", art, kSmallWindowAt, kSmallWindowScale, kSmallWindowOutsideX);
+}
+
+void HangPictures(engine::Scene& scene, std::span<const WallPicture> pictures) {
+    for (const WallPicture& picture : pictures)
+        Picture(scene, picture.name, picture.sprite, OnWall(picture.at.x, picture.at.y), kWallPictureOrder,
+                picture.scale);
+}
+
+void StandAgainstWall(engine::Scene& scene, std::span<const AgainstWallPiece> pieces) {
+    for (const AgainstWallPiece& piece : pieces)
+        if (piece.bounce)
+            Bouncing(scene, piece.name, piece.sprite, AgainstWall(piece.x), piece.scale, piece.shadow, *piece.bounce);
+        else
+            Standing(scene, piece.name, piece.sprite, AgainstWall(piece.x), piece.scale, piece.shadow);
+}
+
+void LayRugs(engine::Scene& scene, std::span<const Rug> rugs) {
+    for (const Rug& rug : rugs)
+        FloorPicture(scene, rug.name, rug.sprite, {rug.at.x, kOnFloor, rug.at.y}, kRugOrder, rug.size);
+}
+
+void HangBunting(engine::Scene& scene, const char* sprite, std::span<const float> xs) {
+    int index = 0;
+    for (float x : xs)
+        Picture(scene, "Bunting" + std::to_string(++index), sprite, OnWall(x, kBuntingTop), kWallPictureOrder + 1);
 }
 
 }  // namespace scenes::room

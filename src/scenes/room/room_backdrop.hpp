@@ -3,10 +3,13 @@
 // behind the wall and so slides by more slowly than the room as the camera pans. Each room brings its own art.
 #pragma once
 
+#include "rooms/object_bounce.hpp"
 #include "scenes/room/room_prefabs.hpp"
 
 #include <glm/glm.hpp>
 
+#include <optional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -63,5 +66,35 @@ engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, c
                                 float scale, float outsideX);
 // The big window ("Window") and the small one ("WindowSmall").
 void PlaceWindows(engine::Scene& scene, const WindowArt& art);
+
+// What a room hangs on its wall, stands against it and lays on its floor.
+struct WallPicture {
+    const char* name;
+    const char* sprite;
+    glm::vec2 at;
+    float scale;
+};
+struct AgainstWallPiece {
+    const char* name;
+    const char* sprite;
+    float x;
+    float scale;
+    // The contact shadow's width.
+    float shadow;
+    // A tap bounces it, with this clip.
+    std::optional<BounceAnimType> bounce;
+};
+struct Rug {
+    const char* name;
+    const char* sprite;
+    // Its middle on the floor (x, z) and its width and depth.
+    glm::vec2 at;
+    glm::vec2 size;
+};
+void HangPictures(engine::Scene& scene, std::span<const WallPicture> pictures);
+void StandAgainstWall(engine::Scene& scene, std::span<const AgainstWallPiece> pieces);
+void LayRugs(engine::Scene& scene, std::span<const Rug> rugs);
+// Strings of flags or garlands hung from under the ceiling, each middle at one of `xs`.
+void HangBunting(engine::Scene& scene, const char* sprite, std::span<const float> xs);
 
 }  // namespace scenes::room

@@ -63,7 +63,7 @@ engine::SpriteRenderer& Standing(engine::Scene& scene, std::string name, std::st
 
 engine::SpriteRenderer& Bouncing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
                                  float scale, float shadow, BounceAnimType type) {
-    ContactShadow(scene, name, at, shadow);
+    if (shadow > 0.0f) ContactShadow(scene, name, at, shadow);
     // The picture sits on a child at rest, which the bounce animates; its holder takes the taps.
     engine::Object& holder = scene.Create(std::move(name));
     holder.transform().SetPosition(at);

@@ -22,8 +22,9 @@ inline constexpr int kWallShadeOrder = -98;
 inline constexpr int kWainscotOrder = -97;
 inline constexpr int kRugOrder = -96;
 inline constexpr int kFloorShadowOrder = -95;
-// Seen only through the windows' glass.
+// Seen only through the windows' glass: the view, and what stands and moves in it (sun, clouds, trees).
 inline constexpr int kOutsideOrder = -62;
+inline constexpr int kOutsideThingsOrder = -61;
 inline constexpr int kWallPictureOrder = -60;
 inline constexpr int kCurtainOrder = -58;
 inline constexpr int kStandingOrder = 0;
@@ -36,7 +37,8 @@ engine::SpriteRenderer& FloorPicture(engine::Scene& scene, std::string name, std
 // Standing on the floor at `at`, with a soft contact shadow `shadow` wide under it.
 engine::SpriteRenderer& Standing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
                                  float scale, float shadow);
-// Standing like that, and a tap makes it bounce with a click (`type` is the bounce's clip).
+// Standing like that, and a tap makes it bounce with a click (`type` is the bounce's clip); with no shadow (0), for
+// what hangs on the wall.
 engine::SpriteRenderer& Bouncing(engine::Scene& scene, std::string name, std::string_view sprite, glm::vec3 at,
                                  float scale, float shadow, BounceAnimType type);
 

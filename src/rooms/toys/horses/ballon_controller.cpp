@@ -6,6 +6,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 #include <fmt/format.h>
@@ -21,6 +23,12 @@ void BallonController::Start() {
     audioSourceGO = holder;
     audioSource = engine::Ref<engine::AudioSource>(&source);
     if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance()) sounds->AddEffectAudioSource(source);
+    auto* skeleton = object().GetComponent<engine::SkeletonAnimation>();
+    if (popEvent.empty() || !skeleton) return;
+    engine::Ref<BallonController> self(this);
+    skeleton->state().event.Connect(id(), [self](engine::TrackEntry&, const engine::Event& event) {
+        if (self && event.name == self->popEvent) self->PlayBallonExplosionSound();
+    });
 }
 
 void BallonController::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     std::vector<std::pair<float, float>> distanceCurve{{0.2794667f, 0.9959564f}, {0.5002594f, 133.0f / 32768.0f}};
     glm::vec2 volumeRange{0.65f, 1.0f};
     glm::vec2 pitchRanges{0.6f, 1.7f};
+    // The animation event of this object's skeleton that sounds the pop; empty when something else calls it.
+    std::string popEvent;
 
     void Start() override;
     void OnDestroy() override;

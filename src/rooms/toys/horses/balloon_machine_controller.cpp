@@ -36,12 +36,12 @@ void BalloonMachineController::Awake() {
         return;
     }
     instance_ = engine::Ref<BalloonMachineController>(this);
-    if (!animationsController || !animationsController->skeletonAnimation) return;
+    engine::SkeletonAnimation* skeleton = animationsController ? animationsController->GetSkeletonAnimation() : nullptr;
+    if (!skeleton) return;
     engine::Ref<BalloonMachineController> self(this);
-    animationsController->skeletonAnimation->state().event.Connect(
-        id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
-            if (self) self->HandleBalloonEvents(entry, event);
-        });
+    skeleton->state().event.Connect(id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
+        if (self) self->HandleBalloonEvents(entry, event);
+    });
 }
 
 void BalloonMachineController::OnDestroy() {

@@ -1,0 +1,40 @@
+#include "scenes/map/map_scene.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "map/map_manager.hpp"
+#include "scenes/map/map_prefabs.hpp"
+#include "scenes/prefabs/economy_prefabs.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/prefabs/start_screen.hpp"
+#include "shell/game/game_manager.hpp"
+#include "shell/game/google_events_manager.hpp"
+#include "shell/sound/sounds_controller.hpp"
+
+namespace scenes {
+namespace map {
+
+void PlaceMapManager(engine::Scene& scene) {
+    scene.Create("MapManager").AddComponent<MapManager>();
+}
+
+}  // namespace map
+
+void BuildMainMapScene(engine::Scene& scene) {
+    map::PlaceSound(scene);
+    scene.Create("GameManager").AddComponent<GameManager>();
+    scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
+    map::PlaceCamera(scene);
+    map::PlaceLandscape(scene);
+    map::PlaceNavigation(scene);
+    prefabs::BuildWallet(scene);
+    map::PlaceMapManager(scene);
+    map::PlacePets(scene);
+    map::PlaceRaccoon(scene);
+    if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
+        prefabs::BuildStartScreen(scene, *sounds);
+        sounds->UpdateDictionary();
+    }
+}
+
+}  // namespace scenes
