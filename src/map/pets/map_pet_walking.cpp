@@ -8,7 +8,7 @@
 #include "framework/logging/log.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
-#include "map/pets/walk_box.hpp"
+#include "map/pets/map_walking.hpp"
 #include "pets/meetup_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -17,12 +17,6 @@
 #include <limits>
 
 namespace {
-constexpr float kWalkRadius = 0.5f;
-constexpr float kMinStuckRadius = 0.02f;
-constexpr float kStuckRadiusStep = 0.004f;
-constexpr float kStuckMove = 0.01f;
-// From this stuck finding on, the pet walks through the others.
-constexpr int kStuckFindingsBeforeGhosting = 4;
 constexpr int kWalkAnimations = 3;
 constexpr float kRunMargin = 0.1f;
 // How much sideways and depthwise speed each speed up the feet.
@@ -104,7 +98,7 @@ engine::Routine MapPetBehaviour::WalkRoutine(glm::vec3 _target) {
     isWalking = true;
     lastPos = glm::vec3(std::numeric_limits<float>::infinity());
     agent->SetEnabled(true);
-    agent->radius = kWalkRadius;
+    agent->radius = map_walk::WALK_RADIUS;
     agent->speed = speed;
     agent->isStopped = false;
     isStuck = false;
@@ -135,21 +129,7 @@ void MapPetBehaviour::TurnByVelocity() {
 }
 
 void MapPetBehaviour::CheckIfStuck() {
-    if (!agent->enabled()) return;
-    if (isStuck) {
-        agent->radius = std::max(kMinStuckRadius, agent->radius - kStuckRadiusStep);
-        if (stuckCount >= kStuckFindingsBeforeGhosting)
-            agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::None;
-    }
-    currentStuckTime += engine::Time::delta();
-    if (currentStuckTime < STUCK_TIMER) return;
-    glm::vec3 here = transform().position();
-    if (glm::distance(here, lastPos) < kStuckMove) {
-        isStuck = true;
-        ++stuckCount;
-    }
-    lastPos = here;
-    currentStuckTime = 0;
+    map_walk::CheckIfStuck(*agent, transform().position(), {isStuck, stuckCount, currentStuckTime, lastPos});
 }
 
 void MapPetBehaviour::UpdateMovingAnimation() {
@@ -191,11 +171,7 @@ void MapPetBehaviour::StopWalking(bool _setToObstacle) {
 }
 
 void MapPetBehaviour::ResetAgent() {
-    if (!agent) return;
-    if (agent->stoppingDistance != AGENT_STOPPING_DISTANCE) agent->stoppingDistance = AGENT_STOPPING_DISTANCE;
-    agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::High;
-    agent->radius = kWalkRadius;
-    agent->acceleration = DEFAULT_ACCELERATION;
+    if (agent) map_walk::ResetAgent(*agent, DEFAULT_ACCELERATION);
 }
 
 void MapPetBehaviour::SetRotationToLookAt(glm::vec3 _position) {

@@ -9,7 +9,7 @@
 #include "framework/logging/log.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
-#include "map/pets/walk_box.hpp"
+#include "map/pets/map_walking.hpp"
 #include "map/raccoon/racoon_behaviour.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -17,11 +17,6 @@
 #include <limits>
 
 namespace {
-constexpr float kWalkRadius = 0.5f;
-constexpr float kMinStuckRadius = 0.02f;
-constexpr float kStuckRadiusStep = 0.004f;
-constexpr float kStuckMove = 0.01f;
-constexpr int kStuckFindingsBeforeGhosting = 3;
 // Sideways enough, by the ratio of the sideways to the depthwise speed, to show the side walk.
 constexpr float kSideRatio = 0.6f;
 constexpr float kFaceMix = 0.25f;
@@ -87,7 +82,7 @@ engine::Routine RacoonBehaviour::WalkRoutine(glm::vec3 _target) {
     isWalking = true;
     if (!agent) co_return;
     agent->SetEnabled(true);
-    agent->radius = kWalkRadius;
+    agent->radius = map_walk::WALK_RADIUS;
     agent->speed = targetMovementSpeed;
     agent->isStopped = false;
     timeSinceLastFlip = FLIP_MIN_TIME;
@@ -130,21 +125,7 @@ void RacoonBehaviour::TurnByVelocity() {
 }
 
 void RacoonBehaviour::CheckIfStuck() {
-    if (!agent->enabled()) return;
-    if (isStuck) {
-        agent->radius = std::max(kMinStuckRadius, agent->radius - kStuckRadiusStep);
-        if (stuckCount > kStuckFindingsBeforeGhosting)
-            agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::None;
-    }
-    currentStuckTime += engine::Time::delta();
-    if (currentStuckTime < STUCK_TIMER) return;
-    glm::vec3 here = transform().position();
-    if (glm::distance(here, lastPos) < kStuckMove) {
-        isStuck = true;
-        ++stuckCount;
-    }
-    lastPos = here;
-    currentStuckTime = 0;
+    map_walk::CheckIfStuck(*agent, transform().position(), {isStuck, stuckCount, currentStuckTime, lastPos});
 }
 
 void RacoonBehaviour::UpdateWalkAnimation() {
@@ -184,11 +165,7 @@ void RacoonBehaviour::StopWalking() {
 }
 
 void RacoonBehaviour::ResetAgent() {
-    if (!agent) return;
-    if (agent->stoppingDistance != AGENT_STOPPING_DISTANCE) agent->stoppingDistance = AGENT_STOPPING_DISTANCE;
-    agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::High;
-    agent->radius = kWalkRadius;
-    agent->acceleration = DEFAULT_ACCELERATION;
+    if (agent) map_walk::ResetAgent(*agent, DEFAULT_ACCELERATION);
 }
 
 void RacoonBehaviour::SetToIdle() {
