@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "framework/logging/log.hpp"
 #include "pets/vector_text.hpp"
+#include "rooms/custom_colors.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -69,7 +70,8 @@ engine::Routine NavmeshMovable::StartWalking(glm::vec3 _target) {
     agent->speed = moveSpeed;
     moveCoroutine = {};
     timeSinceLastFlip = FLIP_MIN_TIME;
-    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to {1}", name(), VectorText(_target, kLogDecimals));
+    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to {1}", CustomColors::orange, name(),
+                       VectorText(_target, kLogDecimals));
     agent->SetDestination(_target);
 }
 

@@ -19,6 +19,9 @@ public:
         Direction dir = Direction::NotSet;
         // Local Euler angles in degrees.
         glm::vec3 rotation{0.0f};
+
+        DirectionRotation() = default;
+        DirectionRotation(Direction _dir, glm::vec3 _rotation) : dir(_dir), rotation(_rotation) {}
     };
 
     // Seconds between two turns.

@@ -3,7 +3,7 @@
 # balls, the mini balls in their six colours, the grass bag and its hay, the scratcher with its rope post, platforms
 # and hanging toy, the trampoline and the toy box. Every toy is saturated, lit from the upper left and outlined in a
 # dark shade of its own colour. They are drawn at the pets' scale (200 pixels a rig unit), as the cats' toys are.
-# Usage: bear_toy_pictures.py assets/art/bear_toys
+# Usage: bear_toy_pictures.py assets/art/bear_toys (after bear_pictures.py, whose atlas the mini balls join)
 import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -20,10 +20,16 @@ BALL_COLOURS = [('red', '#ff6b5e'), ('blue', '#5fb4ff'), ('yellow', '#ffd84a'), 
                 ('pink', '#ff8fcf'), ('purple', '#b08cff')]
 
 
-def save(name, svg, pivot=(0.5, 0.5)):
-    with open(os.path.join(OUT, name + '.svg'), 'w') as f:
+# The mini balls go into the bears' own atlas: a ball a bear carries is part of its skin, and the balls rolling
+# among the bears draw with them in one go.
+BEARS = os.path.join(os.path.dirname(OUT.rstrip('/')), 'bear')
+bear_meta = {}
+
+
+def save(name, svg, pivot=(0.5, 0.5), folder=None):
+    with open(os.path.join(folder or OUT, name + '.svg'), 'w') as f:
         f.write(svg.text())
-    meta[name] = {'pivot': [round(pivot[0], 4), round(pivot[1], 4)], 'ppu': PPU}
+    (bear_meta if folder else meta)[name] = {'pivot': [round(pivot[0], 4), round(pivot[1], 4)], 'ppu': PPU}
 
 
 def shape(svg, d, color, width=STROKE, extra='', shine=None):
@@ -72,8 +78,7 @@ def ball(svg, cx, cy, r, color, width=3.5):
 for name, colour in BALL_COLOURS:
     s = Svg(44, 44)
     ball(s, 22, 22, 18, colour, 4)
-    save('toyball-' + name, s)
-shadow('toyball-shadow', 60, 22)
+    save('toyball-' + name, s, folder=BEARS)
 
 # ---------------------------------------------------------------- balls machine: a round-shouldered box with a dome
 shadow('toyballs-shadow', 260, 60)
@@ -169,4 +174,13 @@ shadow('toybox-shadow', 240, 50)
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
     json.dump({'scale': 1.0, 'sprites': dict(sorted(meta.items()))}, f, indent=1)
     f.write('\n')
-print(len(meta), 'pictures')
+# Added to the bears' atlas, which bear_pictures.py writes first.
+bear_file = os.path.join(BEARS, 'atlas.json')
+with open(bear_file) as f:
+    bears = json.load(f)
+bears['sprites'].update(bear_meta)
+bears['sprites'] = dict(sorted(bears['sprites'].items()))
+with open(bear_file, 'w') as f:
+    json.dump(bears, f, indent=1)
+    f.write('\n')
+print(len(meta) + len(bear_meta), 'pictures')

@@ -67,7 +67,7 @@ void BirthdaySequenceController::GuestsStep(const Pet::PetBehaviour& _jubilee, i
     }
 }
 
-void BirthdaySequenceController::ReturnPets(const Pet::PetBehaviour& _jubilee) {
+void BirthdaySequenceController::ReturnPets(const Pet::PetBehaviour* _jubilee) {
     for (Pet::PetBehaviour* pet : Pet::PetBehaviour::Pets()) {
         if (pet->IsBaby()) {
             if (pet->babyStage) pet->babyStage->SetActive(true);
@@ -80,6 +80,6 @@ void BirthdaySequenceController::ReturnPets(const Pet::PetBehaviour& _jubilee) {
         for (const engine::Ref<BirthdaySpot>& spot : spots)
             if (spot) spot->SetOccupied(false);
         pet->assignedBirthdaySpot = nullptr;
-        if (pet != &_jubilee) pet->ReturnToAction(false);
+        if (pet != _jubilee) pet->ReturnToAction(false);
     }
 }

@@ -180,7 +180,7 @@ void BirthdaySequenceController::ReturnToRoom(engine::Ref<Pet::PetBehaviour> _ju
     if (CameraMovementController* camera = CameraMovementController::instance()) camera->SetEnabled(true);
     ShowRoom(true);
     if (cakeAnimationsController) cakeAnimationsController->object().SetActive(false);
-    if (_jubilee) ReturnPets(*_jubilee);
+    ReturnPets(_jubilee.get());
     running_ = false;
     finishing_ = false;
     OpenScreen();

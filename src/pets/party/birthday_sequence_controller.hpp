@@ -80,7 +80,8 @@ private:
     // The party's guests (birthday_guests.cpp).
     void PreparePets(Pet::PetBehaviour& _jubilee);
     void GuestsStep(const Pet::PetBehaviour& _jubilee, int _step);
-    void ReturnPets(const Pet::PetBehaviour& _jubilee);
+    // The jubilee, when it is still there, stays in its close-up.
+    void ReturnPets(const Pet::PetBehaviour* _jubilee);
     BirthdaySpot* GetFreeSpot();
 
     bool running_ = false;

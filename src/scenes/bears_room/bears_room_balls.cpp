@@ -13,6 +13,7 @@
 #include "engine/skeleton/rigs.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "rooms/toys/mini_ball.hpp"
+#include "scenes/room/room_pieces.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
 
 #include <array>
@@ -25,6 +26,8 @@ constexpr std::array kColours{"red", "blue", "yellow", "green", "pink", "purple"
 constexpr const char* kPetRig = "bear";
 constexpr const char* kTemplateSkin = "clothes";
 constexpr const char* kBallSlot = "ball";
+// The room's own blob shadow, as the carried room items have.
+constexpr const char* kShadowPicture = "room_shadow";
 // The ball as big as the one a grown bear carries in its mouth.
 constexpr float kBallRadius = 0.34f;
 constexpr float kBallPictureScale = 3.1f;
@@ -33,8 +36,9 @@ constexpr float kBallBounce = 0.55f;
 constexpr float kBallFriction = 0.4f;
 // A ball slows down as it rolls and comes to rest a few steps on from where it lands.
 constexpr float kBallDrag = 0.6f;
-constexpr int kBallOrder = 6;
-constexpr int kShadowOrder = 1;
+// The ball's shadow is a little wider than the ball, and flattened as it lies on the floor.
+constexpr float kShadowWidth = kBallRadius * 3.2f;
+constexpr float kShadowDepthShare = 0.4f;
 // The walls stand round the floor the pets walk on, with room to roll beyond its edge.
 constexpr float kBoundsHalfWidth = 19.0f;
 constexpr float kBoundsNear = 0.2f;
@@ -91,12 +95,18 @@ engine::Object& MiniBallTemplate(engine::Scene& scene) {
     visual.transform().SetLocalScale(kBallPictureScale);
     auto& picture = visual.AddComponent<engine::SpriteRenderer>();
     picture.sprite = engine::Sprites::Find(std::string("toyball-") + kColours[0]);
-    picture.sortingOrder = kBallOrder;
+    // The balls stand among the bears and the furniture in the order of their depth; their shadows lie on the
+    // floor with the room items' shadows.
+    picture.sortingOrder = room::kStandingOrder;
     engine::Object& shadow = container.CreateChild("MiniBallShadow");
-    shadow.transform().SetLocalScale(kBallPictureScale);
     auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
-    shade.sprite = engine::Sprites::Find("toyball-shadow");
-    shade.sortingOrder = kShadowOrder;
+    shade.sprite = engine::Sprites::Find(kShadowPicture);
+    if (shade.sprite) {
+        glm::vec2 natural = shade.sprite->size();
+        shadow.transform().SetLocalScale(
+            {kShadowWidth / natural.x, kShadowWidth * kShadowDepthShare / natural.y, 1.0f});
+    }
+    shade.sortingOrder = room::kFloorShadowOrder;
     auto& mini = ball.AddComponent<MiniBall>();
     mini.containerGO = container;
     mini.rb = engine::Ref<engine::Rigidbody>(&body);

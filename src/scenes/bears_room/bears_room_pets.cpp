@@ -7,6 +7,7 @@
 #include "rooms/toys/balls_machine_data.hpp"
 #include "scenes/bears_room/bears_room_prefabs.hpp"
 #include "scenes/prefabs/pet_prefab.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
 #include "scenes/room/room_pets.hpp"
 #include "scenes/room/rooms.hpp"
 
@@ -29,6 +30,8 @@ Pet::PetBehaviour& AddBear(engine::Object& object, Pet::Breed breed, const prefa
 }  // namespace
 
 void PlacePets(engine::Scene& scene) {
+    // A petted bear's delight at the end of its close-up.
+    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
     room::PlaceRoomPets(scene, BearsRoom(), AddBear);
 }
 

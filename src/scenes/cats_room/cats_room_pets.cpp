@@ -16,7 +16,13 @@
 namespace scenes::cats_room {
 namespace {
 constexpr const char* kTeleportSparkle = "particle_sparkle";
-constexpr float kTeleportSparklesPerSecond = 40.0f;
+constexpr const char* kTeleportGlitter = "particle_glitter";
+constexpr float kTeleportSparklesPerSecond = 70.0f;
+// Big enough to read as a puff of magic round the whole cat.
+constexpr glm::vec2 kTeleportSparkleSize{0.35f, 0.8f};
+constexpr float kTeleportPuffRadius = 1.3f;
+constexpr engine::Color kTeleportGold = engine::Color::Hex(0xfff1a0);
+constexpr engine::Color kTeleportLilac = engine::Color::Hex(0xd9b8ff);
 // The puff is placed at the cat's feet and sparkles round its body.
 constexpr glm::vec3 kTeleportPuffCentre{0.0f, 1.2f, -0.1f};
 
@@ -25,8 +31,12 @@ void PlaceTeleport(engine::Scene& scene) {
     engine::Object& puff = scene.Create("TeleportParticles", &teleport.transform());
     auto& particles = puff.AddComponent<engine::ParticleSystem>();
     engine::particles::Sparkles(particles, engine::Sprites::Find(kTeleportSparkle));
+    particles.sprites.push_back(engine::Sprites::Find(kTeleportGlitter));
     particles.playOnAwake = false;
     particles.rateOverTime = kTeleportSparklesPerSecond;
+    particles.startSize = {kTeleportSparkleSize.x, kTeleportSparkleSize.y};
+    particles.startColor = {kTeleportGold, kTeleportLilac};
+    particles.shape.radius = kTeleportPuffRadius;
     puff.transform().SetLocalPosition(kTeleportPuffCentre);
     teleport.AddComponent<TeleportController>().teleportParticles = particles;
 }

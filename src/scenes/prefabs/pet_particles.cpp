@@ -40,7 +40,9 @@ void ScaleEffect(engine::ParticleSystem& system, float scale) {
     system.speedLimit *= scale;
 }
 
-engine::ParticleSystem& Effect(Pet::PetBehaviour& pet, const char* name, float height) {
+}  // namespace
+
+engine::ParticleSystem& PetEffect(Pet::PetBehaviour& pet, const char* name, float height) {
     engine::Object& holder = pet.object().CreateChild(name);
     holder.transform().SetLocalPosition({0.0f, height * RigScale(pet), 0.0f});
     auto& system = holder.AddComponent<engine::ParticleSystem>();
@@ -50,15 +52,17 @@ engine::ParticleSystem& Effect(Pet::PetBehaviour& pet, const char* name, float h
     return system;
 }
 
-void OnceOnly(engine::ParticleSystem& system, float count) {
+void PlayOnceOnly(engine::ParticleSystem& system, float count) {
     system.looping = false;
     system.duration = 0.2f;
     system.rateOverTime = 0.0f;
     system.bursts = {engine::Burst{0.0f, count}};
 }
 
+namespace {
+
 engine::ParticleSystem& Hearts(Pet::PetBehaviour& pet) {
-    engine::ParticleSystem& hearts = Effect(pet, "HeartParticles", kHeartsHeight);
+    engine::ParticleSystem& hearts = PetEffect(pet, "HeartParticles", kHeartsHeight);
     engine::particles::Hearts(hearts, engine::Sprites::Find("particle_heart"));
     // Always running, none at first: the pet sets how many rise a second as the close-up goes on.
     hearts.rateOverTime = 0.0f;
@@ -77,9 +81,9 @@ engine::Object& Template(engine::ParticleSystem& system) {
 
 // The shell flies apart under a ring of twinkles.
 engine::Object& HatchBurst(Pet::PetBehaviour& pet) {
-    engine::ParticleSystem& shell = Effect(pet, "HatchParticles", kBurstHeight);
+    engine::ParticleSystem& shell = PetEffect(pet, "HatchParticles", kBurstHeight);
     shell.sprites = {engine::Sprites::Find("particle_shell")};
-    OnceOnly(shell, 12.0f);
+    PlayOnceOnly(shell, 12.0f);
     shell.startLifetime = engine::MinMax(0.7f, 1.1f);
     shell.startSpeed = engine::MinMax(0.8f, 1.5f);
     shell.startSize = engine::MinMax(0.09f, 0.16f);
@@ -93,7 +97,7 @@ engine::Object& HatchBurst(Pet::PetBehaviour& pet) {
     engine::Object& stars = shell.object().CreateChild("HatchSparkles");
     auto& sparkle = stars.AddComponent<engine::ParticleSystem>();
     engine::particles::Sparkles(sparkle, engine::Sprites::Find("particle_sparkle"));
-    OnceOnly(sparkle, 14.0f);
+    PlayOnceOnly(sparkle, 14.0f);
     sparkle.playOnAwake = false;
     sparkle.sortingOrder = kParticleOrder + 1;
     return Template(shell);
@@ -101,14 +105,14 @@ engine::Object& HatchBurst(Pet::PetBehaviour& pet) {
 
 // Stars and confetti shower the pet as it grows up.
 engine::Object& TransitionBurst(Pet::PetBehaviour& pet) {
-    engine::ParticleSystem& confetti = Effect(pet, "TransitionParticles", kHeartsHeight);
+    engine::ParticleSystem& confetti = PetEffect(pet, "TransitionParticles", kHeartsHeight);
     engine::particles::Confetti(confetti, engine::Sprites::Find("particle_confetti_rect"));
     confetti.sprites = {engine::Sprites::Find("particle_confetti_rect"),
                         engine::Sprites::Find("particle_confetti_curl"), engine::Sprites::Find("particle_star")};
     engine::Object& glow = confetti.object().CreateChild("TransitionSparkles");
     auto& sparkle = glow.AddComponent<engine::ParticleSystem>();
     engine::particles::Sparkles(sparkle, engine::Sprites::Find("particle_sparkle"));
-    OnceOnly(sparkle, 18.0f);
+    PlayOnceOnly(sparkle, 18.0f);
     sparkle.shape.radius = 0.9f;
     sparkle.playOnAwake = false;
     sparkle.sortingOrder = kParticleOrder + 1;
@@ -116,7 +120,7 @@ engine::Object& TransitionBurst(Pet::PetBehaviour& pet) {
 }
 
 engine::ParticleSystem& BathBubbles(Pet::PetBehaviour& pet) {
-    engine::ParticleSystem& bubbles = Effect(pet, "BubblesParticles", kBathHeight);
+    engine::ParticleSystem& bubbles = PetEffect(pet, "BubblesParticles", kBathHeight);
     engine::particles::Bubbles(bubbles, engine::Sprites::Find("particle_bubble"));
     bubbles.rateOverTime = 10.0f;
     bubbles.shape.scale = {1.2f, 0.2f, 0.2f};
@@ -125,7 +129,7 @@ engine::ParticleSystem& BathBubbles(Pet::PetBehaviour& pet) {
 
 // Drops and little splashes thrown up out of the tub while the pet is washed.
 engine::ParticleSystem& BathWater(Pet::PetBehaviour& pet) {
-    engine::ParticleSystem& water = Effect(pet, "BathWaterParticles", kBathHeight);
+    engine::ParticleSystem& water = PetEffect(pet, "BathWaterParticles", kBathHeight);
     water.sprites = {engine::Sprites::Find("particle_drop"), engine::Sprites::Find("particle_splash")};
     water.rateOverTime = 14.0f;
     water.startLifetime = engine::MinMax(0.5f, 0.8f);

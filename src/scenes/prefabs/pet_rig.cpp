@@ -8,4 +8,8 @@ std::string PetRigForSkin(const std::string& skin) {
     return "cat";
 }
 
+std::string StartSkinOnRig(const std::string& chosenSkin, const std::string& catSkin) {
+    return PetRigForSkin(chosenSkin) == "cat" ? catSkin : chosenSkin;
+}
+
 }  // namespace scenes::prefabs

@@ -11,7 +11,7 @@
 #include "pets/effects/invisibility_controller.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/pet_behaviour.hpp"
-#include "rooms/room_geometry.hpp"
+#include "scenes/prefabs/pet_particles.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -20,10 +20,9 @@
 
 namespace scenes::prefabs {
 namespace {
-constexpr int kEffectOrder = 60;
-// Heights over the pet's feet, in world units at the rooms' pet scale.
-constexpr float kBodyHeight = 0.45f * room_geometry::PET_SCALE;
-constexpr float kFeetHeight = 0.05f * room_geometry::PET_SCALE;
+// Heights over the pet's feet, in its rig's units.
+constexpr float kBodyHeight = 0.45f;
+constexpr float kFeetHeight = 0.05f;
 // The unseen bear: its own body fades to a shimmer and this glassy double shows through.
 constexpr engine::Color kGlassyDouble = engine::Color::Hex(0xe4d2ff, 0.42f);
 constexpr engine::Color kGlitterPink = engine::Color::Hex(0xffb2e6);
@@ -43,26 +42,9 @@ Pet::PetBehaviour* FindPet(engine::Scene& scene, Pet::Breed breed) {
     return nullptr;
 }
 
-engine::ParticleSystem& Effect(engine::Object& parent, const char* name, float height) {
-    engine::Object& holder = parent.CreateChild(name);
-    holder.transform().SetLocalPosition({0.0f, height, 0.0f});
-    auto& system = holder.AddComponent<engine::ParticleSystem>();
-    system.playOnAwake = false;
-    system.sortingOrder = kEffectOrder;
-    system.simulationSpace = engine::SimulationSpace::World;
-    return system;
-}
-
-void OnceOnly(engine::ParticleSystem& system, float count) {
-    system.looping = false;
-    system.duration = 0.3f;
-    system.rateOverTime = 0.0f;
-    system.bursts = {engine::Burst{0.0f, count}};
-}
-
 // Stars stream from the flying horse's back and drift down where it passed.
 void PlaceFlight(engine::Scene& scene, Pet::PetBehaviour& horse) {
-    engine::ParticleSystem& trail = Effect(horse.object(), "FlightTrail", kBodyHeight);
+    engine::ParticleSystem& trail = PetEffect(horse, "FlightTrail", kBodyHeight);
     engine::particles::Sparkles(trail, engine::Sprites::Find("particle_star"));
     trail.rateOverTime = 36.0f;
     trail.startLifetime = {0.8f, 1.4f};
@@ -97,24 +79,24 @@ void PlaceInvisibility(engine::Scene& scene, Pet::PetBehaviour& bear) {
     controller.animControl = *own;
     controller.animControlDuplicate = twinControl;
 
-    engine::ParticleSystem& vanish = Effect(bear.object(), "InvisibilitySparkles", kBodyHeight);
+    engine::ParticleSystem& vanish = PetEffect(bear, "InvisibilitySparkles", kBodyHeight);
     engine::particles::Sparkles(vanish, engine::Sprites::Find("particle_glitter"));
-    OnceOnly(vanish, 40.0f);
+    PlayOnceOnly(vanish, 40.0f);
     vanish.startSpeed = {0.6f, 1.6f};
     vanish.startSize = {0.25f, 0.55f};
     vanish.startColor = {kGlitterPink, kGlitterLilac};
     vanish.shape.radius = 1.0f;
     controller.particles = vanish;
 
-    engine::ParticleSystem& fizzle = Effect(bear.object(), "InvisibilityFizzle", kBodyHeight);
+    engine::ParticleSystem& fizzle = PetEffect(bear, "InvisibilityFizzle", kBodyHeight);
     engine::particles::DustPuff(fizzle, engine::Sprites::Find("particle_dust"));
-    OnceOnly(fizzle, 14.0f);
+    PlayOnceOnly(fizzle, 14.0f);
     fizzle.startSize = {0.4f, 0.7f};
     fizzle.startSpeed = {0.4f, 1.0f};
     fizzle.startColor = kFizzle;
     controller.failedParticles = fizzle;
 
-    engine::ParticleSystem& glitter = Effect(bear.object(), "InvisibleSteps", kFeetHeight);
+    engine::ParticleSystem& glitter = PetEffect(bear, "InvisibleSteps", kFeetHeight);
     engine::particles::Sparkles(glitter, engine::Sprites::Find("particle_glitter"));
     glitter.rateOverTime = 14.0f;
     glitter.startLifetime = {0.8f, 1.6f};

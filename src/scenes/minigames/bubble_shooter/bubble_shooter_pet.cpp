@@ -56,7 +56,7 @@ Pet PlacePet(engine::Scene& scene, const MiniGames::BubbleShooter::Tuning& tunin
     animations.skeletonAnimation = rig;
     auto& skins = root.AddComponent<BasePetsSkinController>();
     skins.correspondingScene = int(Scenes::BubbleShooter);
-    skins.defaultPetSkin = prefabs::PetRigForSkin(skin) == "cat" ? kDefaultSkin : skin;
+    skins.defaultPetSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skins.skeletonAnimationList.emplace_back(&rig);
     made.root = &root;
     made.animations = &animations;

@@ -44,13 +44,13 @@ MagicianBunnyController& PlaceMagician(engine::Scene& scene, const fc::FindCatsD
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
     engine::Object& magician = scene.Create("Magician");
     auto& skeleton = magician.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
-    skeleton.initialSkin = kDefaultSkin;
+    skeleton.initialSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skeleton.sortingOrder = kMagicianOrder;
     auto& animations = magician.AddComponent<AnimationsController>();
     animations.skeletonAnimation = skeleton;
     auto& skins = magician.AddComponent<FindCatsPetsSkinController>();
     skins.correspondingScene = int(Scenes::FindCats);
-    skins.defaultPetSkin = kDefaultSkin;
+    skins.defaultPetSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skins.skeletonAnimationList.emplace_back(&skeleton);
 
     engine::Object& hat = magician.CreateChild("Hat");

@@ -16,6 +16,7 @@
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/hud_parts.hpp"
+#include "scenes/prefabs/pet_rig.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 
 #include <fmt/format.h>
@@ -84,7 +85,8 @@ engine::Object& PlaceStageCircle(engine::RectTransform& row, int number) {
     return circle.object();
 }
 
-Hud PlaceHud(engine::Scene& scene, const std::string& chefRig) {
+Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin) {
+    const std::string chefRig = prefabs::PetRigForSkin(chefSkin);
     Hud made;
     engine::Canvas& canvas = engine::CreateCanvas(scene, "FindMissingHud");
     canvas.sortingOrder = minigames::kGameHudOrder;
@@ -95,7 +97,8 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefRig) {
     made.racoonUI = &CloseUp(screen, "RacoonUI", "raccoon", true, made.racoonHidden, made.racoonShown);
     made.chefUI = &CloseUp(screen, "ChefUI", chefRig, false, made.chefHidden, made.chefShown);
     if (auto* chef = made.chefUI->GetComponent<engine::SkeletonGraphic>()) {
-        chef->initialSkin = "orangeCatAdult";
+        // The chosen pet in its own skin, which its rig has; the orange cat when no pet was chosen.
+        chef->initialSkin = prefabs::StartSkinOnRig(chefSkin, "orangeCatAdult");
         chef->initialAnimation = "adult00minigameChefIdle";
     }
 

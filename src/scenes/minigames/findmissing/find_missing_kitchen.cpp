@@ -264,7 +264,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     chef.transform().SetPosition(kChefAt);
     chef.transform().SetLocalScale(glm::vec3(kChefScale));
     auto& chefSkeleton = chef.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(petSkin));
-    chefSkeleton.initialSkin = kDefaultSkin;
+    chefSkeleton.initialSkin = prefabs::StartSkinOnRig(petSkin, kDefaultSkin);
     chefSkeleton.initialAnimation = fm::CatController::DEFAULT_ANIM;
     chefSkeleton.sortingOrder = kItemOrder + 3;
     auto& chefAnimations = chef.AddComponent<AnimationsController>();
@@ -277,7 +277,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     if (auto* ui = hud.chefUI->GetComponent<AnimationsControllerUI>()) cat.animControlUI = *ui;
     auto& skins = chef.AddComponent<BasePetsSkinController>();
     skins.correspondingScene = int(Scenes::FindMissingObjects);
-    skins.defaultPetSkin = kDefaultSkin;
+    skins.defaultPetSkin = prefabs::StartSkinOnRig(petSkin, kDefaultSkin);
     skins.skeletonAnimationList.emplace_back(&chefSkeleton);
     if (auto* graphic = hud.chefUI->GetComponent<engine::SkeletonGraphic>())
         skins.skeletonGraphicList.emplace_back(graphic);

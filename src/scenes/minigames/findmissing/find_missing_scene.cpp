@@ -147,7 +147,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
         scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::trash_panda});
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
-    Hud hud = PlaceHud(scene, prefabs::PetRigForSkin(skin));
+    Hud hud = PlaceHud(scene, skin);
 
     engine::Object& transitionHolder = scene.Create("TransitionController");
     auto& transition = transitionHolder.AddComponent<fm::TransitionController>();

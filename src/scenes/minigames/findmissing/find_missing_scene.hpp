@@ -50,7 +50,7 @@ struct Hud {
 void PlaceKitchen(engine::Scene& scene, MiniGames::FindMissingObjects::LevelManager& manager,
                   MiniGames::FindMissingObjects::TransitionController& transition, const Hud& hud,
                   const std::string& petSkin);
-Hud PlaceHud(engine::Scene& scene, const std::string& chefRig);
+Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin);
 // One stage circle under the row: the link to the circle before, the number and the done mark.
 engine::Object& PlaceStageCircle(engine::RectTransform& row, int number);
 

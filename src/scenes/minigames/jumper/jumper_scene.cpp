@@ -145,13 +145,13 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
     engine::Object& visual = pet.CreateChild("Rig");
     visual.transform().SetLocalScale(glm::vec3(kPetScale));
     auto& skeleton = visual.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
-    skeleton.initialSkin = kDefaultSkin;
+    skeleton.initialSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skeleton.sortingOrder = kPetOrder;
     auto& animations = visual.AddComponent<AnimationsController>();
     animations.skeletonAnimation = skeleton;
     auto& skins = pet.AddComponent<JumperPetsSkinController>();
     skins.correspondingScene = int(Scenes::Jumper);
-    skins.defaultPetSkin = kDefaultSkin;
+    skins.defaultPetSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skins.skeletonAnimationList.emplace_back(&skeleton);
     bunny.visual = visual;
     engine::Object& effects = Templates(scene);

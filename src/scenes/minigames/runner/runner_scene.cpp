@@ -111,7 +111,7 @@ rn::MovementController& PlacePet(engine::Scene& scene, const rn::RunnerData& dat
     engine::Object& rider = pet.CreateChild("Rider");
     rider.transform().SetLocalScale(glm::vec3(kPetScale));
     auto& skeleton = rider.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));
-    skeleton.initialSkin = kDefaultSkin;
+    skeleton.initialSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skeleton.initialAnimation = "00ride01";
     skeleton.loop = true;
     skeleton.sortingOrder = kPetOrder;
@@ -120,7 +120,7 @@ rn::MovementController& PlacePet(engine::Scene& scene, const rn::RunnerData& dat
     movement.animationsController = animations;
     auto& skins = rider.AddComponent<rn::RunnerPetsSkinController>();
     skins.correspondingScene = int(Scenes::Runner);
-    skins.defaultPetSkin = kDefaultSkin;
+    skins.defaultPetSkin = prefabs::StartSkinOnRig(skin, kDefaultSkin);
     skins.skeletonAnimationList.emplace_back(&skeleton);
     skins.gameAreaPet = skeleton;
 
