@@ -2,13 +2,9 @@
 // the way back from the arcade, and what it undoes when an action is broken off.
 #include "pets/cat.hpp"
 
-#include "economy/shop/shop_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/skeleton/animation_state.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "pets/pet_data.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "rooms/bed_anim_controller.hpp"
 #include "rooms/toys/chimes_controller.hpp"
@@ -19,7 +15,6 @@
 #include "rooms/toys/pinata_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
-#include "shell/game/game_manager.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
@@ -28,7 +23,6 @@
 namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
-constexpr const char* kFlipEvent = "flip";
 }  // namespace
 
 void Cat::Awake() {
@@ -44,16 +38,8 @@ void Cat::OnDestroy() {
 }
 
 void Cat::LoadRecord() {
-    if (std::optional<PetData> record = PetData::Load(breed)) {
-        ApplySavedData(*record, SecondsSinceRoomSave());
-        return;
-    }
-    float unlockTime = hatchTime;
-    if (ShopController* shop = ShopController::instance())
-        unlockTime = shop->GetPurchasedPetUnlockTime(breed, hatchTime);
-    SetupNewPet(unlockTime);
+    if (LoadOwnRecord()) return;
     MovePetsFromHatchPos();
-    if (GameManager* game = GameManager::instance()) game->DraggableObjectsResetOffsetGranted();
     // A cat bought during the visit (its room already running) shows its cradle, as does the tutorial's first egg.
     bool roomRunning =
         std::any_of(cats.begin(), cats.end(), [](const engine::Ref<Cat>& cat) { return cat && cat->started; });
@@ -104,38 +90,11 @@ void Cat::ExecuteMiniBallSequence() {
 }
 
 void Cat::PerformWcSequence() {
-    if (wcSortingGroupTransform) SetParent(*wcSortingGroupTransform);
-    if (wcSkeletonRenderer) EnableBoneFollower(*wcSkeletonRenderer, "placeholder");
-    SetRotation(Rotation::Right);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation) {
-        engine::Ref<Cat> self(this);
-        petAnimationsController->skeletonAnimation->state().event.Disconnect(flipConnection_);
-        flipConnection_ = petAnimationsController->skeletonAnimation->state().event.Connect(
-            id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
-                if (self) self->HandleFlipEvent(entry, event);
-            });
-    }
-    if (wcAnimationsController) wcAnimationsController->SetAnimation("wc1", kBodyTrack);
-    petAnimationsController->SetAnimation(animNames.care.wc1, kBodyTrack);
-}
-
-void Cat::HandleFlipEvent(engine::TrackEntry&, const engine::Event& _event) {
-    if (_event.name != kFlipEvent) return;
-    SetRotation(Rotation::Left);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation)
-        petAnimationsController->skeletonAnimation->state().event.Disconnect(flipConnection_);
-    flipConnection_ = {};
+    SitOnToilet(wcAnimationsController.get(), wcSkeletonRenderer.get(), wcSortingGroupTransform.get());
 }
 
 void Cat::FinishWcSequence() {
-    DisableBoneFollower();
-    ResetParent(true);
-    glm::vec3 at = transform().position();
-    transform().SetPosition({at.x, at.y, at.z - WC_STEP_FORWARD});
-    engine::Ref<Cat> self(this);
-    FindAvailablePositionAfterSequence(0.0f, 0.0f, true, [self] {
-        if (self) self->petAnimationsController->SetAnimation(self->animNames.idle.idle1, kBodyTrack).SetLoop(true);
-    });
+    LeaveToilet(WC_STEP_FORWARD);
 }
 
 void Cat::HandleArcadeAnimations() {
@@ -149,19 +108,7 @@ bool Cat::CameBackFromMiniGame() {
 }
 
 void Cat::CompleteArcadeAction() {
-    DisableUiModule();
-    DisableObstacle();
-    SetDragAllowed(false);
-    if (GetCurrentRotation() == Rotation::Left) SetRotation(Rotation::Right);
-    petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack, true).SetLoop(true);
-    engine::Ref<Cat> self(this);
-    FindAvailablePositionAfterSequence(ARCADE_EXIT_OFFSET, ARCADE_EXIT_OFFSET, true, [self] {
-        if (!self) return;
-        self->EnableUiModule();
-        self->SetDragAllowed(true);
-        self->SetState(State::Idling);
-        self->ExecuteState();
-    });
+    ReturnFromArcade(ARCADE_EXIT_OFFSET);
 }
 
 void Cat::CancelPetSpecificActionsOnDragging() {

@@ -3,7 +3,6 @@
 // its room, so it never starts them. The tutorial cat derives from it.
 #pragma once
 
-#include "engine/core/signal.hpp"
 #include "pets/pet_behaviour.hpp"
 
 #include <vector>
@@ -106,7 +105,6 @@ public:
     void FinishPinataSeqeunce();
     // Other hatched cats standing about make room for a newly bought cat's cradle.
     void MovePetsFromHatchPos();
-    void HandleFlipEvent(engine::TrackEntry& _entry, const engine::Event& _event);
 
 private:
     void LoadRecord();
@@ -118,7 +116,6 @@ private:
     void LeapAtMouse();
     void ReleaseCaughtMouse();
     void StrollAfterMouse();
-    engine::Connection flipConnection_;
 };
 
 }  // namespace Pet

@@ -3,14 +3,10 @@
 #include "pets/horse.hpp"
 
 #include "economy/gifts/gift_box_progress_handler.hpp"
-#include "economy/shop/shop_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/skeleton/animation_state.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "pets/pet_data.hpp"
 #include "rooms/object_drag_controller.hpp"
 #include "rooms/toys/horses/balloon_machine_controller.hpp"
 #include "rooms/toys/horses/ice_machine_controller.hpp"
@@ -20,7 +16,6 @@
 #include "rooms/toys/horses/trumpet_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
-#include "shell/game/game_manager.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
@@ -29,7 +24,6 @@
 namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
-constexpr const char* kFlipEvent = "flip";
 }  // namespace
 
 void Horse::Awake() {
@@ -45,16 +39,8 @@ void Horse::OnDestroy() {
 }
 
 void Horse::LoadRecord() {
-    if (std::optional<PetData> record = PetData::Load(breed)) {
-        ApplySavedData(*record, SecondsSinceRoomSave());
-        return;
-    }
-    float unlockTime = hatchTime;
-    if (ShopController* shop = ShopController::instance())
-        unlockTime = shop->GetPurchasedPetUnlockTime(breed, hatchTime);
-    SetupNewPet(unlockTime);
+    if (LoadOwnRecord()) return;
     MovePetsFromHatchPos();
-    if (GameManager* game = GameManager::instance()) game->DraggableObjectsResetOffsetGranted();
     // A horse bought during the visit shows its cradle, as does the first egg of the room; the other eggs of a room
     // opened for the first time leave the camera where the room starts.
     bool roomRunning = std::any_of(horses.begin(), horses.end(),
@@ -118,38 +104,11 @@ void Horse::PrepareIdleActionsList() {
 }
 
 void Horse::PerformWcSequence() {
-    if (wcSortingGroupTransform) SetParent(*wcSortingGroupTransform);
-    if (wcSkeletonRenderer) EnableBoneFollower(*wcSkeletonRenderer, "placeholder");
-    SetRotation(Rotation::Right);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation) {
-        engine::Ref<Horse> self(this);
-        engine::AnimationState& state = petAnimationsController->skeletonAnimation->state();
-        state.event.Disconnect(flipConnection_);
-        flipConnection_ = state.event.Connect(id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
-            if (self) self->HandleFlipEvent(entry, event);
-        });
-    }
-    if (wcAnimationsController) wcAnimationsController->SetAnimation("wc1", kBodyTrack);
-    petAnimationsController->SetAnimation(animNames.care.wc1, kBodyTrack);
-}
-
-void Horse::HandleFlipEvent(engine::TrackEntry&, const engine::Event& _event) {
-    if (_event.name != kFlipEvent) return;
-    SetRotation(Rotation::Left);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation)
-        petAnimationsController->skeletonAnimation->state().event.Disconnect(flipConnection_);
-    flipConnection_ = {};
+    SitOnToilet(wcAnimationsController.get(), wcSkeletonRenderer.get(), wcSortingGroupTransform.get());
 }
 
 void Horse::FinishWcSequence() {
-    DisableBoneFollower();
-    ResetParent(true);
-    glm::vec3 at = transform().position();
-    transform().SetPosition({at.x, at.y, at.z - WC_STEP_FORWARD});
-    engine::Ref<Horse> self(this);
-    FindAvailablePositionAfterSequence(0.0f, 0.0f, true, [self] {
-        if (self) self->SetToIdleAnimation();
-    });
+    LeaveToilet(WC_STEP_FORWARD);
 }
 
 void Horse::HandleArcadeAnimations() {
@@ -158,19 +117,7 @@ void Horse::HandleArcadeAnimations() {
 }
 
 void Horse::CompleteArcadeAction() {
-    DisableUiModule();
-    DisableObstacle();
-    SetDragAllowed(false);
-    if (GetCurrentRotation() == Rotation::Left) SetRotation(Rotation::Right);
-    petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack, true).SetLoop(true);
-    engine::Ref<Horse> self(this);
-    FindAvailablePositionAfterSequence(ARCADE_EXIT_OFFSET, ARCADE_EXIT_OFFSET, true, [self] {
-        if (!self) return;
-        self->EnableUiModule();
-        self->SetDragAllowed(true);
-        self->SetState(State::Idling);
-        self->ExecuteState();
-    });
+    ReturnFromArcade(ARCADE_EXIT_OFFSET);
 }
 
 void Horse::CancelPetSpecificActionsOnDragging() {

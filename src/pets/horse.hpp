@@ -4,7 +4,6 @@
 // the room has grown past its second level. The tutorial horse derives from it.
 #pragma once
 
-#include "engine/core/signal.hpp"
 #include "pets/pet_behaviour.hpp"
 
 #include <functional>
@@ -109,7 +108,6 @@ public:
     void FinishIceMachineSeqeunce();
     void FinishMassagerSeqeunce();
     void FinishBallooonMachineSequence();
-    void HandleFlipEvent(engine::TrackEntry& _entry, const engine::Event& _event);
 
 protected:
     // The room level, read from the room's experience handler (made ready first if needed); 0 without one.
@@ -128,7 +126,6 @@ private:
     bool MayTakeBalloonMachine(bool _asking) const;
     void TakeToy(State _toy);
     void PlayAskingIdle(int _played);
-    engine::Connection flipConnection_;
 };
 
 }  // namespace Pet

@@ -455,6 +455,9 @@ public:
     void ApplySavedData(const PetData& _data, double _secondsAway);
     // A pet without a record: its egg and total egg time both become the shop's unlock time.
     void SetupNewPet(float _unlockTime);
+    // At wake: the pet's saved record, applied with the time away; without one it is a new egg with the shop's egg
+    // time for its breed, every placed room item forgets that it was properly placed, and the answer is false.
+    bool LoadOwnRecord();
     void SetAttachments(const std::vector<std::string>& _attachments);
     // The skin name for a stage: breed name followed by "Child" or "Adult".
     std::string SkinName(Stage _stage) const;
@@ -671,6 +674,14 @@ public:
     // The pet's own animation on the body track, then `_then` once, when it ends or something else takes the track,
     // and only while the pet is still in the play it started: a cancel has already freed it.
     void PlayThen(const std::string& _animation, std::function<void()> _then);
+    // The toilet: the pet sits on its bone "placeholder", drawn with it, facing right until the event "flip" of its
+    // own animation turns it round; getting off it steps forwards and walks to a free spot, idling there.
+    void SitOnToilet(AnimationsController* _toilet, engine::SkeletonAnimation* _toiletSkeleton,
+                     engine::Object* _toiletGroup);
+    void LeaveToilet(float _stepForward);
+    // Released by the mini-games panel: the pet turns right and strolls a step to the right of the arcade, held and
+    // without its canvas until it is there, then idles.
+    void ReturnFromArcade(float _xOffset);
 
     // ---- Mini ball (pet_mini_ball.cpp): the balls machine's press and the balls a grown cat or bear chases ----
     bool StartBallsMachineImplementation();
@@ -762,6 +773,7 @@ private:
     void RestoreWornLook();
     void ListenToSqueak(bool _listen);
     engine::Connection squeakConnection_;
+    engine::Connection toiletFlipConnection_;
 };
 
 }  // namespace Pet

@@ -1,8 +1,10 @@
 // What the room pet hands to its saved record, and how a loaded record is applied when the pet wakes.
 #include "pets/pet_behaviour.hpp"
 
+#include "economy/shop/shop_controller.hpp"
 #include "engine/core/object.hpp"
 #include "pets/pet_data.hpp"
+#include "shell/game/game_manager.hpp"
 
 namespace Pet {
 
@@ -43,6 +45,19 @@ void PetBehaviour::SaveAllPets() {
         if (pet->currentState == State::Sleeping && !pet->isInBed) pet->SetupSleepState();
     for (PetBehaviour* pet : Pets())
         PetData(pet->Snapshot()).Save(pet->breed);
+}
+
+bool PetBehaviour::LoadOwnRecord() {
+    if (std::optional<PetData> record = PetData::Load(breed)) {
+        ApplySavedData(*record, SecondsSinceRoomSave());
+        return true;
+    }
+    float unlockTime = hatchTime;
+    if (ShopController* shop = ShopController::instance())
+        unlockTime = shop->GetPurchasedPetUnlockTime(breed, hatchTime);
+    SetupNewPet(unlockTime);
+    if (GameManager* game = GameManager::instance()) game->DraggableObjectsResetOffsetGranted();
+    return false;
 }
 
 }  // namespace Pet

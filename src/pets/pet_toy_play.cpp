@@ -1,5 +1,9 @@
-// What every species' toy plays share: holding the pet in place while it plays, and stepping on through the play's
-// animations one completion at a time.
+// What every species' plays share: holding the pet in place while it plays, stepping on through the play's
+// animations one completion at a time, the toilet, and the way back from the arcade.
+#include "engine/core/object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -9,6 +13,9 @@
 namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
+constexpr const char* kFlipEvent = "flip";
+constexpr const char* kToiletBone = "placeholder";
+constexpr const char* kToiletAnimation = "wc1";
 }  // namespace
 
 void PetBehaviour::SetDragAllowed(bool _allowed) {
@@ -26,6 +33,54 @@ void PetBehaviour::PlayThen(const std::string& _animation, std::function<void()>
         then();
     };
     petAnimationsController->SetAnimation(_animation, kBodyTrack).SetOnComplete(next).SetOnInterrupt(next);
+}
+
+void PetBehaviour::SitOnToilet(AnimationsController* _toilet, engine::SkeletonAnimation* _toiletSkeleton,
+                               engine::Object* _toiletGroup) {
+    if (_toiletGroup) SetParent(*_toiletGroup);
+    if (_toiletSkeleton) EnableBoneFollower(*_toiletSkeleton, kToiletBone);
+    SetRotation(Rotation::Right);
+    if (engine::SkeletonAnimation* own = petAnimationsController->GetSkeletonAnimation()) {
+        engine::Ref<PetBehaviour> self(this);
+        own->state().event.Disconnect(toiletFlipConnection_);
+        toiletFlipConnection_ =
+            own->state().event.Connect(id(), [self](engine::TrackEntry&, const engine::Event& event) {
+                if (!self || event.name != kFlipEvent) return;
+                self->SetRotation(Rotation::Left);
+                if (engine::SkeletonAnimation* own = self->petAnimationsController->GetSkeletonAnimation())
+                    own->state().event.Disconnect(self->toiletFlipConnection_);
+                self->toiletFlipConnection_ = {};
+            });
+    }
+    if (_toilet) _toilet->SetAnimation(kToiletAnimation, kBodyTrack);
+    petAnimationsController->SetAnimation(animNames.care.wc1, kBodyTrack);
+}
+
+void PetBehaviour::LeaveToilet(float _stepForward) {
+    DisableBoneFollower();
+    ResetParent(true);
+    glm::vec3 at = transform().position();
+    transform().SetPosition({at.x, at.y, at.z - _stepForward});
+    engine::Ref<PetBehaviour> self(this);
+    FindAvailablePositionAfterSequence(0.0f, 0.0f, true, [self] {
+        if (self) self->SetToIdleAnimation();
+    });
+}
+
+void PetBehaviour::ReturnFromArcade(float _xOffset) {
+    DisableUiModule();
+    DisableObstacle();
+    SetDragAllowed(false);
+    if (GetCurrentRotation() == Rotation::Left) SetRotation(Rotation::Right);
+    petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack, true).SetLoop(true);
+    engine::Ref<PetBehaviour> self(this);
+    FindAvailablePositionAfterSequence(_xOffset, _xOffset, true, [self] {
+        if (!self) return;
+        self->EnableUiModule();
+        self->SetDragAllowed(true);
+        self->SetState(State::Idling);
+        self->ExecuteState();
+    });
 }
 
 }  // namespace Pet

@@ -144,12 +144,14 @@ TEST_F(HorseToys, TheMassagersBrushesMatchTheWayTheHorseFaces) {
 }
 
 TEST_F(HorseToys, AnAskingHorseWaitsForFourOfItsBalloonIdles) {
-    Pet::Horse& horse = LoneHorse("zebraHorse");
+    Pet::Horse& horse = LoneHorse("giraffeHorse");
     const std::string idle = horse.animNames.toys.horses.balloonMachine.balloonIdle;
     float length = horse.petAnimationsController->GetAnimationDuration(idle);
     ASSERT_GT(length, 0.0f);
     horse.SetState(State::AskingBalloonMachine);
-    horse.ExecuteAskingBalloonMachineSequence();
+    horse.ExecuteState();
+    ASSERT_TRUE(RunUntil([&] { return horse.petAnimationsController->GetCurrentAnimationName(0) == idle; }, 15))
+        << "it walks to the machine and waits there";
     Run(3.5 * length);
     EXPECT_EQ(horse.currentState, State::AskingBalloonMachine);
     EXPECT_EQ(horse.petAnimationsController->GetCurrentAnimationName(0), idle);
