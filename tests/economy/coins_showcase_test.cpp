@@ -27,7 +27,9 @@ constexpr int kIdling = 1;
 class CoinsShowcase : public economy_testing::EconomyTest {
 protected:
     void Open(int width) {
+        // Rigs hold the pictures they were resolved against, so they go with the pictures (the curtains are rigs).
         engine::Sprites::Clear();
+        engine::Rigs::Forget();
         engine().Get<engine::RenderService>().Open({.width = width, .height = 720, .vsync = false, .offscreen = true});
         engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
         engine().RegisterScene("CatsRoomCoins", 1, [](engine::Scene& room) {
@@ -43,6 +45,7 @@ protected:
     void TearDown() override {
         EconomyTest::TearDown();
         engine::Sprites::Clear();
+        engine::Rigs::Forget();
     }
     void Shot(const std::string& file) {
         auto& render = engine().Get<engine::RenderService>();

@@ -24,14 +24,14 @@ constexpr Rug kRugs[] = {{"Rug", "bears_room_rug_big", {0.0f, 0.6f}, {10.0f, 5.0
                          {"RugLeft", "bears_room_rug_round", {-13.5f, 1.0f}, {4.2f, 4.2f}}};
 constexpr WallPicture kPictures[] = {{"PictureBee", "bears_room_picture_bee", {-20.2f, 5.55f}, 0.8f},
                                      {"PictureMountain", "bears_room_picture_mountain", {-16.5f, 3.9f}, 0.9f},
-                                     {"HoneyShelf", "bears_room_honey_shelf", {-10.4f, 2.3f}, 0.9f},
+                                     {"HoneyShelf", "bears_room_honey_shelf", {-9.3f, 3.4f}, 0.9f},
                                      {"Clock", "bears_room_clock", {8.1f, 4.5f}, 0.8f}};
 constexpr float kGarlands[] = {-13.0f, 10.5f};
 constexpr AgainstWallPiece kFurniture[] = {
     {"Fireplace", "bears_room_fireplace", -20.2f, 0.8f, 3.8f, std::nullopt},
     {"FernLeft", "bears_room_fern", -13.2f, 0.8f, 2.0f, std::nullopt},
-    {"MushroomLamp", "bears_room_mushroom_lamp", 3.3f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
-    {"LogBasket", "bears_room_log_basket", 15.0f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall},
+    {"MushroomLamp", "bears_room_mushroom_lamp", 17.2f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
+    {"LogBasket", "bears_room_log_basket", 19.5f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall},
     {"FernRight", "bears_room_fern", 21.4f, 0.8f, 2.0f, std::nullopt}};
 
 // In the woods: pines over bushes over rocks, and the meadow before the left peak kept clear.

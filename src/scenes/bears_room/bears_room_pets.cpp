@@ -18,8 +18,7 @@ Pet::PetBehaviour& AddBear(engine::Object& object, Pet::Breed breed, const prefa
     Pet::Bear* bear = nullptr;
     if (Pet::IsTutorialBreed(breed)) {
         auto& tutorial = object.AddComponent<Room::Pet::TutorialBear>();
-        for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
-            tutorial.tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
+        tutorial.tutorialNeedsSequence = room::TutorialNeeds(data);
         bear = &tutorial;
     } else {
         bear = &object.AddComponent<Pet::Bear>();

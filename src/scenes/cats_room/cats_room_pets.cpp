@@ -44,8 +44,7 @@ void PlaceTeleport(engine::Scene& scene) {
 Pet::PetBehaviour& AddCat(engine::Object& object, Pet::Breed breed, const prefabs::RoomPetsData& data) {
     if (!Pet::IsTutorialBreed(breed)) return object.AddComponent<Pet::Cat>();
     auto& tutorial = object.AddComponent<Room::Pet::TutorialCat>();
-    for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
-        tutorial.tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
+    tutorial.tutorialNeedsSequence = room::TutorialNeeds(data);
     return tutorial;
 }
 }  // namespace

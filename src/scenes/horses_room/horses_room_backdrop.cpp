@@ -30,17 +30,17 @@ constexpr Rug kRugs[] = {{"Rug", "horses_room_rug_big", {0.0f, 0.6f}, {10.0f, 5.
                          {"RugLeft", "horses_room_rug", {-13.5f, 1.0f}, {4.2f, 4.2f}}};
 constexpr WallPicture kPictures[] = {{"Horseshoe", "horses_room_horseshoe", {-20.4f, 5.2f}, 0.8f},
                                      {"PictureHorse", "horses_room_picture_horse", {-16.5f, 3.9f}, 0.9f},
-                                     {"Saddle", "horses_room_saddle", {-10.4f, 2.3f}, 0.9f},
+                                     {"Saddle", "horses_room_saddle", {-9.3f, 3.0f}, 0.9f},
                                      {"Rosette", "horses_room_rosette", {17.0f, 4.8f}, 0.75f}};
 constexpr float kBuntings[] = {-19.0f, -10.5f, 10.5f};
 constexpr AgainstWallPiece kFurniture[] = {
     {"HayBales", "horses_room_hay_bales", -20.2f, 0.8f, 3.6f, std::nullopt},
     {"SunflowerLeft", "horses_room_sunflower", -13.2f, 0.8f, 1.6f, std::nullopt},
-    {"AppleBarrel", "horses_room_apple_barrel", 3.3f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
-    {"CarrotCrate", "horses_room_carrot_crate", 15.0f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall},
+    {"AppleBarrel", "horses_room_apple_barrel", 17.3f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
+    {"CarrotCrate", "horses_room_carrot_crate", 19.5f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall},
     {"SunflowerRight", "horses_room_sunflower", 21.4f, 0.8f, 1.6f, std::nullopt}};
 // The neon horseshoe hangs between the arcade machine and the storage shelf.
-constexpr glm::vec2 kNeonAt{8.1f, 4.4f};
+constexpr glm::vec2 kNeonAt{7.2f, 4.9f};
 constexpr float kNeonScale = 0.85f;
 
 // In the meadow: bushes over flowers, and the farmhouse kept clear.

@@ -16,8 +16,7 @@ namespace {
 Pet::PetBehaviour& AddHorse(engine::Object& object, Pet::Breed breed, const prefabs::RoomPetsData& data) {
     if (!Pet::IsTutorialBreed(breed)) return object.AddComponent<Pet::Horse>();
     auto& tutorial = object.AddComponent<Room::Pet::TutorialHorse>();
-    for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
-        tutorial.tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
+    tutorial.tutorialNeedsSequence = room::TutorialNeeds(data);
     return tutorial;
 }
 

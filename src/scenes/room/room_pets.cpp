@@ -51,6 +51,13 @@ void ConnectCareToCoins(engine::Scene& scene) {
 
 }  // namespace
 
+std::vector<NeedsData> TutorialNeeds(const prefabs::RoomPetsData& data) {
+    std::vector<NeedsData> steps;
+    for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
+        steps.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
+    return steps;
+}
+
 void PlaceRoomPets(engine::Scene& scene, const RoomDescription& room, const AddSpecies& addSpecies) {
     Pet::PetBehaviour::InstallRoomHooks();
     prefabs::RoomPetsData data =

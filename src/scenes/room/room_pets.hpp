@@ -3,7 +3,10 @@
 // switched off, for the shop to wake them. The room gives only the species component each pet gets.
 #pragma once
 
+#include "pets/pet_need.hpp"
+
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -26,6 +29,9 @@ struct RoomDescription;
 // the room's pet data is at hand for what only the species reads (the tutorial's needs).
 using AddSpecies =
     std::function<Pet::PetBehaviour&(engine::Object& pet, Pet::Breed breed, const prefabs::RoomPetsData& data)>;
+
+// The tutorial pet's own needs sequence from the pet data, which it follows until its tutorial is over.
+std::vector<NeedsData> TutorialNeeds(const prefabs::RoomPetsData& data);
 
 // Places the room's pets from its pet data, with their skip panels, voices and the coins that care pays.
 void PlaceRoomPets(engine::Scene& scene, const RoomDescription& room, const AddSpecies& addSpecies);
