@@ -17,6 +17,7 @@
 #include "shell/animation/animations_controller.hpp"
 #include "shell/hud/panels_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 namespace Pet {
 
@@ -171,6 +172,12 @@ void PetBehaviour::HandleAction() {
             return;
         case State::DressUp:
             SetToIdleAnimation();
+            // Put down on the wardrobe: this pet is dressed first. A pet the wardrobe already holds is left be.
+            if (!dressUpEnabled)
+                if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance()) {
+                    wardrobe->SelectPetManually(*this);
+                    wardrobe->PrepareDressUp();
+                }
             return;
         case State::BalloonMachine:
         case State::AskingBalloonMachine:

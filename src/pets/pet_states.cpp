@@ -111,6 +111,8 @@ bool PetBehaviour::IsNeverOccupied(State _state) {
         case State::PlayingWithMiniBall:
         case State::Teleport:
         case State::InvisibilityTransition:
+        // The wardrobe takes every pet of the room at once.
+        case State::DressUp:
             return true;
         default:
             return false;

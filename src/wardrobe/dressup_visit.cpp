@@ -10,6 +10,7 @@
 #include "engine/core/object.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -29,13 +30,30 @@
 namespace DressUp {
 namespace {
 constexpr int kEnterEventEvery = 5;
+// The cover's alpha at which it counts as gone.
+constexpr float kFadedOut = 0.01f;
 
 void Play(std::string_view clip) {
     if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance()) sounds->PlayOneShot(clip);
 }
 
+// The cover lies over the screen only while it fades: once faded out it is put away, so that nothing beneath it
+// counts as covered.
 void Fade(const engine::Ref<TweenAnimator>& fade) {
-    if (fade) fade->PerformTween(0);
+    if (!fade) return;
+    fade->object().SetActive(true);
+    fade->PerformTween(0);
+}
+
+void FadeOut(const engine::Ref<TweenAnimator>& fade) {
+    Fade(fade);
+    if (!fade || fade->data.empty()) return;
+    engine::Ref<TweenAnimator> cover = fade;
+    engine::tween::DelayedCall(fade->object(), fade->data.front().duration + fade->data.front().delay, [cover] {
+        if (!cover) return;
+        const engine::Image* image = cover->object().GetComponent<engine::Image>();
+        if (image && image->color.a <= kFadedOut) cover->object().SetActive(false);
+    });
 }
 
 void SetPanning(bool _on) {
@@ -107,7 +125,7 @@ void DressupController::SetUpDressUp() {
         SetBlockInput(false);
         return;
     }
-    Fade(dressUpFadeOut);
+    FadeOut(dressUpFadeOut);
     canShowInterstitial = false;
     RollInRows();
     dressUpActive = true;
@@ -202,7 +220,7 @@ void DressupController::OnActualDressupFinish() {
     engine::Ref<DressupController> self(this);
     engine::tween::DelayedCall(*this, LEAVE_DELAY, [self] {
         if (!self) return;
-        Fade(self->dressUpFadeOut);
+        FadeOut(self->dressUpFadeOut);
         if (GiftPositionHints* hints = GiftPositionHints::instance()) hints->SetDressupState(false);
         self->ResetRows();
         self->dressUpActive = false;

@@ -79,6 +79,7 @@ engine::RectTransform& Cover(engine::RectTransform& root, DressUp::DressupContro
     image.raycastTarget = false;
     wardrobe.dressUpFadeIn = engine::Ref<TweenAnimator>(&Fade(cover.object(), 1.0f));
     wardrobe.dressUpFadeOut = engine::Ref<TweenAnimator>(&Fade(cover.object(), 0.0f));
+    cover.object().SetActive(false);
     return cover;
 }
 

@@ -10,11 +10,12 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "rooms/room_geometry.hpp"
-#include "rooms/world_space_button.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_furniture_items.hpp"
 #include "scenes/wardrobe/wardrobe_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
+#include "wardrobe/dress_up_object.hpp"
 #include "wardrobe/dressup_controller.hpp"
 #include "wardrobe/dressup_ui_controller.hpp"
 
@@ -27,8 +28,8 @@ constexpr const char* kPicturePrefix = "clothes-";
 constexpr float kClothesUnitsPerPixel = 1.0f / 200.0f;
 // Behind the pets: a pet standing on the podium is drawn over it.
 constexpr int kPodiumOrder = -1;
-// The cabinet answers taps from its front, thinly, so that a pet before it is nearer to the finger.
-constexpr float kTapDepth = 0.2f;
+// How far before the cabinet a carried pet is over it.
+constexpr float kDropReach = 2.4f;
 // The HUD's parts that make way for the wardrobe.
 constexpr const char* kHiddenWhileDressing[] = {"HudCanvas", "WardrobeButtonCanvas", "PauseCanvas", "HintsCanvas"};
 
@@ -42,20 +43,20 @@ AnimationsController& Rig(engine::Scene& scene, const char* name, const char* ri
     return controller;
 }
 
-// A tap on the cabinet opens the wardrobe, as its HUD button does.
-void TapToOpen(engine::Object& cabinet, engine::SkeletonAnimation& skeleton, float scale) {
+// A pet carried onto the cabinet and let go there is dressed first: a trigger before the cabinet, where pets are
+// put down, as the room's other action objects have.
+void DropToOpen(engine::Object& cabinet, engine::SkeletonAnimation& skeleton, float scale) {
     if (!skeleton.Initialize()) return;
     engine::Bounds bounds = skeleton.bounds();
     glm::vec3 size = bounds.size() / scale;
     glm::vec3 middle = (bounds.center() - cabinet.transform().position()) / scale;
-    auto& area = cabinet.AddComponent<engine::BoxCollider>();
-    area.SetSize({size.x, size.y, kTapDepth});
-    area.SetCenter({middle.x, middle.y, kTapDepth * 0.5f});
-    auto& button = cabinet.AddComponent<WorldSpaceButton>();
-    button.animateScale = false;
-    button.eventOnClick.Connect(engine::Ref<WorldSpaceButton>(&button), [] {
-        if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance()) wardrobe->PrepareDressUp();
-    });
+    engine::Object& holder = cabinet.CreateChild("ActionArea");
+    holder.SetLayer(room::kRoomTriggerLayer);
+    auto& trigger = holder.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.SetSize({size.x, size.y, kDropReach / scale});
+    trigger.SetCenter({middle.x, middle.y, -kDropReach * 0.5f / scale});
+    holder.AddComponent<DressUp::DressUpObject>();
 }
 
 ShopController* SceneShop(engine::Scene& scene) {
@@ -109,7 +110,7 @@ void PlaceWardrobe(engine::Scene& scene, RoomsEnum room) {
     }
     prefabs::AddSceneClips(scene, {"QV-dressup-item-on", "QV-dressup-item-off", "QV-dressup-approved", "Click"});
     AnimationsController& cabinet = Rig(scene, "Wardrobe", "wardrobe", Vec(spec->wardrobe), spec->wardrobeScale);
-    TapToOpen(cabinet.object(), *cabinet.skeletonAnimation, spec->wardrobeScale);
+    DropToOpen(cabinet.object(), *cabinet.skeletonAnimation, spec->wardrobeScale);
     AnimationsController& podium = Rig(scene, "Podium", "podium", Vec(spec->podium), room_geometry::PET_SCALE);
     podium.skeletonAnimation->sortingOrder = kPodiumOrder;
     podium.skeletonAnimation->initialAnimation = "dressupIdle";
