@@ -178,8 +178,8 @@ TEST(PetsInClothes, EveryWardrobeItemSitsInPlaceOnEveryPetInEveryPose) {
             }
         }
     }
-    EXPECT_EQ(looked, 38 * 24 * 4 * 2)
-        << "every child and grown pet with the two mini-game stand-ins, each item, pose and moment";
+    EXPECT_EQ(looked, 39 * 24 * 4 * 2) << "every child and grown pet with the two mini-game stand-ins and the map "
+                                          "bear's double, each item, pose and moment";
 }
 
 }  // namespace
