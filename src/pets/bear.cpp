@@ -3,16 +3,11 @@
 #include "pets/bear.hpp"
 
 #include "economy/gifts/gift_box_progress_handler.hpp"
-#include "economy/shop/shop_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/skeleton/animation_state.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "pets/pet_data.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
-#include "shell/game/game_manager.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
@@ -21,8 +16,7 @@
 namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
-constexpr const char* kFlipEvent = "flip";
-constexpr const char* kWcBone = "placeholder";
+constexpr const char* kWcAnimation = "wc1";
 }  // namespace
 
 std::string Bear::FirstActionStat(const std::string& _actionName) {
@@ -42,16 +36,8 @@ void Bear::OnDestroy() {
 }
 
 void Bear::LoadRecord() {
-    if (std::optional<PetData> record = PetData::Load(breed)) {
-        ApplySavedData(*record, SecondsSinceRoomSave());
-        return;
-    }
-    float unlockTime = hatchTime;
-    if (ShopController* shop = ShopController::instance())
-        unlockTime = shop->GetPurchasedPetUnlockTime(breed, hatchTime);
-    SetupNewPet(unlockTime);
+    if (LoadOwnRecord()) return;
     MovePetsFromHatchPos();
-    if (GameManager* game = GameManager::instance()) game->DraggableObjectsResetOffsetGranted();
     // A bear bought during the visit shows its cradle.
     bool roomRunning =
         std::any_of(bears.begin(), bears.end(), [](const engine::Ref<Bear>& bear) { return bear && bear->started; });
@@ -104,41 +90,16 @@ void Bear::PrepareIdleActionsList() {
 }
 
 void Bear::PerformWcSequence() {
-    if (wcSortingGroupTransform) SetParent(*wcSortingGroupTransform);
-    if (wcSkeletonRenderer) EnableBoneFollower(*wcSkeletonRenderer, kWcBone);
-    SetRotation(Rotation::Right);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation) {
-        engine::Ref<Bear> self(this);
-        petAnimationsController->skeletonAnimation->state().event.Disconnect(flipConnection_);
-        flipConnection_ = petAnimationsController->skeletonAnimation->state().event.Connect(
-            id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
-                if (self) self->HandleFlipEvent(entry, event);
-            });
-    }
+    SitOnToilet(nullptr, wcSkeletonRenderer.get(), wcSortingGroupTransform.get());
+    // The potty starts its half afresh, without blending from whatever it showed.
     if (wcAnimationsController) {
         wcAnimationsController->SetEmptyAnimation(kBodyTrack, DEFAULT_MIX_DURATION);
-        wcAnimationsController->SetAnimation("wc1", kBodyTrack, true);
+        wcAnimationsController->SetAnimation(kWcAnimation, kBodyTrack, true);
     }
-    petAnimationsController->SetAnimation(animNames.care.wc1, kBodyTrack);
-}
-
-void Bear::HandleFlipEvent(engine::TrackEntry&, const engine::Event& _event) {
-    if (_event.name != kFlipEvent) return;
-    SetRotation(Rotation::Left);
-    if (petAnimationsController && petAnimationsController->skeletonAnimation)
-        petAnimationsController->skeletonAnimation->state().event.Disconnect(flipConnection_);
-    flipConnection_ = {};
 }
 
 void Bear::FinishWcSequence() {
-    DisableBoneFollower();
-    ResetParent(true);
-    glm::vec3 at = transform().position();
-    transform().SetPosition({at.x, at.y, at.z - WC_STEP_FORWARD});
-    engine::Ref<Bear> self(this);
-    FindAvailablePositionAfterSequence(0.0f, 0.0f, true, [self] {
-        if (self) self->petAnimationsController->SetAnimation(self->animNames.idle.idle1, kBodyTrack).SetLoop(true);
-    });
+    LeaveToilet(WC_STEP_FORWARD);
 }
 
 void Bear::HandleArcadeAnimations() {
@@ -152,19 +113,7 @@ bool Bear::CameBackFromMiniGame() {
 }
 
 void Bear::CompleteArcadeAction() {
-    DisableUiModule();
-    DisableObstacle();
-    SetDragAllowed(false);
-    if (GetCurrentRotation() == Rotation::Left) SetRotation(Rotation::Right);
-    petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack, true).SetLoop(true);
-    engine::Ref<Bear> self(this);
-    FindAvailablePositionAfterSequence(ARCADE_EXIT_OFFSET, ARCADE_EXIT_OFFSET, true, [self] {
-        if (!self) return;
-        self->EnableUiModule();
-        self->SetDragAllowed(true);
-        self->SetState(State::Idling);
-        self->ExecuteState();
-    });
+    ReturnFromArcade(ARCADE_EXIT_OFFSET);
 }
 
 void Bear::CancelPetSpecificActionsOnDragging() {

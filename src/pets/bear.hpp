@@ -4,7 +4,6 @@
 // of its own and lies down there without a jump. The tutorial bear derives from it.
 #pragma once
 
-#include "engine/core/signal.hpp"
 #include "pets/pet_behaviour.hpp"
 
 #include <string>
@@ -93,7 +92,6 @@ public:
 
     // Other hatched bears standing about make room for a newly bought bear's cradle.
     void MovePetsFromHatchPos();
-    void HandleFlipEvent(engine::TrackEntry& _entry, const engine::Event& _event);
 
 protected:
     // The room's level, which decides the tutorial's end.
@@ -101,7 +99,6 @@ protected:
 
 private:
     void LoadRecord();
-    engine::Connection flipConnection_;
 };
 
 }  // namespace Pet

@@ -7,6 +7,7 @@
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,9 @@ bool IsPetFree(const PetBehaviour& _pet) {
         case State::Closeup:
             // Waiting in front of the camera for the player's petting is life, not a hang.
             return _pet.closeUpIsActive && StandsOnFloor(_pet);
+        case State::DressUp:
+            // Held by a wardrobe that the player left open: every pet steps back into the room when it closes.
+            return DressUp::DressupController::IsActive();
         default:
             return false;
     }

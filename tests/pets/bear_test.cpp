@@ -97,11 +97,14 @@ TEST_F(BearTest, TheFirstCompletionOfEachActionByAnyBearGivesOnePoint) {
     EXPECT_EQ(SavedStats::GetStat("bears_Sleeping_completed", 0), 0);
 }
 
-TEST_F(BearTest, ABearOffersTalkAndTheBallsMachineAndNoOtherRoomsToys) {
+TEST_F(BearTest, ABearOffersTalkAndTheBallsMachineTheSpecialBearItsTrickAndNoneTheOtherRoomsToys) {
     Pet::Bear& bear = Cub(Breed::polarBear);
     EXPECT_EQ(bear.idleActions.size(), 2u);
     EXPECT_TRUE(bear.idleActions.count(State::InteractingWithPets));
     EXPECT_TRUE(bear.idleActions.count(State::BallsMachine));
+    Pet::Bear& special = Cub(Breed::specialBear);
+    EXPECT_EQ(special.idleActions.size(), 3u);
+    EXPECT_TRUE(special.idleActions.count(State::InvisibilityTransition));
     EXPECT_FALSE(bear.StartPinataSequence() || bear.StartFanSequence() || bear.StartBalloonMachineSequence() ||
                  bear.StartMouseHouseSequence() || bear.StartKickerSequence());
 }
