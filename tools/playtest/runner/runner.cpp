@@ -22,6 +22,8 @@ constexpr double kSeekSeconds = 60;
 constexpr double kCarrySeconds = 15;
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
+constexpr std::uint64_t kSceneSeedStride = 1000003;
+constexpr std::uint64_t kOpeningStride = 7919;
 }  // namespace
 
 Runner::Runner(Options options, Game game) : options_(std::move(options)), game_(std::move(game)) {
@@ -37,6 +39,13 @@ Runner::Runner(Options options, Game game) : options_(std::move(options)), game_
     window.vsync = false;
     render_->Open(window);
     engine_->Get<engine::EventSystem>();
+    // Each scene the run opens draws its random numbers from a start of its own (the run's seed, the scene, and how
+    // often the run has opened it), so what a scene decides does not hang on how much the scenes before it drew.
+    engine_->sceneLoaded.Connect([this](engine::Scene& scene) {
+        const int opened = sceneOpenings_[scene.buildIndex()]++;
+        engine::random::Seed(options_.seed * kSceneSeedStride + std::uint64_t(scene.buildIndex()) * kOpeningStride +
+                             std::uint64_t(opened));
+    });
     if (game_.start) game_.start(*engine_, options_);
     CheckErrors();
 }

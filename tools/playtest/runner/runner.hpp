@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ public:
     int Run(const std::vector<Step>& steps);
 
 private:
+    // How often the run has opened each scene, by build index.
+    std::map<int, int> sceneOpenings_;
     struct Target {
         glm::vec2 point;
         glm::vec4 rect;
