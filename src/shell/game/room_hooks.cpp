@@ -24,6 +24,7 @@ void RoomHooks::Clear() {
     showDressupNotification = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
+    finishRoomTutorial = nullptr;
     bindClothesPricePointer = nullptr;
     closeLockedClothesPopup = nullptr;
     wearClothes = nullptr;
