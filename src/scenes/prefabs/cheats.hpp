@@ -23,8 +23,8 @@ void PlaceMiniGameCheats(engine::Scene& scene, MiniGameCheats game);
 engine::Object* MakeCheatsResource(const std::string& resource);
 
 namespace cheats {
-// Over the game's UI, under the console.
-inline constexpr int kCheatsSortingOrder = 28000;
+// Over the game's UI and pop-ups, under the privacy panels and the console.
+inline constexpr int kCheatsSortingOrder = 800;
 // A screen canvas under `holder`.
 engine::Object& ScreenCanvas(engine::Object& holder, const char* name, int order);
 // The map's performance tester with its panels on the map's cheat canvas; its pet template goes under `templates`.

@@ -27,6 +27,7 @@ constexpr float kToolsWidth = 330.0f;
 constexpr float kCounterHeight = 44.0f;
 constexpr float kToolsTop = 190.0f;
 constexpr float kAgeWidth = 360.0f;
+constexpr float kAgeBottom = 56.0f;
 constexpr float kLabelWidth = 96.0f;
 constexpr float kInputWidth = 64.0f;
 // The counter's line, bright over any scene.
@@ -94,9 +95,9 @@ engine::Object& AgeChanger(engine::Object& holder) {
     engine::Object& root =
         cheats::ScreenCanvas(holder, CheatsController::AGE_CHANGER_RESOURCE, cheats::kCheatsSortingOrder + 1);
     float height = kGap + 2 * (kRow + kGap);
-    // At the bottom, in the middle, where the rooms show floor.
-    engine::RectTransform& panel = ui::Pin(root, "AgeChangerPanel", {0.5f, 0}, {0.5f, 0}, {-kAgeWidth / 2, kEdge},
-                                           {kAgeWidth / 2, kEdge + height});
+    // At the bottom, in the middle, where the rooms show floor; over the console's command line.
+    engine::RectTransform& panel = ui::Pin(root, "AgeChangerPanel", {0.5f, 0}, {0.5f, 0}, {-kAgeWidth / 2, kAgeBottom},
+                                           {kAgeWidth / 2, kAgeBottom + height});
     panel.object().AddComponent<engine::Image>().color = ui::kBackdrop;
     engine::Object& p = panel.object();
     auto& changer = root.AddComponent<AgeChangerCanvasController>();
