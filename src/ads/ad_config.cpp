@@ -142,6 +142,8 @@ std::string AdServices::AdapterName(int _ad_network_id) {
             return "OdeeoPlayOn";
         case 25:
             return "Playwire";
+        case AdService::SERVICE_TEST_ADS:
+            return AdServices::TEST_ADS_ADAPTER;
         default:
             return {};
     }

@@ -84,7 +84,13 @@ public:
     static void HideBannerAd();
     static bool RewardedAdsEnabled();
     static void SetAdLoadPreferences(const AdPreferences& _preferences) { ad_load_preferences = _preferences; }
-    static void SetupTestAds() {}
+    // The test network (id 100), made by the adapter registered under TEST_ADS_ADAPTER: joins the services once, is
+    // started, and gets an interstitial, an interstitial video and a rewarded video at the placement
+    // TEST_ADS_LOCATION. Nothing happens when no such adapter is registered. The network for the developer: the
+    // console calls it on request.
+    static constexpr const char* TEST_ADS_ADAPTER = "TestAds";
+    static constexpr const char* TEST_ADS_LOCATION = "debug_console";
+    static void SetupTestAds();
 
     // Diagnostics.
     static std::string GetAdsLog();

@@ -100,8 +100,10 @@ TEST_F(DebugConsoles, CommandsAreLookedUpByTheirFirstWordExactly) {
     DebugConsole& console = PlaceConsole();
     Enter(console, kCode);
     Enter(console, "help me please");
-    EXPECT_EQ(LastLog(console),
-              "List of all available commands:\n'close' - Closes console\n'help' - List of all commands");
+    EXPECT_EQ(
+        LastLog(console),
+        "List of all available commands:\n'close' - Closes console\n'help' - List of all commands\n'testads' - Turns "
+        "the test ad network on; its ads show on the Ads page");
     Enter(console, "Help");
     EXPECT_EQ(LastLog(console), "Command 'Help' not found, use 'help' to get all commands");
     std::size_t rows = LogEntry::instances().size();

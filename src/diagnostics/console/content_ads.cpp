@@ -128,7 +128,11 @@ void ContentAds::OnEnable() {
 }
 
 void ContentAds::Update() {
-    if (!waiting_for_app_config) return;
+    if (!waiting_for_app_config) {
+        // Units that joined later (the test network) get their rows too.
+        if (ad_service_data.size() < AdServices::unique_ads.size()) MakeRows();
+        return;
+    }
     std::string status = StatusLine(AppConfig::state, AdServices::state);
     if (!status.empty()) {
         if (auto* line = loading_app_config ? loading_app_config->GetComponentInChildren<engine::Text>(true) : nullptr)
@@ -145,8 +149,10 @@ void ContentAds::Update() {
 void ContentAds::MakeRows() {
     if (!ad_service_data_template || !scroll_panel) return;
     engine::Engine& engine = engine::Engine::Current();
-    for (const auto& ad : AdServices::unique_ads) {
+    for (std::size_t i = ad_service_data.size(); i < AdServices::unique_ads.size(); ++i) {
+        const std::shared_ptr<AdData>& ad = AdServices::unique_ads[i];
         engine::Object& row = engine.Instantiate(*ad_service_data_template, &scroll_panel->transform());
+        row.SetName("Unit-" + AdServices::AdapterName(ad->ad_network_id) + "-" + ad->type);
         ad_service_data.emplace_back(row);
         if (auto* data = row.GetComponent<AdServiceData>()) data->Init(ad);
     }

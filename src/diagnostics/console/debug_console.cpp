@@ -1,5 +1,6 @@
 #include "diagnostics/console/debug_console.hpp"
 
+#include "ads/ad_services.hpp"
 #include "diagnostics/console/console_tabs.hpp"
 #include "diagnostics/console/content_ads.hpp"
 #include "diagnostics/console/content_integration_test.hpp"
@@ -230,6 +231,9 @@ void DebugConsole::InitializeCommands() {
             if (self) self->ListAllCommands(_text);
         },
         false);
+    AddCommand(
+        "testads", "Turns the test ad network on; its ads show on the Ads page",
+        [](const std::string&) { AdServices::SetupTestAds(); }, false);
 }
 
 void DebugConsole::Update() {

@@ -26,14 +26,20 @@ AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
     return network;
 }
 
+void TestAdsWrapper::InstallAdapter() {
+    AdServices::AdapterRegistry()[AdServices::TEST_ADS_ADAPTER] = [] {
+        auto service = std::make_shared<TestAdsWrapper>();
+        service->SetData(GetAdnetworkParameters());
+        return std::shared_ptr<AdService>(service);
+    };
+}
+
 std::shared_ptr<TestAdsWrapper> TestAdsWrapper::Register() {
+    InstallAdapter();
+    AdServices::SetupTestAds();
     for (const auto& service : AdServices::ad_services)
         if (auto found = std::dynamic_pointer_cast<TestAdsWrapper>(service)) return found;
-    auto service = std::make_shared<TestAdsWrapper>();
-    service->SetData(GetAdnetworkParameters());
-    AdServices::ad_services.push_back(service);
-    service->Init();
-    return service;
+    return nullptr;
 }
 
 bool TestAdsWrapper::Serves(std::string_view _type) {
@@ -94,6 +100,7 @@ void TestAdsController::Awake() {
         return;
     }
     instance = this;
+    TestAdsWrapper::InstallAdapter();
 }
 
 void TestAdsController::OnDestroy() {

@@ -1,7 +1,8 @@
 // A pretend ad network for trying the ad flow without any outside service: it reports every interstitial,
 // interstitial video and rewarded video loaded at once and "shows" one by opening a full-screen screen that names the
 // ad type and placement, which the tester closes as watched to the end or not. The network's id is 100; nothing
-// registers it unless `TestAdsWrapper::Register` is called.
+// registers it unless the ad services are asked to set it up (the console's "testads" command), which needs the test
+// screen's controller to exist.
 #pragma once
 
 #include "ads/ad_service.hpp"
@@ -28,7 +29,9 @@ public:
 
     TestAdsWrapper();
     static AppConfigAdNetwork GetAdnetworkParameters();
-    // Adds a set-up test network to the ad services and starts it; the test screen needs a TestAdsController.
+    // Lets the ad services make the network when they are asked to set it up (the controller does it as it wakes).
+    static void InstallAdapter();
+    // Installs the adapter and sets the network up with its units; the test screen needs a TestAdsController.
     static std::shared_ptr<TestAdsWrapper> Register();
 
     void Init() override;

@@ -100,6 +100,12 @@ public:
     bool paused() const { return paused_; }
     void Quit();
     bool quitRequested() const { return quit_requested_; }
+    // The most frames per second the frame loop runs (a developer's cap to try a slow device); 0 leaves it to the
+    // display.
+    void SetTargetFrameRate(int frames_per_second) {
+        target_frame_rate_ = frames_per_second > 0 ? frames_per_second : 0;
+    }
+    int targetFrameRate() const { return target_frame_rate_; }
     Signal<bool> applicationPaused;
     // Raised before the components' quit calls.
     Signal<> applicationQuitting;
@@ -195,6 +201,7 @@ private:
     // How many engine callbacks are running now (wakes, handlers, routines, scene builds).
     int busy_ = 0;
     bool paused_ = false;
+    int target_frame_rate_ = 0;
     bool quit_requested_ = false;
     std::shared_ptr<Cover> cover_;
     std::map<std::string, std::pair<int, SceneBuilder>, std::less<>> catalog_;

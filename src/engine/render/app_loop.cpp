@@ -46,6 +46,11 @@ private:
 };
 }  // namespace
 
+double MinFrameSeconds(bool vsynced, int target_frame_rate) {
+    if (target_frame_rate > 0) return 1.0 / target_frame_rate;
+    return vsynced ? 0.0 : kFallbackFrameSeconds;
+}
+
 void RunAppLoop(Engine& engine, RenderService& render) {
     Window* window = render.window();
     if (!window) throw std::logic_error("the frame loop needs an open window");
@@ -69,11 +74,10 @@ void RunAppLoop(Engine& engine, RenderService& render) {
         if (engine.quitRequested()) break;
         engine.Draw();
         render.Present();
-        if (!window->vsynced()) {
-            auto due =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFallbackFrameSeconds));
-            std::this_thread::sleep_until(due);
-        }
+        double least = MinFrameSeconds(window->vsynced(), engine.targetFrameRate());
+        if (least > 0)
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(least)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -36,14 +37,32 @@ void Screen::SetSize(int width, int height, float pixel_ratio) {
     State() = {std::max(width, 1), std::max(height, 1), pixel_ratio};
 }
 
+void Camera::OnEnable() {
+    if (std::find(enabled_cameras_.begin(), enabled_cameras_.end(), this) == enabled_cameras_.end())
+        enabled_cameras_.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(enabled_cameras_, this);
+}
+
+void Camera::OnDestroy() {
+    std::erase(enabled_cameras_, this);
+}
+
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* camera : Engine::Current().FindAll<Camera>()) {
-        if (!camera->enabled()) continue;
-        if (camera->object().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    auto pick = [](const auto& cameras) -> Camera* {
+        Camera* first = nullptr;
+        for (Camera* camera : cameras) {
+            if (!camera->enabled() || !camera->object().activeInHierarchy()) continue;
+            if (camera->object().CompareTag("MainCamera")) return camera;
+            if (!first) first = camera;
+        }
+        return first;
+    };
+    if (Camera* on = pick(enabled_cameras_)) return on;
+    // Cameras made and not yet woken (while a scene is built) are found the long way.
+    return pick(Engine::Current().FindAll<Camera>());
 }
 
 Plane::Plane(glm::vec3 facing, glm::vec3 point) : normal(glm::normalize(facing)), distance(-glm::dot(normal, point)) {}

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include <cstdint>
 
 namespace engine {
@@ -50,8 +52,13 @@ public:
     // Part of the window, 0..1 from the top left: x, y, width, height.
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
 
-    // The camera tagged "MainCamera", or the first enabled camera.
+    // The camera tagged "MainCamera", or the first enabled camera. Asked by many components every frame, so it looks
+    // only among the cameras that are on, which keep a list of themselves.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     float aspect() const;
     glm::mat4 view() const;
@@ -68,6 +75,9 @@ public:
     glm::vec3 ViewportToWorldPoint(glm::vec3 point) const;
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     bool SeesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
+
+private:
+    static inline std::vector<Camera*> enabled_cameras_;
 };
 
 // The drawable size of the window in pixels, and how many pixels make one point of the desktop's scale.

@@ -13,8 +13,10 @@ public:
 
     // Screen canvases come before world canvases, higher sortingOrder first, then later in the hierarchy first.
     static constexpr int kScreenPriority = 400'000'000;
-    static constexpr int kOrderStep = 100'000;
-    static constexpr int kOrderLimit = 1000;
+    // Orders up to the limit stay apart (the overlays of the game's developer tools sit in the tens of thousands);
+    // a canvas ranks at most a step of its own graphics.
+    static constexpr int kOrderStep = 10'000;
+    static constexpr int kOrderLimit = 32'000;
 };
 
 }  // namespace engine

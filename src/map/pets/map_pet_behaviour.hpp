@@ -147,6 +147,11 @@ public:
     // A partner chose this pet: it drops what it was walking to and waits for its walk to the meeting point.
     void PrepareToInteract(MapPetBehaviour& _initiator);
 
+    // The developer's testers: a walk to a random point between two corners (x and z between theirs, at the pet's own
+    // height); and an end to the pet's meetup that sets it roaming (the target is not used).
+    void StartWalk(glm::vec3 _from, glm::vec3 _to);
+    void StartWalk(glm::vec3 _target);
+
     // The age blend as the room grows it (the map itself keeps the saved age).
     void UpdateAgeAlpha();
 

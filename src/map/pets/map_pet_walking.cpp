@@ -66,6 +66,20 @@ void MapPetBehaviour::MoveToTarget(glm::vec3 _target) {
     StartWalkRoutine(_target);
 }
 
+void MapPetBehaviour::StartWalk(glm::vec3 _from, glm::vec3 _to) {
+    glm::vec3 low = glm::min(_from, _to);
+    glm::vec3 high = glm::max(_from, _to);
+    glm::vec3 target{engine::random::Range(low.x, high.x), transform().position().y,
+                     engine::random::Range(low.z, high.z)};
+    SetState(MapPetState::Roaming);
+    MoveToTarget(target);
+}
+
+void MapPetBehaviour::StartWalk(glm::vec3) {
+    CancelMeetup(false);
+    SetToRoaming();
+}
+
 void MapPetBehaviour::StartWalkRoutine(glm::vec3 _target) {
     // The walk under way, if any, is over: its arrival no longer counts while the new one starts.
     isWalking = false;

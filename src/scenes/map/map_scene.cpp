@@ -1,4 +1,5 @@
 #include "scenes/map/map_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -35,6 +36,7 @@ void BuildMainMapScene(engine::Scene& scene) {
         prefabs::BuildStartScreen(scene, *sounds);
         sounds->UpdateDictionary();
     }
+    prefabs::PlaceMapCheats(scene);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_objects.hpp"
@@ -117,6 +118,25 @@ engine::Dropdown& Choice(RectTransform& rect) {
     dropdown.itemColor = kButton;
     dropdown.itemHeight = kBarHeight;
     return dropdown;
+}
+
+engine::Slider& Bar(RectTransform& rect) {
+    rect.object().AddComponent<engine::Image>().color = kField;
+    RectTransform& fill = Fill(rect.object(), "Fill", kPadding);
+    auto& fill_image = fill.object().AddComponent<engine::Image>();
+    fill_image.color = kButton;
+    fill_image.raycastTarget = false;
+    RectTransform& area = Fill(rect.object(), "HandleArea", kPadding);
+    RectTransform& handle = engine::CreateElement(area, "Handle", glm::vec2(kCheckSize));
+    Anchor(handle, {0, 0}, {0, 1}, {-kCheckSize / 2, -kPadding}, {kCheckSize / 2, kPadding});
+    auto& knob = handle.object().AddComponent<engine::Image>();
+    knob.color = kCheck;
+    knob.raycastTarget = false;
+    auto& slider = rect.object().AddComponent<engine::Slider>();
+    Flat(slider);
+    slider.fillRect = &fill;
+    slider.handleRect = &handle;
+    return slider;
 }
 
 ScrollList List(RectTransform& view, float spacing) {

@@ -17,6 +17,7 @@ class InputField;
 class Object;
 class RectTransform;
 class ScrollRect;
+class Slider;
 class Text;
 class Toggle;
 enum class HorizontalAlign : std::uint8_t;
@@ -52,6 +53,8 @@ engine::Button& TextButton(engine::RectTransform& rect, std::string label, engin
 engine::InputField& Field(engine::RectTransform& rect, std::string placeholder);
 engine::Toggle& Switch(engine::RectTransform& rect, std::string label);
 engine::Dropdown& Choice(engine::RectTransform& rect);
+// A bar with a fill and a handle that follows the value.
+engine::Slider& Bar(engine::RectTransform& rect);
 
 struct ScrollList {
     engine::ScrollRect* scroll = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/console_ui.hpp"
 
 namespace scenes::prefabs {
@@ -140,7 +141,7 @@ DebugConsole& PlaceDebugConsole(engine::Object& parent) {
 }
 
 engine::Object* MakeConsoleResource(const std::string& resource) {
-    if (resource != Norvale::NorvaAdsWrapper::DEBUG_CONSOLE_RESOURCE) return nullptr;
+    if (resource != Norvale::NorvaAdsWrapper::DEBUG_CONSOLE_RESOURCE) return MakeCheatsResource(resource);
     engine::Object& holder = engine::Engine::Current().persistentScene().Create("ConsoleResource");
     holder.AddComponent<engine::RectTransform>();
     holder.SetActive(false);

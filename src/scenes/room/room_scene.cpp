@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "scenes/prefabs/birthday_party.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "scenes/prefabs/special_breed_effects.hpp"
@@ -54,6 +55,7 @@ void BuildRoom(engine::Scene& scene, const RoomDescription& room) {
         // The sound manager woke with the room's own clips; it learns the start screen's too.
         sounds->UpdateDictionary();
     }
+    prefabs::PlaceRoomCheats(scene);
 }
 
 }  // namespace scenes::room

@@ -20,5 +20,6 @@ void RoomHooks::Clear() {
     reduceBuildTimesBy = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
+    finishRoomTutorial = nullptr;
     dressMapPet = nullptr;
 }

@@ -42,6 +42,9 @@ struct RoomHooks {
     // A room item's drag controller takes its present placement as where it belongs (its offset from its body and its
     // full size); a level gift calls it before it shrinks the item it reveals. Installed by the items' controllers.
     static inline std::function<void(engine::Object& item)> resetDragPlacement;
+    // The developer's tutorial skip in a room whose tutorial pet is not the cats room's (the horses room's tutorial
+    // horse installs it); the room cheat canvas's tutorial button calls it.
+    static inline std::function<void()> finishRoomTutorial;
 
     // The wardrobe dresses a map pet's figure in the clothes its record lists; the map pet calls it at its start.
     static inline std::function<void(engine::Object& pet, const std::vector<std::string>& clothes)> dressMapPet;
@@ -62,6 +65,7 @@ struct RoomHooks {
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);
     }
+    static void FinishRoomTutorial() { Call(finishRoomTutorial); }
 
     static void DressMapPet(engine::Object& pet, const std::vector<std::string>& clothes) {
         if (dressMapPet) dressMapPet(pet, clothes);

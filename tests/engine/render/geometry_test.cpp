@@ -169,3 +169,26 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderIntoTheirViewportsWithTheirLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstThatIsOn) {
+    Object& first = scene().Create("First");
+    Camera& plain = first.AddComponent<Camera>();
+    Object& second = scene().Create("Second");
+    Camera& tagged = second.AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &plain);
+    second.SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), &tagged);
+    second.SetActive(false);
+    EXPECT_EQ(Camera::main(), &plain);
+    plain.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    second.SetActive(true);
+    EXPECT_EQ(Camera::main(), &tagged);
+    Destroy(second);
+    Frames(1);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace

@@ -75,6 +75,23 @@ TEST_F(Controls, ButtonClicksAnnounceThemselvesAndSquashWhilePressed) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, TheHigherOfTwoOverlaysInTheTensOfThousandsTakesTheTap) {
+    // The upper canvas is made first: only its order can put it on top.
+    Canvas& upper = CreateCanvas(scene(), "Upper");
+    upper.sortingOrder = 29500;
+    Canvas& lower = CreateCanvas(scene(), "Lower");
+    lower.sortingOrder = 29000;
+    int lower_taps = 0, upper_taps = 0;
+    for (auto [on, taps] : {std::pair{&lower, &lower_taps}, std::pair{&upper, &upper_taps}}) {
+        RectTransform& rect = CreateElement(*on, "Button", {100, 100});
+        rect.object().AddComponent<Image>();
+        rect.object().AddComponent<Button>().onClick.Connect([count = taps] { ++*count; });
+    }
+    Tap({0, 0});
+    EXPECT_EQ(upper_taps, 1);
+    EXPECT_EQ(lower_taps, 0);
+}
+
 TEST_F(Controls, ButtonThatDestroysItselfOnClickLeavesNothingDangling) {
     auto& button = Control<Button>("Close", {200, 100});
     Ref<Object> object(button.object());

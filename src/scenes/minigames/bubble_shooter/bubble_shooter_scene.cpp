@@ -1,4 +1,5 @@
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 
 #include "Scripts/MiniGames/BubbleShooter/aim_controller.hpp"
 #include "Scripts/MiniGames/BubbleShooter/ball.hpp"
@@ -98,6 +99,7 @@ void BuildBubbleShooterScene(engine::Scene& scene) {
     engine::Scene* where = &scene;
     manager.backgroundBuilder = [where](const std::string& name) { return BuildBackground(*where, name); };
     PlaceHud(scene, manager, popups, *pet.aim);
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::BubbleShooter);
 }
 
 }  // namespace scenes::bubble_shooter

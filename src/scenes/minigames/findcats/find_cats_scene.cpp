@@ -1,4 +1,5 @@
 #include "scenes/minigames/findcats/find_cats_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/FindCats/camera_movement_controller.hpp"
@@ -108,6 +109,7 @@ void BuildFindCatsScene(engine::Scene& scene) {
     });
     // The camera comes after the manager, whose start places the mask that the camera measures.
     PlaceCamera(scene, data, hud);
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::FindCats);
 }
 
 }  // namespace scenes::findcats

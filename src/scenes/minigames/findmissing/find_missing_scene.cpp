@@ -1,4 +1,5 @@
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
@@ -191,6 +192,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
 
     PlaceKitchen(scene, manager, transition, hud, skin);
     if (SavedStats::GetStat(kCheatsStat, 0) == 1) PlaceLevelJump(scene);
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::FindMissingObjects);
 }
 
 }  // namespace scenes::findmissing

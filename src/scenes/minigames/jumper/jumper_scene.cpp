@@ -1,4 +1,5 @@
 #include "scenes/minigames/jumper/jumper_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
@@ -268,6 +269,7 @@ void BuildJumperScene(engine::Scene& scene) {
     }
     manager.collectablesFlyTarget = target;
     PlaceDebugCanvas(scene);
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::Jumper);
 }
 
 }  // namespace scenes::jumper

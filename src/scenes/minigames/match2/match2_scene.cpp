@@ -1,4 +1,5 @@
 #include "scenes/minigames/match2/match2_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/goal_ui_container.hpp"
@@ -239,6 +240,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     pet.goalUIContainers = goals;
     view.manager = manager;
     scenes::prefabs::AddSceneEffectSource(scene, *manager.effectsAudioSource);
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::Match2);
 }
 
 std::optional<std::string> Match2BotMove(bool worst) {

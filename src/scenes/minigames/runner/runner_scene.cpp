@@ -1,4 +1,5 @@
 #include "scenes/minigames/runner/runner_scene.hpp"
+#include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/pet_rig.hpp"
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
@@ -293,6 +294,7 @@ void BuildRunnerScene(engine::Scene& scene) {
             bound->PlayPanelSound();
         };
     }
+    scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::Runner);
 }
 
 }  // namespace scenes::runner

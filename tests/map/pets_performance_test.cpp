@@ -1,0 +1,90 @@
+// The map's performance tester: pets it adds join the map's own list and walk, it removes from the front of that
+// list, and the map's logic grows no faster than the number of pets.
+#include "diagnostics/perf/test_pets_performance.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/text.hpp"
+#include "map/map_manager.hpp"
+#include "map_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+namespace {
+
+class PetsPerformance : public map_testing::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        Own(Pet::Breed::tigerCat);
+        // The map looks through its camera, as every figure asks each frame.
+        scene().Create("Main Camera").AddComponent<engine::Camera>();
+        engine::Object& templates = scene().Create("Templates");
+        templates.SetActive(false);
+        MapPetBehaviour& pet = FigureUnstarted(Pet::Breed::tigerCat);
+        pet.transform().SetParent(&templates.transform(), false);
+        engine::Object& holder = scene().Create("Tester");
+        tester = &holder.AddComponent<TestPetsPerformance>();
+        tester->petTemplate = &pet.object();
+        tester->boundsFrom = scene().Find("WalkFrom");
+        tester->boundsTo = scene().Find("WalkTo");
+        tester->petCountText = &holder.AddComponent<engine::Text>();
+        Frames(1);
+    }
+    // Seconds of logic per frame with the pets walking, after they settled in: the quickest of a few runs, as other
+    // work on the machine only ever adds time.
+    double LogicSecondsPerFrame(int frames) {
+        tester->StartWalk();
+        Frames(5);
+        double best = std::numeric_limits<double>::max();
+        for (int run = 0; run < kRuns; ++run) {
+            auto start = std::chrono::steady_clock::now();
+            Frames(frames);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best / frames;
+    }
+    static constexpr int kRuns = 3;
+    void AddUntil(int count) {
+        while (tester->PetCount() < count)
+            tester->AddAgent();
+    }
+
+    TestPetsPerformance* tester = nullptr;
+};
+
+TEST_F(PetsPerformance, AddedPetsJoinTheMapsListAndRemovalTakesTheFirst) {
+    MapManager& map = *MapManager::instance();
+    tester->RemoveAgent();
+    EXPECT_EQ(tester->PetCount(), 0);
+    AddUntil(3);
+    EXPECT_EQ(map.pets.size(), 3u);
+    EXPECT_EQ(tester->petCountText->text, "3");
+    Frames(2);
+    // Each copy started as a map pet of its own.
+    EXPECT_EQ(map.GetActivePetsList().size(), 3u);
+    engine::Ref<engine::Component> first = map.pets.front();
+    tester->RemoveAgent();
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(tester->petCountText->text, "2");
+}
+
+TEST_F(PetsPerformance, TwoHundredPetsCostAtMostTwelveTimesTheLogicOfTwenty) {
+    constexpr int kFrames = 40;
+    AddUntil(20);
+    double twenty = LogicSecondsPerFrame(kFrames);
+    AddUntil(200);
+    double two_hundred = LogicSecondsPerFrame(kFrames);
+    RecordProperty("ratio", std::to_string(two_hundred / twenty));
+    std::printf("map logic per frame: 20 pets %.3f ms, 200 pets %.3f ms, ratio %.2f\n", twenty * 1e3, two_hundred * 1e3,
+                two_hundred / twenty);
+    EXPECT_LE(two_hundred, 12 * twenty);
+}
+
+}  // namespace
