@@ -12,13 +12,8 @@
 namespace scenes::bears_room {
 using namespace room;
 namespace {
-constexpr WallArt kWallArt{.wallpaper = "bears_room_wallpaper",
-                           .shade = "bears_room_wall_shade",
-                           .wainscot = "bears_room_wainscot",
-                           .wainscotHeight = 1.75f,
-                           .floor = "bears_room_floor"};
-constexpr WindowArt kWindowArt{
-    .frame = "bears_room_window_frame", .glass = "bears_room_window_glass", .outside = "bears_room_outside"};
+// The room's own pictures are named after it.
+constexpr const char* kArt = "bears_room";
 constexpr Rug kRugs[] = {{"Rug", "bears_room_rug_big", {0.0f, 0.6f}, {10.0f, 5.0f}},
                          {"RugRight", "bears_room_rug_round", {14.0f, 1.2f}, {4.6f, 4.6f}},
                          {"RugLeft", "bears_room_rug_round", {-13.5f, 1.0f}, {4.2f, 4.2f}}};
@@ -45,9 +40,9 @@ constexpr glm::vec2 kMeadowSize{2.0f, 1.4f};
 }  // namespace
 
 void PlaceBackdrop(engine::Scene& scene) {
-    PlaceWallAndFloor(scene, kWallArt);
+    PlaceWallAndFloor(scene, kArt);
     LayRugs(scene, kRugs);
-    PlaceWindows(scene, kWindowArt);
+    PlaceWindows(scene, kArt);
     PlaceSky(scene);
     PlaceOutsideDecorations(scene, kWoods, kMeadowAt, kMeadowSize);
     PlaceCurtains(scene, "bears", "bears_room_curtain_rod");

@@ -14,13 +14,8 @@
 namespace scenes::cats_room {
 using namespace room;
 namespace {
-constexpr WallArt kWallArt{.wallpaper = "cats_room_wallpaper",
-                           .shade = "cats_room_wall_shade",
-                           .wainscot = "cats_room_wainscot",
-                           .wainscotHeight = 1.75f,
-                           .floor = "cats_room_floor"};
-constexpr WindowArt kWindowArt{
-    .frame = "cats_room_window_frame", .glass = "cats_room_window_glass", .outside = "cats_room_outside"};
+// The room's own pictures are named after it.
+constexpr const char* kArt = "cats_room";
 constexpr Rug kRugs[] = {{"Rug", "cats_room_rug_big", {0.0f, 0.6f}, {10.0f, 5.0f}},
                          {"RugRight", "cats_room_rug_round", {14.0f, 1.2f}, {4.6f, 4.6f}},
                          {"RugLeft", "cats_room_rug_round", {-13.5f, 1.0f}, {4.2f, 4.2f}}};
@@ -46,9 +41,9 @@ void PlaceSpots(engine::Scene& scene) {
 }  // namespace
 
 void PlaceBackdrop(engine::Scene& scene) {
-    PlaceWallAndFloor(scene, kWallArt);
+    PlaceWallAndFloor(scene, kArt);
     LayRugs(scene, kRugs);
-    PlaceWindows(scene, kWindowArt);
+    PlaceWindows(scene, kArt);
     PlaceRaccoonWindow(scene);
     PlaceSky(scene);
     PlaceCurtains(scene, "cats", "cats_room_curtain_rod");

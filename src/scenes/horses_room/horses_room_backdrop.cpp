@@ -18,13 +18,8 @@
 namespace scenes::horses_room {
 using namespace room;
 namespace {
-constexpr WallArt kWallArt{.wallpaper = "horses_room_wallpaper",
-                           .shade = "horses_room_wall_shade",
-                           .wainscot = "horses_room_wainscot",
-                           .wainscotHeight = 1.75f,
-                           .floor = "horses_room_floor"};
-constexpr WindowArt kWindowArt{
-    .frame = "horses_room_window_frame", .glass = "horses_room_window_glass", .outside = "horses_room_outside"};
+// The room's own pictures are named after it.
+constexpr const char* kArt = "horses_room";
 constexpr Rug kRugs[] = {{"Rug", "horses_room_rug_big", {0.0f, 0.6f}, {10.0f, 5.0f}},
                          {"RugRight", "horses_room_rug", {14.0f, 1.2f}, {4.6f, 4.6f}},
                          {"RugLeft", "horses_room_rug", {-13.5f, 1.0f}, {4.2f, 4.2f}}};
@@ -81,9 +76,9 @@ void PlaceShutters(engine::Scene& scene) {
 }  // namespace
 
 void PlaceBackdrop(engine::Scene& scene) {
-    PlaceWallAndFloor(scene, kWallArt);
+    PlaceWallAndFloor(scene, kArt);
     LayRugs(scene, kRugs);
-    PlaceWindows(scene, kWindowArt);
+    PlaceWindows(scene, kArt);
     PlaceSky(scene);
     PlaceOutsideDecorations(scene, kMeadow, kFarmhouseAt, kFarmhouseSize);
     PlaceShutters(scene);

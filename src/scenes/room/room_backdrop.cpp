@@ -17,6 +17,11 @@ constexpr float kAgainstWall = 0.45f;
 // Rugs lie just over the floor; bunting hangs from just under the ceiling.
 constexpr float kOnFloor = 0.004f;
 constexpr float kBuntingTop = 6.25f;
+constexpr float kWainscotHeight = 1.75f;
+
+std::string Art(std::string_view room, std::string_view part) {
+    return std::string(room) + std::string(part);
+}
 }  // namespace
 
 glm::vec3 OnWall(float x, float y, int layer) {
@@ -27,42 +32,44 @@ glm::vec3 AgainstWall(float x) {
     return {x, 0.0f, kWallZ - kAgainstWall};
 }
 
-void PlaceWallAndFloor(engine::Scene& scene, const WallArt& art) {
+void PlaceWallAndFloor(engine::Scene& scene, std::string_view room) {
     float wallMiddle = (kWallHeight - kWallBelowFloor) * 0.5f;
-    auto& wall = Picture(scene, "Wall", art.wallpaper, {0.0f, wallMiddle, kWallZ}, kWallOrder);
+    auto& wall = Picture(scene, "Wall", Art(room, "_wallpaper"), {0.0f, wallMiddle, kWallZ}, kWallOrder);
     wall.drawMode = engine::SpriteDrawMode::Tiled;
     wall.size = {kWallWidth, kWallHeight + kWallBelowFloor};
-    auto& shade = Picture(scene, "WallShade", art.shade, OnWall(0.0f, kWallHeight * 0.5f, 0), kWallShadeOrder);
+    auto& shade =
+        Picture(scene, "WallShade", Art(room, "_wall_shade"), OnWall(0.0f, kWallHeight * 0.5f, 0), kWallShadeOrder);
     if (shade.sprite) {
         glm::vec2 natural = shade.sprite->size();
         shade.transform().SetLocalScale({kWallWidth / natural.x, kWallHeight / natural.y, 1.0f});
     }
     auto& wainscot =
-        Picture(scene, "Wainscot", art.wainscot, OnWall(0.0f, art.wainscotHeight * 0.5f, 0), kWainscotOrder);
+        Picture(scene, "Wainscot", Art(room, "_wainscot"), OnWall(0.0f, kWainscotHeight * 0.5f, 0), kWainscotOrder);
     wainscot.drawMode = engine::SpriteDrawMode::Tiled;
-    wainscot.size = {kWallWidth, art.wainscotHeight};
-    FloorPicture(scene, "Floor", art.floor, {0.0f, 0.0f, kWallZ - kFloorDepth * 0.5f}, kFloorOrder,
+    wainscot.size = {kWallWidth, kWainscotHeight};
+    FloorPicture(scene, "Floor", Art(room, "_floor"), {0.0f, 0.0f, kWallZ - kFloorDepth * 0.5f}, kFloorOrder,
                  {kWallWidth, kFloorDepth}, true);
 }
 
-engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, const WindowArt& art, glm::vec2 at,
+engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, std::string_view room, glm::vec2 at,
                                 float scale, float outsideX) {
-    Picture(scene, name + "Outside", art.outside, {outsideX, kOutsideY, kWallZ + kOutsideBehindWall}, kOutsideOrder)
+    Picture(scene, name + "Outside", Art(room, "_outside"), {outsideX, kOutsideY, kWallZ + kOutsideBehindWall},
+            kOutsideOrder)
         .maskInteraction = engine::MaskInteraction::VisibleInsideMask;
     engine::Object& glass = scene.Create(name + "Glass");
     glass.transform().SetPosition(OnWall(at.x, at.y));
     glass.transform().SetLocalScale(scale);
     auto& mask = glass.AddComponent<engine::SpriteMask>();
-    mask.sprite = engine::Sprites::Find(art.glass);
+    mask.sprite = engine::Sprites::Find(Art(room, "_window_glass"));
     mask.customRange = true;
     mask.backSortingOrder = kOutsideOrder;
     mask.frontSortingOrder = kOutsideThingsOrder;
-    return Picture(scene, name, art.frame, OnWall(at.x, at.y), kWallPictureOrder, scale).object();
+    return Picture(scene, name, Art(room, "_window_frame"), OnWall(at.x, at.y), kWallPictureOrder, scale).object();
 }
 
-void PlaceWindows(engine::Scene& scene, const WindowArt& art) {
-    PlaceWindowPane(scene, "Window", art, kWindowAt, kWindowScale, kWindowAt.x);
-    PlaceWindowPane(scene, "WindowSmall", art, kSmallWindowAt, kSmallWindowScale, kSmallWindowOutsideX);
+void PlaceWindows(engine::Scene& scene, std::string_view room) {
+    PlaceWindowPane(scene, "Window", room, kWindowAt, kWindowScale, kWindowAt.x);
+    PlaceWindowPane(scene, "WindowSmall", room, kSmallWindowAt, kSmallWindowScale, kSmallWindowOutsideX);
 }
 
 void HangPictures(engine::Scene& scene, std::span<const WallPicture> pictures) {

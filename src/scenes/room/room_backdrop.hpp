@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Object;
@@ -27,24 +28,10 @@ inline constexpr float kFloorDepth = 12.0f;
 inline constexpr float kOutsideBehindWall = 4.0f;
 inline constexpr float kOutsideY = 4.0f;
 
-struct WallArt {
-    // Tiled over the whole wall.
-    const char* wallpaper;
-    // Stretched over the wall, darkening it softly towards the ceiling.
-    const char* shade;
-    // Tiled along the wall's foot, this high.
-    const char* wainscot;
-    float wainscotHeight;
-    // Tiled over the floor.
-    const char* floor;
-};
-
-struct WindowArt {
-    const char* frame;
-    // The frame's opening, as a mask: the view outside shows only through it.
-    const char* glass;
-    const char* outside;
-};
+// A room's own pictures are named after the room ("cats_room"): the wallpaper, tiled over the whole wall
+// ("<room>_wallpaper"); its shade, stretched over it and darkening it softly towards the ceiling ("_wall_shade");
+// the wainscot tiled along its foot ("_wainscot"); the floor ("_floor"); and each window's frame ("_window_frame"),
+// its opening as a mask through which alone the view outside shows ("_window_glass"), and that view ("_outside").
 
 // Every room has a big window over its middle and a small one at its right end, each looking out onto its own piece
 // of the view outside.
@@ -59,13 +46,13 @@ glm::vec3 OnWall(float x, float y, int layer = 1);
 // Where furniture stands on the floor against the wall.
 glm::vec3 AgainstWall(float x);
 
-void PlaceWallAndFloor(engine::Scene& scene, const WallArt& art);
+void PlaceWallAndFloor(engine::Scene& scene, std::string_view room);
 // A window frame on the wall with the view outside showing through its glass; the view's piece is centred at
 // `outsideX`, where that window looks out. Answers the frame.
-engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, const WindowArt& art, glm::vec2 at,
+engine::Object& PlaceWindowPane(engine::Scene& scene, const std::string& name, std::string_view room, glm::vec2 at,
                                 float scale, float outsideX);
 // The big window ("Window") and the small one ("WindowSmall").
-void PlaceWindows(engine::Scene& scene, const WindowArt& art);
+void PlaceWindows(engine::Scene& scene, std::string_view room);
 
 // What a room hangs on its wall, stands against it and lays on its floor.
 struct WallPicture {
