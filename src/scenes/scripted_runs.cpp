@@ -4,6 +4,7 @@
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_run_checks.hpp"
@@ -11,6 +12,7 @@
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/scenes/scenes_management.hpp"
+#include "shell/startup/loader.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 
 #include <functional>
@@ -36,6 +38,11 @@ bool InIntro(engine::Engine& engine) {
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
+    // While the intro has not begun to load the launch's scene, it loads the entered one instead, as a launch that
+    // reopens that scene would.
+    if (InIntro(engine))
+        for (Loader* loader : engine.FindAll<Loader>())
+            if (!loader->asyncOperation && SceneByName(scene)) loader->sceneToLoad = std::string(scene);
     if (!PlayUntil(engine, kIntroLimit, [&] { return !InIntro(engine); })) return false;
     std::optional<Scenes> target = SceneByName(scene);
     if (!target) return false;

@@ -18,7 +18,6 @@ void RoomHooks::Clear() {
     tutorialProgress = nullptr;
     saveShelf = nullptr;
     dressUpActive = nullptr;
-    reduceBuildTimesBy = nullptr;
     showDressUpNotificationIfAvailable = nullptr;
     openWardrobe = nullptr;
     showDressupNotification = nullptr;

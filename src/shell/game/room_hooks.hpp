@@ -38,8 +38,6 @@ struct RoomHooks {
     static inline std::function<void()> saveShelf;
     // The wardrobe is open.
     static inline std::function<bool()> dressUpActive;
-    // The map's houses build on while the player is away.
-    static inline std::function<void(double seconds)> reduceBuildTimesBy;
     // The wardrobe button's badge shows itself when clothes became available (the daily bonus calls it after a
     // claim, as claimed days unlock clothes).
     static inline std::function<void()> showDressUpNotificationIfAvailable;
@@ -76,7 +74,6 @@ struct RoomHooks {
     static int TutorialProgress();
     static void SaveShelf() { Call(saveShelf); }
     static bool DressUpActive() { return dressUpActive && dressUpActive(); }
-    static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
     static void ShowDressUpNotificationIfAvailable() { Call(showDressUpNotificationIfAvailable); }
     static void OpenWardrobe() { Call(openWardrobe); }
     static void ShowDressupNotification() { Call(showDressupNotification); }
