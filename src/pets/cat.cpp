@@ -75,10 +75,6 @@ void Cat::Start() {
     defaultSkin = skin;
 }
 
-void Cat::SetDragAllowed(bool _allowed) {
-    if (petDragController) petDragController->SetCanDrag(_allowed);
-}
-
 void Cat::MovePetsFromHatchPos() {
     for (const engine::Ref<Cat>& cat : cats)
         if (cat && cat.get() != this && !cat->IsBaby() && cat->IsState({State::Idling})) cat->MakeSpaceForNewCradle();
@@ -216,8 +212,7 @@ void Cat::CancelPetSpecificActions() {
             if (PinataController* pinata = PinataController::instance()) pinata->FinishSequence(true);
             break;
         case State::BallsMachine:
-            EnableUiModule();
-            ResetMiniBallParams();
+            CancelBallsMachinePlay();
             return;
         default:
             ResetMiniBallParams();

@@ -110,12 +110,8 @@ public:
 
 private:
     void LoadRecord();
-    // Lets the player drag the cat, or not, while a play runs.
-    void SetDragAllowed(bool _allowed);
     // The end of every toy play: coins for the toy, the cat free again.
     void FinishToyPlay(State _toy);
-    // The cat's own animation on the body track, then `_then` when it ends.
-    void PlayThen(const std::string& _animation, std::function<void()> _then);
     void ScratchBush();
     void JumpIntoBush();
     void JumpOutOfBush();

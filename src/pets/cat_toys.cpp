@@ -13,8 +13,6 @@
 #include "rooms/toys/pinata_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
-#include <memory>
-
 namespace Pet {
 namespace {
 constexpr int kBodyTrack = 0;
@@ -69,21 +67,6 @@ bool Cat::StartHidingBushSequence() {
     SetState(State::HidingBush);
     timeSinceLastIdleAction = 0;
     return true;
-}
-
-void Cat::PlayThen(const std::string& _animation, std::function<void()> _then) {
-    // The next step follows once, when the animation ends or something else takes the body's track meanwhile, and
-    // only while the cat is still in the play it started: a cancel has already freed it.
-    engine::Ref<Cat> self(this);
-    State playing = currentState;
-    auto step = std::make_shared<std::function<void()>>(std::move(_then));
-    auto next = [self, playing, step](engine::TrackEntry&) {
-        if (!self || !*step || !self->IsState({playing})) return;
-        std::function<void()> then = std::move(*step);
-        *step = nullptr;
-        then();
-    };
-    petAnimationsController->SetAnimation(_animation, kBodyTrack).SetOnComplete(next).SetOnInterrupt(next);
 }
 
 void Cat::FinishToyPlay(State _toy) {

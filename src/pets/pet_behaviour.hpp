@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/tween/curve.hpp"
@@ -44,6 +45,7 @@ class Transform;
 }  // namespace engine
 class AnimationsController;
 class BallsMachineData;
+class MiniBall;
 class BathSponge;
 class BirthdaySpot;
 class ObjectDragController;
@@ -307,9 +309,6 @@ public:
     float agentAcceleration = DEFAULT_AGENT_ACCELERATION;
     bool ageChangerActive = false;
     float ageChangerAlpha = 0;
-    // Held by mini-ball play.
-    engine::Ref<engine::Object> assignedMiniBall;
-    bool wantsToDropMiniBall = false;
 
     // ---- Shared registries of the room's pets ----
     static inline engine::Ref<PetBehaviour> selectedMiniGamePet;
@@ -667,17 +666,31 @@ public:
     static void StopDragging();
     static void RemovePetFromArcade();
 
-    // ---- Mini ball (pet_mini_ball.cpp; the cats room has no balls machine yet, so no pet holds a ball) ----
+    // ---- Toy plays (pet_toy_play.cpp) ----
+    // Lets the player drag the pet, or not, while a play runs.
+    void SetDragAllowed(bool _allowed);
+    // The pet's own animation on the body track, then `_then` once, when it ends or something else takes the track,
+    // and only while the pet is still in the play it started: a cancel has already freed it.
+    void PlayThen(const std::string& _animation, std::function<void()> _then);
+
+    // ---- Mini ball (pet_mini_ball.cpp): the balls machine's press and the balls a grown cat or bear chases ----
     bool StartBallsMachineImplementation();
     void ExecuteBallsMachineImplementation();
+    // Asked by a new ball that no pet was given: a free grown pet claims it and runs after it.
+    bool TryToPlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
+    void PlayWithMiniBall(glm::vec3 _ballAproxFallPosition, MiniBall& _miniBall);
     void ExecuteMiniBallSequenceImplementation();
     void ExecuteDropMiniBallSequence(bool _resetToIdleState);
-    bool WantsToDropMiniBall() const { return wantsToDropMiniBall; }
+    // The carrying time is over: the idle choice drops the ball next.
+    void AutoDropMiniBall();
+    bool WantsToDropMiniBall() const;
     bool HasMiniBall() const;
     static float GetMiniBallDropDuration() { return MINI_BALL_DROP_DURATION; }
     bool ShouldDropMiniballBeforeSequence() const;
     void ResetMiniBallParams();
     void RemoveAssignedMiniBall();
+    // The machine's press broken off: the machine is free and draggable again, the pet's canvas shows, no ball.
+    void CancelBallsMachinePlay();
 
     // ---- Special breeds ----
     // The special bear's trick; any other pet that enters the state goes back to idling.
@@ -709,6 +722,11 @@ private:
     bool tweensPaused_ = false;
     bool registered_ = false;
     bool firstActionXpPending_ = false;
+    // The pet's look with the ball of that colour in its mouth, and its own look again.
+    void ShowMiniBallInMouth(int _attachmentIndex);
+    void RestoreWornLook();
+    void ListenToSqueak(bool _listen);
+    engine::Connection squeakConnection_;
 };
 
 }  // namespace Pet

@@ -8,7 +8,6 @@
 #include "engine/render/sprites.hpp"
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
-#include "scenes/cats_room/cats_room_scene.hpp"
 #include "scenes/intro/intro_scene.hpp"
 #include "scenes/map/map_scene.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_scene.hpp"
@@ -18,6 +17,8 @@
 #include "scenes/minigames/match2/match2_scene.hpp"
 #include "scenes/minigames/runner/runner_scene.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
+#include "scenes/room/room_description.hpp"
+#include "scenes/room/rooms.hpp"
 #include "shell/game/scenes.hpp"
 
 namespace scenes {
@@ -40,7 +41,9 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     Norvale::AdServices::Install();
     prefabs::ClickPanelsOnce();
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::CatsRoom)), int(Scenes::CatsRoom), BuildCatsRoomScene);
+    for (const room::RoomDescription* room : {&CatsRoom(), &HorsesRoom(), &BearsRoom()})
+        engine.RegisterScene(std::string(SceneName(room->scene)), int(room->scene),
+                             [room](engine::Scene& scene) { room::BuildRoom(scene, *room); });
     engine.RegisterScene(std::string(SceneName(Scenes::MainMap)), int(Scenes::MainMap), BuildMainMapScene);
     engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
     engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);

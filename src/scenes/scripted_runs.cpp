@@ -10,7 +10,9 @@
 #include "pets/pet_run_checks.hpp"
 #include "rooms/pickup_object.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
+#include "shell/game/data_handler.hpp"
 #include "shell/game/scenes.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/startup/loader.hpp"
 #include "shell/startup/start_screen_controller.hpp"
@@ -101,6 +103,17 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     }
     if (kind == "pets" && key == "need" && value >= 1) {
         Pet::PetBehaviour::TestAskNeed();
+        return true;
+    }
+    if (kind == "built" && value >= 1) {
+        // As if the room's house on the map had been bought and finished.
+        std::optional<RoomsEnum> room = RoomByName(key);
+        if (!room) return false;
+        PlayerController::player.UnlockRoom(*room, 0.0f);
+        PlayerController::player.SetRoomToBuilt(*room);
+        // Stored at once, as the map stores a finished house, and the HUD of the room on show offers it.
+        DataHandler::SaveAllData();
+        if (auto* buttons = engine::Engine::Current().FindFirst<ButtonsController>(true)) buttons->TryToEnableButtons();
         return true;
     }
     if (kind == "pets" && key == "age") {

@@ -12,6 +12,9 @@
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/rigs.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/room/room_description.hpp"
+#include "scenes/room/rooms.hpp"
+#include "shell/camera/camera_tuning.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +27,17 @@ constexpr int kIdling = 1;
 class CoinsShowcase : public economy_testing::EconomyTest {
 protected:
     void Open(int width) {
+        // Rigs hold the pictures they were resolved against, so they go with the pictures (the curtains are rigs).
         engine::Sprites::Clear();
+        engine::Rigs::Forget();
         engine().Get<engine::RenderService>().Open({.width = width, .height = 720, .vsync = false, .offscreen = true});
         engine::Sprites::LoadAtlasFolder(engine::io::AssetsFolder() / "atlases");
         engine().RegisterScene("CatsRoomCoins", 1, [](engine::Scene& room) {
-            scenes::cats_room::PlaceSound(room);
-            scenes::cats_room::PlaceCamera(room);
+            const scenes::room::RoomDescription& cats = scenes::CatsRoom();
+            scenes::room::PlaceSound(room, cats);
+            scenes::room::PlaceCamera(room, cats, scenes::room::LoadCameraTuning(cats));
             scenes::cats_room::PlaceBackdrop(room);
-            scenes::cats_room::PlaceEconomy(room);
+            scenes::room::PlaceEconomy(room, cats);
         });
         engine().LoadScene("CatsRoomCoins");
         Frames(2);
@@ -39,6 +45,7 @@ protected:
     void TearDown() override {
         EconomyTest::TearDown();
         engine::Sprites::Clear();
+        engine::Rigs::Forget();
     }
     void Shot(const std::string& file) {
         auto& render = engine().Get<engine::RenderService>();

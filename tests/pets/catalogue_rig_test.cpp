@@ -34,30 +34,8 @@ struct RigPet : Pet::AnimatedPet {
 // Every toy of the cats room and the carried ball are drawn.
 const Names kCatsToysNotDrawn = {};
 
-// The toys of the horses room.
-const Names kHorsesToysNotDrawn = {
-    "adult00toyTrumpet1",
-    "adult00toyTrumpet2",
-    "child00toyTrumpet1",
-    "child00toyTrumpet2",
-    "adult00toyLantern1",
-    "adult00toyLantern2",
-    "adult00toyMassager1",
-    "adult00toyMassager2",
-    "adult00toyMassager3",
-    "adult00toyKicker1",
-    "adult00toyKicker2",
-    "adult00toyKicker3",
-    "adult00toyKicker4",
-    "adult00toyBalloonMachine1",
-    "adult00toyBalloonMachine2",
-    "adult00toyBalloonMachine3",
-    "adult00toyBalloonMachineIdle",
-    "adult00toyIceMachine1",
-    "adult00toyIceMachine2",
-    "child00toyIceMachine1",
-    "child00toyIceMachine2",
-};
+// Every toy of the horses room is drawn.
+const Names kHorsesToysNotDrawn = {};
 
 // The toys of the bears room (the carried ball is drawn).
 const Names kBearsToysNotDrawn = {

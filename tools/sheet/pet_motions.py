@@ -818,6 +818,7 @@ att(a, 'ball', [(0, 'ball'), (0.33, '-')])
 att(a, 'mouth', [(0, 'smile'), (0.3, 'open'), (0.5, 'smile')])
 ears(a, [(0, 0), (0.3, 8), (0.668, 0)])
 ev(a, 0.33, 'squeak')
+ev(a, 0.45, 'JQV-pet-ball-drop')
 
 toys = write_motions(
     'shared/pet-toys.motion',

@@ -13,7 +13,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       kinematic_(other.kinematic_),
       use_gravity_(other.use_gravity_),
       mass_(other.mass_),
-      constraints_(other.constraints_) {}
+      constraints_(other.constraints_),
+      drag_(other.drag_),
+      angular_drag_(other.angular_drag_) {}
 
 Rigidbody::~Rigidbody() {
     if (Engine::Exists())
@@ -50,6 +52,16 @@ void Rigidbody::SetUseGravity(bool use) {
 
 void Rigidbody::SetMass(float mass) {
     mass_ = mass;
+    World3D::Get().Configure(*this);
+}
+
+void Rigidbody::SetDrag(float drag) {
+    drag_ = drag;
+    World3D::Get().Configure(*this);
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    angular_drag_ = drag;
     World3D::Get().Configure(*this);
 }
 

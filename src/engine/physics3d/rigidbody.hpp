@@ -44,6 +44,11 @@ public:
     void SetMass(float mass);
     std::uint32_t constraints() const { return constraints_; }
     void SetConstraints(std::uint32_t constraints);
+    // How quickly the body's movement and turning die away by themselves, as a share per second (0 keeps them).
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float angularDrag() const { return angular_drag_; }
+    void SetAngularDrag(float drag);
 
     glm::vec3 velocity() const;
     void SetVelocity(glm::vec3 velocity);
@@ -71,6 +76,8 @@ private:
     bool use_gravity_ = true;
     float mass_ = 1.0f;
     std::uint32_t constraints_ = kFreezeNone;
+    float drag_ = 0.0f;
+    float angular_drag_ = 0.0f;
 };
 
 }  // namespace engine

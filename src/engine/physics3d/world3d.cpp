@@ -241,6 +241,7 @@ void World3D::Configure(Rigidbody& rb) {
         auto free = [&](std::uint32_t flag) { return (rb.constraints_ & flag) ? 0.0f : 1.0f; };
         return btVector3(free(x), free(y), free(z));
     };
+    body.setDamping(std::clamp(rb.drag_, 0.0f, 1.0f), std::clamp(rb.angular_drag_, 0.0f, 1.0f));
     body.setLinearFactor(factor(kFreezePositionX, kFreezePositionY, kFreezePositionZ));
     body.setAngularFactor(factor(kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ));
 }

@@ -10,11 +10,19 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "rooms/toys/mouse.hpp"
+#include "rooms/toys/mouse_house_action_object.hpp"
 #include "rooms/toys/mouse_house_controller.hpp"
-#include "scenes/cats_room/cats_room_toy_parts.hpp"
+#include "scenes/cats_room/cats_room_prefabs.hpp"
+#include "scenes/room/room_furniture.hpp"
+#include "scenes/room/room_toy_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace scenes::cats_room {
+using room::Animate;
+using room::Group;
+using room::kPetSpot;
+using room::OnBone;
+using room::PetSpot;
 namespace {
 constexpr float kTapAreaDepth = 0.6f;
 // The mouse is smaller while inside its house and grows to its full size as it rides out.
@@ -109,8 +117,13 @@ void PlaceMouseHouse(engine::Scene& scene, engine::Object& house) {
     TapArea(house, *skeleton, controller, "roofArea", Part::Roof);
     TapArea(house, *skeleton, controller, "signArea", Part::Sign);
     if (engine::Object* mouse = scene.Find("Mouse", true)) PlaceMouse(scene, house, *mouse, controller);
-    CatSpot(house, glm::vec3(0.0f));
-    house.transform().Find(kCatSpot)->SetPosition(house.transform().position() + kHouseSpot);
+    PetSpot(house, glm::vec3(0.0f));
+    house.transform().Find(kPetSpot)->SetPosition(house.transform().position() + kHouseSpot);
+}
+
+ActionObject* MakeActionObject(engine::Object& area, const room::FurniturePiece& piece) {
+    if (piece.name != "MouseHouse") return nullptr;
+    return &area.AddComponent<MouseHouseActionObject>();
 }
 
 }  // namespace scenes::cats_room

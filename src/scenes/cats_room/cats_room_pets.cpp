@@ -1,87 +1,49 @@
-// The cats room's six cats: each stands as an egg in its cradle on the shelf until it hatches, with the needs,
-// sequence, actions and tuning of the room's pet data. Cats the player does not own yet wait, switched off, for the
-// shop to wake them.
-#include "economy/coins/coin_controller.hpp"
-#include "economy/purchases/pet_purchasable.hpp"
-#include "engine/core/engine.hpp"
+// The cats room's six cats, placed by the room kit: the first cat of the room is the tutorial's own kind. The
+// special cat vanishes and reappears in a puff of sparkles, and a petted cat purrs its delight.
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/particles/presets.hpp"
+#include "engine/render/sprites.hpp"
 #include "pets/cat.hpp"
+#include "pets/teleport_controller.hpp"
 #include "pets/tutorial_cat.hpp"
-#include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
 #include "scenes/prefabs/pet_prefab.hpp"
-#include "scenes/prefabs/pet_sounds.hpp"
-#include "scenes/prefabs/pet_ui_prefab.hpp"
+#include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_pets.hpp"
+#include "scenes/room/rooms.hpp"
 
 namespace scenes::cats_room {
 namespace {
+constexpr const char* kTeleportSparkle = "particle_sparkle";
+constexpr float kTeleportSparklesPerSecond = 40.0f;
+// The puff is placed at the cat's feet and sparkles round its body.
+constexpr glm::vec3 kTeleportPuffCentre{0.0f, 1.2f, -0.1f};
 
-// Owned from the first start: the tutorial's cat and the special one.
-bool OwnedFromStart(Pet::Breed breed) {
-    return Pet::IsTutorialBreed(breed) || Pet::IsSpecialBreed(breed);
+void PlaceTeleport(engine::Scene& scene) {
+    engine::Object& teleport = scene.Create("TeleportController");
+    engine::Object& puff = scene.Create("TeleportParticles", &teleport.transform());
+    auto& particles = puff.AddComponent<engine::ParticleSystem>();
+    engine::particles::Sparkles(particles, engine::Sprites::Find(kTeleportSparkle));
+    particles.playOnAwake = false;
+    particles.rateOverTime = kTeleportSparklesPerSecond;
+    puff.transform().SetLocalPosition(kTeleportPuffCentre);
+    teleport.AddComponent<TeleportController>().teleportParticles = particles;
 }
 
-void ConnectToShop(engine::Scene& scene, engine::Object& pet, Pet::Breed breed) {
-    for (PetPurchasable* offer : engine::Engine::Current().FindAll<PetPurchasable>(true))
-        if (&offer->object().scene() == &scene && offer->GetName() == Pet::BreedName(breed))
-            offer->correspondingPet = &pet;
+Pet::PetBehaviour& AddCat(engine::Object& object, Pet::Breed breed, const prefabs::RoomPetsData& data) {
+    if (!Pet::IsTutorialBreed(breed)) return object.AddComponent<Pet::Cat>();
+    auto& tutorial = object.AddComponent<Room::Pet::TutorialCat>();
+    tutorial.tutorialNeedsSequence = room::TutorialNeeds(data);
+    return tutorial;
 }
-
-// Where the coins of a served need fall: over the object that served it, a little towards the camera.
-struct CareCoins {
-    const char* object;
-    Pet::State state;
-};
-constexpr CareCoins kCareCoins[] = {{"FoodBowl", Pet::State::Eating},
-                                    {"WaterBowl", Pet::State::Drinking},
-                                    {"Toilet", Pet::State::Wc},
-                                    {"Bath", Pet::State::Bathing},
-                                    {"Bed", Pet::State::Sleeping}};
-constexpr glm::vec3 kCoinsOverCare{0.0f, 1.2f, -0.8f};
-
-void ConnectCareToCoins(engine::Scene& scene) {
-    CoinController* coins = nullptr;
-    for (const auto& held : scene.objects())
-        if ((coins = held->GetComponent<CoinController>())) break;
-    if (!coins) return;
-    for (const CareCoins& entry : kCareCoins) {
-        engine::Object* care = scene.Find(entry.object, true);
-        if (!care) continue;
-        engine::Object& place = scene.Create(std::string(entry.object) + "CoinSpawn");
-        place.transform().SetPosition(care->transform().position() * glm::vec3(1, 0, 1) + kCoinsOverCare);
-        coins->spawnParams.push_back(
-            {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});
-    }
-}
-
 }  // namespace
 
 void PlacePets(engine::Scene& scene) {
-    Pet::PetBehaviour::InstallRoomHooks();
-    prefabs::RoomPetsData data = prefabs::RoomPetsData::Load(prefabs::RoomPetsData::DefaultFile(), Pet::Species::cat);
-    prefabs::PetSkipPanels panels = prefabs::PlacePetSkipPanels(scene, RoomsEnum::CatsRoom, Pet::Species::cat);
-    prefabs::AddPetSceneSounds(scene, Pet::Species::cat);
-    ConnectCareToCoins(scene);
-    engine::Object& container = scene.Create("Pets");
-    for (const prefabs::PetPlacementSpec& spec : data.pets) {
-        engine::Object& object = prefabs::PetObject(scene, spec);
-        object.transform().SetParent(&container.transform());
-        // The first cat of the room teaches the game.
-        std::optional<Pet::Breed> species = Pet::BreedByName(spec.breed);
-        Pet::Cat& cat = species && Pet::IsTutorialBreed(*species) ? object.AddComponent<Room::Pet::TutorialCat>()
-                                                                  : object.AddComponent<Pet::Cat>();
-        prefabs::WirePet(scene, cat, data, spec, panels, kPetScale);
-        if (auto* tutorial = dynamic_cast<Room::Pet::TutorialCat*>(&cat))
-            for (const prefabs::PetSequenceSpec& step : data.tutorialNeedsSequence)
-                tutorial->tutorialNeedsSequence.push_back({*Pet::StateByName(step.need), step.decreaseDuration, 0.0f});
-        const Pet::Breed breed = cat.breed;
-        ConnectToShop(scene, object, breed);
-        if (OwnedFromStart(breed)) continue;
-        // Until the shop wakes the cat, neither it nor its egg is in the room.
-        object.SetActive(false);
-        if (cat.babyStage) cat.babyStage->SetActive(false);
-    }
+    // A petted cat's delight at the end of its close-up.
+    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
+    PlaceTeleport(scene);
+    room::PlaceRoomPets(scene, CatsRoom(), AddCat);
 }
 
 }  // namespace scenes::cats_room

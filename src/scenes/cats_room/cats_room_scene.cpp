@@ -1,45 +1,35 @@
-#include "scenes/cats_room/cats_room_scene.hpp"
-
-#include "scenes/cats_room/cats_room_furniture.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
-#include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_description.hpp"
+#include "scenes/room/rooms.hpp"
 
-#include "engine/core/object.hpp"
-#include "engine/core/scene.hpp"
-#include "scenes/prefabs/economy_prefabs.hpp"
-#include "scenes/prefabs/start_screen.hpp"
-#include "shell/game/game_manager.hpp"
-#include "shell/game/google_events_manager.hpp"
-#include "shell/sound/sounds_controller.hpp"
+#include <array>
 
 namespace scenes {
+namespace {
+constexpr std::array kCats{Pet::Breed::tigerCat, Pet::Breed::lynxCat,         Pet::Breed::leopardCat,
+                           Pet::Breed::lionCat,  Pet::Breed::blackLeopardCat, Pet::Breed::specialCat};
+}  // namespace
 
-void BuildCatsRoomScene(engine::Scene& scene) {
-    cats_room::PlaceSound(scene);
-    // The game's managers and the start screen, as every game scene has them; the wallet comes with the economy.
-    scene.Create("GameManager").AddComponent<GameManager>();
-    scene.Create("GoogleEventsManager").AddComponent<GoogleEventsManager>();
-    cats_room::PlaceCamera(scene);
-    cats_room::PlaceBackdrop(scene);
-    cats_room::PlaceRoomFurniture(scene);
-    cats_room::PlaceNavigation(scene);
-    cats_room::PlaceToys(scene);
-    cats_room::PlaceNewContent(scene);
-    cats_room::PlaceEconomy(scene);
-    cats_room::ConnectToysToCoins(scene);
-    cats_room::PlaceHints(scene);
-    cats_room::PlaceGifts(scene);
-    cats_room::PlacePets(scene);
-    cats_room::PlaceHud(scene);
-    cats_room::ConnectGiftsToHud(scene);
-    prefabs::ListEconomyPanels(scene);
-    cats_room::ConnectCatsToToys(scene);
-    cats_room::PlaceTutorial(scene);
-    if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
-        prefabs::BuildStartScreen(scene, *sounds);
-        // The sound manager woke with the room's own clips; it learns the start screen's too.
-        sounds->UpdateDictionary();
-    }
+const room::RoomDescription& CatsRoom() {
+    static const room::RoomDescription description{
+        .scene = Scenes::CatsRoom,
+        .room = RoomsEnum::CatsRoom,
+        .species = Pet::Species::cat,
+        .breeds = kCats,
+        .furnitureFile = "cats_room_furniture.json",
+        .petsFile = "cats_room_pets.json",
+        .cameraFile = "cats_room.json",
+        .music = "music-cats-room",
+        .wallColour = engine::Color::Hex(0xffe4ed),
+        .placeBackdrop = cats_room::PlaceBackdrop,
+        .placeToys = cats_room::PlaceToys,
+        .connectToysToCoins = cats_room::ConnectToysToCoins,
+        .placePets = cats_room::PlacePets,
+        .connectPetsToToys = cats_room::ConnectCatsToToys,
+        .placeTutorial = cats_room::PlaceTutorial,
+        .makeActionObject = cats_room::MakeActionObject,
+    };
+    return description;
 }
 
 }  // namespace scenes

@@ -18,13 +18,18 @@
 #include "rooms/toys/mouse_house_controller.hpp"
 #include "rooms/toys/pinata_controller.hpp"
 #include "scenes/cats_room/cats_room_prefabs.hpp"
-#include "scenes/cats_room/cats_room_toy_parts.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/room/room_toy_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 #include <algorithm>
 
 namespace scenes::cats_room {
+using room::Animate;
+using room::Group;
+using room::kPetSpot;
+using room::OnBone;
+using room::PetSpot;
 namespace {
 // Drawn over a cat that plays with them: the chimes' tubes and star hang in front of its face.
 constexpr int kOverCatOrder = 5;
@@ -39,18 +44,11 @@ constexpr glm::vec3 kFanSpot{0.95f, 0.0f, -0.06f};
 // around the star's bone at rest, its tassels included.
 constexpr glm::vec2 kPinataTapSize{0.7f, 0.8f};
 constexpr float kPinataTapDrop = 0.3f;
-// A cat's play with a toy pays its coins from a little above the toy.
-constexpr glm::vec3 kCoinsAboveToy{0.0f, 1.0f, -0.3f};
-
-struct ToyCoins {
-    const char* toy;
-    Pet::State state;
-};
-constexpr ToyCoins kToyCoins[] = {{"Fan", Pet::State::Fan},
-                                  {"Chimes", Pet::State::Chimes},
-                                  {"Pinata", Pet::State::Pinata},
-                                  {"HidingBush", Pet::State::HidingBush},
-                                  {"MouseHouse", Pet::State::MouseHouse}};
+constexpr room::ObjectState kToys[] = {{"Fan", Pet::State::Fan},
+                                       {"Chimes", Pet::State::Chimes},
+                                       {"Pinata", Pet::State::Pinata},
+                                       {"HidingBush", Pet::State::HidingBush},
+                                       {"MouseHouse", Pet::State::MouseHouse}};
 
 // A bone's place as the skeleton stands at rest, on the floor.
 glm::vec3 RestingBone(engine::SkeletonAnimation& skeleton, std::string_view bone) {
@@ -74,7 +72,7 @@ void PlaceFan(engine::Object& toy) {
     fan.animControl = control;
     fan.clickCollider = TapCollider(toy);
     fan.dragController = DragOf(toy);
-    CatSpot(toy, kFanSpot);
+    PetSpot(toy, kFanSpot);
 }
 
 void PlaceChimes(engine::Object& toy) {
@@ -87,7 +85,7 @@ void PlaceChimes(engine::Object& toy) {
     chimes.clickCollider = TapCollider(toy);
     chimes.dragController = DragOf(toy);
     chimes.skeletonRend = engine::Ref<engine::SkeletonAnimation>(skeleton);
-    CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    PetSpot(toy, RestingBone(*skeleton, "placeholder"));
 }
 
 void PlacePinata(engine::Object& toy) {
@@ -99,7 +97,7 @@ void PlacePinata(engine::Object& toy) {
     pinata.clickCollider = TapCollider(toy);
     pinata.skeletonRenderer = engine::Ref<engine::SkeletonAnimation>(skeleton);
     pinata.sortingGroupTransform = toy;
-    CatSpot(toy, RestingBone(*skeleton, "placeholder"));
+    PetSpot(toy, RestingBone(*skeleton, "placeholder"));
     skeleton->skeleton().UpdateWorldTransform();
     engine::BoxCollider* tap = toy.GetComponent<engine::BoxCollider>();
     if (engine::Bone* star = skeleton->skeleton().FindBone("star"); star && tap) {
@@ -132,7 +130,7 @@ void PlaceHidingBush(engine::Scene& scene, engine::Object& toy) {
     bush.jumpOutPos = OnBone(toy, *back, "HidingBushJumpOut", "jumpOut");
     bush.scratchPos = OnBone(toy, *back, "HidingBushScratch", "scratch");
     bush.scratchFinishPos = OnBone(toy, *back, "HidingBushScratchFinish", "scratchFinish");
-    CatSpot(toy, RestingBone(*back, "jumpOut"));
+    PetSpot(toy, RestingBone(*back, "jumpOut"));
 }
 
 }  // namespace
@@ -149,6 +147,7 @@ void PlaceToys(engine::Scene& scene) {
 }
 
 void ConnectCatsToToys(engine::Scene& scene) {
+    room::ConnectPetsToToySpots(scene, kToys);
     MouseHouseController* house = nullptr;
     std::vector<Pet::Cat*> cats;
     for (const auto& held : scene.objects()) {
@@ -160,46 +159,16 @@ void ConnectCatsToToys(engine::Scene& scene) {
     if (toilet && !(wc = toilet->GetComponent<AnimationsController>())) wc = &Animate(*toilet);
     for (Pet::Cat* cat : cats) {
         if (house) cat->mouse = house->mouse;
-        if (toilet) {
-            cat->wcAnimationsController = engine::Ref<AnimationsController>(wc);
-            cat->wcSkeletonRenderer =
-                engine::Ref<engine::SkeletonAnimation>(toilet->GetComponent<engine::SkeletonAnimation>());
-            cat->wcSortingGroupTransform = *toilet;
-        }
-        for (const ToyCoins& entry : kToyCoins) {
-            engine::Object* toy = scene.Find(entry.toy, true);
-            engine::Transform* spot = toy ? toy->transform().Find(kCatSpot) : nullptr;
-            if (!spot) continue;
-            // The toy's own spot wins over any fixed one: a toy may be carried elsewhere.
-            Pet::PetAction* action = cat->GetAction(entry.state);
-            if (!action) {
-                cat->actions.emplace_back();
-                action = &cat->actions.back();
-                action->type = entry.state;
-                action->rotation = Pet::Rotation::Left;
-            }
-            action->targetObject = *toy;
-            action->position = spot->position();
-            action->useDynamicPositions = true;
-            action->dynamicPositions = {engine::Ref<engine::Object>(&spot->object())};
-        }
+        if (!toilet) continue;
+        cat->wcAnimationsController = engine::Ref<AnimationsController>(wc);
+        cat->wcSkeletonRenderer =
+            engine::Ref<engine::SkeletonAnimation>(toilet->GetComponent<engine::SkeletonAnimation>());
+        cat->wcSortingGroupTransform = *toilet;
     }
 }
 
 void ConnectToysToCoins(engine::Scene& scene) {
-    CoinController* coins = nullptr;
-    for (const auto& held : scene.objects())
-        if ((coins = held->GetComponent<CoinController>())) break;
-    if (!coins) return;
-    for (const ToyCoins& entry : kToyCoins) {
-        engine::Object* toy = scene.Find(entry.toy, true);
-        if (!toy) continue;
-        // Under the toy, so that a toy carried elsewhere pays from where it stands.
-        engine::Object& place = toy->CreateChild(std::string(entry.toy) + "CoinSpawn");
-        place.transform().SetPosition(toy->transform().position() + kCoinsAboveToy);
-        coins->spawnParams.push_back(
-            {.spawnTransform = engine::Ref<engine::Object>(&place), .actionState = int(entry.state)});
-    }
+    room::ConnectToysToCoins(scene, kToys);
 }
 
 }  // namespace scenes::cats_room

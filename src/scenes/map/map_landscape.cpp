@@ -6,16 +6,16 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
-#include "scenes/cats_room/cats_room_pieces.hpp"
+#include "scenes/room/room_pieces.hpp"
 #include "scenes/map/map_prefabs.hpp"
 
 #include <array>
 
 namespace scenes::map {
 namespace {
-using cats_room::Bouncing;
-using cats_room::Picture;
-using cats_room::Standing;
+using room::Bouncing;
+using room::Picture;
+using room::Standing;
 
 // Back to front; what stands on the meadow sorts by depth at order 0.
 constexpr int kSkyOrder = -300;
@@ -95,7 +95,7 @@ void PlaceBackdrop(engine::Scene& scene) {
 }
 
 void PlaceGround(engine::Scene& scene) {
-    cats_room::FloorPicture(scene, "Ground", "map_grass", {0.0f, 0.0f, kGroundCentreZ}, kGroundOrder,
+    room::FloorPicture(scene, "Ground", "map_grass", {0.0f, 0.0f, kGroundCentreZ}, kGroundOrder,
                             kGroundHalfSize * 2.0f, true);
     int index = 0;
     for (glm::vec3 end : kPathEnds) {
@@ -103,13 +103,13 @@ void PlaceGround(engine::Scene& scene) {
         int steps = static_cast<int>(glm::length(way) / kPathStep);
         for (int step = 0; step <= steps; ++step) {
             glm::vec3 at = kPathStart + way * (static_cast<float>(step) / static_cast<float>(steps));
-            cats_room::FloorPicture(scene, "Path" + std::to_string(++index), "map_path",
+            room::FloorPicture(scene, "Path" + std::to_string(++index), "map_path",
                                     at + glm::vec3(0, kOnGround, 0), kPathOrder, kPathPatchSize);
         }
     }
-    cats_room::FloorPicture(scene, "Pond", "map_pond", kPondCentre + glm::vec3(0, 2 * kOnGround, 0), kPondOrder,
+    room::FloorPicture(scene, "Pond", "map_pond", kPondCentre + glm::vec3(0, 2 * kOnGround, 0), kPondOrder,
                             kPondSize);
-    cats_room::FloorPicture(scene, "TrashcanPaving", "map_paving", kTrashcanSpot + glm::vec3(0, kOnGround, 0),
+    room::FloorPicture(scene, "TrashcanPaving", "map_paving", kTrashcanSpot + glm::vec3(0, kOnGround, 0),
                             kPathOrder, {4.4f, 2.2f});
     scene.Create("TrashcanSpot").transform().SetPosition(kTrashcanSpot);
 }
@@ -125,11 +125,11 @@ void PlaceStanding(engine::Scene& scene) {
                  BounceAnimType::BottomPivotSmall);
     index = 0;
     for (const Placed& small : kSmall)
-        Picture(scene, "Decor" + std::to_string(++index), small.sprite, small.at, cats_room::kStandingOrder,
+        Picture(scene, "Decor" + std::to_string(++index), small.sprite, small.at, room::kStandingOrder,
                 small.scale);
     Bouncing(scene, "PondHouseArt", "map_pond_house", kPondHouse, 1.0f, 1.6f, BounceAnimType::BottomPivotSmall);
     Standing(scene, "Lamp", "map_lamp", kTrashcanSpot + glm::vec3(-1.6f, 0.0f, 0.6f), 1.0f, 0.8f);
-    auto& fence = Picture(scene, "Fence", "map_fence", {-15.0f, 0.0f, 12.0f}, cats_room::kStandingOrder);
+    auto& fence = Picture(scene, "Fence", "map_fence", {-15.0f, 0.0f, 12.0f}, room::kStandingOrder);
     fence.drawMode = engine::SpriteDrawMode::Tiled;
     fence.size = {10.6f, 2.0f};
 }

@@ -26,7 +26,6 @@ namespace {
 
 using Pet::State;
 
-constexpr const char* kPetRig = "cat";
 constexpr float kAgentRadius = 0.5f;
 constexpr float kObstacleRadius = 0.45f;
 constexpr float kObstacleHeight = 1.2f;
@@ -158,7 +157,9 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     engine::Object& stage = root.CreateChild("KidAdultStage");
     engine::Object& rig = stage.CreateChild("Rig");
     rig.transform().SetLocalScale({-scale, scale, scale});
-    auto& skeleton = rig.AddComponent<engine::SkeletonAnimation>(kPetRig);
+    // Each species has its own rig, named as its species is ("cat", "horse", "bear").
+    auto& skeleton =
+        rig.AddComponent<engine::SkeletonAnimation>(std::string(Pet::SpeciesName(Pet::SpeciesOf(pet.breed))));
     skeleton.initialSkin = pet.SkinName(Pet::Stage::Child);
     auto& voice = rig.AddComponent<engine::AudioSource>();
     auto& toys = rig.AddComponent<engine::AudioSource>();
@@ -184,6 +185,9 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     pet.petAudioSource = root.GetComponent<engine::AudioSource>();
     pet.boneFollower = root.GetComponent<engine::BoneFollower>();
     pet.petDragController = root.GetComponent<PetDragController>();
+    // A carried pet may be put down wherever the room lets it walk, by its furthest toys too.
+    pet.petDragController->minX = pet.xClampsWalk.x;
+    pet.petDragController->maxX = pet.xClampsWalk.y;
     AttachPetParticles(pet);
     pet.mainCam = engine::Camera::main();
     if (engine::Object* container = scene.Find("Pets", true)) pet.petsContainer = container;

@@ -27,4 +27,6 @@ void RoomHooks::Clear() {
     closeLockedClothesPopup = nullptr;
     wearClothes = nullptr;
     clothesCellShown = nullptr;
+    previewPetAttachment = nullptr;
+    restorePetClothes = nullptr;
 }

@@ -52,6 +52,12 @@ struct RoomHooks {
     static inline std::function<void(const SkeletonSlotAttachment& item)> wearClothes;
     // Wardrobe: a clothes cell was shown; its new-item badge and the row's hints look at it again.
     static inline std::function<void(Purchases::ClothesPurchasable& item)> clothesCellShown;
+    // Wardrobe, asked by a room pet that grabs a mini ball: select this pet and show the item on it as a preview
+    // only (the ball in its mouth); false when no wardrobe did it.
+    static inline std::function<bool(engine::Object& pet, const SkeletonSlotAttachment& item)> previewPetAttachment;
+    // Wardrobe, asked by a room pet whose mini ball is gone: dress it in its worn clothes again; false when no
+    // wardrobe did it.
+    static inline std::function<bool(engine::Object& pet)> restorePetClothes;
 
     // Level gifts and gift boxes reach the wardrobe, the pets and the room items' drag controllers through these.
     // The wardrobe button's badge shows whether something new is there.
@@ -91,6 +97,10 @@ struct RoomHooks {
     static void ClothesCellShown(Purchases::ClothesPurchasable& item) {
         if (clothesCellShown) clothesCellShown(item);
     }
+    static bool PreviewPetAttachment(engine::Object& pet, const SkeletonSlotAttachment& item) {
+        return previewPetAttachment && previewPetAttachment(pet, item);
+    }
+    static bool RestorePetClothes(engine::Object& pet) { return restorePetClothes && restorePetClothes(pet); }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();

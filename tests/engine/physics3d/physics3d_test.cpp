@@ -115,6 +115,27 @@ TEST_F(Physics3D, KinematicGravityAndFrozenAxes) {
     EXPECT_NEAR(ball.transform().position().y, y + 1.0f, 0.05f);
 }
 
+TEST_F(Physics3D, DragSlowsABodyDownAndSurvivesACopy) {
+    Rigidbody& free = Ball({-3, 5, 0});
+    Rigidbody& slowed = Ball({3, 5, 0});
+    for (Rigidbody* body : {&free, &slowed})
+        body->SetUseGravity(false);
+    slowed.SetDrag(0.8f);
+    slowed.SetAngularDrag(0.8f);
+    for (Rigidbody* body : {&free, &slowed}) {
+        body->SetVelocity({2, 0, 0});
+        body->SetAngularVelocity({0, 0, 3});
+    }
+    Run(1.0);
+    EXPECT_NEAR(free.velocity().x, 2.0f, 1e-3f);
+    EXPECT_LT(slowed.velocity().x, 0.5f);
+    EXPECT_GT(slowed.velocity().x, 0.0f);
+    EXPECT_LT(std::abs(slowed.angularVelocity().z), 1.0f);
+    Object& copy = Instantiate(slowed.object());
+    EXPECT_FLOAT_EQ(copy.GetComponent<Rigidbody>()->drag(), 0.8f);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Rigidbody>()->angularDrag(), 0.8f);
+}
+
 TEST_F(Physics3D, IgnoredPairsAndLayersPassThrough) {
     constexpr int kBalls = 8;
     Object& floor = Floor();
