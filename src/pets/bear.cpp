@@ -99,6 +99,8 @@ void Bear::MovePetsFromHatchPos() {
 void Bear::PrepareIdleActionsList() {
     idleActions[State::InteractingWithPets] = [this] { return StartInteractingWithPets(); };
     idleActions[State::BallsMachine] = [this] { return StartBallsMachineSequence(); };
+    if (breed == Breed::specialBear)
+        idleActions[State::InvisibilityTransition] = [this] { return StartInvisibilityTransition(); };
 }
 
 void Bear::PerformWcSequence() {

@@ -73,6 +73,7 @@ void Cat::Start() {
     std::string skin = SkinName(currentStage);
     petAnimationsController->SetSkin(skin);
     defaultSkin = skin;
+    PutOnClothes();
 }
 
 void Cat::MovePetsFromHatchPos() {

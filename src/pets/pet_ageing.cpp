@@ -8,6 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/tween/tween.hpp"
+#include "pets/party/birthday_sequence_controller.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -63,6 +64,7 @@ void PetBehaviour::UpdateAgeAlpha(bool _skipAgeCheck) {
     if (ageAlpha > FULL_ADULT_AGE) {
         defaultSkin = SkinName(Stage::Adult);
         if (petAnimationsController) petAnimationsController->SetSkin(defaultSkin);
+        PutOnClothes();
         ageAlpha = 1;
     }
 }
@@ -75,9 +77,13 @@ void PetBehaviour::SetAgeAlpha(float _ageAlpha, int _age) {
 }
 
 void PetBehaviour::StartBirthday() {
-    // The room has no birthday party yet: the button's tap confirms the growing up at once, with its particles and
-    // sound, rather than leaving the pet at the halfway mark for good.
     if (petUiModule) petUiModule->DisableTransitionButton();
+    if (BirthdaySequenceController* party = BirthdaySequenceController::instance()) {
+        party->StartBirthdaySequence(*this);
+        return;
+    }
+    // A scene without a party (none is placed there) confirms the growing up at once, with its particles and sound,
+    // rather than leaving the pet at the halfway mark for good.
     SetAdultTransitionConfirmed();
 }
 

@@ -608,7 +608,6 @@ public:
     void UpdateAgentDestination(glm::vec3 _target);
     void StopWalking(bool _setToObstacle);
     bool IsPetWalking() const { return isWalking || isFlying; }
-    bool CanFly(glm::vec3 _target) const;
     void ResetAgent();
     void SetToObstacle();
     void DisableObstacle();
@@ -692,12 +691,46 @@ public:
     // The machine's press broken off: the machine is free and draggable again, the pet's canvas shows, no ball.
     void CancelBallsMachinePlay();
 
-    // ---- Special breeds ----
-    // The special bear's trick; any other pet that enters the state goes back to idling.
+    // ---- Wardrobe (pet_dressup.cpp): the pet's side of a visit ----
+    // The wardrobe takes the pet out of room life: it stands still, shows no UI and cannot be dragged.
+    void PrepareForDressUp();
+    void RemoveFromAction(bool _allowToSetSleep);
+    // Runs from `_initPos` onto the podium at `_pos` and hops on; `_side` is "left" or "right".
+    void SelectForDressUp(glm::vec3 _initPos, glm::vec3 _pos, const std::string& _side);
+    // Hops off the podium and runs to `_pos`, then waits at `_returnPos`.
+    void DeselectFromDressUp(glm::vec3 _pos, glm::vec3 _returnPos, const std::string& _side);
+    // Back where it stood before the visit, and into room life again.
+    void ReturnFromDressUp();
+    void ReturnToAction(bool _randomizePos);
+    // Drops what it only tried on: the preview list becomes a copy of the worn list.
+    void ResetPreviewAttachments();
+    const std::vector<std::string>& GetOriginAttachments() const { return originAttachments; }
+    std::vector<std::string>& GetOriginAttachments() { return originAttachments; }
+    std::vector<std::string>& GetPreviewAttachments() { return previewAttachments; }
+    // Puts the worn clothes on over the pet's present skin, when the room has a wardrobe to dress it.
+    void PutOnClothes();
+
+    // ---- Special breeds (pet_invisibility.cpp, pet_teleport.cpp, pet_flight.cpp) ----
+    // The special bear's idle trick: refused while it is invisible or needs something.
+    bool StartInvisibilityTransition();
+    // The trick itself; any other pet that enters the state goes back to idling.
     void ExecuteInvisibilityTransition();
     void ExecuteInvisibilitySpecialIdle();
+    void HandleInvisibilityEvents(engine::TrackEntry& _entry, const engine::Event& _event);
+    // The special bear becomes visible when its time is up or its state asks for it; other pets do nothing.
+    void DisableInvisibilityIfNeeded();
+    // The special bear becomes visible at once; other pets do nothing.
+    void DisableInvisibility();
     // The special cat's teleport to the given depth.
     void PerformTeleportCoroutine(float _targetZ);
+    // The special horse's flight: a grown horse flies any far walk, a foal only when it needs nothing.
+    bool CanFly(glm::vec3 _target) const;
+    // Takes off towards the target: answers the seconds the take-off lasts; the walk starts after them.
+    float TakeOff(glm::vec3 _target);
+    // Comes down where the flight ended, then arrives as a walk does.
+    void Land();
+    // The special horse's flight particles stop; other pets do nothing.
+    void StopFlyingEffects();
 
 private:
     static engine::AnimationCurve DefaultSnapHeightCurve();
@@ -707,6 +740,8 @@ private:
     engine::Routine PositionAdjustmentRoutine(glm::vec3 _target, bool _startWalkAnimation,
                                               std::function<void()> _onFinish);
     engine::Routine TeleportRoutine(float _targetZ);
+    void ListenToInvisibilityEvents(bool _listen);
+    engine::Connection invisibilityEvents_;
     void RegisterInRoom();
     void UnregisterFromRoom();
     void PlayRefusal();

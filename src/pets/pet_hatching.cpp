@@ -44,6 +44,7 @@ void PetBehaviour::Hatch() {
             SetStatByBreed("previously_hatched", 1);
             defaultSkin = SkinName(currentStage);
             if (petAnimationsController) petAnimationsController->SetSkin(defaultSkin);
+            PutOnClothes();
         }
     }
     if (petUiModule) petUiModule->UpdateTimer(remainingStateTime, *this);

@@ -40,11 +40,14 @@ void PetBehaviour::ChooseIdleAction() {
         ExecuteState();
         return;
     }
+    DisableInvisibilityIfNeeded();
     if (timeSinceLastIdleAnimation >= currentIdleAnimationWaitTime && currentFeeling != Feeling::Sad) {
         PlayIdleAnimation();
         return;
     }
     if (currentFeeling == Feeling::Sad && timeSinceLastSadIdleAnimation >= sadIdleAnimationCurrentWaitTime) {
+        // A sad bear does not hide its sadness.
+        DisableInvisibility();
         bool sleepy = currentNeed && currentNeed->GetNeedType() == State::Sleeping;
         engine::Ref<PetBehaviour> self(this);
         if (sleepy && IsAdult()) {

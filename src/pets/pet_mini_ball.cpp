@@ -13,8 +13,8 @@
 #include "rooms/toys/balls_machine_data.hpp"
 #include "rooms/toys/mini_ball.hpp"
 #include "shell/animation/animations_controller.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 namespace Pet {
 namespace {
@@ -193,7 +193,8 @@ void PetBehaviour::ShowMiniBallInMouth(int _attachmentIndex) {
     const auto& looks = ballsMachineData->miniBallAttachments;
     if (_attachmentIndex < 0 || std::size_t(_attachmentIndex) >= looks.size() || !looks[_attachmentIndex]) return;
     const SkeletonSlotAttachment& look = *looks[std::size_t(_attachmentIndex)];
-    if (RoomHooks::PreviewPetAttachment(object(), look)) return;
+    if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance())
+        if (wardrobe->PreviewOnPet(*this, look)) return;
     engine::SkeletonAnimation* skeleton = petAnimationsController->GetSkeletonAnimation();
     if (!skeleton || !skeleton->Initialize(false)) return;
     auto combined = std::make_shared<engine::Skin>(defaultSkin + "MiniBall");
@@ -203,7 +204,8 @@ void PetBehaviour::ShowMiniBallInMouth(int _attachmentIndex) {
 }
 
 void PetBehaviour::RestoreWornLook() {
-    if (RoomHooks::RestorePetClothes(object())) return;
+    if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance())
+        if (wardrobe->RestoreClothes(*this)) return;
     if (petAnimationsController && !defaultSkin.empty()) petAnimationsController->SetSkin(defaultSkin);
 }
 
@@ -219,16 +221,6 @@ void PetBehaviour::ListenToSqueak(bool _listen) {
         skeleton->state().event.Connect(id(), [self](engine::TrackEntry& entry, const engine::Event& event) {
             if (self) self->HandleSqueakEvent(entry, event);
         });
-}
-
-void PetBehaviour::ExecuteInvisibilityTransition() {
-    SetState(State::Idling);
-    ExecuteState();
-}
-
-void PetBehaviour::ExecuteInvisibilitySpecialIdle() {
-    // Only the special bear turns invisible; for any other pet the special idle is its plain one.
-    SetToIdleAnimation();
 }
 
 }  // namespace Pet

@@ -98,6 +98,7 @@ engine::Routine PetBehaviour::NeedRoutine() {
         ExecuteDropMiniBallSequence(false);
         co_await engine::Seconds(MINI_BALL_DROP_DURATION);
     }
+    DisableInvisibilityIfNeeded();
     HandleAction();
     if (!currentAction || IsState({State::Idling, State::Bathing})) co_return;
     timeSinceLastNeed = 0;

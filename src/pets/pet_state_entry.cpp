@@ -36,6 +36,8 @@ bool ToyInShelf(const PetAction* _action) {
 void PetBehaviour::ExecuteState() {
     canSetEmotion = true;
     stateChanged = false;
+    // A need or a toy brings an unseen bear back into sight first.
+    DisableInvisibilityIfNeeded();
     engine::Ref<PetBehaviour> self(this);
     switch (currentState) {
         case State::Dragged:
@@ -270,6 +272,9 @@ void PetBehaviour::CancelAllActions() {
     if (currentState == State::Closeup) CancelCloseUp();
     if (currentState == State::InteractingWithPets) CancelPetInteraction();
     if (currentState == State::Teleport) ResetDirt();
+    // A cancelled trick stops listening to its events, and a bear that vanished is seen again.
+    ListenToInvisibilityEvents(false);
+    DisableInvisibility();
 }
 
 void PetBehaviour::ResetActions(bool _resetState, bool _allowToSetSleep) {

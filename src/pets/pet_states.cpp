@@ -8,7 +8,6 @@
 #include "engine/core/time.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/tween/tween.hpp"
-#include "pets/flying_controller.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -214,8 +213,7 @@ void PetBehaviour::ResetState(bool _setToObstacle) {
     isWalking = false;
     isFlying = false;
     if (petAnimationsController) petAnimationsController->SetTimeScale(1);
-    if (breed == Breed::specialHorse)
-        if (FlyingController* flying = FlyingController::instance()) flying->StopFlyingEffects();
+    StopFlyingEffects();
 }
 
 void PetBehaviour::ResetRoomPetActions() {

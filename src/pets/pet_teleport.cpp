@@ -68,13 +68,14 @@ engine::Routine PetBehaviour::TeleportRoutine(float _targetZ) {
         self->ExecuteState();
     };
     if (!IsAdult()) {
-        petAnimationsController->SetAnimation(kVanishChild, 0).SetOnComplete([backToIdle](engine::TrackEntry&) {
-            backToIdle();
-        });
+        petAnimationsController->SetAnimation(kVanishChild, 0)
+            .PlaySound(false)
+            .SetOnComplete([backToIdle](engine::TrackEntry&) { backToIdle(); });
         co_return;
     }
     PlayParticlesAt(transform().position());
     petAnimationsController->SetAnimation(kVanishAdult, 0)
+        .PlaySound(false)
         .SetOnComplete([self, _targetZ, backToIdle](engine::TrackEntry&) {
             if (!self) return;
             glm::vec3 position = self->transform().position();
@@ -93,6 +94,7 @@ engine::Routine PetBehaviour::TeleportRoutine(float _targetZ) {
             self->SetPosition(found ? *found : position);
             PlayParticlesAt(self->transform().position());
             self->petAnimationsController->SetAnimation(kAppearAdult, 0)
+                .PlaySound(false)
                 .SetOnComplete([backToIdle](engine::TrackEntry&) {
                     if (TeleportController* teleport = TeleportController::instance())
                         teleport->StopTeleportParticles();

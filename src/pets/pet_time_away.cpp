@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/game/room_hooks.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <cmath>
 #include <limits>
@@ -22,7 +23,7 @@ constexpr int kAccessoriesTrack = 7;
 }  // namespace
 
 void PetBehaviour::UpdateTimersBy(double _seconds) {
-    if (!listsExist || RoomHooks::DressUpActive()) return;
+    if (!listsExist || DressUp::DressupController::IsActive()) return;
     // A clock set back during the pause gives no time, never negative time.
     const float seconds = std::isfinite(_seconds) && _seconds > 0 ? float(_seconds) : 0.0f;
     if (seconds <= 0) return;
@@ -130,6 +131,7 @@ void PetBehaviour::SetToChild() {
         petAnimationsController->StopAnimationOnTrack(kAccessoriesTrack);
         if (auto* skeleton = petAnimationsController->GetSkeletonAnimation()) skeleton->Advance(0);
     }
+    PutOnClothes();
     TestSetAge(0);
 }
 
@@ -143,6 +145,7 @@ void PetBehaviour::SetToAdult() {
         petAnimationsController->StopAnimationOnTrack(kAccessoriesTrack);
         if (auto* skeleton = petAnimationsController->GetSkeletonAnimation()) skeleton->Advance(0);
     }
+    PutOnClothes();
     TestSetAge(1);
     if (petAnimationsController)
         petAnimationsController->SetAnimation("07ageDiaperPacifier", kAccessoriesTrack).SetLoop(true);

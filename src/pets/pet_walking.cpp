@@ -8,7 +8,6 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "framework/logging/log.hpp"
-#include "pets/flying_controller.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/vector_text.hpp"
@@ -23,8 +22,6 @@ constexpr float kWalkRadius = 0.5f;
 constexpr int kWalkAnimations = 3;
 constexpr float kMiniBallAcceleration = 10.0f;
 constexpr int kLogDecimals = 4;
-constexpr const char* kFlyStartAdult = "adult00flyStart";
-constexpr const char* kFlyStartChild = "child00flying1";
 }  // namespace
 
 void PetBehaviour::WalkToTarget(glm::vec3 _target, float _stoppingDistance) {
@@ -51,20 +48,7 @@ engine::Routine PetBehaviour::WalkRoutine(glm::vec3 _target) {
     }
     if (prevState != State::Walking) {
         walkAnimIndex = engine::random::Range(1, kWalkAnimations + 1);
-        if (breed == Breed::specialHorse && CanFly(_target)) {
-            Log::MessageFormat(LogArea::Movement, "[{0}] Perform flyStart | current state: {1}", name(),
-                               StateName(currentState));
-            if (IsAdult()) {
-                isFlying = true;
-                if (FlyingController* flying = FlyingController::instance()) flying->StartFlyingEffects();
-            }
-            for (auto& follower : collidersBoneFollowers)
-                if (follower) follower->SetEnabled(true);
-            SetRotationToLookAt(_target);
-            const char* takeOff = IsAdult() ? kFlyStartAdult : kFlyStartChild;
-            petAnimationsController->SetAnimation(takeOff, 0);
-            co_await engine::Seconds(petAnimationsController->GetAnimationDuration(takeOff));
-        }
+        if (breed == Breed::specialHorse && CanFly(_target)) co_await engine::Seconds(TakeOff(_target));
     }
     targetMovementSpeed = currentState == State::Walking ? wanderingSpeed : walkingSpeed;
     if (IsAdult()) {
@@ -115,13 +99,7 @@ void PetBehaviour::StopWalking(bool _setToObstacle) {
         StopWalkCoroutine();
     }
     petAnimationsController->SetTimeScale(1);
-    if (breed == Breed::specialHorse)
-        if (FlyingController* flying = FlyingController::instance()) flying->StopFlyingEffects();
-}
-
-bool PetBehaviour::CanFly(glm::vec3 _target) const {
-    if (!IsAdult() && HasNeed()) return false;
-    return glm::distance(transform().position(), _target) >= GALAXY_CAT_FLY_MIN_DISTANCE;
+    StopFlyingEffects();
 }
 
 void PetBehaviour::ResetAgent() {

@@ -6,7 +6,6 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/logging/log.hpp"
-#include "pets/flying_controller.hpp"
 #include "pets/meetup_controller.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/vector_text.hpp"
@@ -18,7 +17,6 @@
 namespace Pet {
 namespace {
 constexpr const char* kFlyAnimation = "adult00fly";
-constexpr const char* kFlyEndAnimation = "adult00flyEnd";
 // An adult runs once it moves this much faster than its walking speed.
 constexpr float kRunAboveWalkingSpeed = 0.1f;
 // Feet match the screen: sideways motion counts more than motion in depth.
@@ -114,16 +112,10 @@ void PetBehaviour::Walk() {
     }
     bool wasFlying = isFlying;
     StopWalking(true);
-    if (!wasFlying) {
+    if (wasFlying)
+        Land();
+    else
         WalkTargetReached();
-        return;
-    }
-    engine::Ref<PetBehaviour> self(this);
-    petAnimationsController->SetAnimation(kFlyEndAnimation, 0).SetOnComplete([self](engine::TrackEntry&) {
-        if (!self) return;
-        if (FlyingController* flying = FlyingController::instance()) flying->StopFlyingEffects();
-        self->WalkTargetReached();
-    });
 }
 
 void PetBehaviour::WalkTargetReached() {

@@ -5,11 +5,15 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/pet_data.hpp"
 #include "pets/pet_run_checks.hpp"
 #include "rooms/pickup_object.hpp"
+#include "scenes/map/map_scripted_values.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
+#include "shell/animation/animations_controller.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/scenes.hpp"
 #include "shell/hud/buttons_controller.hpp"
@@ -37,6 +41,28 @@ bool PlayUntil(engine::Engine& engine, double limit, const std::function<bool()>
 bool InIntro(engine::Engine& engine) {
     return engine.activeScene().name() == SceneName(Scenes::Norvale_Intro);
 }
+
+// "PET ITEM": 1 when the room pet of that name keeps the item among its worn clothes and shows its picture, else 0;
+// none when no such pet is in the scene.
+std::optional<double> PetWears(std::string_view _key) {
+    const std::size_t space = _key.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string pet(_key.substr(0, space));
+    const std::string item(_key.substr(space + 1));
+    for (Pet::PetBehaviour* found : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true)) {
+        if (found->object().name() != pet) continue;
+        const auto& worn = found->GetOriginAttachments();
+        if (std::find(worn.begin(), worn.end(), item) == worn.end()) return 0.0;
+        engine::SkeletonAnimation* skeleton =
+            found->petAnimationsController ? found->petAnimationsController->GetSkeletonAnimation() : nullptr;
+        if (!skeleton || !skeleton->valid()) return 0.0;
+        for (engine::Slot& slot : skeleton->skeleton().slots())
+            if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + item) return 1.0;
+        return 0.0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
@@ -78,8 +104,9 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "stat" && SavedStats::stats) return SavedStats::GetStat(key, 0);
     if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
+    if (kind == "wears") return PetWears(key);
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
-    return std::nullopt;
+    return map::ScriptedValue(kind, key);
 }
 
 bool SetGameValue(std::string_view kind, std::string_view key, double value) {
@@ -98,6 +125,21 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
             if (!offer->correspondingPet || offer->correspondingPet->activeSelf()) continue;
             PlayerController::player.AddPurchasedItem(offer->GetName());
             offer->OnSuccessfulPurchase(false);
+        }
+        return true;
+    }
+    if (kind == "pets" && key == "everywhere") {
+        // As a player who owns all eighteen pets, hatched and grown to that age, would have them saved; the map reads
+        // them when it next opens.
+        for (Pet::Breed breed : Pet::AllBreeds()) {
+            PetData record = PetData::Load(breed).value_or(PetData{});
+            record.ageAlpha = static_cast<float>(value);
+            record.sleepTime = 0;
+            record.Save(breed);
+            std::string name(Pet::BreedName(breed));
+            SavedStats::SetStat(name + "_previously_hatched", 1);
+            SavedStats::SetStat(name + "_adult_transition_confirmed",
+                                value >= Pet::PetBehaviour::CHILD_TO_ADULT_AGE ? 1 : 0);
         }
         return true;
     }
@@ -120,7 +162,7 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         Pet::SetRoomPetsAge(static_cast<float>(value));
         return true;
     }
-    return false;
+    return map::SetScriptedValue(kind, key, value);
 }
 
 std::optional<std::string> NextRoomTap(std::string_view player) {

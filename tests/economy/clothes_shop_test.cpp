@@ -6,7 +6,6 @@
 #include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/game_manager.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
 
 #include <gtest/gtest.h>
@@ -17,11 +16,6 @@ using Purchases::ClothesPurchasable;
 
 class ClothesShopTest : public economy_testing::EconomyTest {
 protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        RoomHooks::wearClothes = [this](const SkeletonSlotAttachment& item) { worn.push_back(item.name); };
-    }
-
     // A cell with its tags and bubble buttons; inactive until the shop starts.
     ClothesPurchasable& Cell(std::string name, int price, bool free = false, bool daily = false, bool ad = false) {
         engine::Object& cell = scene().Create(name);
@@ -61,7 +55,6 @@ protected:
     }
 
     std::vector<ClothesPurchasable*> cells;
-    std::vector<std::string> worn;
 };
 
 TEST_F(ClothesShopTest, ACellShowsTheTagOfHowItIsSoldOnlyWhileForSale) {
@@ -99,7 +92,6 @@ TEST_F(ClothesShopTest, ADailyItemOpensOnItsDayWithoutAnEvent) {
     EXPECT_TRUE(bow.previewButton->activeSelf());
     EXPECT_TRUE(bow.unlocked);
     EXPECT_EQ(Sent("bow_purchase_time"), 0);
-    EXPECT_TRUE(worn.empty());
 }
 
 TEST_F(ClothesShopTest, ACoinItemIsBoughtOnceAndAnOwnedOneOpensSilentlyAtStart) {
@@ -113,7 +105,6 @@ TEST_F(ClothesShopTest, ACoinItemIsBoughtOnceAndAnOwnedOneOpensSilentlyAtStart) 
     EXPECT_TRUE(shop.Purchase(hat));
     EXPECT_EQ(PlayerController::player.GetMoney(), 0);
     EXPECT_TRUE(hat.unlocked);
-    EXPECT_EQ(worn, std::vector<std::string>{"hat"});
     EXPECT_EQ(SavedStats::GetStat("hat_was_seen", 0), 1);
     EXPECT_FALSE(shop.Purchase(hat));
     EXPECT_EQ(Sent("hat_purchase_time"), 1);
@@ -136,7 +127,6 @@ TEST_F(ClothesShopTest, AnAdItemNeverTouchesTheWallet) {
     pendingAd(true);
     EXPECT_TRUE(PlayerController::ItemPurchased("crown"));
     EXPECT_TRUE(crown.unlocked);
-    EXPECT_EQ(worn, std::vector<std::string>{"crown"});
     EXPECT_EQ(Sent("crown_purchased_for_ad"), 1);
     EXPECT_EQ(PlayerController::player.GetMoney(), 10);
 

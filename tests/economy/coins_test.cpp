@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
-#include "shell/game/room_hooks.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +113,14 @@ TEST_F(CoinsTest, ATapOnAFlyingCoinStartsNoSecondFlight) {
 }
 
 TEST_F(CoinsTest, WhileTheWardrobeIsOpenCoinsWaitOnTheFloor) {
-    bool wardrobe = true;
-    RoomHooks::dressUpActive = [&wardrobe] { return wardrobe; };
+    auto& wardrobe = scene().Create("Wardrobe").AddComponent<DressUp::DressupController>();
+    engine().FlushWakes();
+    wardrobe.dressUpActive = true;
     coins->SpawnCoins(true, kIdling);
     Run(12);
     EXPECT_EQ(Live().size(), 4u);
     EXPECT_EQ(PlayerController::player.GetMoney(), 0);
-    wardrobe = false;
+    wardrobe.dressUpActive = false;
     Run(8);
     EXPECT_EQ(PlayerController::player.GetMoney(), 4);
 }

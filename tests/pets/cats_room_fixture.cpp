@@ -33,6 +33,9 @@ constexpr glm::vec3 kOutOfTheWay{14.0f, 0.0f, 0.8f};
 constexpr float kOutOfTheWayStep = 1.6f;
 }  // namespace
 
+CatsRoomTest::CatsRoomTest()
+    : CatsRoomTest(RoomUnderTest{"CatsRoom", {std::begin(kCats), std::end(kCats)}, kOutOfTheWay, kOutOfTheWayStep}) {}
+
 void CatsRoomTest::SetUp() {
     EngineTest::SetUp();
     namespace fs = std::filesystem;
@@ -49,9 +52,9 @@ void CatsRoomTest::SetUp() {
     scenes::StartGame(engine(), render, {});
     ASSERT_TRUE(RunUntil([] { return SavedStats::stats.has_value(); }, kStartSeconds));
     SavedStats::SetStat("tutorial_progress", Pet::PetBehaviour::MAX_TUTORIAL_STEP);
-    for (const char* cat : kCats)
-        SavedStats::SetStat(std::string(cat) + "_previously_hatched", 1);
-    ASSERT_TRUE(scenes::EnterScene(engine(), "CatsRoom"));
+    for (const std::string& pet : room_.pets)
+        SavedStats::SetStat(pet + "_previously_hatched", 1);
+    ASSERT_TRUE(scenes::EnterScene(engine(), room_.scene));
     // The day's bonus comes up by itself on a first day; it is put away as a player would.
     engine::Ref<engine::Object> close;
     for (auto& owned : scene().objects())
@@ -67,8 +70,8 @@ void CatsRoomTest::SetUp() {
     Frames(2);
     scenes::SetGameValue("pets", "age", 1);
     Frames(2);
-    for (const char* cat : kCats)
-        ASSERT_TRUE(Pet(cat).IsAdult()) << cat;
+    for (const std::string& pet : room_.pets)
+        ASSERT_TRUE(Pet(pet).IsAdult()) << pet;
     // The room's level gifts stand opened, so that no need's first use pans the camera to its gift.
     for (GiftItem* gift : engine().FindAll<GiftItem>(true))
         if (!gift->GetUnboxed()) gift->Unbox();
@@ -119,11 +122,11 @@ void CatsRoomTest::StandAt(Pet::PetBehaviour& pet, glm::vec3 position) {
 }
 
 void CatsRoomTest::SendOthersAway(std::initializer_list<const Pet::PetBehaviour*> keep) {
-    glm::vec3 spot = kOutOfTheWay;
+    glm::vec3 spot = room_.outOfTheWay;
     for (Pet::PetBehaviour* pet : Pet::PetBehaviour::Pets()) {
         if (std::find(keep.begin(), keep.end(), pet) != keep.end()) continue;
         StandAt(*pet, spot);
-        spot.x -= kOutOfTheWayStep;
+        spot.x -= room_.outOfTheWayStep;
     }
     Frames(1);
 }

@@ -8,11 +8,25 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pets_testing {
 
+// Which room a test opens: its scene, its six pets, and where pets that a test sends away stand, one beside another.
+struct RoomUnderTest {
+    std::string scene;
+    std::vector<std::string> pets;
+    glm::vec3 outOfTheWay{0.0f};
+    float outOfTheWayStep = 0;
+};
+
 class CatsRoomTest : public testing_support::EngineTest {
 protected:
+    // The cats room; a test of another room passes its own.
+    CatsRoomTest();
+    explicit CatsRoomTest(RoomUnderTest room) : room_(std::move(room)) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -33,6 +47,7 @@ protected:
     glm::vec2 ScreenPoint(glm::vec3 world) const;
 
 private:
+    RoomUnderTest room_;
     std::filesystem::path data_;
 };
 

@@ -1,7 +1,7 @@
 // sheet [--columns N] [--label] [--guides] ATLAS_JSON... -o OUT.png: draws every sprite of baked atlases on one grid.
-// sheet --rig NAME... --assets DIR [--skin S]... [--over S]... [--anim A --frames N] -o OUT.png: draws the skins of a
-// baked rig (several rigs one after another), or a film strip of one animation on them; --with RIG SKIN [ANIM]
-// draws a second rig in every cell (a pet at its furniture), at --at X,Y or following a --follow BONE.
+// sheet --rig NAME... --assets DIR [--skin S]... [--over S]... [--wear P=PIC]... [--anim A --frames N] -o OUT.png:
+// draws the skins of a baked rig (several rigs one after another), or a film strip of one animation on them; --with RIG
+// SKIN [ANIM] draws a second rig in every cell (a pet at its furniture), at --at X,Y or following a --follow BONE.
 #include "sheet/rig_cells.hpp"
 #include "sheet/sheet.hpp"
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--skin", shot.skins, "a skin to draw (default: every skin but the overlays)");
     app.add_option("--without", shot.without, "a skin to leave out of the default list");
     app.add_option("--over", shot.overlays, "a skin composed over every drawn skin");
+    app.add_option("--wear", shot.wear, "a picture worn in the place of a clothes stand-in: PLACE=PICTURE");
     app.add_option("--anim", shot.animation, "an animation to film");
     app.add_option("--frames", shot.frames, "frames of the film strip")->check(CLI::PositiveNumber);
     app.add_option("--scale", shot.scale, "pixels per rig unit")->check(CLI::PositiveNumber);

@@ -192,7 +192,7 @@ std::shared_ptr<const engine::SkeletonData> LoadRig(const fs::path& assets, cons
 // A skeleton wearing `name` with the overlays composed over it, posed at its age.
 struct Posed {
     Posed(std::shared_ptr<const engine::SkeletonData> data, const fs::path& file, const std::string& name,
-          const std::vector<std::string>& overlays)
+          const std::vector<std::string>& overlays, const std::vector<std::string>& wear)
         : skeleton(data), state(data) {
         auto look = std::make_shared<engine::Skin>(name);
         std::vector<std::string> parts{name};
@@ -202,9 +202,25 @@ struct Posed {
             if (!skin) throw bake::BakeError(file, "", "has no skin '" + part + "'");
             look->AddSkin(*skin);
         }
+        for (const std::string& worn : wear)
+            Wear(*data, file, *look, worn);
         skeleton.SetSkin(look);
         skeleton.SetToSetupPose();
         ShowAge(state, *data, name);
+    }
+
+    // "place=picture": the picture in the place of the clothes stand-in of that name, at the stand-in's placement.
+    static void Wear(const engine::SkeletonData& data, const fs::path& file, engine::Skin& look,
+                     const std::string& worn) {
+        const std::size_t equals = worn.find('=');
+        if (equals == std::string::npos) throw bake::BakeError(file, "", "--wear wants PLACE=PICTURE, not " + worn);
+        const std::string place = worn.substr(0, equals);
+        const engine::Sprite* picture = engine::Rigs::FindSprite(worn.substr(equals + 1));
+        std::shared_ptr<const engine::Skin> stand_ins = data.FindSkin("clothes");
+        if (!picture || !stand_ins) throw bake::BakeError(file, "", "cannot wear " + worn);
+        for (const auto& [key, attachment] : stand_ins->attachments())
+            if (key.second == place && attachment)
+                look.SetAttachment(key.first, place, attachment->RemappedTo(*picture));
     }
 
     void Play(const fs::path& file, const std::string& animation) {
@@ -253,13 +269,13 @@ std::vector<Cell> CellsOfRig(const RigShot& shot) {
     Painter painter(pictures, shot.scale, shot.view);
     std::vector<Cell> cells;
     for (const std::string& name : skins) {
-        Posed posed(rig, file, name, shot.overlays);
+        Posed posed(rig, file, name, shot.overlays, shot.wear);
         posed.Play(file, shot.animation);
         std::vector<std::unique_ptr<Posed>> companions;
         std::size_t count = other ? std::max<std::size_t>(1, shot.with.follow.size()) : 0;
         for (std::size_t i = 0; i < count; ++i) {
-            auto& companion = companions.emplace_back(
-                std::make_unique<Posed>(other, otherFile, shot.with.skin, std::vector<std::string>{}));
+            auto& companion = companions.emplace_back(std::make_unique<Posed>(
+                other, otherFile, shot.with.skin, std::vector<std::string>{}, std::vector<std::string>{}));
             companion->Play(otherFile, shot.with.animation);
             companion->skeleton.scaleX = shot.with.mirrored ? -1.0f : 1.0f;
         }

@@ -36,6 +36,9 @@ struct RigShot {
     std::vector<std::string> without;
     // Skins composed over each drawn skin (clothes, say).
     std::vector<std::string> overlays;
+    // Pictures worn in the places of the rig's clothes stand-ins, as "place=picture" ("hat=clothes-2-hat"); each
+    // keeps the stand-in's placement, as the wardrobe dresses a pet.
+    std::vector<std::string> wear;
     // Empty: the setup pose.
     std::string animation;
     int frames = 1;

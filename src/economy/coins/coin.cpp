@@ -12,7 +12,7 @@
 #include "rooms/custom_shadow.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
-#include "shell/game/room_hooks.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ void Coin::Start() {
 }
 
 void Coin::Update() {
-    if (isCollected || RoomHooks::DressUpActive()) return;
+    if (isCollected || DressUp::DressupController::IsActive()) return;
     if (autoCollectTimer <= 0) {
         CollectCoin(true);
         return;

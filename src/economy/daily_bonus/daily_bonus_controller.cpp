@@ -6,9 +6,9 @@
 #include "engine/io/format.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/sound/sounds_controller.hpp"
 #include "shell/startup/start_screen_controller.hpp"
+#include "wardrobe/dressup_notification.hpp"
 
 #include <fmt/format.h>
 
@@ -103,7 +103,8 @@ void DailyBonusController::CollectDailyBonus() {
                                          GoogleEventsManager::PlayTimeSeconds());
     SavedStats::SetStat(CLAIMED_KEY, dailyRewardsClaimed);
     SavedStats::SetStringStat(LAST_DATE_KEY, Player::NowText());
-    RoomHooks::ShowDressUpNotificationIfAvailable();
+    // Claimed days unlock daily clothes: the badges look at their items again.
+    DressUp::DressupNotification::ShowAllNotificationsIfAvailable();
 }
 
 void DailyBonusController::ShowCollectButton(bool _shown) {

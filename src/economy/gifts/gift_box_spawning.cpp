@@ -6,8 +6,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/scenes/scenes_management.hpp"
+#include "wardrobe/dressup_notification.hpp"
 
 #include <algorithm>
 
@@ -135,7 +135,7 @@ void GiftBoxProgressHandler::FlyClothesToDressup(engine::Object& _flying) {
     }).OnComplete([self] {
         if (!self) return;
         self->ScaleOnceDressupBtn();
-        RoomHooks::ShowDressupNotification();
+        DressUp::DressupNotification::ShowAllNotificationsIfAvailable();
         if (self->clothesGainedParticles && self->dressupUIBtn) {
             engine::Object& burst =
                 engine::Instantiate(*self->clothesGainedParticles, &self->dressupUIBtn->transform());

@@ -7,14 +7,14 @@
 #include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
+#include "wardrobe/dressup_controller.hpp"
+#include "wardrobe/dressup_ui_controller.hpp"
 
 namespace Purchases {
 namespace {
 // The daily bonus keeps the number of claimed cards here.
 constexpr const char* kDailyRewardsClaimedStat = "daily_rewards_claimed";
-constexpr const char* kWasSeenSuffix = "_was_seen";
 
 void Show(engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -48,7 +48,9 @@ void ClothesPurchasable::OnEnable() {
     if (listPriceText) listPriceText->text = std::to_string(price);
     Show(listAdTag, ShowsAdPrice());
     Show(listPriceTag, ShowsPrice());
-    RoomHooks::ClothesCellShown(*this);
+    // Opening the wardrobe shows the cells, and with them the badges and row hints look at this item again.
+    if (ShouldShowNotification()) ShowDressupNotificationHints();
+    ResetNotification();
 }
 
 bool ClothesPurchasable::Acquired() const {
@@ -61,7 +63,8 @@ void ClothesPurchasable::ApplyBubbleVisibility() {
 }
 
 void ClothesPurchasable::UpdatePointer(bool _preview) {
-    if (!RoomHooks::BindClothesPricePointer(*this, _preview)) return;
+    DressUp::DressupController* wardrobe = DressUp::DressupController::instance();
+    if (!wardrobe || !wardrobe->BindPricePointer(*this, _preview)) return;
     ApplyBubbleVisibility();
 }
 
@@ -85,12 +88,20 @@ void ClothesPurchasable::UnlockClothes() {
 
 void ClothesPurchasable::OnSuccessfulPurchase(bool _firstPurchase) {
     UnlockClothes();
-    RoomHooks::CloseLockedClothesPopup();
+    if (DressUp::DressupUIController* popup = DressUp::DressupUIController::instance())
+        popup->RemoveLockedPurchasable(*this);
     if (!_firstPurchase) return;
     GoogleEventsManager::SendCustomEvent("Progress", "Purchases", GetName() + "_purchase_time",
                                          GoogleEventsManager::PlayTimeSeconds());
-    if (attachment) RoomHooks::WearClothes(*attachment);
-    SavedStats::SetStat(GetName() + kWasSeenSuffix, 1);
+    if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance())
+        if (attachment)
+            if (const SkeletonSlotAttachment* worn = wardrobe->FindAttachment(attachment->name))
+                wardrobe->SetAttachment(*worn, true);
+    SavedStats::SetStat(WasSeenStatKey(), 1);
+}
+
+void ClothesPurchasable::PreparePreview() {
+    if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance()) wardrobe->PreparePreview(*this);
 }
 
 const engine::Sprite* ClothesPurchasable::GetPanelElementSprite() const {

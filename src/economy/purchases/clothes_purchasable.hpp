@@ -1,6 +1,6 @@
 // One clothes item of the wardrobe's rows, as the shop sees it: free, daily, coin- or ad-priced; which price tags and
-// buttons its cell and price bubble show; and what owning it does. The wardrobe itself dresses the pets; this item
-// reaches it through the room's seams.
+// buttons its cell and price bubble show; what owning it does; and whether it is new, for the wardrobe's badges and
+// row hints. The wardrobe itself dresses the pets.
 #pragma once
 
 #include "economy/purchases/purchasable.hpp"
@@ -8,12 +8,18 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class SkeletonSlotAttachment;
 namespace engine {
 struct Sprite;
 }
+namespace DressUp {
+class DressupNotification;
+class DressupNotificationHintController;
+}  // namespace DressUp
 
 namespace Purchases {
 
@@ -40,6 +46,9 @@ public:
     bool initializedNotification = false;
     std::string wasSeenStatKey;
     engine::Signal<> onPreviewEvent;
+    // The badge that announces the item, and its row's hints.
+    engine::Ref<DressUp::DressupNotification> notification;
+    engine::Ref<DressUp::DressupNotificationHintController> hintController;
 
     // The cell's set-up, each time the wardrobe shows it.
     void OnEnable() override;
@@ -54,6 +63,21 @@ public:
     void UpdatePointer(bool _preview);
     void DisablePointer();
     const engine::Sprite* GetPanelElementSprite() const;
+    // The cell's tap: worn or taken off when acquired, tried on when locked.
+    void PreparePreview();
+
+    // New clothes (clothes_notifications.cpp): wearable and never seen.
+    bool ShouldShowNotification();
+    void ShowNotification();
+    void CloseNotification();
+    void ShowDressupNotificationHints();
+    void HideDressupNotificationHints();
+    // Subscribes the action to the preview event once per owner.
+    void AddPreviewEventListener(const engine::Component& _owner, std::function<void()> _action);
+    void SaveStatsOnFirstPreview();
+    const std::string& WasSeenStatKey();
+    // The item's badge looks at its items again.
+    void ResetNotification();
 
     // Coin tag and button, ad tag and button: shown only while the item is for sale.
     bool ShowsPrice() const { return !priceIsAd && ForSale(); }
@@ -62,6 +86,7 @@ public:
     bool Acquired() const;
 
 private:
+    std::vector<const engine::Component*> previewListeners_;
     bool ForSale() const { return !isFree && !unlocked && !isDaily; }
     void ApplyBubbleVisibility();
 };

@@ -49,6 +49,7 @@ void PlaceBackdrop(engine::Scene& scene) {
     PlaceWallAndFloor(scene, kWallArt);
     LayRugs(scene, kRugs);
     PlaceWindows(scene, kWindowArt);
+    PlaceRaccoonWindow(scene);
     PlaceSky(scene);
     PlaceCurtains(scene, "cats", "cats_room_curtain_rod");
     HangPictures(scene, kPictures);

@@ -25,6 +25,8 @@ inline constexpr glm::vec3 kCatDoorSpot{-16.5f, 0.0f, kWallZ};
 
 // Wall, floor, rugs, window and furniture, in layers from the wall forwards, and the empty spots named above.
 void PlaceBackdrop(engine::Scene& scene);
+// The raccoon that now and then shows itself outside the big window.
+void PlaceRaccoonWindow(engine::Scene& scene);
 // The six cats, the special cat's teleport and the sound of a petted cat's delight.
 void PlacePets(engine::Scene& scene);
 // The toys that the furniture stands in the room become toys the cats play with and the player taps: after the

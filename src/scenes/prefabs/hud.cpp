@@ -22,6 +22,7 @@
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
 #include "shell/ui/pulsate.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 namespace scenes::prefabs {
 namespace {
@@ -130,7 +131,9 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons, RoomsEnum ro
     wardrobeRoot.Stretch();
     engine::Button& wardrobe = hud::RoundButton(wardrobeRoot, "WardrobeButton", "button_pink", "icon_wardrobe",
                                                 kButtonSize, kBottomLeft, {kEdge, kEdge});
-    wardrobe.onClick.Connect(engine::Ref<engine::Button>(&wardrobe), [] { RoomHooks::OpenWardrobe(); });
+    wardrobe.onClick.Connect(engine::Ref<engine::Button>(&wardrobe), [] {
+        if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance()) wardrobe->PrepareDressUp();
+    });
     buttons.dressUpButton = engine::Ref<engine::Button>(&wardrobe);
     buttons.dressUpPulsate = engine::Ref<Pulsate>(&wardrobe.object().AddComponent<Pulsate>());
     buttons.dressUpButtonCanvas = engine::Ref<engine::Canvas>(&wardrobeCanvas);

@@ -258,4 +258,20 @@ PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels) {
     return module;
 }
 
+PetUiModule& AttachTalkBubble(engine::Object& owner, float headHeight) {
+    engine::Canvas& canvas = engine::CreateCanvas(owner.scene(), "PetUiModule", engine::CanvasMode::WorldSpace);
+    canvas.worldSize = kCanvasSize;
+    canvas.sortingOrder = kCanvasOrder;
+    engine::Transform& holder = canvas.transform();
+    holder.SetParent(&owner.transform(), false);
+    float parentScale = std::max(1e-4f, std::abs(owner.transform().lossyScale().y));
+    holder.SetLocalPosition({0.0f, headHeight / parentScale, 0.0f});
+    holder.SetLocalScale(kWorldPerCanvasUnit / parentScale);
+    engine::RectTransform& root = engine::CreateElement(canvas, "Root", kCanvasSize);
+    auto& module = canvas.object().AddComponent<PetUiModule>();
+    module.initialLocalPos = holder.localPosition();
+    PlaceTalkBubble(root, module);
+    return module;
+}
+
 }  // namespace scenes::prefabs

@@ -50,4 +50,8 @@ PetSkipPanels PlacePetSkipPanels(engine::Scene& scene, RoomsEnum room, Pet::Spec
 // The pet keeps it as `petUiModule`.
 PetUiModule& AttachPetUi(Pet::PetBehaviour& pet, const PetSkipPanels& panels);
 
+// A canvas holding only the talk bubble, `headHeight` world units over the object's feet (the map's pets talk but
+// have no needs or timers).
+PetUiModule& AttachTalkBubble(engine::Object& owner, float headHeight);
+
 }  // namespace scenes::prefabs

@@ -2,11 +2,14 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "scenes/prefabs/birthday_party.hpp"
 #include "scenes/prefabs/economy_prefabs.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/prefabs/special_breed_effects.hpp"
 #include "scenes/prefabs/start_screen.hpp"
 #include "scenes/room/room_furniture.hpp"
 #include "scenes/room/room_prefabs.hpp"
+#include "scenes/wardrobe/wardrobe_scene.hpp"
 #include "shell/camera/camera_tuning.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -36,11 +39,16 @@ void BuildRoom(engine::Scene& scene, const RoomDescription& room) {
     PlaceHints(scene, tuning);
     PlaceGifts(scene, room);
     Run(room.placePets, scene);
+    prefabs::PlaceSpecialBreedEffects(scene);
     PlaceHud(scene, room);
     ConnectGiftsToHud(scene);
+    // The wardrobe dresses the pets and hides the HUD while it is open: after both.
+    wardrobe::PlaceWardrobe(scene, room.room);
     prefabs::ListEconomyPanels(scene);
     Run(room.connectPetsToToys, scene);
     Run(room.placeTutorial, scene);
+    // The party hides the room's objects and dresses the pets through the wardrobe: after everything else.
+    prefabs::PlaceBirthdayParty(scene, std::string(SceneName(room.scene)));
     if (Sounds::SoundsController* sounds = prefabs::SceneSounds(scene)) {
         prefabs::BuildStartScreen(scene, *sounds);
         // The sound manager woke with the room's own clips; it learns the start screen's too.

@@ -7,6 +7,7 @@
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/hud/panels_controller.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ void CameraMovementController::StopMoving() {
 }
 
 void CameraMovementController::UpdatePosition(glm::vec3 _newPos) {
-    if (RoomHooks::DressUpActive()) return;
+    if (DressUp::DressupController::IsActive()) return;
     // A view wider than the limits sits in their middle rather than past one edge.
     _newPos.x = minX <= maxX ? std::clamp(_newPos.x, minX, maxX) : (minX + maxX) * 0.5f;
     transform().SetPosition(_newPos);
@@ -124,7 +125,7 @@ void CameraMovementController::UpdateHorizontalPosition(float _xPos) {
 }
 
 void CameraMovementController::UpdateHorizontalPosition(float _xPos, float _duration) {
-    if (RoomHooks::DressUpActive()) return;
+    if (DressUp::DressupController::IsActive()) return;
     engine::tween::Cancel(glide_);
     engine::Ref<CameraMovementController> self(this);
     glide_ = engine::tween::Value(*this, transform().position().x, _xPos, _duration, [self](float x) {

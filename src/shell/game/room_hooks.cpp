@@ -17,16 +17,7 @@ void RoomHooks::Clear() {
     removePetFromArcade = nullptr;
     tutorialProgress = nullptr;
     saveShelf = nullptr;
-    dressUpActive = nullptr;
-    showDressUpNotificationIfAvailable = nullptr;
-    openWardrobe = nullptr;
-    showDressupNotification = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
-    bindClothesPricePointer = nullptr;
-    closeLockedClothesPopup = nullptr;
-    wearClothes = nullptr;
-    clothesCellShown = nullptr;
-    previewPetAttachment = nullptr;
-    restorePetClothes = nullptr;
+    dressMapPet = nullptr;
 }

@@ -50,7 +50,7 @@ std::shared_ptr<engine::Skin> SkeletonSlotAttachment::GetAttachedSkin(const engi
         const engine::Sprite* picture = info.Picture();
         if (!picture) continue;
         std::shared_ptr<engine::Attachment> worn = stand_in->attachment->RemappedTo(*picture);
-        float to_units = picture->pixelsPerUnit * UNITS_PER_PIXEL;
+        float to_units = picture->pixelsPerUnit * unitsPerPixel;
         worn->scaleX *= to_units;
         worn->scaleY *= to_units;
         skin->SetAttachment(stand_in->slot, info.skinSlotName, std::move(worn));

@@ -45,6 +45,8 @@ public:
     // The skin of that rig holding the stand-in attachments.
     std::string skinTemplateName;
     std::vector<SkeletonAttachmentInfo> attachments;
+    // World units per picture pixel for this item; pictures drawn at a rig's own density set the rig's.
+    float unitsPerPixel = UNITS_PER_PIXEL;
 
     // A new skin holding the item's pictures, each in the place of the template attachment it names. The caller adds
     // it to the pet's current skin. It holds only what the item dresses: the rigs' slots show the template's stand-ins

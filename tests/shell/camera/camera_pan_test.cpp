@@ -6,8 +6,8 @@
 #include "engine/core/transform.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/game/game_manager.hpp"
-#include "shell/game/room_hooks.hpp"
 #include "shell/hud/panels_controller.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 namespace camera_testing {
 namespace {
@@ -138,8 +138,9 @@ TEST_F(CameraTest, GlidesAreClampedAndTheWardrobeDropsEveryMove) {
     Run(0.6);
     EXPECT_NEAR(ViewEdges().x, kMinX, 1e-3f);
 
-    bool wardrobe = true;
-    RoomHooks::dressUpActive = [&wardrobe] { return wardrobe; };
+    auto& wardrobe = scene().Create("Wardrobe").AddComponent<DressUp::DressupController>();
+    engine().FlushWakes();
+    wardrobe.dressUpActive = true;
     float before = CameraX();
     camera.UpdateHorizontalPosition(0.0f, 0.5f);
     camera.UpdateHorizontalPosition(0.0f);

@@ -104,11 +104,22 @@ bool Runner::Holds(const Condition& c) const {
             return heard.time >= heard_since_ && IsVariantOf(heard.clip, a[0]);
         });
     }
+    if (c.kind == "wears") {
+        std::optional<double> worn = game_.value ? game_.value(c.kind, a[0] + " " + a[1]) : std::nullopt;
+        if (!worn) throw StepFailed("this game has no pets to dress");
+        return *worn == 1;
+    }
     if (c.kind == "pets") {
         // The game counts the pets that are not free; all are free when it counts none.
         std::optional<double> held = game_.value ? game_.value(c.kind, a[0]) : std::nullopt;
         if (!held) throw StepFailed("this game has no pets to look at");
         return *held == 0;
+    }
+    if (c.kind == "value") {
+        // A number the game keeps about one of its things: `value KIND KEY OP N`.
+        std::optional<double> value = game_.value ? game_.value(a[0], a[1]) : std::nullopt;
+        if (!value) throw StepFailed(fmt::format("this game has no {} {} to compare", a[0], a[1]));
+        return Compare(*value, a[2], std::stod(a[3]));
     }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
@@ -129,6 +140,9 @@ std::string Runner::Describe(const Condition& c) const {
     if (c.kind == "text")
         if (auto target = Find(c.args[0]); target && target->object)
             if (const std::string* shown = TextOf(*target->object)) text += fmt::format(" (it reads \"{}\")", *shown);
+    if (c.kind == "value")
+        if (auto value = game_.value ? game_.value(c.args[0], c.args[1]) : std::nullopt)
+            text += fmt::format(" (it is {})", *value);
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);

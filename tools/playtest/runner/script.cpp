@@ -76,7 +76,8 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         condition.kind == "covers" || condition.kind == "heard" || condition.kind == "tappable" ||
         condition.kind == "shown") {
         need(1);
-    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside") {
+    } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside" ||
+               condition.kind == "wears") {
         need(2);
     } else if (condition.kind == "stat") {
         need(3);
@@ -86,6 +87,10 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         need(1);
         if (a[0] != "free" && a[0] != "grounded")
             throw ScriptError(line, fmt::format("unknown pets condition \"{}\"", a[0]));
+    } else if (condition.kind == "value") {
+        need(4);
+        if (!kOperators.contains(a[2])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[2]));
+        RequireNumber(a[3], line);
     } else if (condition.kind == "money") {
         need(2);
         if (!kOperators.contains(a[0])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));
