@@ -47,7 +47,7 @@ constexpr glm::vec3 kTapCentre{0.0f, 2.7f, -0.3f};
 // The canvas over the house: canvas units are pixels at 720 lines for a house at the middle of the meadow.
 constexpr float kWorldPerCanvasUnit = 0.016f;
 constexpr glm::vec2 kCanvasSize{400.0f, 300.0f};
-constexpr float kCanvasHeight = 6.9f;
+constexpr float kCanvasHeight = 6.3f;
 constexpr int kCanvasOrder = 3;
 constexpr float kButtonSize = 120.0f;
 constexpr glm::vec2 kTimerBar{260.0f, 58.0f};
