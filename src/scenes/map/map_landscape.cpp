@@ -6,8 +6,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
-#include "scenes/room/room_pieces.hpp"
 #include "scenes/map/map_prefabs.hpp"
+#include "scenes/room/room_pieces.hpp"
 
 #include <array>
 
@@ -32,7 +32,6 @@ constexpr glm::vec3 kNearHillsAt{0.0f, -4.0f, 34.0f};
 constexpr float kHillsWidth = 180.0f;
 constexpr float kFarHillsHeight = 9.0f;
 constexpr float kNearHillsHeight = 8.0f;
-constexpr float kHillsTile = 24.0f;
 constexpr float kOnGround = 0.01f;
 
 struct Placed {
@@ -91,26 +90,24 @@ void PlaceBackdrop(engine::Scene& scene) {
     auto& near = Picture(scene, "NearHills", "map_hills_near", kNearHillsAt, kNearHillsOrder);
     near.drawMode = engine::SpriteDrawMode::Tiled;
     near.size = {kHillsWidth, kNearHillsHeight};
-    (void)kHillsTile;
 }
 
 void PlaceGround(engine::Scene& scene) {
-    room::FloorPicture(scene, "Ground", "map_grass", {0.0f, 0.0f, kGroundCentreZ}, kGroundOrder,
-                            kGroundHalfSize * 2.0f, true);
+    room::FloorPicture(scene, "Ground", "map_grass", {0.0f, 0.0f, kGroundCentreZ}, kGroundOrder, kGroundHalfSize * 2.0f,
+                       true);
     int index = 0;
     for (glm::vec3 end : kPathEnds) {
         glm::vec3 way = end - kPathStart;
         int steps = static_cast<int>(glm::length(way) / kPathStep);
         for (int step = 0; step <= steps; ++step) {
             glm::vec3 at = kPathStart + way * (static_cast<float>(step) / static_cast<float>(steps));
-            room::FloorPicture(scene, "Path" + std::to_string(++index), "map_path",
-                                    at + glm::vec3(0, kOnGround, 0), kPathOrder, kPathPatchSize);
+            room::FloorPicture(scene, "Path" + std::to_string(++index), "map_path", at + glm::vec3(0, kOnGround, 0),
+                               kPathOrder, kPathPatchSize);
         }
     }
-    room::FloorPicture(scene, "Pond", "map_pond", kPondCentre + glm::vec3(0, 2 * kOnGround, 0), kPondOrder,
-                            kPondSize);
-    room::FloorPicture(scene, "TrashcanPaving", "map_paving", kTrashcanSpot + glm::vec3(0, kOnGround, 0),
-                            kPathOrder, {4.4f, 2.2f});
+    room::FloorPicture(scene, "Pond", "map_pond", kPondCentre + glm::vec3(0, 2 * kOnGround, 0), kPondOrder, kPondSize);
+    room::FloorPicture(scene, "TrashcanPaving", "map_paving", kTrashcanSpot + glm::vec3(0, kOnGround, 0), kPathOrder,
+                       {4.4f, 2.2f});
     scene.Create("TrashcanSpot").transform().SetPosition(kTrashcanSpot);
 }
 
@@ -125,8 +122,7 @@ void PlaceStanding(engine::Scene& scene) {
                  BounceAnimType::BottomPivotSmall);
     index = 0;
     for (const Placed& small : kSmall)
-        Picture(scene, "Decor" + std::to_string(++index), small.sprite, small.at, room::kStandingOrder,
-                small.scale);
+        Picture(scene, "Decor" + std::to_string(++index), small.sprite, small.at, room::kStandingOrder, small.scale);
     Bouncing(scene, "PondHouseArt", "map_pond_house", kPondHouse, 1.0f, 1.6f, BounceAnimType::BottomPivotSmall);
     Standing(scene, "Lamp", "map_lamp", kTrashcanSpot + glm::vec3(-1.6f, 0.0f, 0.6f), 1.0f, 0.8f);
     auto& fence = Picture(scene, "Fence", "map_fence", {-15.0f, 0.0f, 12.0f}, room::kStandingOrder);
