@@ -4,6 +4,7 @@
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
@@ -17,6 +18,7 @@
 #include "shell/game/scenes.hpp"
 #include "shell/hud/buttons_controller.hpp"
 #include "shell/scenes/scenes_management.hpp"
+#include "shell/startup/loader.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 
 #include <functional>
@@ -64,6 +66,11 @@ std::optional<double> PetWears(std::string_view _key) {
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
+    // While the intro has not begun to load the launch's scene, it loads the entered one instead, as a launch that
+    // reopens that scene would.
+    if (InIntro(engine))
+        for (Loader* loader : engine.FindAll<Loader>())
+            if (!loader->asyncOperation && SceneByName(scene)) loader->sceneToLoad = std::string(scene);
     if (!PlayUntil(engine, kIntroLimit, [&] { return !InIntro(engine); })) return false;
     std::optional<Scenes> target = SceneByName(scene);
     if (!target) return false;

@@ -16,8 +16,8 @@
 namespace scenes::map {
 namespace {
 // High over the front of the meadow, looking down at it, so that the hills and the sky fill the top of the view.
-constexpr glm::vec3 kEye{0.0f, 7.5f, -12.0f};
-constexpr float kTilt = 22.0f;
+constexpr glm::vec3 kEye{0.0f, 6.5f, -12.0f};
+constexpr float kTilt = 15.0f;
 constexpr float kFieldOfView = 40.0f;
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 120.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "framework/persistence/data_manager.hpp"
+#include "map/map_manager.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/game/scenes.hpp"
@@ -55,7 +56,7 @@ void DataHandler::OnApplicationPause(bool _paused) {
     // A clock set back gives no time at all rather than time taken away.
     if (away < 0) away = 0;
     RoomHooks::UpdatePetTimersBy(away);
-    RoomHooks::ReduceBuildTimesBy(away);
+    if (MapManager* map = MapManager::instance()) map->ReduceBuildTimesBy(away);
 }
 
 void DataHandler::OnApplicationQuit() {

@@ -17,7 +17,6 @@ void RoomHooks::Clear() {
     removePetFromArcade = nullptr;
     tutorialProgress = nullptr;
     saveShelf = nullptr;
-    reduceBuildTimesBy = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
     finishRoomTutorial = nullptr;

@@ -33,8 +33,6 @@ struct RoomHooks {
     static inline std::function<int()> tutorialProgress;
     // Saves the scene's shelf items.
     static inline std::function<void()> saveShelf;
-    // The map's houses build on while the player is away.
-    static inline std::function<void(double seconds)> reduceBuildTimesBy;
 
     // Level gifts and gift boxes reach the pets and the room items' drag controllers through these.
     // Whether this object (or a parent) is a room pet that is being carried.
@@ -60,7 +58,6 @@ struct RoomHooks {
     static void RemovePetFromArcade() { Call(removePetFromArcade); }
     static int TutorialProgress();
     static void SaveShelf() { Call(saveShelf); }
-    static void ReduceBuildTimesBy(double seconds) { Call(reduceBuildTimesBy, seconds); }
     static bool IsDraggedPet(const engine::Object& object) { return isDraggedPet && isDraggedPet(object); }
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);
