@@ -57,6 +57,8 @@ constexpr const char* kButtonName = "BalloonMachineButton";
 constexpr glm::vec3 kBalloonLocalScale{0.65f};
 constexpr float kBalloonFloatHeight = 1.6f;
 constexpr const char* kPopEvent = "pop";
+// The massager's tap area, from the floor up, in its own units.
+constexpr float kMassagerTapHeight = 0.8f;
 // Drawn behind the horse that plays with it, so that the horse's head and hooves come in front.
 constexpr int kBehindPlayerOrder = -1;
 
@@ -117,6 +119,11 @@ void PlaceMassager(engine::Object& toy) {
     auto& massager = toy.AddComponent<MassagerController>();
     massager.animControl = control;
     massager.clickCollider = TapCollider(toy);
+    // It answers taps on its lower half only: its beam stands before the stable's window, whose shutters open by tap.
+    if (auto* box = toy.GetComponent<engine::BoxCollider>()) {
+        box->SetSize({box->size().x, kMassagerTapHeight, box->size().z});
+        box->SetCenter({box->center().x, kMassagerTapHeight * 0.5f, box->center().z});
+    }
     PetSpot(toy, kMassagerSpot);
 }
 
