@@ -43,7 +43,7 @@ void PetDragController::Start() {
     initMinX = minX;
 }
 
-void PetDragController::OnPointerDown(engine::PointerEventData& _data) {
+void PetDragController::OnPointerDown(engine::PointerEventData&) {
     if (!petBehaviour) return;
     PanelsController* panels = PanelsController::instance();
     if (!panels || !panels->AnyPanelEnabled()) petBehaviour->ChangeBathSequenceStep();
@@ -53,7 +53,6 @@ void PetDragController::OnPointerDown(engine::PointerEventData& _data) {
     lastPickedObject = this;
     offsetGranted = false;
     clicked = true;
-    pressPoint = _data.position;
     // The room holds still under a finger that went down on a pet, so a child who presses and moves at once carries
     // the pet instead of panning the view away from it during the hold.
     CameraMovementController::canMove = false;
@@ -81,7 +80,7 @@ void PetDragController::Update() {
     CameraMovementController::canMove = false;
     PanAtEdges(finger);
     if (!lifted) {
-        Lift(pressPoint);
+        Lift(finger);
         lifted = true;
     }
     FollowFinger(finger);
@@ -153,8 +152,6 @@ float PetDragController::DepthOfFinger(glm::vec2 _finger) const {
     return Remap(aboveBottom, minScreenY, maxScreenY, minZ, maxZ);
 }
 
-// The pet keeps the offset from the point where the finger took hold of it, so a finger that moved on during the
-// hold finds the pet caught up under it.
 void PetDragController::Lift(glm::vec2 _finger) {
     glm::vec3 position = transform().position();
     position.y = 0;

@@ -64,8 +64,6 @@ public:
     float initMinX = 0;
     engine::Ref<engine::Camera> cam;
     glm::vec3 clickOffset{0.0f};
-    // Where the finger went down on the pet, in screen pixels.
-    glm::vec2 pressPoint{0.0f};
     engine::Ref<Pet::PetBehaviour> petBehaviour;
 
     void Start() override;

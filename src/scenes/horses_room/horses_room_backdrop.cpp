@@ -31,9 +31,8 @@ constexpr float kBuntings[] = {-19.0f, -10.5f, 10.5f};
 constexpr AgainstWallPiece kFurniture[] = {
     {"HayBales", "horses_room_hay_bales", -20.2f, 0.8f, 3.6f, std::nullopt},
     {"SunflowerLeft", "horses_room_sunflower", -13.2f, 0.8f, 1.6f, std::nullopt},
-    {"AppleBarrel", "horses_room_apple_barrel", 17.3f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
-    {"CarrotCrate", "horses_room_carrot_crate", 19.5f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall},
-    {"SunflowerRight", "horses_room_sunflower", 21.4f, 0.8f, 1.6f, std::nullopt}};
+    {"AppleBarrel", "horses_room_apple_barrel", 19.0f, 0.85f, 1.8f, BounceAnimType::BottomPivot},
+    {"CarrotCrate", "horses_room_carrot_crate", 21.2f, 0.85f, 3.0f, BounceAnimType::BottomPivotSmall}};
 // The neon horseshoe hangs between the arcade machine and the storage shelf.
 constexpr glm::vec2 kNeonAt{7.2f, 4.9f};
 constexpr float kNeonScale = 0.85f;
