@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "map/map_notifications.hpp"
 #include "pets/breed.hpp"
 #include "pets/pet_hatched_event_notification.hpp"
 #include "rooms/hint_hand.hpp"
@@ -41,6 +42,9 @@ constexpr float kHandTurn = 290.0f;
 // A room button's hatch badge sits on its upper right rim.
 constexpr float kHatchBadge = 38.0f;
 constexpr glm::vec2 kHatchBadgeAt{40.0f, 40.0f};
+constexpr glm::vec2 kNewBadgeSize{56.0f, 56.0f};
+constexpr glm::vec2 kNewBadgeAt{-40.0f, 40.0f};
+constexpr float kReadyMarkSize = 28.0f;
 
 // Starts the scene when this build has it; otherwise the tap does nothing.
 void LoadIfPresent(engine::Button& button, Scenes scene) {
@@ -64,6 +68,22 @@ void PlaceHatchBadge(engine::Button& button, std::string name, RoomsEnum room, P
     notification.roomNeeded = room;
 }
 
+// The map button pulses with a "new" badge until the player has been to the map, and a second badge tells that a
+// bought house has finished building while the player was away from the map.
+void PlaceMapBadges(engine::Button& map) {
+    auto& button = *map.object().GetComponent<engine::RectTransform>();
+    auto& pulse = map.object().AddComponent<Pulsate>();
+    engine::RectTransform& unlocked = hud::Picture(button, "MapUnlockedBadge", "badge_new", kNewBadgeSize, kNewBadgeAt);
+    unlocked.object().AddComponent<MapUnlockedNotification>().mapBtnPulsate = engine::Ref<Pulsate>(&pulse);
+    engine::RectTransform& ready =
+        hud::Picture(button, "HouseReadyBadge", "badge_dot", glm::vec2(kHatchBadge), kHatchBadgeAt);
+    hud::Label(ready, "Mark", "!", kReadyMarkSize, glm::vec2(kHatchBadge), glm::vec2(0.0f), engine::Color::White(),
+               engine::Color::Hex(0xb23e70));
+    ready.object().AddComponent<Pulsate>().autoStart = true;
+    ready.object().AddComponent<RoomBuiltEventNotification>().rooms = {RoomsEnum::CatsRoom, RoomsEnum::HorsesRoom,
+                                                                       RoomsEnum::BearsRoom};
+}
+
 void PlaceButtons(engine::Scene& scene, ButtonsController& buttons, RoomsEnum room) {
     engine::Canvas& canvas = engine::CreateCanvas(scene, "HudCanvas");
     canvas.sortingOrder = hud::kHudOrder;
@@ -75,6 +95,7 @@ void PlaceButtons(engine::Scene& scene, ButtonsController& buttons, RoomsEnum ro
     engine::Button& map =
         hud::RoundButton(group, "MapButton", "button_blue", "icon_map", kButtonSize, kTopLeft, {kEdge, -kEdge});
     LoadIfPresent(map, Scenes::MainMap);
+    PlaceMapBadges(map);
     buttons.initialButtons = engine::Ref<engine::Object>(&group.object());
 
     engine::Button& horses = hud::RoundButton(root, "HorsesRoomButton", "button_yellow", "icon_horse_head", kButtonSize,
