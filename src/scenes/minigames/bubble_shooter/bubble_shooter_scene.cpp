@@ -14,6 +14,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/text.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_parts.hpp"
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
@@ -66,6 +67,7 @@ void BuildBubbleShooterScene(engine::Scene& scene) {
     minigames::FramePopups popups = minigames::PlaceMiniGameFrame(
         scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::bubble_shooter});
     manager.giftGainController = *popups.gifts.bar;
+    if (popups.winLevel) manager.levelTexts.emplace_back(popups.winLevel);
 
     Templates templates = PlaceTemplates(scene, content.tuning);
     engine::Object& layoutParent = scene.Create("LayoutParent");

@@ -1,5 +1,7 @@
 #include "scenes/minigames/common/frame_popups.hpp"
 
+#include "scenes/prefabs/ad_panels_parts.hpp"
+
 #include "Scripts/MiniGames/Common/goal_ui_container.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Common/timer_controller.hpp"
@@ -22,6 +24,13 @@ namespace {
 // The win panel grows upwards to make room for the coin bar above its gift.
 constexpr glm::vec2 kWinPanelSize{660.0f, 560.0f};
 constexpr float kWinPanelRaise = 45.0f;
+// The level's caption sits between the coins bar and the gift.
+constexpr glm::vec2 kWinLevelBox{360.0f, 56.0f};
+constexpr glm::vec2 kWinLevelAt{0.0f, 150.0f};
+const prefabs::LabelStyle kWinLevelStyle{.size = 44.0f,
+                                         .color = engine::Color::Hex(0xffffff),
+                                         .outline = engine::Color::Hex(0x7a4cc2),
+                                         .outline_width = 6.0f};
 const engine::Color kDim{0.16f, 0.1f, 0.24f, 0.55f};
 
 // The veil behind the win panel, which also keeps taps from the game below.
@@ -63,6 +72,9 @@ FramePopups PlaceMiniGameFrame(engine::Scene& scene, MiniGames::MiniGameFrame& f
     FramePopups made;
     made.gifts = prefabs::PlaceMiniGameGifts(scene, look.room);
     RaiseWinPanel(made.gifts);
+    if (engine::Transform* content = made.gifts.winPanel->transform().Find("Content"))
+        made.winLevel = &prefabs::AddLabel(*content->object().GetComponent<engine::RectTransform>(), "WinLevel", "",
+                                           kWinLevelBox, kWinLevelAt, kWinLevelStyle);
     // The panel springs open each time a level is won.
     made.gifts.winPanel->AddComponent<Popup>();
     frame.winDim = PlaceWinDim(scene);

@@ -35,6 +35,8 @@ struct FrameLook {
 
 struct FramePopups {
     prefabs::MiniGameGifts gifts;
+    // "LEVEL n" over the win panel's gift, written by the game's level manager.
+    engine::Text* winLevel = nullptr;
     DoubleCoinsController* doubleCoins = nullptr;
     engine::Button* doubleCoinsButton = nullptr;
     prefabs::hud::PopupWindow continueWindow;

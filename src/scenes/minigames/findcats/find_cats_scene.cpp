@@ -89,6 +89,7 @@ void BuildFindCatsScene(engine::Scene& scene) {
     manager.giftGainController = *popups.gifts.bar;
     manager.levels = MakeLevels(data, picture);
     manager.levelTexts.emplace_back(*hud.levelText->GetComponent<engine::Text>());
+    if (popups.winLevel) manager.levelTexts.emplace_back(popups.winLevel);
     manager.goalText = *hud.goalText->GetComponent<engine::Text>();
     manager.bunnyTarget = magician.hatPositions.front().transform;
     manager.bunniesFlyParticles = *picture.trail;

@@ -187,6 +187,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
     engine::Ref<engine::RectTransform> row(hud.stages);
     manager.stagesUITemplate = [row](int number) -> engine::Object& { return PlaceStageCircle(*row, number); };
     manager.currentLevelText = *hud.levelText;
+    manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
     manager.levelFaultPanel = PlaceLevelFault(scene, frame);
     PlaceDifficulty(managerHolder);
 

@@ -247,6 +247,7 @@ void BuildJumperScene(engine::Scene& scene) {
     place->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     place->anchoredPosition = kLevelAt;
     manager.currentLevelText = level;
+    manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
     engine::RectTransform& hand =
         prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -233,6 +233,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     manager.gameCam = camera;
     manager.goalUiContainers = goals;
     manager.currentLevelText = level;
+    manager.gameWinLevelText = engine::Ref<engine::Text>(popups.winLevel);
     manager.comboRewardText = combo;
     manager.gameAreaCanvasGroup = hudGroup;
     manager.pupCanvasGroup = *corner.group;
