@@ -51,9 +51,7 @@ void Bear::Start() {
     PetBehaviour::Start();
     started = true;
     if (IsBaby() || !petAnimationsController) return;
-    std::string skin = SkinName(currentStage);
-    petAnimationsController->SetSkin(skin);
-    defaultSkin = skin;
+    WearStageSkin();
 }
 
 int Bear::RoomLevel() {

@@ -56,10 +56,7 @@ void Cat::Start() {
     if (IsBaby() || !petAnimationsController) return;
     if (!mouse)
         if (MouseHouseController* house = MouseHouseController::instance()) mouse = house->mouse;
-    std::string skin = SkinName(currentStage);
-    petAnimationsController->SetSkin(skin);
-    defaultSkin = skin;
-    PutOnClothes();
+    WearStageSkin();
 }
 
 void Cat::MovePetsFromHatchPos() {

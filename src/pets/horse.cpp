@@ -54,9 +54,7 @@ void Horse::Start() {
     PetBehaviour::Start();
     started = true;
     if (IsBaby() || !petAnimationsController) return;
-    std::string skin = SkinName(currentStage);
-    petAnimationsController->SetSkin(skin);
-    defaultSkin = skin;
+    WearStageSkin();
 }
 
 void Horse::MovePetsFromHatchPos() {

@@ -720,6 +720,8 @@ public:
     std::vector<std::string>& GetPreviewAttachments() { return previewAttachments; }
     // Puts the worn clothes on over the pet's present skin, when the room has a wardrobe to dress it.
     void PutOnClothes();
+    // The skin of the pet's stage becomes its default, with its worn clothes put on over it (a hatched pet's start).
+    void WearStageSkin();
 
     // ---- Special breeds (pet_invisibility.cpp, pet_teleport.cpp, pet_flight.cpp) ----
     // The special bear's idle trick: refused while it is invisible or needs something.

@@ -122,6 +122,12 @@ void PetBehaviour::ResetPreviewAttachments() {
     previewAttachments = originAttachments;
 }
 
+void PetBehaviour::WearStageSkin() {
+    defaultSkin = SkinName(currentStage);
+    if (petAnimationsController) petAnimationsController->SetSkin(defaultSkin);
+    PutOnClothes();
+}
+
 void PetBehaviour::PutOnClothes() {
     if (originAttachments.empty() || IsBaby()) return;
     if (DressUp::DressupController* wardrobe = DressUp::DressupController::instance()) {

@@ -7,11 +7,13 @@
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/horse.hpp"
 #include "pets/tutorial_horse.hpp"
 #include "rooms/toys/horses/kicker_controller.hpp"
 #include "rooms/toys/horses/wc_action_controller.hpp"
+#include "shell/animation/animations_controller.hpp"
 
 namespace {
 
@@ -79,3 +81,23 @@ TEST_F(HorseSpecies, TheKickerAndTheToiletGiveEachAgeItsOwnSpot) {
 }
 
 }  // namespace
+
+namespace {
+bool ShowsClothes(Pet::PetBehaviour& pet, const std::string& item) {
+    engine::SkeletonAnimation* skeleton =
+        pet.petAnimationsController ? pet.petAnimationsController->GetSkeletonAnimation() : nullptr;
+    if (!skeleton || !skeleton->valid()) return false;
+    for (engine::Slot& slot : skeleton->skeleton().slots())
+        if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + item) return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(HorseSpecies, AGrownHorseStartsInTheClothesItWore) {
+    Pet::Horse& horse = LoneHorse("zebraHorse");
+    ASSERT_FALSE(ShowsClothes(horse, "1-hat"));
+    horse.GetOriginAttachments() = {"1-hat"};
+    horse.Start();
+    Frames(1);
+    EXPECT_TRUE(ShowsClothes(horse, "1-hat")) << "a saved hat stays in the record but not on the horse";
+}
