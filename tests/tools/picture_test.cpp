@@ -121,4 +121,28 @@ TEST_F(Pictures, PageHoldsEachSpriteAsDescribed) {
     }
 }
 
+TEST_F(Pictures, FoldersNamingOnePageShareItEachWithItsOwnSettings) {
+    Write("art/cats/tail.svg", Svg(10, 10, "<rect width='10' height='10' fill='red'/>"));
+    Write("art/cats/atlas.json", R"({"page": "pets", "scale": 2, "sprites": {"tail": {"ppu": 40}}})");
+    Write("art/bears/paw.svg", Svg(10, 10, "<rect width='10' height='10' fill='blue'/>"));
+    Write("art/bears/atlas.json", R"({"page": "pets"})");
+    Write("art/room/wall.svg", Svg(10, 10, "<rect width='10' height='10' fill='white'/>"));
+    ASSERT_EQ(BakeAtlases(Sources(), Outputs()), 2);
+    EXPECT_FALSE(std::filesystem::exists(Outputs() / "atlases/cats.json"));
+    EXPECT_TRUE(std::filesystem::exists(Outputs() / "atlases/room.json"));
+
+    nlohmann::json pets = nlohmann::json::parse(std::ifstream(Outputs() / "atlases/pets.json"));
+    ASSERT_EQ(pets["sprites"].size(), 2u);
+    for (const auto& sprite : pets["sprites"]) {
+        bool tail = sprite["name"] == "tail";
+        EXPECT_EQ(sprite["w"], tail ? 20 : 10) << "each folder's own scale";
+        EXPECT_EQ(sprite["ppu"], tail ? 80.0 : 100.0) << "pixels per unit scale with the folder's own scale";
+    }
+    // A page may not take the name of a folder that bakes on its own.
+    Write("art/room/atlas.json", R"({"page": "pets"})");
+    Write("art/pets/x.svg", Svg(4, 4, "<rect width='4' height='4' fill='red'/>"));
+    EXPECT_NE(testing_support::ErrorOf([&] { BakeAtlases(Sources(), Outputs()); }).find("page \"pets\""),
+              std::string::npos);
+}
+
 }  // namespace

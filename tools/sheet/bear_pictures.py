@@ -524,8 +524,9 @@ def egg(breed, b):
 for breed, b in BREEDS.items():
     egg(breed, b)
 
+# The three species share one page, so that the map's mixed crowd draws without changing texture between pets.
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
-    json.dump({"scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
+    json.dump({"page": "pets", "scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
     f.write('\n')
 # The cradle's atlas is shared: other species' entries stay where they are and the bears' come after them.
 egg_file = os.path.join(EGGS, 'atlas.json')

@@ -547,8 +547,9 @@ for breed, b in BREEDS.items():
     egg(breed, b)
 cradle()
 
+# The three species share one page, so that the map's mixed crowd draws without changing texture between pets.
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
-    json.dump({"scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
+    json.dump({"page": "pets", "scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
     f.write('\n')
 with open(os.path.join(EGGS, 'atlas.json'), 'w') as f:
     json.dump({"scale": 1.0, "sprites": egg_meta}, f, indent=1, sort_keys=True)

@@ -662,8 +662,9 @@ def egg(breed, b):
 for breed, b in BREEDS.items():
     egg(breed, b)
 
+# The three species share one page, so that the map's mixed crowd draws without changing texture between pets.
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
-    json.dump({"scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
+    json.dump({"page": "pets", "scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
     f.write('\n')
 # The eggs' atlas is shared with the other species: only the horses' entries are replaced.
 egg_atlas = os.path.join(EGGS, 'atlas.json')

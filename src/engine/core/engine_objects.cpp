@@ -179,8 +179,9 @@ void Engine::ProcessDestroyed() {
             }
             if (component->awoken_) Guard(id, [component] { component->OnDestroy(); });
             Unregister(*component);
-            auto& owned = component->object_->components_;
-            std::erase_if(owned, [component](auto& c) { return c.get() == component; });
+            Object& owner = *component->object_;
+            std::erase_if(owner.components_, [component](auto& c) { return c.get() == component; });
+            owner.ForgetLookups();
             NoteStructureChange();
         }
         std::vector<Id> objects;

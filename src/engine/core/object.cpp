@@ -22,6 +22,7 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() {
     // Children have been destroyed first; components go before the transform they read.
     components_.clear();
+    ForgetLookups();
     NoteStructureChange();
 }
 
@@ -120,6 +121,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, const std::type_
                           std::unique_ptr<Component> (*clone)(const Component&)) {
     Component& attached = *component;
     attached.object_ = this;
+    ForgetLookups();
     NoteStructureChange();
     attached.clone_ = clone;
     attached.type_ = &type;

@@ -85,7 +85,16 @@ private:
     std::size_t RootIndex() const;
     void SetRootIndex(std::size_t index);
 
+    // What GetComponent found for each type asked, found or not, until a component comes or goes: lookups run for
+    // every interface node and contact every frame, and a cast per component is dear where most answers are "none".
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    void ForgetLookups() const { lookups_.clear(); }
+
     Scene* scene_;
+    mutable std::vector<Lookup> lookups_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -118,9 +127,14 @@ T& Object::AddComponent(Args&&... args) {
 
 template <class T>
 T* Object::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
+    T* found = nullptr;
     for (auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(component.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

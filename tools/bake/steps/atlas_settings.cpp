@@ -111,6 +111,9 @@ AtlasSettings ReadAtlasSettings(const std::filesystem::path& file, const std::se
     for (const auto& [key, value] : root.items()) {
         if (key == "scale") {
             settings.scale = reader.Number(value, key, 1e-3, kMaxScale);
+        } else if (key == "page") {
+            if (!value.is_string() || value.get<std::string>().empty()) reader.Fail(key, "\"page\" must be a name");
+            settings.page = value.get<std::string>();
         } else if (key == "sprites") {
             if (!value.is_object()) reader.Fail(key, "\"sprites\" must be an object");
             for (const auto& [name, sprite] : value.items()) {
@@ -118,7 +121,7 @@ AtlasSettings ReadAtlasSettings(const std::filesystem::path& file, const std::se
                 settings.sprites[name] = ReadSprite(reader, name, sprite);
             }
         } else {
-            reader.Fail(key, fmt::format("unknown key \"{}\" (scale or sprites)", key));
+            reader.Fail(key, fmt::format("unknown key \"{}\" (scale, page or sprites)", key));
         }
     }
     return settings;

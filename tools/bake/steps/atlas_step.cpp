@@ -29,6 +29,13 @@ struct AtlasSource {
     std::vector<fs::path> all;  // pictures and settings
 };
 
+// One baked page: a folder of its own, or every folder that names the same shared page.
+struct Page {
+    std::string name;
+    std::vector<const AtlasSource*> sources;
+    std::vector<fs::path> all;
+};
+
 // Every folder under `art` that holds pictures is an atlas; a folder inside another (the mini-games' art, one folder
 // per game under "minigames") is named by its path with "_" between the parts: "minigames_common".
 void FindAtlasesIn(const fs::path& folder, const std::string& prefix, std::vector<AtlasSource>& atlases) {
@@ -70,22 +77,61 @@ double Rounded(double value) {
     return std::round(value * kOutlinePrecision) / kOutlinePrecision;
 }
 
-void BakeAtlas(const AtlasSource& atlas, const fs::path& png, const fs::path& description) {
+AtlasSettings SettingsOf(const AtlasSource& atlas) {
+    if (!fs::exists(atlas.folder / kSettingsFile)) return {};
     std::set<std::string> names;
     for (const fs::path& picture : atlas.pictures)
         names.insert(picture.stem().string());
-    AtlasSettings settings;
-    if (fs::exists(atlas.folder / kSettingsFile)) settings = ReadAtlasSettings(atlas.folder / kSettingsFile, names);
+    return ReadAtlasSettings(atlas.folder / kSettingsFile, names);
+}
+
+std::vector<Page> GroupPages(const std::vector<AtlasSource>& atlases) {
+    std::vector<Page> pages;
+    std::map<std::string, std::size_t> shared;
+    for (const AtlasSource& atlas : atlases) {
+        if (atlas.pictures.empty()) continue;
+        std::string page = SettingsOf(atlas).page;
+        if (page.empty()) {
+            pages.push_back({atlas.name, {&atlas}, atlas.all});
+            continue;
+        }
+        auto [at, added] = shared.emplace(page, pages.size());
+        if (added) pages.push_back({page, {}, {}});
+        Page& joined = pages[at->second];
+        joined.sources.push_back(&atlas);
+        joined.all.insert(joined.all.end(), atlas.all.begin(), atlas.all.end());
+    }
+    std::set<std::string> names;
+    for (const Page& page : pages)
+        if (!names.insert(page.name).second)
+            throw BakeError(page.sources.front()->folder, "", fmt::format("page \"{}\" is also a folder", page.name));
+    return pages;
+}
+
+void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& description) {
+    struct Picture {
+        fs::path file;
+        SpriteSettings meta;
+        double scale;
+    };
+    std::vector<Picture> pictures;
+    for (const AtlasSource* source : atlas.sources) {
+        AtlasSettings settings = SettingsOf(*source);
+        for (const fs::path& picture : source->pictures)
+            pictures.push_back({picture, settings.For(picture.stem().string()), settings.scale});
+    }
 
     std::vector<Image> sprites;
     std::vector<PackRect> sizes;
-    for (const fs::path& picture : atlas.pictures) {
-        sprites.push_back(RasteriseSvg(picture, settings.scale));
+    for (const Picture& picture : pictures) {
+        sprites.push_back(RasteriseSvg(picture.file, picture.scale));
         sizes.push_back({0, 0, sprites.back().width, sprites.back().height});
     }
     std::optional<Packing> packing = Pack(sizes, kSpritePadding, kMaxPageSide);
     if (!packing) {
-        throw BakeError(atlas.folder, "", fmt::format("the pictures do not fit on one {0}x{0} page", kMaxPageSide));
+        throw BakeError(atlas.sources.front()->folder, "",
+                        fmt::format("the pictures of page \"{}\" do not fit on one {}x{} page", atlas.name,
+                                    kMaxPageSide, kMaxPageSide));
     }
 
     Image page(packing->width, packing->height);
@@ -95,11 +141,12 @@ void BakeAtlas(const AtlasSource& atlas, const fs::path& png, const fs::path& de
         int x = packing->places[i].x + kSpritePadding;
         int y = packing->places[i].y + kSpritePadding;
         BlitExtruded(sprite, page, x, y, kSpritePadding);
-        std::string name = atlas.pictures[i].stem().string();
-        SpriteSettings meta = settings.For(name);
+        std::string name = pictures[i].file.stem().string();
+        const SpriteSettings& meta = pictures[i].meta;
+        double scale = pictures[i].scale;
         nlohmann::ordered_json border = nlohmann::ordered_json::array();
         for (double side : meta.border)
-            border.push_back(int(std::lround(side * settings.scale)));
+            border.push_back(int(std::lround(side * scale)));
         nlohmann::ordered_json outline = nlohmann::ordered_json::array();
         for (Point corner : Outline(sprite))
             outline.push_back({Rounded(corner.x), Rounded(corner.y)});
@@ -110,7 +157,7 @@ void BakeAtlas(const AtlasSource& atlas, const fs::path& png, const fs::path& de
                         {"h", sprite.height},
                         {"pivot", {meta.pivot[0], meta.pivot[1]}},
                         {"border", border},
-                        {"ppu", meta.ppu * settings.scale},
+                        {"ppu", meta.ppu * scale},
                         {"outline", outline}});
     }
     // One sprite a line keeps the description easy to read and to compare between bakes.
@@ -137,8 +184,7 @@ int BakeAtlases(const fs::path& sources, const fs::path& outputs) {
     fs::path records = outputs / ".bake" / "atlases";
     std::set<std::string> wanted;
     int baked = 0;
-    for (const AtlasSource& atlas : atlases) {
-        if (atlas.pictures.empty()) continue;
+    for (const Page& atlas : GroupPages(atlases)) {
         wanted.insert(atlas.name);
         fs::path png = folder / (atlas.name + ".png");
         fs::path description = folder / (atlas.name + ".json");
