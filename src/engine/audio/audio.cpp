@@ -63,12 +63,13 @@ Audio::~Audio() {
     engine_.applicationPaused.Disconnect(pause_connection_);
     engine_.coverChanged.Disconnect(cover_connection_);
     if (!context_) return;
-    CloseReverb();
     for (auto& slot : slots_) {
         if (slot.voice) slot.voice->source = 0;
         alSourceStop(slot.source);
         alDeleteSources(1, &slot.source);
     }
+    // The echo goes once no voice sends to it any more.
+    CloseReverb();
     for (auto& [name, clip] : clips_)
         if (clip->buffer_) alDeleteBuffers(1, &clip->buffer_);
     alcMakeContextCurrent(nullptr);

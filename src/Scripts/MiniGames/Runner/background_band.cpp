@@ -6,12 +6,12 @@
 
 namespace MiniGames::Runner {
 namespace {
-// The levels kept built: the one being laid and the one before it.
+// The levels kept built: the one being laid and the one before it. The first level's pieces are never taken down.
 constexpr int kLevelsKept = 2;
 }  // namespace
 
 void BackgroundController::Start() {
-    if (currentLevelIndex - kLevelsKept >= 0)
+    if (currentLevelIndex - kLevelsKept > 0)
         if (auto old = backgroundObjects.find(currentLevelIndex - kLevelsKept); old != backgroundObjects.end()) {
             for (const auto& made : old->second)
                 if (made) engine::Destroy(*made);
