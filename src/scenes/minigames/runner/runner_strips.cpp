@@ -18,10 +18,10 @@
 namespace scenes::runner {
 namespace rn = MiniGames::Runner;
 namespace {
-// The coast follows the camera nearly all the way, as far things do.
+// The coast follows the camera nearly all the way, as far things do; the harbour stands at the left of the first view.
 constexpr float kCoastSpeed = 0.85f;
 constexpr float kCoastHeight = 0.3f;
-constexpr float kCoastStart = -16.0f;
+constexpr float kCoastStart = -5.5f;
 constexpr int kCoastOrder = -75;
 // The castle point stands this far ahead of the finish line in the view.
 constexpr float kCoastFinishLead = 5.0f;
