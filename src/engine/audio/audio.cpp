@@ -68,6 +68,8 @@ Audio::~Audio() {
         alSourceStop(slot.source);
         alDeleteSources(1, &slot.source);
     }
+    // The echo goes once no voice sends to it any more.
+    CloseReverb();
     for (auto& [name, clip] : clips_)
         if (clip->buffer_) alDeleteBuffers(1, &clip->buffer_);
     alcMakeContextCurrent(nullptr);
@@ -121,6 +123,7 @@ void Audio::Open(AudioBackend backend) {
     device_ = device;
     context_ = context;
     alListenerf(AL_GAIN, volume_);
+    OpenReverb();
 }
 
 Clip Audio::Load(std::string_view name) {
@@ -216,6 +219,7 @@ unsigned Audio::Acquire(Voice& voice, int priority) {
         if (alGetError() == AL_NO_ERROR) {
             alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
             alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+            ConnectReverb(source);
             slots_.push_back({source, &voice, priority});
             return source;
         }
@@ -247,11 +251,13 @@ void Audio::Release(Voice& voice) {
 void Audio::Update() {
     float seconds = running() ? Time::unscaledDelta() : 0.0f;
     listener_ = glm::mat4(1.0f);
+    glm::vec3 position{0.0f};
     if (auto* ears = engine_.FindFirst<AudioListener>()) {
-        glm::vec3 position = ears->transform().position();
+        position = ears->transform().position();
         glm::quat rotation = ears->transform().rotation();
         listener_ = glm::inverse(glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation));
     }
+    UpdateReverb(position);
     std::erase_if(sources_, [](Id id) { return handles::Resolve(id) == nullptr; });
     auto due = sources_;
     for (Id id : due)

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class AudioReverbZone;
 class AudioSource;
 struct Voice;
 
@@ -85,6 +86,14 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused);
 
+    // The reverb heard now: the strongest enabled zone's weight at the listener, 0 when none reaches it. Kept alike
+    // with or without a sound card; `reverbAvailable` says whether the device can render it.
+    float reverbMix() const { return reverb_mix_; }
+    bool reverbAvailable() const { return slot_ != 0; }
+    // Zones register themselves while they are enabled.
+    void AddZone(AudioReverbZone& zone);
+    void RemoveZone(AudioReverbZone& zone);
+
     // Loopback only: renders the next `frames` stereo frames, interleaved left and right.
     std::vector<float> Render(int frames);
     int sampleRate() const { return sample_rate_; }
@@ -108,6 +117,11 @@ private:
     // Pauses every output voice at once; the next update starts again those that should play.
     void Hold();
     const glm::mat4& listener() const { return listener_; }
+    // The echo effect of the device's effect extension, which every output voice sends to; absent on devices without.
+    void OpenReverb();
+    void CloseReverb();
+    void ConnectReverb(unsigned source);
+    void UpdateReverb(glm::vec3 listener);
 
     Engine& engine_;
     void* device_ = nullptr;
@@ -118,6 +132,12 @@ private:
     std::map<std::string, Clip, std::less<>> clips_;
     std::vector<Slot> slots_;
     std::vector<Id> sources_;
+    std::vector<Id> zones_;
+    unsigned effect_ = 0;
+    unsigned slot_ = 0;
+    float reverb_mix_ = 0;
+    // The settings last given to the effect, so that it is only reloaded when they change.
+    glm::vec3 reverb_settings_{-1.0f};
     std::deque<Heard> heard_;
     glm::mat4 listener_{1.0f};
     float volume_ = 1;

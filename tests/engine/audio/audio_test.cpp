@@ -2,6 +2,8 @@
 // roll-off and streamed music. Levels are measured on samples rendered into memory where the library can.
 #include "engine/audio/audio_source.hpp"
 
+#include "engine/audio/audio_reverb_zone.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "sine_clips.hpp"
@@ -48,6 +50,7 @@ protected:
         io::fs::remove_all(folder_);
         testing_support::WriteToneClip(folder_ / "sounds" / "QV-tone.ogg", Tone{kTone, 0.5f});
         testing_support::WriteToneClip(folder_ / "sounds" / "QV-low.ogg", Tone{kTone / 2, 1.0f});
+        testing_support::WriteToneClip(folder_ / "sounds" / "QV-blip.ogg", Tone{kTone, 0.1f});
         io::SetAssetsFolder(folder_);
         EngineTest::SetUp();
     }
@@ -307,4 +310,65 @@ TEST_F(AudioTest, ImportantSoundsTakeBusyVoices) {
         EXPECT_TRUE(source->isPlaying());
         EXPECT_NEAR(source->time(), 0.5f, 0.05f);
     }
+}
+
+// A zone's reverb follows the listener: full inside its near radius, fading to none at its far one, off with the zone;
+// where zones overlap the strongest decides.
+TEST_F(AudioTest, ReverbZonesWeighByTheListenersPlace) {
+    Audio& audio = Open(AudioBackend::Silent);
+    Object& ears = scene().Create("ears");
+    ears.AddComponent<AudioListener>();
+    Object& hall = scene().Create("hall");
+    auto& zone = hall.AddComponent<AudioReverbZone>();
+    zone.minDistance = 2;
+    zone.maxDistance = 6;
+    struct Case {
+        float x;
+        float mix;
+    };
+    for (Case at : {Case{0, 1}, Case{2, 1}, Case{4, 0.5f}, Case{6, 0}, Case{9, 0}}) {
+        ears.transform().SetPosition({at.x, 0, 0});
+        Frames(1);
+        EXPECT_NEAR(audio.reverbMix(), at.mix, 1e-4f) << "listener at x " << at.x;
+    }
+    ears.transform().SetPosition({4, 0, 0});
+    Object& cave = scene().Create("cave");
+    cave.transform().SetPosition({4, 0, 0});
+    cave.AddComponent<AudioReverbZone>().minDistance = 1;
+    Frames(1);
+    EXPECT_FLOAT_EQ(audio.reverbMix(), 1.0f) << "the zone the listener stands in wins";
+    cave.SetActive(false);
+    zone.SetEnabled(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(audio.reverbMix(), 0.0f);
+    zone.SetEnabled(true);
+    Frames(1);
+    EXPECT_NEAR(audio.reverbMix(), 0.5f, 1e-4f);
+}
+
+// Inside a zone a short sound rings on after it has ended; outside it stops dead.
+TEST_F(AudioTest, RenderedReverbLeavesATail) {
+    Audio* audio = Loopback();
+    if (!audio) GTEST_SKIP() << "no loopback rendering here";
+    if (!audio->reverbAvailable()) GTEST_SKIP() << "no effect extension here";
+    constexpr int kBlip = 4410;
+    Object& hall = scene().Create("hall");
+    auto& zone = hall.AddComponent<AudioReverbZone>();
+    zone.decayTime = 2.0f;
+    zone.wetLevel = 1.0f;
+    AudioSource& source = MakeSource();
+    auto tail = [&] {
+        source.PlayOneShot(audio->Load("QV-blip"));
+        Frames(1);
+        audio->Render(kBlip + kSettle);
+        return Measure(audio->Render(kMeasure), 0).left;
+    };
+    float wet = tail();
+    zone.SetEnabled(false);
+    Frames(1);
+    audio->Render(4 * audio->sampleRate());
+    float dry = tail();
+    EXPECT_GT(wet, 0.003f) << "the echo goes on after the sound";
+    EXPECT_LT(dry, 0.0005f);
+    EXPECT_GT(wet, 10 * dry);
 }

@@ -107,7 +107,18 @@ TEST_F(RunnerTrackTest, TheFirstLevelHasBoneWavesAndNoObstaclesWhileHardLevelsHa
     EXPECT_EQ(engine().FindAllWithTag("Obstacles").size() + engine().FindAllWithTag("Platform").size(), 0u);
     Enter(9);
     EXPECT_EQ(count("BoneWave"), 0);
-    EXPECT_GT(engine().FindAllWithTag("Obstacles").size(), 10u);
+    auto active = [this](const char* tag) {
+        std::size_t found = 0;
+        for (engine::Object* hazard : engine().FindAllWithTag(tag))
+            if (hazard->activeInHierarchy()) ++found;
+        return found;
+    };
+    std::size_t docks = 0;
+    for (rn::Platform* side : engine().FindAll<rn::Platform>())
+        if (side->object().activeInHierarchy()) ++docks;
+    EXPECT_GT(active("Obstacles"), 0u) << "rocks and balloons";
+    EXPECT_GT(active("GroundObstacles"), 0u) << "whirlpools";
+    EXPECT_GT(active("Obstacles") + active("GroundObstacles") + docks, 15u) << "the hardest level has much to pass";
     // Nothing stands in the first stretch or the last before the finish.
     glm::vec2 range = Generator().GetCurrentLevelInfo().range;
     for (const char* tag : {"Obstacles", "GroundObstacles", "Platform"})

@@ -2,6 +2,7 @@
 
 #include "Scripts/MiniGames/Runner/movement_controller.hpp"
 #include "Scripts/MiniGames/Runner/player_stats_controller.hpp"
+#include "Scripts/MiniGames/Runner/themes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -92,6 +93,8 @@ void CollisionsHandler::OnTriggerEnter2D(engine::Collider2D& other) {
     RemoveLife();
     movement->PauseAnimationsFor(HIT_ANIMATION_HOLD);
     PlayEffect("JQV-runner-obstacle-hit", 1.0f);
+    if (const Obstacle* obstacle = hit.GetComponentInParent<Obstacle>(); obstacle && obstacle->PlaysSplash())
+        PlayEffect(Obstacle::SPLASH_SOUND, 0.8f);
     if (AnimationsController* rig = PetRig()) {
         rig->SetAnimation("00loseLife", kRideTrack);
         rig->SetAnimation("03loseLife", kLifeTrack);

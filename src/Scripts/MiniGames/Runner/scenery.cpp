@@ -2,6 +2,7 @@
 
 #include "Scripts/MiniGames/Runner/level_generator.hpp"
 #include "Scripts/MiniGames/Runner/movement_controller.hpp"
+#include "engine/audio/audio_reverb_zone.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -47,6 +48,13 @@ void Ground::Update() {
         if (engine::TrackEntry* entry = waterChunk->state().GetCurrent(track)) entry->SetTrackTime(clock);
 }
 
+void Ground::Start() {
+    float offset = LevelGenerator::instance() ? LevelGenerator::instance()->groundOffset : 0.0f;
+    const Themes::GroundTheme* here = ThemeAt(themes, transform().position().x + offset);
+    if (!here || !waterRenderer) return;
+    if (const engine::Sprite* sprite = here->GetGroundSprite()) waterRenderer->sprite = sprite;
+}
+
 void Ground::PreparePit(engine::Ref<engine::Object>& holder, const char* skin) {
     if (defaultBones) defaultBones->SetActive(false);
     if (holder) holder->SetActive(true);
@@ -90,26 +98,6 @@ void Ground::SetTrackTimes(Ground* previous) {
 
 engine::Bounds Ground::GetWaterChunkBounds() const {
     return chunkRenderer ? chunkRenderer->bounds() : engine::Bounds{};
-}
-
-const engine::Sprite* Theme::GetSprite() const {
-    if (sprites.empty()) return nullptr;
-    return sprites[std::size_t(engine::random::Range(0, int(sprites.size())))];
-}
-
-void Obstacle::Start() {
-    if (themesData.empty()) return;
-    if (!currentTheme) currentTheme = themesData.back();
-    float offset = LevelGenerator::instance() ? LevelGenerator::instance()->groundOffset : 0.0f;
-    float x = transform().position().x + offset;
-    for (const Theme& theme : themesData)
-        if (theme.distance <= x) {
-            currentTheme = theme;
-            break;
-        }
-    for (const auto& renderer : srs)
-        if (renderer)
-            if (const engine::Sprite* sprite = currentTheme->GetSprite()) renderer->sprite = sprite;
 }
 
 void Background::Start() {
@@ -213,9 +201,12 @@ void ThemedSoundsController::Update() {
     MovementController* movement = MovementController::instance();
     LevelGenerator* generator = LevelGenerator::instance();
     float travelled = (movement ? movement->distanceTravelled : 0.0f) + (generator ? generator->groundOffset : 0.0f);
-    if (const ThemedSound* chosen = Choose(travelled); chosen && chosen->sources != currentSources) {
-        prevSources = currentSources;
-        currentSources = chosen->sources;
+    if (const ThemedSound* chosen = Choose(travelled)) {
+        if (chosen->sources != currentSources) {
+            prevSources = currentSources;
+            currentSources = chosen->sources;
+        }
+        if (reverbZone && reverbZone->enabled() != chosen->enableReverb) reverbZone->SetEnabled(chosen->enableReverb);
     }
     auto contains = [this](const engine::Ref<engine::AudioSource>& source) {
         return std::find(currentSources.begin(), currentSources.end(), source) != currentSources.end();

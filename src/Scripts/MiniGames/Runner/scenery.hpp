@@ -3,6 +3,7 @@
 // pet, the distance markers, the ambience that changes with distance, and the pet's skin on its surfboard.
 #pragma once
 
+#include "Scripts/MiniGames/Runner/themes.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/transform.hpp"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class AudioReverbZone;
 class AudioSource;
 class Camera;
 class RectTransform;
@@ -35,8 +37,12 @@ public:
     engine::Ref<engine::SkeletonAnimation> waterChunk;
     engine::Ref<engine::Renderer> chunkRenderer;
     engine::Ref<engine::Object> defaultBones, smallObstacleHolder, bigObstacleHolder;
+    // The water's looks by descending distance; the piece takes the first whose distance its place reaches.
+    std::vector<Themes::GroundTheme> themes;
+    engine::Ref<engine::SpriteRenderer> waterRenderer;
 
     void OnEnable() override;
+    void Start() override;
     void Update() override;
     void PrepareSmallObstacle();
     void PrepareBigObstacle();
@@ -49,21 +55,6 @@ private:
     void PreparePit(engine::Ref<engine::Object>& holder, const char* skin);
     std::string skin_ = "main";
     engine::Ref<engine::Camera> camera_;
-};
-
-struct Theme {
-    std::vector<const engine::Sprite*> sprites;
-    float distance = 0;
-    const engine::Sprite* GetSprite() const;
-    float GetDistance() const { return distance; }
-};
-
-class Obstacle : public engine::Component {
-public:
-    std::vector<Theme> themesData;
-    std::vector<engine::Ref<engine::SpriteRenderer>> srs;
-    static inline std::optional<Theme> currentTheme;
-    void Start() override;
 };
 
 // The backdrop picture, scaled each frame so that it always fills the camera's view.
@@ -129,6 +120,8 @@ struct ThemedSound {
 class ThemedSoundsController : public engine::Component {
 public:
     std::vector<ThemedSound> sounds;
+    // The echo of a stretch under the bridge: on while the chosen set asks for it.
+    engine::Ref<engine::AudioReverbZone> reverbZone;
     float transitionDuration = 2.0f;
     std::vector<engine::Ref<engine::AudioSource>> currentSources, prevSources;
     void Start() override;

@@ -27,7 +27,6 @@ namespace fm = MiniGames::FindMissingObjects;
 namespace hud = prefabs::hud;
 const engine::Color kInk = engine::Color::Hex(0x7a3d18);
 const engine::Color kCoverColour = engine::Color::Hex(0x3a2414);
-constexpr int kHearts = 3;
 constexpr int kHintSlots = 4;
 constexpr float kHeart = 64.0f;
 // Beside the room button at the top left, clear of the pause button and the wallet on every screen shape.
@@ -85,7 +84,7 @@ engine::Object& PlaceStageCircle(engine::RectTransform& row, int number) {
     return circle.object();
 }
 
-Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin) {
+Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin, int hearts) {
     const std::string chefRig = prefabs::PetRigForSkin(chefSkin);
     Hud made;
     engine::Canvas& canvas = engine::CreateCanvas(scene, "FindMissingHud");
@@ -102,7 +101,7 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin) {
         chef->initialAnimation = "adult00minigameChefIdle";
     }
 
-    for (int i = 0; i < kHearts; ++i) {
+    for (int i = 0; i < hearts; ++i) {
         engine::RectTransform& heart =
             hud::Picture(screen, fmt::format("Heart{}", i + 1), "fm-heart", glm::vec2(kHeart),
                          kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f));

@@ -7,6 +7,7 @@
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/racoon_controller.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/tuning.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -178,7 +179,7 @@ void PlaceCreator(engine::Object& holder, fm::LevelManager& manager, engine::Obj
 }  // namespace
 
 void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::TransitionController& transition, const Hud& hud,
-                  const std::string& petSkin) {
+                  const std::string& petSkin, const fm::FindMissingTuning& tuning) {
     engine::Object& kitchen = scene.Create("Kitchen");
     Sprite(kitchen, "Wall", "fm-wall", {0.0f, 0.5f, 0.0f}, kWallOrder, 1.5f);
     Sprite(kitchen, "Window", "fm-window", {-2.4f, 3.4f, 0.0f}, kWallOrder + 1, 1.2f);
@@ -224,6 +225,10 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     rod.transform().SetLocalScale({1.0f, 0.6f, 1.0f});
     racoon.clawRod = rod.object();
     racoon.clawHeight = 0.4f;
+    racoon.baseClawExtendDuration = tuning.racoon.baseClawExtendDuration;
+    racoon.baseAimDuration = tuning.racoon.baseAimDuration;
+    racoon.clawTargetYOffset = tuning.racoon.clawTargetYOffset;
+    racoon.moveSpeedInBox = tuning.racoon.moveSpeedInBox;
     auto& claw = rod.object().AddComponent<engine::BoneDriver>();
     claw.skeletonRenderer = boxSkeleton;
     claw.boneName = "claw";
@@ -274,6 +279,7 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     cat.catUI = *hud.chefUI;
     cat.initialBoxPos = *hud.chefHidden;
     cat.targetBoxPos = *hud.chefShown;
+    cat.moveSpeedInBox = tuning.chefMoveSpeedInBox;
     if (auto* ui = hud.chefUI->GetComponent<AnimationsControllerUI>()) cat.animControlUI = *ui;
     auto& skins = chef.AddComponent<BasePetsSkinController>();
     skins.correspondingScene = int(Scenes::FindMissingObjects);

@@ -7,6 +7,7 @@
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/tuning.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -78,14 +79,39 @@ engine::AudioSource& EffectSource(engine::Scene& scene, engine::Object& holder) 
     return source;
 }
 
-void PlaceDifficulty(engine::Object& holder) {
-    using D = fm::Difficulty;
+void PlaceDifficulty(engine::Object& holder, const fm::FindMissingTuning& tuning) {
     auto& difficulty = holder.AddComponent<fm::DifficultyController>();
-    difficulty.difficultyList = {D::Easy,   D::Easy,   D::Easy, D::Easy,   D::Medium, D::Easy,
-                                 D::Medium, D::Medium, D::Hard, D::Medium, D::Hard,   D::Hard};
-    difficulty.tutorialDifficulty = {D::Easy, 1.8f, 0.35f, 0.2f};
-    difficulty.difficultyParams = {
-        {D::Easy, 1.4f, 0.25f, 0.15f}, {D::Medium, 1.0f, 0.1f, 0.05f}, {D::Hard, 0.6f, 0.0f, 0.0f}};
+    difficulty.difficultyList = tuning.LevelDifficulties();
+    difficulty.tutorialDifficulty = tuning.TutorialTiming();
+    difficulty.difficultyParams = tuning.Timings();
+}
+
+void Tune(fm::TransitionController& transition, const fm::CameraTuning& camera) {
+    transition.camMoveDuration = camera.camMoveDuration;
+    transition.enterBoxCamSize = camera.enterBoxCamSize;
+    transition.exitBoxCamSize = camera.exitBoxCamSize;
+    transition.insideBoxCamSize = camera.insideBoxCamSize;
+    transition.delayBeforeExitingBox = camera.delayBeforeExitingBox;
+    transition.breadBoxOpenSpeed = camera.breadBoxOpenSpeed;
+    transition.fadeInDuration = camera.fadeInDuration;
+    transition.fadeOutDuration = camera.fadeOutDuration;
+    transition.glassMoveDuration = camera.glassMoveDuration;
+    transition.droppedItemFadeDuration = camera.droppedItemFadeDuration;
+}
+
+void Tune(fm::LevelManager& manager, const fm::FindMissingTuning& tuning) {
+    const fm::ConveyorTuning& belt = tuning.conveyor;
+    manager.dropPosX = belt.dropPosX;
+    manager.dropPosY = belt.dropPosY;
+    manager.dropPosYMaxZoomOut = belt.dropPosYMaxZoomOut;
+    manager.dropSetupDuration = belt.dropSetupDuration;
+    manager.conveyorSpeed = belt.conveyorSpeed;
+    manager.conveyorEdgePosX = belt.conveyorEdgePosX;
+    manager.conveyorGearRotateSpeed = belt.conveyorGearRotateSpeed;
+    manager.itemFlyUpDuration = tuning.flow.itemFlyUpDuration;
+    manager.afterWinDelay = tuning.flow.afterWinDelay;
+    manager.afterLoseDelay = tuning.flow.afterLoseDelay;
+    manager.camDelayAfterThrows = tuning.flow.camDelayAfterThrows;
 }
 
 // Shown when the level file cannot be played: a word of apology and the way home.
@@ -148,16 +174,15 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
         scene, frame, {.prefix = DoubleCoinsController::SceneNameEventPrefix::trash_panda});
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
-    Hud hud = PlaceHud(scene, skin);
+    const fm::FindMissingTuning& tuning = fm::FindMissingTuning::Packaged();
+    Hud hud = PlaceHud(scene, skin, tuning.flow.hearts);
 
     engine::Object& transitionHolder = scene.Create("TransitionController");
     auto& transition = transitionHolder.AddComponent<fm::TransitionController>();
     transition.cameraHolder = holder;
     transition.cam = camera;
     transition.cameraCullingMaskInsideBox = kBoxMask;
-    transition.enterBoxCamSize = 1.4f;
-    transition.exitBoxCamSize = 6.0f;
-    transition.insideBoxCamSize = 4.6f;
+    Tune(transition, tuning.camera);
     transition.canvasGroup = *hud.cover->GetComponent<engine::CanvasGroup>();
     transition.audioSource = EffectSource(scene, transitionHolder);
 
@@ -165,13 +190,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
     manager.frame = frame;
     manager.giftGainController = *popups.gifts.bar;
     manager.levelsContainer = scene.Create("Levels");
-    manager.dropPosX = -6.0f;
-    manager.dropPosY = 3.1f;
-    manager.dropPosYMaxZoomOut = 3.6f;
-    manager.dropSetupDuration = 2.2f;
-    manager.conveyorSpeed = 4.0f;
-    manager.conveyorEdgePosX = 5.6f;
-    manager.conveyorGearRotateSpeed = 220.0f;
+    Tune(manager, tuning);
     manager.dropToJuicerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
     manager.dropToJuicerCurve.AddKey({0.5f, 0.4f});
     manager.cameraShake = shake;
@@ -189,9 +208,9 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
     manager.currentLevelText = *hud.levelText;
     manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
     manager.levelFaultPanel = PlaceLevelFault(scene, frame);
-    PlaceDifficulty(managerHolder);
+    PlaceDifficulty(managerHolder, tuning);
 
-    PlaceKitchen(scene, manager, transition, hud, skin);
+    PlaceKitchen(scene, manager, transition, hud, skin, tuning);
     if (SavedStats::GetStat(kCheatsStat, 0) == 1) PlaceLevelJump(scene);
     scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::FindMissingObjects);
 }

@@ -17,6 +17,7 @@ class Scene;
 class Text;
 }  // namespace engine
 namespace MiniGames::FindMissingObjects {
+struct FindMissingTuning;
 class LevelManager;
 class MissingItemHint;
 class TransitionController;
@@ -49,8 +50,8 @@ struct Hud {
 // manager and its helpers.
 void PlaceKitchen(engine::Scene& scene, MiniGames::FindMissingObjects::LevelManager& manager,
                   MiniGames::FindMissingObjects::TransitionController& transition, const Hud& hud,
-                  const std::string& petSkin);
-Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin);
+                  const std::string& petSkin, const MiniGames::FindMissingObjects::FindMissingTuning& tuning);
+Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin, int hearts);
 // One stage circle under the row: the link to the circle before, the number and the done mark.
 engine::Object& PlaceStageCircle(engine::RectTransform& row, int number);
 

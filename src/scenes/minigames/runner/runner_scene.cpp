@@ -12,6 +12,7 @@
 #include "Scripts/MiniGames/Runner/runner_data.hpp"
 #include "Scripts/MiniGames/Runner/scenery.hpp"
 #include "Scripts/MiniGames/Runner/tutorial_controller.hpp"
+#include "engine/audio/audio_reverb_zone.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -48,6 +49,12 @@ const engine::Color kSeaSky = engine::Color::Hex(0xbfe8ff);
 constexpr float kFlagScale = 1.0f;
 constexpr int kFlagOrder = 150;
 constexpr int kSparks = 8;
+constexpr float kGullsFrom = 120.0f;
+// The bridge's echo: a stone vault over water.
+constexpr float kEchoReach = 50.0f;
+constexpr float kEchoDecay = 2.2f;
+constexpr float kEchoLevel = 0.45f;
+constexpr float kEchoDelay = 0.03f;
 
 void PlaceSound(engine::Scene& scene) {
     prefabs::PlaceSceneSounds(scene,
@@ -72,7 +79,9 @@ void PlaceSound(engine::Scene& scene) {
                                "QV-runner-countdown",
                                "QV-runner-go",
                                "QV-runner-ambience-sea",
-                               "QV-runner-ambience-gulls"},
+                               "QV-runner-ambience-gulls",
+                               "QV-runner-ambience-bridge",
+                               "QV-runner-splash"},
                               kMusic);
 }
 
@@ -143,6 +152,7 @@ engine::Object& PlaceCamera(engine::Scene& scene, rn::MovementController& pet) {
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
     camera.clearColor = kSeaSky;
+    eye.AddComponent<engine::AudioListener>();
     auto& follow = eye.AddComponent<rn::Animations::ObjectFollower>();
     follow.objectToFollow = &pet.object();
     follow.viewportOffsetX = kViewportOffset;
@@ -221,17 +231,40 @@ void PlaceGenerator(engine::Scene& scene, const rn::RunnerData& data, rn::Moveme
     PlaceTrackTemplates(scene, generator);
 }
 
-void PlaceAmbience(engine::Scene& scene) {
+engine::AudioSource& Loop(engine::Scene& scene, engine::Object& holder, const char* clip) {
+    engine::Object& loop = holder.CreateChild(clip);
+    auto& source = Source(scene, loop);
+    source.loop = true;
+    source.SetVolume(0.0f);
+    return source;
+}
+
+void PlaceAmbience(engine::Scene& scene, engine::Object& camera, BridgeSpan bridge) {
     engine::Object& holder = scene.Create("Ambience");
     auto& themed = holder.AddComponent<rn::ThemedSoundsController>();
-    // By descending distance: out at sea the gulls call; near the shore the waves break.
-    for (auto [clip, distance] : {std::pair{"QV-runner-ambience-gulls", 120.0f}, {"QV-runner-ambience-sea", 0.0f}}) {
-        engine::Object& loop = holder.CreateChild(clip);
-        auto& source = Source(scene, loop);
-        source.loop = true;
-        source.SetVolume(0.0f);
-        themed.sounds.push_back({.sources = {&source}, .clips = {clip}, .distance = distance});
-    }
+    engine::AudioSource& sea = Loop(scene, holder, "QV-runner-ambience-sea");
+    engine::AudioSource& gulls = Loop(scene, holder, "QV-runner-ambience-gulls");
+    engine::AudioSource& arches = Loop(scene, holder, "QV-runner-ambience-bridge");
+    // By descending distance: out at sea the gulls call; under the bridge the water laps at the pillars and every
+    // sound echoes; near the shore the waves break.
+    themed.sounds = {
+        {.sources = {&gulls}, .clips = {"QV-runner-ambience-gulls"}, .distance = kGullsFrom},
+        {.sources = {&sea}, .clips = {"QV-runner-ambience-sea"}, .distance = bridge.to},
+        {.sources = {&sea, &arches},
+         .clips = {"QV-runner-ambience-sea", "QV-runner-ambience-bridge"},
+         .distance = bridge.from,
+         .enableReverb = true},
+        {.sources = {&sea}, .clips = {"QV-runner-ambience-sea"}, .distance = 0.0f},
+    };
+    // The echo rides with the ears.
+    auto& echo = camera.AddComponent<engine::AudioReverbZone>();
+    echo.minDistance = kEchoReach;
+    echo.maxDistance = kEchoReach * 2;
+    echo.decayTime = kEchoDecay;
+    echo.wetLevel = kEchoLevel;
+    echo.reflectionsDelay = kEchoDelay;
+    echo.SetEnabled(false);
+    themed.reverbZone = echo;
 }
 }  // namespace
 
@@ -256,9 +289,11 @@ void BuildRunnerScene(engine::Scene& scene) {
     for (const rn::LevelRecord& level : data.levels)
         longest = std::max(longest, level.range[1]);
     PlaceBackdrop(scene, camera, longest);
+    PlaceCoast(scene, data);
+    BridgeSpan bridge = PlaceBridge(scene);
     PlaceGenerator(scene, data, pet, hud);
     PlaceTutorialSteps(scene);
-    PlaceAmbience(scene);
+    PlaceAmbience(scene, camera, bridge);
 
     engine::Object& countdownHolder = scene.Create("Countdown");
     auto& countdown = countdownHolder.AddComponent<rn::CountdownController>();

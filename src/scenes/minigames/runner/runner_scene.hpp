@@ -40,6 +40,15 @@ Hud PlaceHud(engine::Scene& scene, float countdownFrequency);
 void PlaceTrackTemplates(engine::Scene& scene, MiniGames::Runner::LevelGenerator& generator);
 // The sky, the sun and clouds, the far sea and the islands, scrolling at their own speeds.
 void PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength);
+// The coast along the horizon, from the harbour to the castle point that the played level's finish looks at.
+void PlaceCoast(engine::Scene& scene, const MiniGames::Runner::RunnerData& data);
+// Where the old stone bridge starts over the track; under it sounds echo.
+constexpr float kBridgeFrom = 55.0f;
+struct BridgeSpan {
+    float from = 0;
+    float to = 0;
+};
+BridgeSpan PlaceBridge(engine::Scene& scene);
 // The tutorial's triggers on the first stretch of track.
 void PlaceTutorialSteps(engine::Scene& scene);
 

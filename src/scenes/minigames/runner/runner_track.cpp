@@ -1,10 +1,12 @@
 // The runner's track templates: one water piece (its water body, the wave rig, a bone, a pickup spawner and the two
 // whirlpools), the docks to land on or duck under, the rock to jump, the balloons to duck, the hoop of golden bones
-// and the bone wave of the easy levels.
+// and the bone wave of the easy levels. Farther out the sea turns to a lagoon and then a coral reef: the water, the
+// rocks and their little visitors, and the balloons change with it.
 #include "Scripts/MiniGames/Runner/collisions_handler.hpp"
 #include "Scripts/MiniGames/Runner/level_generator.hpp"
 #include "Scripts/MiniGames/Runner/runner_data.hpp"
 #include "Scripts/MiniGames/Runner/scenery.hpp"
+#include "Scripts/MiniGames/Runner/themes.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics2d/collider2d.hpp"
@@ -32,6 +34,11 @@ constexpr float kPickupScale = 0.7f;
 constexpr int kWaveBones = 7;
 constexpr float kWaveStep = 0.55f;
 constexpr float kWaveRise = 1.3f;
+// Where the looks change, by travelled distance.
+constexpr float kLagoonFrom = 110.0f;
+constexpr float kReefFrom = 220.0f;
+// Seconds a bunch of balloons that the pet ran into stays before it drifts off.
+constexpr float kBalloonsLinger = 2.0f;
 
 engine::SpriteRenderer& AddSprite(engine::Object& parent, std::string name, const char* sprite, glm::vec2 at, int order,
                                   float scale = 1.0f) {
@@ -82,7 +89,20 @@ engine::Object& PickupTemplate(engine::Object& holder, const char* name, const c
 engine::Object& Piece(engine::Object& holder, const rn::RunnerData& data) {
     engine::Object& piece = holder.CreateChild("WaterPiece");
     auto& ground = piece.AddComponent<rn::Ground>();
-    ground.chunkRenderer = AddSprite(piece, "Water", "rn-water", {0.0f, 0.0f}, kWaterOrder);
+    engine::SpriteRenderer& water = AddSprite(piece, "Water", "rn-water", {0.0f, 0.0f}, kWaterOrder);
+    ground.chunkRenderer = water;
+    ground.waterRenderer = water;
+    auto look = [](const char* sprite, float from, const char* seam, const char* name) {
+        rn::Themes::GroundTheme theme;
+        theme.sprites = {engine::Sprites::Find(sprite)};
+        theme.distance = from;
+        theme.transitionSprite = seam ? engine::Sprites::Find(seam) : nullptr;
+        theme.themeName = name;
+        return theme;
+    };
+    ground.themes = {look("rn-water-reef", kReefFrom, "rn-water-to-reef", "reef"),
+                     look("rn-water-lagoon", kLagoonFrom, "rn-water-to-lagoon", "lagoon"),
+                     look("rn-water", 0.0f, nullptr, "sea")};
     engine::Object& crest = piece.CreateChild("Crest");
     auto& rig = crest.AddComponent<engine::SkeletonAnimation>("surfwater");
     rig.initialSkin = "main";
@@ -113,23 +133,52 @@ engine::Object& Piece(engine::Object& holder, const rn::RunnerData& data) {
     return piece;
 }
 
+// A little visitor on a rock, hidden until the rock's theme picks it.
+engine::Ref<engine::Object> Visitor(engine::Object& rock, const char* sprite, glm::vec2 at) {
+    engine::Object& made = AddSprite(rock, sprite, sprite, at, kObstacleOrder + 1).object();
+    made.SetActive(false);
+    return &made;
+}
+
+rn::ObstacleTheme Look(std::vector<const char*> sprites, float from, std::vector<engine::Ref<engine::Object>> pieces,
+                       bool splash) {
+    rn::ObstacleTheme theme;
+    for (const char* sprite : sprites)
+        theme.sprites.push_back(engine::Sprites::Find(sprite));
+    theme.distance = from;
+    theme.mainObject = std::move(pieces);
+    theme.playSplash = splash;
+    return theme;
+}
+
 // Obstacles stand at the left edge of their piece; their pictures and colliders sit over its middle.
-engine::Object& Rock(engine::Object& holder, const rn::LevelGenerator&) {
+engine::Object& Rock(engine::Object& holder) {
     engine::Object& rock = holder.CreateChild("Rock");
     engine::SpriteRenderer& picture = AddSprite(rock, "Picture", "rn-rock", {kPieceHalf, -0.05f}, kObstacleOrder);
     AddTrigger(rock, "Obstacles", {0.9f, 1.05f}, {kPieceHalf, 0.5f});
     auto& obstacle = rock.AddComponent<rn::Obstacle>();
     obstacle.srs.emplace_back(&picture);
-    // From farther out the rocks grow moss.
-    obstacle.themesData = {{{engine::Sprites::Find("rn-rock-mossy")}, 150.0f},
-                           {{engine::Sprites::Find("rn-rock")}, 0.0f}};
+    engine::Ref<engine::Object> gull = Visitor(rock, "rn-gull", {kPieceHalf + 0.12f, 1.08f});
+    engine::Ref<engine::Object> crab = Visitor(rock, "rn-crab", {kPieceHalf - 0.04f, 1.1f});
+    engine::Ref<engine::Object> star = Visitor(rock, "rn-starfish", {kPieceHalf + 0.32f, 0.55f});
+    // An empty entry leaves the rock bare now and then.
+    obstacle.themesData = {Look({"rn-rock-coral"}, kReefFrom, {crab, star, {}}, true),
+                           Look({"rn-rock-mossy"}, kLagoonFrom, {crab, gull}, true),
+                           Look({"rn-rock"}, 0.0f, {gull, {}}, true)};
     return rock;
 }
 
-engine::Object& Balloons(engine::Object& holder) {
+engine::Object& Balloons(engine::Object& holder, engine::Object* pet) {
     engine::Object& balloons = holder.CreateChild("Balloons");
-    AddSprite(balloons, "Picture", "rn-balloons", {kPieceHalf, 0.0f}, kObstacleOrder);
-    AddTrigger(balloons, "Obstacles", {0.95f, 1.25f}, {kPieceHalf, 0.7f});
+    engine::SpriteRenderer& picture = AddSprite(balloons, "Picture", "rn-balloons", {kPieceHalf, 0.0f}, kObstacleOrder);
+    auto& trigger = AddTrigger(balloons, "Obstacles", {0.95f, 1.25f}, {kPieceHalf, 0.7f});
+    auto& obstacle = balloons.AddComponent<rn::Obstacle>();
+    obstacle.srs.emplace_back(&picture);
+    obstacle.themesData = {Look({"rn-balloons-fish"}, kLagoonFrom, {}, false), Look({"rn-balloons"}, 0.0f, {}, false)};
+    auto& knocked = balloons.AddComponent<rn::DestroyAfterCollision>();
+    knocked.obstacleCollider = trigger;
+    knocked.timeToDestroy = kBalloonsLinger;
+    if (pet) knocked.vehicles.emplace_back(pet);
     return balloons;
 }
 
@@ -173,8 +222,8 @@ void PlaceTrackTemplates(engine::Scene& scene, rn::LevelGenerator& generator) {
     generator.groundTemplate = Piece(holder, data);
     generator.smallPlatformTemplate = Dock(holder, "SmallDock", "rn-dock-small", 3.0f);
     generator.bigPlatformTemplate = Dock(holder, "BigDock", "rn-dock-big", 5.0f);
-    generator.bigRoadObstacleTemplate = Rock(holder, generator);
-    generator.smallRoadObstacleTemplate = Balloons(holder);
+    generator.bigRoadObstacleTemplate = Rock(holder);
+    generator.smallRoadObstacleTemplate = Balloons(holder, generator.pet.get());
     generator.hoopTemplate = Hoop(holder);
     generator.bonesWavePatternTemplate = BoneWave(holder);
     for (engine::Object* made :
