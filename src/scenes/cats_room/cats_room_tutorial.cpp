@@ -31,7 +31,9 @@ constexpr glm::vec2 kFingertip{0.233f, 0.918f};
 // Over everything that stands in the room.
 constexpr int kHandOrder = 40;
 // Where each hand's fingertip rests: on the cradle, on the cat's back, on its bubble, on its head in close-up.
-constexpr glm::vec3 kCradleTouch{0.0f, 0.55f, -0.3f};
+constexpr glm::vec3 kCradleTouch{-0.08f, 0.82f, -0.3f};
+// The cradle's hand points down at the egg from its upper left, clear of the timers of this egg and the one above.
+constexpr float kCradleHandTurn = -140.0f;
 constexpr glm::vec3 kDragTouch{0.0f, 1.6f, -0.6f};
 constexpr glm::vec3 kBubbleTouch{0.0f, 3.1f, -0.6f};
 constexpr glm::vec3 kHeadTouch{0.0f, 1.6f, -0.6f};
@@ -116,6 +118,7 @@ void PlaceTutorial(engine::Scene& scene) {
         engine::Transform& canvas = *hand.transform().parent()->parent();
         canvas.SetParent(&cradle.transform(), false);
         canvas.SetLocalPosition(kCradleTouch);
+        hand.transform().SetLocalEulerAngles({0.0f, 0.0f, kCradleHandTurn});
         canvas.SetLocalScale(glm::vec3(kCanvasScale) / glm::abs(cradle.transform().localScale()));
         cat->cradleTapTutorialHand = hand;
     }

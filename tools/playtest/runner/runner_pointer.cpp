@@ -228,10 +228,11 @@ glm::vec2 Runner::Fingertip(const std::string& name) const {
     if (!OnScreen(target->point))
         throw StepFailed(
             fmt::format("\"{}\" points off screen at {:.0f},{:.0f}", name, target->point.x, target->point.y));
-    // A pointer's picture points with its pivot (a fingertip), not with its middle.
+    // A pointer's picture points with its pivot (a fingertip), not with its middle; a turned picture turns about it.
     if (auto* element = target->object->GetComponent<engine::RectTransform>(); element && element->canvas()) {
         auto corners = element->canvasCorners();
-        glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * element->pivot;
+        glm::vec2 tip =
+            corners[0] + (corners[3] - corners[0]) * element->pivot.x + (corners[1] - corners[0]) * element->pivot.y;
         return element->canvas()->CanvasToScreen(tip);
     }
     return target->point;
