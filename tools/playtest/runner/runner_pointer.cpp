@@ -360,10 +360,7 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
             glm::vec2 goal = glm::clamp(target->point, low, high);
             glm::vec2 way = goal - pointer_;
             float left = glm::length(way);
-            // A target still at or past the margin is not reached yet: the finger stays at the edge, and the view
-            // follows until the target has come inside.
-            bool inside = goal == target->point;
-            if (left <= kArrived && inside) {
+            if (left <= kArrived && OnScreen(target->point)) {
                 for (int hold = 0; hold < kHoldFrames; ++hold) {
                     engine::Input::FeedPointer(0, pointer_, true);
                     Tick();
