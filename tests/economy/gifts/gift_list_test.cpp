@@ -7,6 +7,7 @@
 #include "gifts_fixture.hpp"
 
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -159,6 +160,10 @@ struct ReachedCase {
     std::vector<std::string> unwrapped;
     std::vector<std::string> wrapped;
 };
+
+void PrintTo(const ReachedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ReachedGiftsTest : public GiftListTest, public testing::WithParamInterface<ReachedCase> {};
 
