@@ -114,6 +114,11 @@ void TutorialCat::EnterStep(int _step) {
             if (hints) hints->DisableHints();
             if (PlayerController* wallet = PlayerController::instance())
                 wallet->PerformMoneyAddition(std::max(0, TOP_UP_COINS - PlayerController::player.GetMoney()));
+            // Back from the mini-games (a new visit), the hands show the child again how to meet the last needs.
+            ShowTutorialHandIfNeeded();
+            break;
+        case 6:
+            ShowTutorialHandIfNeeded();
             break;
         default:
             break;

@@ -36,6 +36,7 @@ void GiftBoxController::InitializeOnStart() {
     spawnedGifts = DataManager::LoadData<SpawnedGifts>(spawnedItemSaveKey).value_or(SpawnedGifts{});
     GiftBoxProgressHandler* handler = GiftBoxProgressHandler::instance();
     currentLevel = handler ? handler->GetCurrentLevel() : 0;
+    ApplyReachedItems();
     for (const std::string& opened : openedGifts.openedItems)
         AssignSpawnedItem(opened);
     reorderIterations = 0;
@@ -48,6 +49,22 @@ void GiftBoxController::InitializeOnStart() {
     for (GiftBox& entry : giftBoxes)
         for (const auto& gift : entry.rewardObjects)
             if (gift) gift->AssignOnUnboxListener(awardNotificationController->GetNotificationListener());
+}
+
+void GiftBoxController::ApplyReachedItems() {
+    GiftBoxProgressHandler* handler = GiftBoxProgressHandler::instance();
+    for (const ReachedItem& reached : reachedItems) {
+        for (std::size_t i = 0; i < giftBoxes.size(); ++i)
+            for (const auto& gift : giftBoxes[i].rewardObjects) {
+                if (!gift || gift->object().name() != reached.name) continue;
+                int level = int(i) + 1;
+                if (handler && currentLevel < level) {
+                    handler->SetLevel(level);
+                    currentLevel = level;
+                }
+            }
+        if (reached.opened) AssignOpenedItem(reached.name);
+    }
 }
 
 void GiftBoxController::PrepareGifts() {

@@ -53,6 +53,15 @@ public:
     SpawnedGifts spawnedGifts;
     int reorderIterations = 0;
 
+    // Room items that the player's progress says were already handed out, whatever the gift records hold (an older
+    // version of the room stood them there from the start): the room is raised to the level of each, and an opened
+    // one comes unwrapped. The scene fills this before the controller starts.
+    struct ReachedItem {
+        std::string name;
+        bool opened = false;
+    };
+    std::vector<ReachedItem> reachedItems;
+
     void Start() override;
 
     void InitializeOnStart();
@@ -64,6 +73,7 @@ public:
     RoomsEnum GetRoomEnum() const { return room; }
 
 private:
+    void ApplyReachedItems();
     void ReorderOpenedGiftBoxes();
     void ReorderNewGiftBoxes();
     void MoveEntry(int _from, int _to);

@@ -4,9 +4,21 @@
 #include "economy/gifts/gift_box_visual.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "rooms/hint_hand.hpp"
 #include "shell/camera/camera_position_hints.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/room_hooks.hpp"
+
+namespace {
+// An animated hand fades away; a plain picture is hidden.
+void HideHintHand(const engine::Ref<engine::Object>& _hand) {
+    if (!_hand) return;
+    if (auto* hand = _hand->GetComponent<HintHand>())
+        hand->Deactivate();
+    else
+        _hand->SetActive(false);
+}
+}  // namespace
 
 void GiftItem::Awake() {
     if (item) item->SetActive(false);
@@ -29,7 +41,7 @@ void GiftItem::Unbox() {
     if (unboxed) return;
     if (hintHand && !doNotTurnOff) {
         engine::tween::Cancel(hintHandTweenId);
-        hintHand->SetActive(false);
+        HideHintHand(hintHand);
     }
     if (hideTutorialArrowHintGiftIcon)
         if (CameraPositionHints* hints = CameraPositionHints::instance()) hints->HideGiftIcons();
@@ -64,11 +76,12 @@ void GiftItem::OnNonOpenedGiftAppear() {
 void GiftItem::EnableHintHand(float _duration) {
     if (!hintHand) return;
     engine::tween::Cancel(hintHandTweenId);
-    hintHand->SetActive(true);
+    if (auto* hand = hintHand->GetComponent<HintHand>())
+        hand->Activate();
+    else
+        hintHand->SetActive(true);
     engine::Ref<engine::Object> hand = hintHand;
-    hintHandTweenId = engine::tween::DelayedCall(*this, _duration, [hand] {
-        if (hand) hand->SetActive(false);
-    });
+    hintHandTweenId = engine::tween::DelayedCall(*this, _duration, [hand] { HideHintHand(hand); });
 }
 
 void GiftItem::EnableHintHand(float _duration, bool _doNotTurnOff) {

@@ -6,7 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 class ActionObject;
+class GiftItem;
 namespace engine {
 class Object;
 class Scene;
@@ -41,6 +44,15 @@ void PlaceTutorial(engine::Scene& scene);
 // The level gifts that hold the room's bed and arcade machine, which the tutorial points at.
 inline constexpr const char* kBedGiftName = "CatsRoomBed";
 inline constexpr const char* kArcadeGiftName = "CatsRoomArcade";
+// A pointing hand on a little world canvas of its own, hidden until shown; the hand's parent's parent is that canvas.
+engine::Object& TutorialHand(engine::Scene& scene, const std::string& name);
+struct TutorialGifts {
+    GiftItem* bed = nullptr;
+    GiftItem* arcade = nullptr;
+};
+// Wraps the bed and the arcade machine in their level gifts, each with its pointing hand, lets a tap on the opened
+// arcade machine bring up the mini-games, and marks what a saved tutorial has already handed out: after the gifts.
+TutorialGifts PlaceTutorialGifts(engine::Scene& scene);
 // Each cat learns where it stands to play with each toy, and meets the room's mouse and litter box: after the pets.
 void ConnectCatsToToys(engine::Scene& scene);
 // A cat's play with a toy pays coins from the toy: after the economy, whose coins these are.

@@ -31,8 +31,10 @@ constexpr glm::vec2 kFingertip{0.233f, 0.918f};
 // Over everything that stands in the room.
 constexpr int kHandOrder = 40;
 // Where each hand's fingertip rests: on the cradle, on the cat's back, on its bubble, on its head in close-up.
-constexpr glm::vec3 kCradleTouch{0.0f, 0.55f, -0.3f};
-constexpr glm::vec3 kDragTouch{0.0f, 1.0f, -0.6f};
+constexpr glm::vec3 kCradleTouch{-0.08f, 0.82f, -0.3f};
+// The cradle's hand points down at the egg from its upper left, clear of the timers of this egg and the one above.
+constexpr float kCradleHandTurn = -140.0f;
+constexpr glm::vec3 kDragTouch{0.0f, 1.6f, -0.6f};
 constexpr glm::vec3 kBubbleTouch{0.0f, 3.1f, -0.6f};
 constexpr glm::vec3 kHeadTouch{0.0f, 1.6f, -0.6f};
 // The drag hand sweeps sideways to say "move it".
@@ -87,13 +89,14 @@ engine::Object& HandOver(engine::Scene& scene, const std::string& name, engine::
     return hand;
 }
 
-GiftItem* GiftNamed(engine::Scene& scene, std::string_view name) {
-    engine::Object* gift = scene.Find(name, true);
-    return gift ? gift->GetComponent<GiftItem>() : nullptr;
-}
 }  // namespace
 
+engine::Object& TutorialHand(engine::Scene& scene, const std::string& name) {
+    return Hand(scene, name, false);
+}
+
 void PlaceTutorial(engine::Scene& scene) {
+    TutorialGifts gifts = PlaceTutorialGifts(scene);
     TutorialCat* cat = nullptr;
     for (const auto& held : scene.objects())
         if ((cat = held->GetComponent<TutorialCat>())) break;
@@ -115,11 +118,12 @@ void PlaceTutorial(engine::Scene& scene) {
         engine::Transform& canvas = *hand.transform().parent()->parent();
         canvas.SetParent(&cradle.transform(), false);
         canvas.SetLocalPosition(kCradleTouch);
+        hand.transform().SetLocalEulerAngles({0.0f, 0.0f, kCradleHandTurn});
         canvas.SetLocalScale(glm::vec3(kCanvasScale) / glm::abs(cradle.transform().localScale()));
         cat->cradleTapTutorialHand = hand;
     }
-    if (GiftItem* bed = GiftNamed(scene, kBedGiftName)) cat->bedGiftBox = engine::Ref<GiftItem>(bed);
-    if (GiftItem* arcade = GiftNamed(scene, kArcadeGiftName)) cat->arcadeGiftBox = engine::Ref<GiftItem>(arcade);
+    if (gifts.bed) cat->bedGiftBox = engine::Ref<GiftItem>(gifts.bed);
+    if (gifts.arcade) cat->arcadeGiftBox = engine::Ref<GiftItem>(gifts.arcade);
 }
 
 }  // namespace scenes::cats_room

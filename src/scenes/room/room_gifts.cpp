@@ -90,7 +90,8 @@ void PlaceGifts(engine::Scene& scene, const RoomDescription& room) {
             wrapping.giftItem = item;
             item.giftBoxVisual = wrapping;
             entry.rewardObjects.emplace_back(&item);
-            place += 1;
+            // An item that the room stands itself takes no place in the row.
+            if (!inside.picture.empty()) place += 1;
         }
         gifts.giftBoxes.push_back(std::move(entry));
     }

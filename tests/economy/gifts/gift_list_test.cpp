@@ -7,6 +7,7 @@
 #include "gifts_fixture.hpp"
 
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -30,7 +31,8 @@ protected:
     }
 
     // The room scene starts with this gift list; its handler has one level more than there are entries.
-    GiftBoxController& Start(const std::vector<Entry>& entries) {
+    GiftBoxController& Start(const std::vector<Entry>& entries,
+                             std::vector<GiftBoxController::ReachedItem> reached = {}) {
         engine::Object& progress = scene().Create("GiftProgress");
         progress.SetActive(false);
         auto& handler = progress.AddComponent<GiftBoxProgressHandler>();
@@ -38,6 +40,7 @@ protected:
         engine::Object& holder = scene().Create("Gifts");
         holder.SetActive(false);
         auto& gifts = holder.AddComponent<GiftBoxController>();
+        gifts.reachedItems = std::move(reached);
         for (const Entry& names : entries) {
             GiftBox entry;
             entry.isClothes = names.empty();
@@ -146,5 +149,46 @@ TEST_F(GiftListTest, ALevelUpInTheRoomRevealsTheNextGiftAndKeepsTheOpenedOnes) {
     EXPECT_FALSE(Shown("C"));
     EXPECT_EQ(gifts.spawnedGifts.spawnedItems, (std::vector<std::string>{"A", "B"}));
 }
+
+// What the player's progress says was handed out comes whatever the records hold: the room rises to its level (never
+// falls), and an opened one stands unwrapped.
+struct ReachedCase {
+    const char* what;
+    int savedLevel;
+    std::vector<GiftBoxController::ReachedItem> reached;
+    int level;
+    std::vector<std::string> unwrapped;
+    std::vector<std::string> wrapped;
+};
+
+void PrintTo(const ReachedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReachedGiftsTest : public GiftListTest, public testing::WithParamInterface<ReachedCase> {};
+
+TEST_P(ReachedGiftsTest, RaiseTheLevelAndComeOpenedWhenTheProgressSaysSo) {
+    const ReachedCase& c = GetParam();
+    Saved(c.savedLevel, {});
+    GiftBoxController& gifts = Start({{"Bed"}, {"Arcade"}, {}, {"C"}, {"D"}}, c.reached);
+    EXPECT_EQ(GiftBoxProgressHandler::instance()->GetCurrentLevel(), c.level);
+    EXPECT_EQ(SavedStats::GetStat("CatsRoom_gift_box_lvl", -1), c.level);
+    for (const std::string& name : c.unwrapped)
+        EXPECT_TRUE(Shown(name) && items_.at(name)->GetUnboxed()) << name;
+    for (const std::string& name : c.wrapped)
+        EXPECT_TRUE(Shown(name) && !items_.at(name)->GetUnboxed()) << name;
+    EXPECT_FALSE(Shown("D"));
+    gifts.SaveData();
+    OpenedGifts saved = DataManager::LoadData<OpenedGifts>("CatsRoom_opened_gift_items").value_or(OpenedGifts{});
+    EXPECT_EQ(saved.openedItems.size(), c.unwrapped.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReachedGiftsTest,
+    testing::Values(
+        ReachedCase{"FirstStepBed", 0, {{"Bed", false}}, 1, {}, {"Bed"}},
+        ReachedCase{"NapDoneArcadeGiven", 0, {{"Bed", true}, {"Arcade", false}}, 2, {"Bed"}, {"Arcade"}},
+        ReachedCase{"RoomFurtherOnKeepsItsLevel", 4, {{"Bed", true}, {"Arcade", true}}, 4, {"Bed", "Arcade"}, {"C"}}),
+    [](const testing::TestParamInfo<ReachedCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

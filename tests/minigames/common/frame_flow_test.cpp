@@ -154,6 +154,7 @@ TEST_F(FrameFlowTest, EveryWayToTheGameOverPaysTheConsolationAndCountsTheLossOnc
         EXPECT_TRUE(GameOverShown()) << int(way);
         EXPECT_EQ(Money(), before + MiniGames::MiniGameFrame::CONSOLATION_COINS) << int(way);
         EXPECT_EQ(check.popups.consolation->text, "+5");
+        EXPECT_EQ(check.popups.gameOverLevel->text, "LEVEL 1") << "the lost level, named as the game counts it";
         EXPECT_EQ(Sent("session_time_lost"), 1) << int(way);
         pendingAd = nullptr;
     }

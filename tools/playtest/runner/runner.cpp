@@ -110,6 +110,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "surf") return Surf(std::stod(a[0]));
     if (verb == "press") return Press(a[0]);
     if (verb == "follow") return Follow(a[0]);
+    if (verb == "hold") return Hold(a[0]);
     if (verb == "seek") return Seek(a[0], a.size() > 1 ? std::stod(a[1]) : kSeekSeconds);
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();

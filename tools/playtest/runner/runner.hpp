@@ -94,6 +94,9 @@ private:
     void FindAndTap(const std::string& name);
     // Taps whatever lies under a shown pointer (a hint hand that lets touches through).
     void Follow(const std::string& name);
+    // Puts a finger down, and keeps it there, where a shown hint hand points.
+    void Hold(const std::string& name);
+    glm::vec2 Fingertip(const std::string& name) const;
     // Rides the surf runner for so many seconds: jumps and crouches before what lies ahead, through the pointer.
     void Surf(double seconds);
     void Press(const std::string& name);

@@ -222,22 +222,34 @@ void Runner::FindAndTap(const std::string& name) {
     throw StepFailed(fmt::format("\"{}\" never answered to touch", name));
 }
 
-void Runner::Follow(const std::string& name) {
+glm::vec2 Runner::Fingertip(const std::string& name) const {
     auto target = Find(name);
     if (!target || !target->object) throw StepFailed(fmt::format("no pointer called \"{}\" is shown", name));
     if (!OnScreen(target->point))
         throw StepFailed(
             fmt::format("\"{}\" points off screen at {:.0f},{:.0f}", name, target->point.x, target->point.y));
-    pointer_ = target->point;
-    // A pointer's picture points with its pivot (a fingertip), not with its middle.
+    // A pointer's picture points with its pivot (a fingertip), not with its middle; a turned picture turns about it.
     if (auto* element = target->object->GetComponent<engine::RectTransform>(); element && element->canvas()) {
         auto corners = element->canvasCorners();
-        glm::vec2 tip = corners[0] + (corners[2] - corners[0]) * element->pivot;
-        pointer_ = element->canvas()->CanvasToScreen(tip);
+        glm::vec2 tip =
+            corners[0] + (corners[3] - corners[0]) * element->pivot.x + (corners[1] - corners[0]) * element->pivot.y;
+        return element->canvas()->CanvasToScreen(tip);
     }
+    return target->point;
+}
+
+void Runner::Follow(const std::string& name) {
+    pointer_ = Fingertip(name);
     engine::Input::FeedPointer(0, pointer_, true);
     Tick();
     engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
+}
+
+void Runner::Hold(const std::string& name) {
+    pointer_ = Fingertip(name);
+    pressed_ = true;
+    engine::Input::FeedPointer(0, pointer_, true);
     Tick();
 }
 

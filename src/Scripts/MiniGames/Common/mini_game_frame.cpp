@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
@@ -116,7 +117,17 @@ void MiniGameFrame::SendTimeWon() {
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_won", int(playTime));
 }
 
+int MiniGameFrame::ShownLevelNumber() const {
+    if (shownLevelNumber) return shownLevelNumber();
+    return adLevelNumber ? adLevelNumber() : 0;
+}
+
+void MiniGameFrame::WriteLevel(const engine::Ref<engine::Text>& _caption) const {
+    if (_caption) _caption->text = fmt::format("LEVEL {}", ShownLevelNumber());
+}
+
 void MiniGameFrame::ShowWinPopup() {
+    WriteLevel(winLevelText);
     if (winPopup) winPopup->SetActive(true);
     if (!winDim) return;
     winDim->object().SetActive(true);

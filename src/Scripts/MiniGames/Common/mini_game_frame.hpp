@@ -71,6 +71,10 @@ public:
     engine::Ref<TimerController> ring;
     // The game-over screen's amount.
     engine::Ref<engine::Text> consolationText;
+    // "LEVEL n" over the game-over screen, and over the win pop-up of a game that does not write its own: the frame
+    // writes each as its screen opens.
+    engine::Ref<engine::Text> gameOverLevelText;
+    engine::Ref<engine::Text> winLevelText;
 
     // What the game does at the frame's turns. `giveExtraChance` adds its turns, balls or life; the play resumes.
     std::function<void()> giveExtraChance;
@@ -78,6 +82,8 @@ public:
     std::function<void()> retryLevel;
     // The level's number in "ad_watched_on_level_{0}".
     std::function<int()> adLevelNumber;
+    // The level in play as the player counts it, from 1; the ad events' number when not set.
+    std::function<int()> shownLevelNumber;
     // The pause pop-up opened (true) or closed (false).
     std::function<void(bool)> pauseChanged;
     // The game over has opened, once per loss: the game counts it in its own stats.
@@ -134,6 +140,9 @@ public:
     bool InputAllowed() const { return phase == Phase::Playing && !paused; }
 
     TimerController* Ring() const;
+    int ShownLevelNumber() const;
+    // Writes "LEVEL n" with the level in play into a screen's caption, when the screen has one.
+    void WriteLevel(const engine::Ref<engine::Text>& _caption) const;
     // Opens a pop-up, or shrinks it away when it is open.
     static void ShowPanel(const engine::Ref<PopupPanel>& _panel, bool _shown);
 };

@@ -93,6 +93,7 @@ void MiniGameFrame::GameOver() {
         }
     // The screen shows what was paid here; a game that pays at another moment writes its own amount.
     if (consolationText && info.consolation > 0) consolationText->text = fmt::format("+{}", info.consolation);
+    WriteLevel(gameOverLevelText);
     GoogleEventsManager::SendCustomEvent(CATEGORY, info.label, "session_time_lost", int(playTime));
     ShowPanel(continuePopup, false);
     ShowPanel(gameOverPopup, true);

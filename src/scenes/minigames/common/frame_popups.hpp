@@ -47,6 +47,8 @@ struct FramePopups {
     engine::Button* retryButton = nullptr;
     engine::Button* gameOverHomeButton = nullptr;
     engine::Text* consolation = nullptr;
+    // "LEVEL n" over the game-over pop-up, written by the frame as it opens.
+    engine::Text* gameOverLevel = nullptr;
     engine::Button* pauseButton = nullptr;
     prefabs::hud::PopupWindow pauseWindow;
     engine::Button* resumeButton = nullptr;

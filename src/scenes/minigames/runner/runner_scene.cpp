@@ -280,6 +280,12 @@ void BuildRunnerScene(engine::Scene& scene) {
     minigames::FramePopups popups = minigames::PlaceMiniGameFrame(scene, frame, {});
     // The run's coins come with the gift box: the win's bar only shows them.
     frame.doubleCoins = nullptr;
+    // The win names the level as the HUD counts it, as the game over does.
+    frame.winLevelText = engine::Ref<engine::Text>(popups.winLevel);
+    frame.shownLevelNumber = [] {
+        rn::LevelGenerator* generator = rn::LevelGenerator::instance();
+        return generator ? generator->GetCurrentLevel() + 1 : 1;
+    };
 
     Hud hud = PlaceHud(scene, data.tuning.countdownFrequency);
     rn::MovementController& pet = PlacePet(scene, data);
