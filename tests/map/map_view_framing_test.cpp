@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kHalfWidth = 3.1f;
+constexpr float kHalfWidth = 3.3f;
 constexpr float kLeft = 150.0f;
 constexpr float kCounter = 300.0f;
 constexpr float kPause = 160.0f;

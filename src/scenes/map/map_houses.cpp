@@ -47,6 +47,8 @@ constexpr float kHouseScale = 1.35f;
 constexpr const char* kRig = "house";
 // The tap area covers the house's walls and roof, a little in front of its picture.
 constexpr glm::vec3 kTapSize{4.6f, 5.4f, 0.6f};
+// The roof's eaves reach this far to either side of the house's middle, a little past its walls.
+constexpr float kEavesHalfWidth = 2.45f;
 constexpr glm::vec3 kTapCentre{0.0f, 2.7f, -0.3f};
 // The canvas over the house: canvas units are pixels at 720 lines for a house at the middle of the meadow.
 constexpr float kWorldPerCanvasUnit = 0.016f;
@@ -234,7 +236,7 @@ void FrameTheHouses(engine::Scene& scene, const std::vector<RoomHandler*>& house
     framing.pan = engine::Ref<CameraMovementController>(eye->GetComponent<CameraMovementController>());
     for (RoomHandler* house : houses)
         framing.houses.emplace_back(&house->object());
-    framing.houseHalfWidth = kTapSize.x * kHouseScale * 0.5f;
+    framing.houseHalfWidth = kEavesHalfWidth * kHouseScale;
     framing.leftClearance = kLeftInterface;
     framing.rightClearance = kCounter;
     framing.rightEavesClearance = kPauseButton;
