@@ -7,6 +7,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "map/pets/map_pet_behaviour.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_data.hpp"
 #include "pets/pet_run_checks.hpp"
@@ -44,22 +45,28 @@ bool InIntro(engine::Engine& engine) {
 
 // "PET ITEM": 1 when the room pet of that name keeps the item among its worn clothes and shows its picture, else 0;
 // none when no such pet is in the scene.
+// 1 when the pet's record lists the item and its figure shows the item's picture.
+double Shows(const std::vector<std::string>& _worn, AnimationsController* _figure, const std::string& _item) {
+    if (std::find(_worn.begin(), _worn.end(), _item) == _worn.end()) return 0.0;
+    engine::SkeletonAnimation* skeleton = _figure ? _figure->GetSkeletonAnimation() : nullptr;
+    if (!skeleton || !skeleton->valid()) return 0.0;
+    for (engine::Slot& slot : skeleton->skeleton().slots())
+        if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + _item) return 1.0;
+    return 0.0;
+}
+
+// A room pet by its name, or a map pet by its figure's ("MapPet_tigerCat").
 std::optional<double> PetWears(std::string_view _key) {
     const std::size_t space = _key.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const std::string pet(_key.substr(0, space));
     const std::string item(_key.substr(space + 1));
-    for (Pet::PetBehaviour* found : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true)) {
-        if (found->object().name() != pet) continue;
-        const auto& worn = found->GetOriginAttachments();
-        if (std::find(worn.begin(), worn.end(), item) == worn.end()) return 0.0;
-        engine::SkeletonAnimation* skeleton =
-            found->petAnimationsController ? found->petAnimationsController->GetSkeletonAnimation() : nullptr;
-        if (!skeleton || !skeleton->valid()) return 0.0;
-        for (engine::Slot& slot : skeleton->skeleton().slots())
-            if (slot.attachment() && slot.attachment()->spriteName == "clothes-" + item) return 1.0;
-        return 0.0;
-    }
+    for (Pet::PetBehaviour* found : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true))
+        if (found->object().name() == pet)
+            return Shows(found->GetOriginAttachments(), found->petAnimationsController.get(), item);
+    for (MapPetBehaviour* found : engine::Engine::Current().FindAll<MapPetBehaviour>(true))
+        if (found->object().name() == pet)
+            return Shows(found->GetOriginAttachments(), found->petAnimationsController.get(), item);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The room houses on the map, as the map builds them: the timer's text, time off by an ad, the purchase that needs
 // enough pets, the map's list of walkers and the buy pop-up's slots.
+#include "ads/panels/no_ads_panel.hpp"
 #include "economy/economy_fixture.hpp"
 #include "economy/player_controller.hpp"
 #include "economy/shop/shop_controller.hpp"
@@ -160,6 +161,26 @@ TEST_F(RoomHousesTest, AnAdsOwnTimeComesOffOnceAndWithoutAnAdOnlyTheSkip) {
         shop->rooms.clear();
         Frames(1);
     }
+}
+
+TEST_F(RoomHousesTest, WithNoAdToShowTheSkipOpensTheNoAdsPanelAndTakesNoTimeOff) {
+    Wallet(500);
+    RoomHandler& house = House(0);
+    house.OnSuccessfulBuy();
+    engine::Object& holder = scene().Create("NoAdsPanel");
+    auto& noAds = holder.AddComponent<NoAdsPanel>();
+    engine::Object& panel = scene().Create("NoAdsPanelRoot", &holder.transform());
+    panel.SetActive(false);
+    noAds.panel = engine::Ref<engine::Object>(panel);
+    Norvale::PanelAds& ads = Norvale::PanelAds::current();
+    Norvale::PanelAds kept = ads;
+    ads.can_show_ad = [](std::string_view) { return false; };
+    GameManager::showRewarded = true;
+    house.ReduceBuildTimeForAd();
+    ads = kept;
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(house.buildTimeLeft, 600.0f);
+    EXPECT_FALSE(GameManager::instance()->pauseTimeRecorded);
 }
 
 TEST_F(RoomHousesTest, TimeAwayFinishesABuildAndTheBuildButtonBuildsOnce) {

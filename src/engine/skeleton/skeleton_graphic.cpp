@@ -6,8 +6,28 @@
 #include "engine/skeleton/skeleton_service.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+namespace {
+// The atlas that holds most of the picture: a figure whose floor shadow comes from another atlas still shows whole,
+// without its shadow, rather than as a lone shadow.
+const Texture* MainTexture(const SkeletonMesh& mesh) {
+    std::vector<std::pair<const Texture*, std::size_t>> counts;
+    for (const SkeletonRun& run : mesh.runs()) {
+        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == run.texture; });
+        if (found == counts.end())
+            counts.emplace_back(run.texture, run.vertexCount);
+        else
+            found->second += run.vertexCount;
+    }
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most->first;
+}
+}  // namespace
 
 void SkeletonGraphic::Awake() {
     Engine::Current().Get<SkeletonService>().Add(*this);
@@ -52,7 +72,7 @@ void SkeletonGraphic::Populate(UiMesh& mesh, const Rect& rect, float) {
     if (!place) return;
     mesh_.Build(skeleton(), *place, color);
     if (mesh_.runs().empty()) return;
-    texture_ = mesh_.runs().front().texture;
+    texture_ = MainTexture(mesh_);
     for (const SkeletonRun& run : mesh_.runs()) {
         if (run.texture != texture_) {
             if (!reported_atlases_) log::Warning("{}: a skeleton on a canvas draws from one atlas", object().path());

@@ -39,7 +39,8 @@ private:
     const Skin* measured_skin_ = nullptr;
     const SkeletonData* measured_rig_ = nullptr;
     glm::vec2 measured_scale_{0.0f};
-    // Pictures on a second atlas are left out (a graphic draws from one texture); reported once.
+    // A graphic draws from one texture: the atlas holding most of the picture. Pictures on any other atlas are left
+    // out; reported once.
     bool reported_atlases_ = false;
 };
 

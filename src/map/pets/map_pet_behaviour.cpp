@@ -10,12 +10,13 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/core/extension_methods.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "map/map_manager.hpp"
 #include "shell/animation/animations_controller.hpp"
-#include "shell/game/room_hooks.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -55,19 +56,16 @@ Scenes RoomOf(Pet::Species species) {
 
 void MapPetBehaviour::Start() {
     if (!SetPetData()) return;
-    ageAlpha = petData->ageAlpha;
     float sleepLeft = petData->sleepTime;
-    float away = float(PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species)));
-    if (sleepLeft > 0 && sleepLeft - away > 0) {
+    awayAtStart_ = PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species));
+    if (sleepLeft > 0 && sleepLeft - float(awayAtStart_) > 0) {
         // Still asleep in its room.
         object().SetActive(false);
         return;
     }
-    if (petAnimationsController) {
-        petAnimationsController->SetAnimation(kAgeAnimation, kAgeTrack).SetLoop(true);
-        agingTrackEntry = petAnimationsController->currentAnimation;
-        if (agingTrackEntry) agingTrackEntry->alpha = ageAlpha;
-    }
+    ageAlpha = RoomAgeAlpha(*petData, awayAtStart_);
+    previousAgeStep = int(std::floor(ageAlpha * AGE_STEPS));
+    PlayAgeBlend();
     Initialize();
     agent = object().GetComponent<engine::NavMeshAgent>();
     obstacle = object().GetComponent<engine::NavMeshObstacle>();
@@ -81,7 +79,14 @@ void MapPetBehaviour::Start() {
     timerToNextState = engine::random::Range(stateChangeTimerRange.x, stateChangeTimerRange.y);
     PlaceAtRandom();
     ExecuteRandomState();
-    RoomHooks::DressMapPet(object(), GetOriginAttachments());
+    PutOnClothes();
+}
+
+void MapPetBehaviour::PutOnClothes() {
+    DressUp::DressupController* wardrobe = DressUp::DressupController::instance();
+    engine::SkeletonAnimation* skeleton =
+        petAnimationsController ? petAnimationsController->GetSkeletonAnimation() : nullptr;
+    if (wardrobe && skeleton) wardrobe->LoadOriginAttachments(*skeleton, skinName, GetOriginAttachments());
 }
 
 bool MapPetBehaviour::SetPetData() {
@@ -118,6 +123,7 @@ void MapPetBehaviour::Update() {
     }
     if (currentActionCooldown > 0 && currentState != MapPetState::PerformingAction)
         currentActionCooldown -= engine::Time::delta();
+    UpdateAgeAlpha();
     WalkStep();
     if (petAudioSource && kidAdultStage) {
         auto* figure = kidAdultStage->GetComponentInChildren<engine::Renderer>();
@@ -134,9 +140,18 @@ bool MapPetBehaviour::IsCradleStage() {
 }
 
 float MapPetBehaviour::GetAgeAlpha() {
-    if (petData) return petData->ageAlpha;
+    if (petData) return ageAlpha;
     std::optional<PetData> record = PetData::Load(breed);
-    return record ? record->ageAlpha : 0.0f;
+    if (!record) return 0.0f;
+    return RoomAgeAlpha(*record, PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species)));
+}
+
+float MapPetBehaviour::RoomAgeAlpha(const PetData& _record, double _secondsAway) const {
+    float alpha = _record.RestoredAgeAlpha(agingSpeed, _secondsAway);
+    // Only the birthday party in the room grows a child past its mark.
+    bool adult = initialized ? isAdult : GetStatByBreed(kAdultStat) == 1;
+    if (!adult) alpha = std::min(alpha, kChildAgeLimit);
+    return alpha;
 }
 
 std::string MapPetBehaviour::GetSkin() {
@@ -314,14 +329,20 @@ void MapPetBehaviour::StartZoomies() {
 }
 
 void MapPetBehaviour::UpdateAgeAlpha() {
+    if (!petData) return;
+    timeOnMap_ += engine::Time::delta();
+    ageAlpha = RoomAgeAlpha(*petData, awayAtStart_ + timeOnMap_);
     int step = int(std::floor(ageAlpha * AGE_STEPS));
-    if (!isAdult && ageAlpha >= kChildAgeLimit) return;
-    ageAlpha = std::min(1.0f, ageAlpha + AGE_ALPHA_INCREASE_SPEED * engine::Time::delta());
-    if (step <= previousAgeStep || !petAnimationsController) return;
+    if (step <= previousAgeStep) return;
     previousAgeStep = step;
+    PlayAgeBlend();
+    Log::MessageFormat(LogArea::Aging, "{0} reached age of {1:f2}!", GetBreedString(), ageAlpha);
+}
+
+void MapPetBehaviour::PlayAgeBlend() {
+    if (!petAnimationsController) return;
     petAnimationsController->StopAnimationOnTrack(kAgeTrack);
     petAnimationsController->SetAnimation(kAgeAnimation, kAgeTrack).SetLoop(true);
     agingTrackEntry = petAnimationsController->currentAnimation;
     if (agingTrackEntry) agingTrackEntry->alpha = ageAlpha;
-    Log::MessageFormat(LogArea::Aging, "{0} reached age of {1:f2}!", GetBreedString(), ageAlpha);
 }

@@ -47,7 +47,6 @@ public:
     static constexpr float AGENT_STOPPING_DISTANCE = 0.1f;
     static constexpr float MIN_ANIMATION_TIME_SCALE = 0.35f;
     static constexpr float DEFAULT_ACCELERATION = 4.0f;
-    static constexpr float AGE_ALPHA_INCREASE_SPEED = 0.005f;
     static constexpr float FLY_MIN_DISTANCE = 3.8f;
     static constexpr float CORGI_TELEPORT_CHANCE_ADULT = 0.5f;
     static constexpr float CORGI_TELEPORT_CHANCE_CHILD = 0.3f;
@@ -75,6 +74,8 @@ public:
     float minDistanceToRun = 6.0f;
     float speedModifier = 1.6f;
     float accelerationModifier = 2.0f;
+    // The room's growth rate of its pets' age blend in play; time away from the room grows it by a share of that.
+    float agingSpeed = 0.0008f;
 
     bool isAdult = false;
     bool initialized = false;
@@ -152,7 +153,8 @@ public:
     void StartWalk(glm::vec3 _from, glm::vec3 _to);
     void StartWalk(glm::vec3 _target);
 
-    // The age blend as the room grows it (the map itself keeps the saved age).
+    // The age blend the pet has now in its room: the saved one grown by the time since the room was saved, as the
+    // room grows it when it opens; a child waits at the birthday's mark. The age track follows each step of 0.01.
     void UpdateAgeAlpha();
 
 private:
@@ -171,6 +173,8 @@ private:
     void StartZoomies();
     glm::vec3 GenerateRandomWalkTarget() const;
     void PlaceAtRandom();
+    // The wardrobe rebuilds the figure's look from its skin and the clothes its record lists.
+    void PutOnClothes();
     engine::Routine PlacePetToAvailableSpot();
 
     // Walking (map_pet_walking.cpp).
@@ -202,7 +206,14 @@ private:
     void FinishTalk();
     void CancelMeetup(bool _setToIdle);
 
+    // The room's age blend for the record, with that many seconds since the room was saved.
+    float RoomAgeAlpha(const PetData& _record, double _secondsAway) const;
+    void PlayAgeBlend();
+
     engine::RoutineHandle walkRoutine_;
+    // Seconds since the pet's room was saved, when the map started, and seconds on the map since.
+    double awayAtStart_ = 0;
+    double timeOnMap_ = 0;
     engine::RoutineHandle placeRoutine_;
     glm::vec3 walkTarget_{0.0f};
     // Yaw of the figure's container: 0 faces lower x, 180 higher x.

@@ -53,9 +53,8 @@ constexpr float kPriceX = 36.0f;
 constexpr float kPriceSize = 48.0f;
 constexpr glm::vec2 kLock{84.0f, 84.0f};
 constexpr glm::vec2 kLockAt{120.0f, 36.0f};
-// The slots' pet and cradle rigs: one per species, and the cradle's shadow lives on another atlas.
+// The slots' pet rigs: one per species. A cradle's floor shadow lives on another atlas and stays out of the slot.
 constexpr std::array kPetRigs{"cat", "horse", "bear"};
-constexpr const char* kCradleShadowSlot = "shadow";
 
 constexpr glm::vec2 kSkipWindow{760.0f, 470.0f};
 constexpr float kSideX = 190.0f;
@@ -103,8 +102,6 @@ engine::Object& SlotTemplate(engine::RectTransform& window) {
     }
     AnimationsControllerUI& cradle =
         UiSkeleton(slot, "Cradle", "cradle", kSlotPet, glm::vec2(0.0f), "tigerCat", "idle");
-    if (auto* graphic = cradle.GetSkeletonGraphic(); graphic && graphic->Initialize())
-        graphic->skeleton().SetAttachment(kCradleShadowSlot, "");
     element.cradlesAnimControllers.emplace_back(cradle);
     engine::RectTransform& check = hud::Picture(slot, "Check", "map_check", kSlotCheck, kSlotCheckAt);
     element.checkMarkVisual = engine::Ref<engine::Object>(check.object());

@@ -10,6 +10,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/presets.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -18,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "map/map_manager.hpp"
+#include "map/map_view_framing.hpp"
 #include "map/room_handler.hpp"
 #include "map/room_purchasable.hpp"
 #include "rooms/hint_hand.hpp"
@@ -26,11 +28,13 @@
 #include "scenes/prefabs/hud_parts.hpp"
 #include "scenes/prefabs/pet_ui_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_settings.hpp"
 #include "shell/ui/pulsate.hpp"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace scenes::map {
 namespace {
@@ -43,6 +47,8 @@ constexpr float kHouseScale = 1.35f;
 constexpr const char* kRig = "house";
 // The tap area covers the house's walls and roof, a little in front of its picture.
 constexpr glm::vec3 kTapSize{4.6f, 5.4f, 0.6f};
+// The roof's eaves reach this far to either side of the house's middle, a little past its walls.
+constexpr float kEavesHalfWidth = 2.45f;
 constexpr glm::vec3 kTapCentre{0.0f, 2.7f, -0.3f};
 // The canvas over the house: canvas units are pixels at 720 lines for a house at the middle of the meadow.
 constexpr float kWorldPerCanvasUnit = 0.016f;
@@ -65,6 +71,11 @@ constexpr float kHandSize = 150.0f;
 constexpr glm::vec2 kFingertip{0.25f, 0.95f};
 constexpr glm::vec3 kHandAt{0.4f, 2.0f, -0.8f};
 constexpr float kHandScale = 0.016f;
+// The interface's width at the screen's sides, in lines of a 720-line screen: the room buttons down the left, the
+// counter at the top right and the pause button under it.
+constexpr float kLeftInterface = 150.0f;
+constexpr float kCounter = 300.0f;
+constexpr float kPauseButton = 160.0f;
 
 std::shared_ptr<const PurchasableInfoSO> PriceOf(RoomsEnum room) {
     for (const std::shared_ptr<PurchasableInfoSO>& info : GameSettings::Packaged().rooms)
@@ -215,6 +226,21 @@ RoomHandler& PlaceHouse(engine::Scene& scene, const HouseSpec& spec) {
     }
     return house;
 }
+
+// The view starts with the houses clear of the interface, whatever the window's shape.
+void FrameTheHouses(engine::Scene& scene, const std::vector<RoomHandler*>& houses) {
+    engine::Object* eye = scene.Find("Main Camera");
+    if (!eye) return;
+    auto& framing = eye->AddComponent<MapViewFraming>();
+    framing.cam = engine::Ref<engine::Camera>(eye->GetComponent<engine::Camera>());
+    framing.pan = engine::Ref<CameraMovementController>(eye->GetComponent<CameraMovementController>());
+    for (RoomHandler* house : houses)
+        framing.houses.emplace_back(&house->object());
+    framing.houseHalfWidth = kEavesHalfWidth * kHouseScale;
+    framing.leftClearance = kLeftInterface;
+    framing.rightClearance = kCounter;
+    framing.rightEavesClearance = kPauseButton;
+}
 }  // namespace
 
 std::string HouseName(const HouseSpec& spec) {
@@ -226,8 +252,10 @@ void PlaceHouses(engine::Scene& scene) {
     if (engine::Object* found = scene.Find("MapManager")) map = found->GetComponent<MapManager>();
     ShopController* shop = nullptr;
     if (engine::Object* found = scene.Find("ShopController")) shop = found->GetComponent<ShopController>();
+    std::vector<RoomHandler*> placed;
     for (const HouseSpec& spec : kHouses) {
         RoomHandler& house = PlaceHouse(scene, spec);
+        placed.push_back(&house);
         if (shop) shop->rooms.emplace_back(house.roomPurchasable.get());
         if (!map) continue;
         map->rooms.emplace_back(house);
@@ -236,6 +264,7 @@ void PlaceHouses(engine::Scene& scene) {
         map->catsRoomHintHand = engine::Ref<engine::Object>(hand);
         map->catsRoomParticles = engine::Ref<engine::Object>(Sparkles(scene, house, "CatsRoomHintParticles"));
     }
+    FrameTheHouses(scene, placed);
 }
 
 }  // namespace scenes::map

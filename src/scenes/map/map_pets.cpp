@@ -1,8 +1,9 @@
 // The map's pet figures, one per breed, each under a parent of its own that the map's manager switches on when the
-// pet has hatched; and the special breeds' effects on the map: the teleport puff, the flight's trail, and the bear's
-// invisibility with its see-through double, shimmer and trail.
+// pet has hatched, dressed from the wardrobe's clothes; and the special breeds' effects on the map: the teleport puff,
+// the flight's trail, and the bear's invisibility with its see-through double, shimmer and trail.
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/io/files.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/presets.hpp"
 #include "engine/render/sprites.hpp"
@@ -15,11 +16,17 @@
 #include "pets/teleport_controller.hpp"
 #include "scenes/map/map_pet_figure.hpp"
 #include "scenes/map/map_prefabs.hpp"
+#include "scenes/prefabs/pet_prefab.hpp"
 #include "scenes/prefabs/pet_sounds.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "scenes/wardrobe/wardrobe_data.hpp"
+#include "scenes/wardrobe/wardrobe_parts.hpp"
 #include "shell/animation/animations_controller.hpp"
+#include "wardrobe/dressup_controller.hpp"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace scenes::map {
 namespace {
@@ -81,6 +88,14 @@ void PlaceInvisibility(engine::Scene& scene, MapPetBehaviour& bear, float scale)
     controller.failedParticles = &Effect(scene, "FailedParticles", holder.transform(), kStar, body, kTrailPerSecond);
     controller.walkParticles = &Effect(scene, "WalkParticles", holder.transform(), kGlow, 0.1f, kTrailPerSecond);
 }
+// The wardrobe's clothes, made for every pet rig, with which the map's pets put on what they wear in their rooms.
+void PlaceClothes(engine::Scene& scene) {
+    engine::Object& holder = scene.Create("DressupController");
+    auto& wardrobe = holder.AddComponent<DressUp::DressupController>();
+    wardrobe.attachments =
+        wardrobe::MakeAttachments(wardrobe::WardrobeData::Load(wardrobe::WardrobeData::DefaultFile()));
+}
+
 // A pet carried over the pond's stretch of the map is held behind the water, on the grass.
 void KeepOutOfThePond(MapPetBehaviour& pet) {
     auto* carry = pet.object().GetComponent<MapPetDragController>();
@@ -90,22 +105,35 @@ void KeepOutOfThePond(MapPetBehaviour& pet) {
                     std::max(carry->maxZ, kPondCentre.z + kPondHalfSize.y)};
     carry->clampOverrideZones.push_back(ClampOverride{band, depth});
 }
+
+// How fast each species grows up, as its room's data says.
+std::map<Pet::Species, float> RoomsAgingSpeeds() {
+    std::map<Pet::Species, float> speeds;
+    for (auto [species, file] :
+         {std::pair{Pet::Species::cat, "cats_room_pets.json"}, std::pair{Pet::Species::horse, "horses_room_pets.json"},
+          std::pair{Pet::Species::bear, "bears_room_pets.json"}})
+        speeds[species] = prefabs::RoomPetsData::Load(engine::io::AssetsFolder() / "data" / file, species).agingSpeed;
+    return speeds;
+}
 }  // namespace
 
 void PlacePets(engine::Scene& scene) {
     MapPetsTuning tuning = MapPetsTuning::Load(MapPetsTuning::DefaultFile());
+    std::map<Pet::Species, float> agingSpeeds = RoomsAgingSpeeds();
     for (Pet::Species species : {Pet::Species::cat, Pet::Species::horse, Pet::Species::bear})
         prefabs::AddPetSceneSounds(scene, species);
     prefabs::AddSceneClips(scene, {"QV-bear-adult00idleSpecialGlitterBunny"});
     MapManager* manager = nullptr;
     if (engine::Object* holder = scene.Find("MapManager", true)) manager = holder->GetComponent<MapManager>();
     engine::Object& pets = scene.Create("MapPets");
+    PlaceClothes(scene);
     PlaceTeleport(scene, tuning.figureScale);
     for (Pet::Breed breed : Pet::AllBreeds()) {
         // Switched on by the map's manager once the pet has hatched; until then the figure neither shows nor starts.
         engine::Object& parent = scene.Create(std::string(Pet::BreedName(breed)) + "Parent", &pets.transform());
         parent.SetActive(false);
         MapPetBehaviour& pet = MapPetFigure(scene, breed, tuning, glm::vec3(0.0f));
+        pet.agingSpeed = agingSpeeds[Pet::SpeciesOf(breed)];
         KeepOutOfThePond(pet);
         pet.transform().SetParent(&parent.transform());
         if (manager) manager->pets.emplace_back(&pet);

@@ -25,7 +25,7 @@ namespace {
 // walk spot (1.3 rig units to its left) over its rim.
 constexpr float kScale = 1.3f;
 constexpr float kWalkSpotX = -1.3f;
-constexpr glm::vec3 kTrashcan{7.5f, 0.0f, 0.2f};
+constexpr glm::vec3 kTrashcan{5.8f, 0.0f, 0.2f};
 // The raccoon's tree: its trunk stands in front of the raccoon, its crown behind, so that the raccoon hides behind
 // the trunk at its foot and sits in front of the leaves up in the top.
 constexpr glm::vec3 kTree{5.5f, 0.0f, 6.5f};

@@ -20,5 +20,4 @@ void RoomHooks::Clear() {
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
     finishRoomTutorial = nullptr;
-    dressMapPet = nullptr;
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace engine {
 class Object;
@@ -44,9 +43,6 @@ struct RoomHooks {
     // horse installs it); the room cheat canvas's tutorial button calls it.
     static inline std::function<void()> finishRoomTutorial;
 
-    // The wardrobe dresses a map pet's figure in the clothes its record lists; the map pet calls it at its start.
-    static inline std::function<void(engine::Object& pet, const std::vector<std::string>& clothes)> dressMapPet;
-
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
     static void ResetRoomPetActions() { Call(resetRoomPetActions); }
@@ -63,10 +59,6 @@ struct RoomHooks {
         if (resetDragPlacement) resetDragPlacement(item);
     }
     static void FinishRoomTutorial() { Call(finishRoomTutorial); }
-
-    static void DressMapPet(engine::Object& pet, const std::vector<std::string>& clothes) {
-        if (dressMapPet) dressMapPet(pet, clothes);
-    }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();

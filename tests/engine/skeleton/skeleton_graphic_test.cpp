@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton_graphic.hpp"
 
 #include "engine/render/render_fixture.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/skeleton/rigs.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -13,6 +14,10 @@
 #include "support/engine_test.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -158,6 +163,30 @@ TEST_F(SkeletonGraphicTest, DestroyingItFromItsOwnCallbacksIsSafe) {
             EXPECT_TRUE(canvas->Rebuild().empty()) << "the canvas no longer lists it";
         }
     }
+}
+
+TEST_F(SkeletonGraphicTest, AShadowOnAnotherAtlasDropsOutAndTheFigureStays) {
+    // The shadow, drawn first, lives on an atlas of its own; every other part shares one.
+    static auto body = std::make_shared<engine::Texture>(256, 256);
+    static auto floor = std::make_shared<engine::Texture>(64, 64);
+    static std::map<std::string, engine::Sprite, std::less<>> sprites;
+    engine::Rigs::Forget();
+    engine::Rigs::SetSpriteLookup([](std::string_view name) -> const engine::Sprite* {
+        auto found = sprites.find(name);
+        if (found == sprites.end()) {
+            engine::Sprite sprite;
+            sprite.name = std::string(name);
+            sprite.texture = name == "figure-shadow" ? floor : body;
+            sprite.pixelSize = {40.0f, 40.0f};
+            found = sprites.emplace(std::string(name), sprite).first;
+        }
+        return &found->second;
+    });
+    SkeletonGraphic& figure = Figure("TwoAtlases");
+    engine::UiMesh mesh;
+    figure.Populate(mesh, {0, 0, 200, 200}, 1.0f);
+    EXPECT_EQ(figure.texture(), body.get());
+    EXPECT_EQ(mesh.vertices.size(), 11u * 4u) << "every part but the shadow";
 }
 
 constexpr int kShotSize = 320;

@@ -125,7 +125,11 @@ void Runner::Execute(const Step& step) {
     if (verb == "enter") return Enter(a[0]);
     if (verb == "list") return List();
     if (verb == "shot") return Shot(a[0]);
-    if (verb == "monkey") return Monkey(std::stod(a[0]));
+    if (verb == "monkey") {
+        if (a.size() == 2 && a[1] != "stay")
+            throw StepFailed("monkey takes seconds and, to keep to its scene, \"stay\"");
+        return Monkey(std::stod(a[0]), a.size() == 2);
+    }
     if (verb == "bench") return Bench(std::stod(a[0]));
     if (verb == "set") return Set(a);
     if (verb == "play") return PlayBot(a);

@@ -116,7 +116,8 @@ private:
     void Enter(const std::string& scene);
     void List() const;
     void Shot(const std::string& file);
-    void Monkey(double seconds);
+    // Random taps and drags; with `stay`, a tap that leaves the scene is followed by the way back into it.
+    void Monkey(double seconds, bool stay);
     void Bench(double seconds);
     void Bot(const std::string& game, double seconds);
     [[noreturn]] void Relaunch();

@@ -396,9 +396,11 @@ void Runner::List() const {
         }
 }
 
-void Runner::Monkey(double seconds) {
+void Runner::Monkey(double seconds, bool stay) {
     int actions = std::max(1, int(seconds / kMonkeyActionSeconds));
+    const std::string home = engine_->activeScene().name();
     for (int i = 0; i < actions; ++i) {
+        if (stay && engine_->activeScene().name() != home) Enter(home);
         std::vector<glm::vec2> aims;
         for (engine::Scene* scene : engine_->scenes())
             for (auto& owned : scene->objects())

@@ -19,7 +19,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"wait", {1, 1}},   {"tap", {1, 1}},    {"press", {1, 1}},    {"move", {1, 2}},    {"release", {0, 0}},
         {"drag", {2, 2}},   {"type", {1, 1}},   {"key", {1, 1}},      {"expect", {2, 99}}, {"until", {2, 99}},
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
-        {"monkey", {1, 1}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
+        {"monkey", {1, 2}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"hold", {1, 1}},   {"seek", {1, 2}},   {"find", {1, 1}},     {"play", {3, 99}},   {"bot", {2, 2}},
         {"surf", {1, 1}},   {"carry", {2, 3}},
     };
