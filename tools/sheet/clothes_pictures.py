@@ -308,6 +308,7 @@ for place, pivot, makers in PIECES:
             p = pivot
         save(f'{number}-{place}', picture, p)
 
+# Worn clothes share the pets' page, so that a dressed pet draws in one go.
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
-    json.dump({"scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
+    json.dump({"page": "pets", "scale": 1.0, "sprites": meta}, f, indent=1, sort_keys=True)
     f.write('\n')
