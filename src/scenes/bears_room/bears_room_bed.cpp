@@ -13,6 +13,7 @@
 #include "pets/nav_mesh_controller.hpp"
 #include "rooms/bed_controller.hpp"
 #include "scenes/bears_room/bears_room_prefabs.hpp"
+#include "scenes/room/room_prefabs.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -36,8 +37,6 @@ constexpr float kQuiltBelowFloor = 0.1f;
 constexpr int kQuiltArea = 2;
 constexpr int kStepArea = 3;
 constexpr float kStepWidth = 1.0f;
-// The floor's top, which lies a little under the floor picture (the room kit's walkable floor).
-constexpr float kFloorTop = -0.5f / 6.0f;
 // Each place draws over the next one to its right, so that every sleeper's head lies on its neighbour's back.
 constexpr int kRightmostOrder = 1;
 
@@ -81,7 +80,8 @@ void PlaceQuiltTop(engine::Scene& scene, const BedController& bed) {
 
     engine::Object& step = scene.Create("BedQuiltStep");
     step.SetLayer(kQuiltLayer);
-    step.transform().SetPosition({(low.x + high.x) / 2, kFloorTop, (low.z + high.z) / 2 - kStepWidth / 2});
+    step.transform().SetPosition(
+        {(low.x + high.x) / 2, room::kWalkableFloorTop, (low.z + high.z) / 2 - kStepWidth / 2});
     auto& ramp = step.AddComponent<engine::NavMeshSource>();
     ramp.shape = engine::NavMeshSource::Shape::Plane;
     ramp.area = kStepArea;
