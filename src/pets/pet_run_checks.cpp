@@ -81,6 +81,16 @@ int CountPetsOnTheirBedPlaces() {
     return lying;
 }
 
+int CountStatesLeftOccupied() {
+    // Each pet holds one entry for the state it is in; an entry beyond those is held by nobody.
+    std::vector<State> held = PetBehaviour::occupiedStates;
+    for (PetBehaviour* pet : PetBehaviour::Pets()) {
+        auto found = std::find(held.begin(), held.end(), pet->currentState);
+        if (found != held.end()) held.erase(found);
+    }
+    return int(held.size());
+}
+
 bool IsPetGrounded(const PetBehaviour& _pet) {
     if (!_pet.IsState({State::Idling, State::Walking})) return true;
     return IsPetFree(_pet);
