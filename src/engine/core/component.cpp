@@ -20,6 +20,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    NoteStructureChange();
     if (!awoken_ || !object_->activeInHierarchy() || object_->destroying()) return;
     Engine& engine = Engine::Current();
     if (enabled && !was_enabled_) {

@@ -222,6 +222,14 @@ private:
     std::vector<Hook> hooks_;
     std::uint64_t last_hook_id_ = 0;
     std::map<std::type_index, std::unique_ptr<Service>> services_;
+    // What FindAll found for each type, with and without inactive objects, and the structure version it holds for.
+    struct FoundCache {
+        std::uint64_t version = 0;
+        std::vector<void*> items;
+    };
+    template <class T>
+    const std::vector<void*>& Found(bool include_inactive) const;
+    mutable std::map<std::type_index, FoundCache> found_[2];
     std::vector<std::type_index> service_order_;
 };
 
@@ -243,23 +251,33 @@ T* Engine::Find() const {
 }
 
 template <class T>
-std::vector<T*> Engine::FindAll(bool include_inactive) const {
-    std::vector<T*> found;
+const std::vector<void*>& Engine::Found(bool include_inactive) const {
+    FoundCache& cache = found_[include_inactive ? 1 : 0][typeid(T)];
+    if (cache.version == StructureVersion()) return cache.items;
+    cache.items.clear();
     for (Scene* scene : scenes())
         for (auto& object : scene->objects())
             if (!object->destroying() && (include_inactive || object->activeInHierarchy()))
-                for (T* component : object->GetComponents<T>())
-                    found.push_back(component);
+                for (auto& component : object->components())
+                    if (T* typed = dynamic_cast<T*>(component.get())) cache.items.push_back(typed);
+    cache.version = StructureVersion();
+    return cache.items;
+}
+
+template <class T>
+std::vector<T*> Engine::FindAll(bool include_inactive) const {
+    const std::vector<void*>& items = Found<T>(include_inactive);
+    std::vector<T*> found;
+    found.reserve(items.size());
+    for (void* item : items)
+        found.push_back(static_cast<T*>(item));
     return found;
 }
 
 template <class T>
 T* Engine::FindFirst(bool include_inactive) const {
-    for (Scene* scene : scenes())
-        for (auto& object : scene->objects())
-            if (!object->destroying() && (include_inactive || object->activeInHierarchy()))
-                if (T* component = object->GetComponent<T>()) return component;
-    return nullptr;
+    const std::vector<void*>& items = Found<T>(include_inactive);
+    return items.empty() ? nullptr : static_cast<T*>(items.front());
 }
 
 template <class F>

@@ -102,6 +102,7 @@ void Engine::DontDestroyOnLoad(Object& object) {
 
 void Engine::MarkDestroying(Object& object) {
     object.destroying_ = true;
+    NoteStructureChange();
     for (Transform* child : object.transform().children())
         MarkDestroying(child->object());
 }
@@ -135,6 +136,7 @@ void Engine::DestroyNow(Object& object) {
 void Engine::DestroyTree(Object& object) {
     Id id = object.id();
     object.destroying_ = true;
+    NoteStructureChange();
     std::vector<Id> children;
     for (Transform* child : object.transform().children())
         children.push_back(child->object().id());
@@ -179,6 +181,7 @@ void Engine::ProcessDestroyed() {
             Unregister(*component);
             auto& owned = component->object_->components_;
             std::erase_if(owned, [component](auto& c) { return c.get() == component; });
+            NoteStructureChange();
         }
         std::vector<Id> objects;
         objects.swap(destroy_objects_);

@@ -5,12 +5,24 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+std::uint64_t g_structure_version = 1;
+}  // namespace
+
+std::uint64_t StructureVersion() {
+    return g_structure_version;
+}
+
+void NoteStructureChange() {
+    ++g_structure_version;
+}
 
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() {
     // Children have been destroyed first; components go before the transform they read.
     components_.clear();
+    NoteStructureChange();
 }
 
 void Object::SetLayerRecursively(int layer) {
@@ -36,6 +48,7 @@ void Object::SetActive(bool active) {
     if (active == active_) return;
     bool was = activeInHierarchy();
     active_ = active;
+    NoteStructureChange();
     bool now = activeInHierarchy();
     // A component switched off may destroy its own object; that waits until the whole tree has been told.
     if (was != now && Engine::Exists()) Engine::Current().Holding([&] { PropagateActivation(now); });
@@ -73,6 +86,7 @@ void Object::PropagateActivation(bool now_active) {
 }
 
 void Object::OnParentChanged(bool was_active) {
+    NoteStructureChange();
     Transform* parent = transform_.parent();
     if (parent && &parent->object().scene() != scene_) {
         std::unique_ptr<Object> moved = scene_->Release(*this);
@@ -106,6 +120,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, const std::type_
                           std::unique_ptr<Component> (*clone)(const Component&)) {
     Component& attached = *component;
     attached.object_ = this;
+    NoteStructureChange();
     attached.clone_ = clone;
     attached.type_ = &type;
     components_.push_back(std::move(component));

@@ -5,6 +5,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// Moves whenever an object or a component comes or goes, or an object is switched on or off or moved to another
+// parent: searches over every object keep their answer while it stands still.
+std::uint64_t StructureVersion();
+void NoteStructureChange();
 
 class Object : public Handled {
 public:

@@ -6,12 +6,15 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+Scene::Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {
+    NoteStructureChange();
+}
 
 Scene::~Scene() {
     // Children before parents, newest first, so that no transform outlives its parent's list.
     while (!objects_.empty())
         objects_.pop_back();
+    NoteStructureChange();
 }
 
 Object& Scene::Create(std::string name, Transform* parent) {
@@ -19,6 +22,7 @@ Object& Scene::Create(std::string name, Transform* parent) {
     auto made = std::make_unique<Object>(*this, std::move(name));
     Object& object = *made;
     objects_.push_back(std::move(made));
+    NoteStructureChange();
     if (parent)
         object.transform().SetParent(parent, false);
     else
@@ -29,6 +33,7 @@ Object& Scene::Create(std::string name, Transform* parent) {
 void Scene::Adopt(std::unique_ptr<Object> object) {
     object->scene_ = this;
     objects_.push_back(std::move(object));
+    NoteStructureChange();
 }
 
 std::unique_ptr<Object> Scene::Release(Object& object) {
@@ -37,6 +42,7 @@ std::unique_ptr<Object> Scene::Release(Object& object) {
     if (found == objects_.end()) return nullptr;
     std::unique_ptr<Object> released = std::move(*found);
     objects_.erase(found);
+    NoteStructureChange();
     return released;
 }
 

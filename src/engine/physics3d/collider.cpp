@@ -33,10 +33,21 @@ void Collider::SetCenter(glm::vec3 center) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
+    // Asked for every contact point of every step: the walk up the parents is kept until an object or component
+    // comes, goes or is switched (each of which moves the structure version).
+    ColliderState& found = state();
+    if (found.found_version == StructureVersion()) return found.found_body;
+    found.found_body = nullptr;
+    for (const Transform* t = &transform(); t && !found.found_body; t = t->parent())
         for (Rigidbody* body : t->object().GetComponents<Rigidbody>())
-            if (body->isActiveAndEnabled()) return body;
-    return nullptr;
+            if (body->isActiveAndEnabled()) {
+                found.found_body = body;
+                break;
+            }
+    found.trigger_handlers_found = false;
+    found.collision_handlers_found = false;
+    found.found_version = StructureVersion();
+    return found.found_body;
 }
 
 Bounds Collider::bounds() const {

@@ -2,13 +2,15 @@
 #include "engine/core/object.hpp"
 #include "engine/physics3d/world3d.hpp"
 
+#include <type_traits>
+
 namespace engine {
 namespace {
 // Bullet keeps points a little apart from the surfaces; only those at or inside it count as touching.
 constexpr float kTouchDistance = 0.01f;
 
 template <class Handler>
-std::vector<Ref<Component>> HandlersOf(Collider& collider) {
+std::vector<Ref<Component>> FindHandlers(Collider& collider) {
     std::vector<Ref<Component>> found;
     std::vector<Object*> objects{&collider.object()};
     if (Rigidbody* rb = collider.attachedRigidbody(); rb && &rb->object() != &collider.object())
@@ -17,6 +19,20 @@ std::vector<Ref<Component>> HandlersOf(Collider& collider) {
         for (Handler* handler : object->GetComponents<Handler>())
             if (auto* component = dynamic_cast<Component*>(handler)) found.emplace_back(component);
     return found;
+}
+
+// The handlers of a collider's object and of its body's, found once while the objects stand as they are (asking
+// for the body first refreshes the collider's record when they have changed).
+template <class Handler>
+std::vector<Ref<Component>> HandlersOf(Collider& collider) {
+    collider.attachedRigidbody();
+    ColliderState& state = collider.state();
+    constexpr bool kTriggers = std::is_same_v<Handler, TriggerHandler>;
+    std::vector<Ref<Component>>& kept = kTriggers ? state.trigger_handlers : state.collision_handlers;
+    bool& found = kTriggers ? state.trigger_handlers_found : state.collision_handlers_found;
+    if (!found) kept = FindHandlers<Handler>(collider);
+    found = true;
+    return kept;
 }
 }  // namespace
 
@@ -53,8 +69,10 @@ void World3D::Dispatch() {
     while (!pending_.empty()) {
         Pending next = std::move(pending_.front());
         pending_.pop_front();
+        std::uint64_t before = StructureVersion();
         Deliver(next);
         // Handlers may have switched colliders off: their pairs end now, while both sides still exist.
+        if (StructureVersion() == before) continue;
         for (std::size_t i = 0; i < colliders_.size(); ++i)
             if (Collider* collider = colliders_[i].get();
                 collider && (collider->state().object || collider->state().in_body) && !collider->isActiveAndEnabled())

@@ -28,6 +28,13 @@ struct ColliderState {
     int built_flags = -1;
     int built_layer = -1;
     std::uint64_t written_version = 0;
+    // The body it joins and the components that hear its contacts, as the objects stood at `found_version`.
+    std::uint64_t found_version = 0;
+    Rigidbody* found_body = nullptr;
+    std::vector<Ref<Component>> trigger_handlers;
+    std::vector<Ref<Component>> collision_handlers;
+    bool trigger_handlers_found = false;
+    bool collision_handlers_found = false;
 };
 
 struct RigidbodyState {

@@ -20,6 +20,20 @@ bool SameState(const Batch& batch, const Texture* texture, const Material& mater
     return batch.texture == texture && batch.material == material && batch.mask == mask && batch.stencil == stencil &&
            batch.alphaCutoff == cutoff;
 }
+
+// True when every corner sits on one point: a picture shrunk to nothing (a bubble scaled to zero before it pops
+// up) covers no pixel, yet would cost a draw call of its own between its neighbours.
+bool Collapsed(std::span<const Vertex> vertices) {
+    constexpr float kPoint = 1e-6f;
+    glm::vec3 low = vertices.front().position;
+    glm::vec3 high = low;
+    for (const Vertex& v : vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    glm::vec3 size = high - low;
+    return size.x < kPoint && size.y < kPoint && size.z < kPoint;
+}
 }  // namespace
 
 void FrameBuilder::Begin(const Camera& camera, bool overlay) {
@@ -63,7 +77,7 @@ void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std
 }
 
 void FrameBuilder::Submit(const DrawItem& item) {
-    if (item.vertices.empty() || item.indices.empty() || !item.texture) return;
+    if (item.vertices.empty() || item.indices.empty() || !item.texture || Collapsed(item.vertices)) return;
     auto base = std::uint32_t(vertices_.size());
     auto first_index = std::uint32_t(indices_.size());
     vertices_.insert(vertices_.end(), item.vertices.begin(), item.vertices.end());
@@ -101,9 +115,23 @@ void FrameBuilder::Finish() {
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(),
               [this](std::uint32_t a, std::uint32_t b) { return Before(records_[a], records_[b]); });
+    // A mask's two stencil passes cost a fill of its whole shape each; with nothing that reads the stencil between
+    // them (a veil that is hidden, a scroll view with nothing in it) they change no pixel and are left out.
+    std::vector<std::uint32_t> place(records_.size());
+    std::vector<std::uint32_t> readers_before(records_.size() + 1, 0);
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        place[order[i]] = i;
+        readers_before[i + 1] = readers_before[i] + (records_[order[i]].mask != MaskInteraction::None ? 1u : 0u);
+    }
+    auto unread = [&](const Record& record) {
+        // The two records of a mask are submitted one after the other: adding, then removing.
+        std::uint32_t add = record.phase == kAddMask ? record.sequence : record.sequence - 1;
+        return readers_before[place[add + 1]] == readers_before[place[add] + 1];
+    };
     sorted_indices_.reserve(indices_.size());
     for (std::uint32_t at : order) {
         const Record& record = records_[at];
+        if (record.writesMask && unread(record)) continue;
         StencilWrite stencil = StencilWrite::None;
         if (record.writesMask) stencil = record.phase == kAddMask ? StencilWrite::Increment : StencilWrite::Decrement;
         auto first = std::uint32_t(sorted_indices_.size());

@@ -80,6 +80,34 @@ TEST_F(Objects, SearchesFindInactiveOnlyWhenAsked) {
     EXPECT_EQ(engine().FindAll<Link>(true).size(), 1u);
 }
 
+TEST_F(Objects, SearchesFollowEveryChangeOfWhatIsThere) {
+    // A search is remembered between changes; each kind of change must show in the next answer.
+    Object& room = scene().Create("Room");
+    Object& pet = room.CreateChild("Pet");
+    Link& first = pet.AddComponent<Link>();
+    auto found = [&] { return engine().FindAll<Link>(); };
+    EXPECT_EQ(found(), std::vector<Link*>{&first});
+    EXPECT_EQ(engine().FindFirst<Link>(), &first);
+
+    Link& second = room.AddComponent<Link>();
+    EXPECT_EQ(found().size(), 2u) << "a component added";
+    room.SetActive(false);
+    EXPECT_TRUE(found().empty()) << "the parent switched off";
+    EXPECT_EQ(engine().FindAll<Link>(true).size(), 2u);
+    pet.transform().SetParent(nullptr);
+    EXPECT_EQ(found(), std::vector<Link*>{&first}) << "moved out from under the switched-off parent";
+    room.SetActive(true);
+    engine().Destroy(pet);
+    EXPECT_EQ(found(), std::vector<Link*>{&second}) << "an object on its way out";
+    engine().Destroy(second);
+    Frames(1);
+    EXPECT_TRUE(found().empty()) << "a component destroyed";
+    EXPECT_EQ(engine().FindFirst<Link>(), nullptr);
+    Object& late = scene().Create("Late");
+    Link& third = late.AddComponent<Link>();
+    EXPECT_EQ(engine().FindFirst<Link>(), &third) << "an object made";
+}
+
 TEST_F(Objects, CopiesPointInsideThemselvesAndKeepOutsideReferences) {
     Object& outside = scene().Create("outside");
     Object& prefab = scene().Create("prefab");

@@ -275,3 +275,28 @@ TEST_F(Physics3D, MaterialsDecideHowHighABallBouncesAndHowFarItSlides) {
     EXPECT_LT(rough->transform().position().x, 2.0f);
     EXPECT_GT(slippery->transform().position().x, 3.5f);
 }
+
+TEST_F(Physics3D, ContactsReachHandlersAndBodiesAddedOrSwitchedDuringThem) {
+    // A ball resting in a trigger: what hears its overlap, and which body a collider joins, follow the objects.
+    Object& zone = scene().Create("zone");
+    auto& area = zone.AddComponent<BoxCollider>();
+    area.SetSize({20, 20, 20});
+    area.isTrigger = true;
+    Rigidbody& ball = Ball({0, 0, 0});
+    ball.SetUseGravity(false);
+    Run(0.2);
+    auto& late = zone.AddComponent<Recorder>();
+    Run(0.2);
+    EXPECT_GT(late.Count("trigger-stay"), 0) << "a handler added while the overlap lasts hears it";
+    late.SetEnabled(false);
+    int heard = late.Count("trigger-stay");
+    Run(0.2);
+    EXPECT_EQ(late.Count("trigger-stay"), heard) << "a switched-off handler hears nothing";
+
+    Collider& shape = *ball.object().GetComponent<Collider>();
+    EXPECT_EQ(shape.attachedRigidbody(), &ball);
+    ball.SetEnabled(false);
+    EXPECT_EQ(shape.attachedRigidbody(), nullptr);
+    ball.SetEnabled(true);
+    EXPECT_EQ(shape.attachedRigidbody(), &ball);
+}

@@ -132,4 +132,10 @@ TEST_F(MaskTest, ScreenCanvasShapeCutsAHoleOnlyInGraphicsThatAskForIt) {
     DrawNow();
     EXPECT_TRUE(Near(Left(), kRed)) << "the shape itself draws no colour";
     EXPECT_TRUE(Near(Right(), kRed));
+    EXPECT_EQ(render().drawCalls(), 1) << "with nothing that reads it, the shape's stencil passes are left out";
+
+    veil_image.maskInteraction = MaskInteraction::VisibleOutsideMask;
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 3);
+    EXPECT_TRUE(Near(Left(), kBlack)) << "the shape cuts again once something reads it";
 }
