@@ -13,11 +13,20 @@
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/sound/sounds_controller.hpp"
 
 #include <cmath>
 
 namespace Pet {
 namespace {
+// A species with a voice of its own shows its delight in it ("QV-horse-adult00closeUpIdleReaction"); one without
+// has the pets' plain sound of the animation (empty: the controller's own name).
+std::string DelightSound(const AnimationsController& _controller, const std::string& _animation) {
+    if (_controller.voice.empty()) return {};
+    std::string own = "QV-" + _controller.voice + "-" + _animation;
+    Sounds::SoundsController* sounds = Sounds::SoundsController::instance();
+    return sounds && sounds->SoundExists(own) ? own : std::string();
+}
 // Close-up spots lie on this depth, in front of everything else in the room.
 constexpr float kCloseUpPlaneZ = 1.0f;
 // A spot this near another pet's spot moves one step to the left.
@@ -86,8 +95,9 @@ void PetBehaviour::PerformCloseUp() {
     DisableTutorialHands();
     SetHeartRate(*this, finalHeartParticlesEmission);
     engine::Ref<PetBehaviour> self(this);
+    const std::string delight = DelightSound(*petAnimationsController, animNames.closeUp.idleReaction);
     petAnimationsController->SetAnimation(animNames.closeUp.idleReaction, 0)
-        .PlaySound(false)
+        .PlaySound(false, delight)
         .SetOnComplete([self](engine::TrackEntry&) {
             if (!self) return;
             if (self->heartParticlesEvents) self->heartParticlesEvents->RemoveDieEvents();

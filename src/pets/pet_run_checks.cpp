@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "rooms/bed_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "wardrobe/dressup_controller.hpp"
 
@@ -19,6 +20,8 @@ namespace {
 // A pet on the floor stands within this of a walkable point, at the floor's height.
 constexpr float kOnFloor = 0.3f;
 constexpr float kFloorHeight = 0.05f;
+// A sleeper lies this near its bed place.
+constexpr float kOnItsPlace = 0.35f;
 // Stuck periods of the walk (0.3 s each) after which a walking pet counts as stuck for good: six seconds.
 constexpr int kStuckForGood = 20;
 
@@ -65,6 +68,27 @@ int CountPetsNotFree() {
     for (PetBehaviour* pet : PetBehaviour::Pets())
         if (!IsPetFree(*pet)) ++notFree;
     return notFree;
+}
+
+int CountPetsOnTheirBedPlaces() {
+    BedController* beds = BedController::instance();
+    if (!beds) return 0;
+    int lying = 0;
+    for (PetBehaviour* pet : PetBehaviour::Pets())
+        if (pet->currentState == State::Sleeping && pet->isInBed && pet->bedPositionIndex != BedController::NO_SLOT &&
+            glm::distance(pet->transform().position(), beds->GetBedPosition(pet->bedPositionIndex)) < kOnItsPlace)
+            ++lying;
+    return lying;
+}
+
+int CountStatesLeftOccupied() {
+    // Each pet holds one entry for the state it is in; an entry beyond those is held by nobody.
+    std::vector<State> held = PetBehaviour::occupiedStates;
+    for (PetBehaviour* pet : PetBehaviour::Pets()) {
+        auto found = std::find(held.begin(), held.end(), pet->currentState);
+        if (found != held.end()) held.erase(found);
+    }
+    return int(held.size());
 }
 
 bool IsPetGrounded(const PetBehaviour& _pet) {

@@ -15,6 +15,10 @@ bool StandsOnFloor(const PetBehaviour& _pet);
 bool IsPetFree(const PetBehaviour& _pet);
 // How many of the room's pets are not free.
 int CountPetsNotFree();
+// How many of the room's pets sleep lying on their own bed place.
+int CountPetsOnTheirBedPlaces();
+// How many states of the room's shared list of what is in use no pet is in: an object left occupied by nobody.
+int CountStatesLeftOccupied();
 // Grounded: whatever it does, a pet that idles or walks does so on the floor, not stuck in its walk.
 bool IsPetGrounded(const PetBehaviour& _pet);
 int CountPetsNotGrounded();

@@ -113,6 +113,8 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
     if (kind == "wears") return PetWears(key);
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
+    if (kind == "pets" && key == "abed") return Pet::CountPetsOnTheirBedPlaces();
+    if (kind == "pets" && key == "occupied") return Pet::CountStatesLeftOccupied();
     return map::ScriptedValue(kind, key);
 }
 

@@ -1,6 +1,6 @@
-// Every name the pets' catalogue asks for is in the baked rigs, for each breed as a child and as a grown pet. The
-// toys are not drawn yet, so their names are missing for now; they are listed here one by one, and the list must
-// shrink as toys are drawn: a name missing beyond it, or a listed name that has been drawn since, fails.
+// Every name the pets' catalogue asks for is in the baked rigs, for each breed as a child and as a grown pet. A toy
+// whose motions are still to be drawn has its names listed here one by one, and the list must shrink as it is
+// drawn: a name missing beyond it, or a listed name that has been drawn since, fails.
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "pets/animations_names.hpp"
@@ -37,32 +37,8 @@ const Names kCatsToysNotDrawn = {};
 // Every toy of the horses room is drawn.
 const Names kHorsesToysNotDrawn = {};
 
-// The toys of the bears room (the carried ball is drawn).
-const Names kBearsToysNotDrawn = {
-    "adult00toyCourse1",
-    "adult00toyGrassBagJumpIn1",
-    "adult00toyGrassBagJumpIn2",
-    "adult00toyGrassBagJumpOut1",
-    "adult00toyGrassBagJumpOut2",
-    "adult00toyGrassBag1",
-    "adult00toyGrassBag2",
-    "adult00toyTrampolineJumpIn1",
-    "adult00toyTrampolineJumpIn2",
-    "adult00toyTrampolineJumpOut1",
-    "adult00toyTrampolineJumpOut2",
-    "adult00toyTrampoline1",
-    "adult00toyTrampoline2",
-    "adult00toyTrampoline3",
-    "adult00toyTrampoline4",
-    "adult00toyXylophoneStart",
-    "adult00toyXylophoneEnd",
-    "adult00toyXylophone1",
-    "adult00toyXylophone2",
-    "adult00toyXylophone3",
-    "adult00toyXylophone4",
-    "child00toyXylophone1",
-    "child00toyXylophone2",
-};
+// Every toy of the bears room and the carried ball are drawn.
+const Names kBearsToysNotDrawn = {};
 
 // The names a pet of the species plays: every group but the toys, and its own room's toys.
 Names Asked(AnimationsNames& names, Pet::Species species) {

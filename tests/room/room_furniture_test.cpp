@@ -68,7 +68,7 @@ TEST_F(RoomFurnitureTest, EveryPieceNamesWhatTheBakedRigsHold) {
          {"bowl", "toilet", "bath", "bed", "shelf", "cradle", "fan", "chimes", "pinata", "hidingbush", "mousehouse",
           "mouse"}},
         {"horses_room_furniture.json", {"bowl", "toilet", "bath", "bed", "shelf", "cradle"}},
-        {"bears_room_furniture.json", {"bowl", "toilet", "bath", "bed", "shelf", "cradle"}},
+        {"bears_room_furniture.json", {"bowl", "toilet", "bath", "bearbed", "shelf", "cradle"}},
     };
     for (const RoomLayout& room : rooms) {
         SCOPED_TRACE(room.file);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Writes what only bears do: each breed's special idle (sitting up for a bear hug, a panda's topple, a polar bear's
-# swim on the floor...), the glitter bear's vanishing trick and the glitter that twinkles in its coat. Like the
+# swim on the floor...), the glitter bear's vanishing trick and the glitter that twinkles in its coat, and the bears'
+# half of their toys: the trampoline, the grass bag, the obstacle course and the xylophone. Like the
 # shared motions they name bones and slots only. Usage: bear_motions.py assets/rigs
 import math, os, sys
 
@@ -359,9 +360,214 @@ for slot in DRAWN:
 alpha(a, 'pattern', wave(2, 0.2, 2, base=0.5))
 twinkle(a, wave(2, 0.3, 2, phase=0.25, base=0.6))
 
+# ---------------------------------------------------------------- the bears' toys
+# A bear's half of its room's toys: the trampoline it hops onto, bounces on and hops off; the grass bag it jumps
+# into, rummages in and climbs out of; the obstacle course it scrambles through; and the xylophone it sits at and
+# drums with both front paws, the cub with a simpler tune.
+def leap(a, t0, t1, dx, dy, height):
+    """A leap from where the bear stands to (dx, dy) away, crouching first and landing with a squash."""
+    up = t0 + (t1 - t0) * 0.5
+    mov(a, 'hip', [(0, (0, 0)), (t0, (0, -0.06)), (up, (dx * 0.5, height)), (t1, (dx, dy - 0.04)),
+                   (t1 + 0.15, (dx, dy)), (a.dur, (dx, dy))])
+    scl(a, 'body', [(0, (1, 1)), (t0, (1.12, 0.88)), (t0 + 0.1, (0.9, 1.12)), (t1, (1.14, 0.86)),
+                    (t1 + 0.15, (1, 1)), (a.dur, (1, 1))])
+    for paw, lift in (('pawFN', 0.06), ('pawFF', 0.06), ('pawBN', 0.0), ('pawBF', 0.0)):
+        mov(a, paw, [(0, (0, 0)), (t0, (0, 0)), (up, (dx * 0.5, height - 0.08 + lift)), (t1, (dx, dy)),
+                     (a.dur, (dx, dy))])
+    ears(a, [(0, 0), (t0, 10), (up, -18), (t1, 14), (t1 + 0.3, 0)])
+    ev(a, t0, 'JQV-pet-jump')
+    ev(a, t1, 'JQV-pet-land')
+
+
+def bounces(a, t0, gap, heights, spin=False):
+    """Bounces on the spot as the trampoline gives under it, paws up and ears flying at the top of each."""
+    hip, body, paws_f, ear = [(0, (0, 0))], [(0, (1, 1))], [(0, (0, 0))], [(0, 0)]
+    t = t0
+    hip.append((t, (0, -0.08)))
+    body.append((t, (1.16, 0.84)))
+    paws_f.append((t, (0, 0)))
+    ear.append((t, 16))
+    for h in heights:
+        # Each bounce starts where the last one landed.
+        hip += [(t + gap * 0.5, (0, h)), (t + gap, (0, -0.08))]
+        body += [(t + gap * 0.3, (0.9, 1.14)), (t + gap * 0.5, (1, 1)), (t + gap, (1.16, 0.84))]
+        paws_f += [(t + gap * 0.5, (0.08, h + 0.12)), (t + gap, (0, 0))]
+        ear += [(t + gap * 0.5, -26), (t + gap, 16)]
+        ev(a, t, 'JQV-pet-jump')
+        t += gap
+    # Back at rest by the end, however the last bounce ends.
+    for keys_, rest in ((hip, (0, 0)), (body, (1, 1)), (paws_f, (0, 0)), (ear, 0)):
+        if keys_[-1][0] >= a.dur:
+            keys_.pop()
+        keys_.append((a.dur, rest))
+    mov(a, 'hip', hip)
+    scl(a, 'body', body)
+    for paw in ('pawFN', 'pawFF'):
+        mov(a, paw, paws_f)
+    for paw in ('pawBN', 'pawBF'):
+        mov(a, paw, [(k, (0, y * 0.85)) for k, (x, y) in hip])
+    ears(a, ear)
+    if spin:
+        mid = t0 + gap * (len(heights) // 2 + 0.5)
+        scl(a, 'root', [(0, (1, 1)), (mid - gap * 0.4, (1, 1)), (mid, (-1, 1)), (mid + gap * 0.4, (1, 1)),
+                        (a.dur, (1, 1))], curve=None)
+    lids(a, [(0, '-'), (t0 + 0.1, 'happy'), (t - 0.1, '-')])
+    att(a, 'mouth', [(0, 'smile'), (t0 + 0.1, 'wide'), (t - 0.1, 'smile')])
+
+
+a = A('adult00toyTrampolineJumpIn1', 1.2)  # a running hop up onto the trampoline
+leap(a, 0.25, 0.85, 0.2, 0.12, 0.45)
+a = A('adult00toyTrampolineJumpIn2', 1.4)  # a careful climb: a paw up first, then a hop
+rot(a, 'body', [(0, 0), (0.3, 14), (0.6, 8), (1.0, 0), (1.4, 0)])
+leap(a, 0.55, 1.05, 0.16, 0.12, 0.3)
+a = A('adult00toyTrampoline1', 2.4)  # three happy bounces
+bounces(a, 0.2, 0.7, (0.45, 0.55, 0.45))
+a = A('adult00toyTrampoline2', 2.8)  # bounces ever higher
+bounces(a, 0.2, 0.6, (0.3, 0.45, 0.6, 0.75))
+a = A('adult00toyTrampoline3', 2.6)  # a turn in the air at the top of the second bounce
+bounces(a, 0.2, 0.8, (0.5, 0.8, 0.4), spin=True)
+a = A('adult00toyTrampoline4', 2.6)  # seat drops: lands on its bottom and bounces back up
+bounces(a, 0.2, 0.8, (0.4, 0.5, 0.4))
+rot(a, 'body', [(0, 0), (0.2, 0), (0.6, 30), (1.0, 0), (1.4, 30), (1.8, 0), (2.2, 30), (2.6, 0)])
+rot(a, 'neck', [(0, 0), (0.2, 0), (0.6, -24), (1.0, 0), (1.4, -24), (1.8, 0), (2.2, -24), (2.6, 0)])
+a = A('adult00toyTrampolineJumpOut1', 1.2)  # a big bounce off, forwards
+leap(a, 0.2, 0.85, 0.35, -0.12, 0.5)
+a = A('adult00toyTrampolineJumpOut2', 1.2)  # steps to the edge and hops down
+leap(a, 0.35, 0.85, 0.22, -0.12, 0.22)
+
+
+def in_bag(a, depth):
+    """Stays down in the bag, as it landed there, only its head and front paws out of the hay."""
+    for bone in ('hip', 'pawBN', 'pawBF'):
+        mov(a, bone, [(0, (0, -depth)), (a.dur, (0, -depth))])
+
+
+a = A('adult00toyGrassBagJumpIn1', 1.3)  # a leap up over the rim and down into the hay
+leap(a, 0.25, 0.9, 0.1, -0.3, 0.55)
+a = A('adult00toyGrassBagJumpIn2', 1.6)  # peeks over the rim first, then tumbles in
+rot(a, 'neck', [(0, 0), (0.3, -18), (0.6, -18), (0.8, 0), (1.6, 0)])
+look(a, [(0, (0, 0)), (0.3, (0.02, -0.02)), (0.6, (0.02, -0.02)), (0.8, (0, 0))])
+leap(a, 0.7, 1.25, 0.1, -0.3, 0.45)
+a = A('adult00toyGrassBag1', 2.8)  # munches the hay, ducking down for more now and then
+in_bag(a, 0.3)
+rot(a, 'neck', [(0, 0), (0.4, -26), (0.8, 0), (1.4, -26), (1.8, 0), (2.8, 0)])
+att(a, 'mouth', [(0, 'smile')] + [(0.9 + 0.18 * i, 'chew' if i % 2 == 0 else 'smile') for i in range(8)])
+lids(a, [(0, '-'), (0.9, 'happy'), (2.4, '-')])
+ears(a, [(0, 0), (0.8, 8), (1.2, -8), (1.6, 8), (2.0, -8), (2.8, 0)])
+a = A('adult00toyGrassBag2', 3.0)  # hides in the hay and pops up again with a grin
+in_bag(a, 0.3)
+mov(a, 'head', [(0, (0, 0)), (0.3, (0, -0.2)), (1.4, (0, -0.22)), (1.6, (0, 0.05)), (1.8, (0, 0)), (3.0, (0, 0))])
+lids(a, [(0, '-'), (0.3, 'closed'), (1.5, 'happy'), (2.6, '-')])
+att(a, 'mouth', [(0, 'smile'), (1.5, 'wide'), (2.6, 'smile')])
+ears(a, [(0, 0), (1.5, -20), (1.7, 16), (1.9, -8), (2.2, 0)])
+ev(a, 1.5, 'JQV-bear-happy')
+a = A('adult00toyGrassBagJumpOut1', 1.3)  # scrambles up and hops out over the rim
+leap(a, 0.3, 0.95, 0.35, 0.3, 0.7)
+mov(a, 'hip', [(0, (0, -0.3)), (0.3, (0, -0.34)), (0.62, (0.18, 0.4)), (0.95, (0.35, -0.02)), (1.1, (0.35, 0)),
+               (1.3, (0.35, 0))])
+a = A('adult00toyGrassBagJumpOut2', 1.6)  # climbs out paw over paw and slides down
+mov(a, 'hip', [(0, (0, -0.3)), (0.5, (0.05, -0.1)), (0.9, (0.2, 0.1)), (1.3, (0.4, 0)), (1.6, (0.4, 0))])
+for paw in ('pawFN', 'pawFF'):
+    mov(a, paw, [(0, (0, 0)), (0.3, (0.05, 0.2)), (0.6, (0.15, 0.25)), (1.0, (0.35, 0.05)), (1.3, (0.4, 0)),
+                 (1.6, (0.4, 0))])
+for paw in ('pawBN', 'pawBF'):
+    mov(a, paw, [(0, (0, -0.3)), (0.6, (0.05, -0.1)), (1.0, (0.25, 0.05)), (1.3, (0.4, 0)), (1.6, (0.4, 0))])
+rot(a, 'body', [(0, 0), (0.5, 24), (0.9, 12), (1.3, 0), (1.6, 0)])
+ev(a, 1.3, 'JQV-pet-land')
+
+a = A('adult00toyCourse1', 4.8)  # the obstacle course: a hop, a crawl under the bar, a hop and a cheer
+leap(a, 0.2, 0.75, 0.0, 0.0, 0.4)
+held(a, 'hip', (1.1, 1.4, 2.4, 2.7), (0, -0.12), 'move')
+held(a, 'body', (1.1, 1.4, 2.4, 2.7), (1.15, 0.75), 'scale')
+rot(a, 'neck', [(0, 0), (1.1, 0), (1.4, -20), (2.4, -20), (2.7, 0), (4.8, 0)])
+mov(a, 'hip', [(0, (0, 0)), (0.2, (0, -0.06)), (0.48, (0, 0.4)), (0.75, (0, -0.04)), (0.9, (0, 0)), (1.1, (0, 0)),
+               (1.4, (0, -0.12)), (2.4, (0, -0.12)), (2.7, (0, 0)), (2.9, (0, -0.06)), (3.2, (0, 0.45)),
+               (3.5, (0, -0.04)), (3.7, (0, 0)), (4.8, (0, 0))])
+for paw in ('pawFN', 'pawFF'):
+    mov(a, paw, [(0, (0, 0)), (0.48, (0.06, 0.38)), (0.75, (0, 0)), (1.4, (0.08, 0)), (1.7, (0, 0)), (2.0, (0.08, 0)),
+                 (2.3, (0, 0)), (3.2, (0.06, 0.42)), (3.5, (0, 0)), (3.9, (0.1, 0.5)), (4.4, (0.1, 0.5)),
+                 (4.8, (0, 0))])
+lids(a, [(0, '-'), (3.8, 'happy'), (4.6, '-')])
+att(a, 'mouth', [(0, 'smile'), (1.4, 'o'), (2.6, 'smile'), (3.8, 'wide'), (4.6, 'smile')])
+ev(a, 2.9, 'JQV-pet-jump')
+ev(a, 3.5, 'JQV-pet-land')
+ev(a, 3.9, 'JQV-bear-happy')
+
+
+
+XYLO_LEAN = 32
+
+
+def seated(a, frm, to):
+    """The xylophone's sitting pose: from `frm` to `to` (each 0 standing, 1 seated) between the two given times."""
+    (t0, s0), (t1, s1) = frm, to
+    sit = {'hip': (-0.07, rest_on_floor(XYLO_LEAN + 4)), 'body': XYLO_LEAN, 'neck': -XYLO_LEAN * 0.8,
+           'pawBN': (0.1, 0), 'pawBF': (0.1, 0)}
+    for bone, v in sit.items():
+        part = (lambda k: (v[0] * k, v[1] * k)) if isinstance(v, tuple) else (lambda k: v * k)
+        pairs = [(0, part(s0))]
+        if t0 > 0:
+            pairs.append((t0, part(s0)))
+        pairs.append((t1, part(s1)))
+        if t1 < a.dur:
+            pairs.append((a.dur, part(s1)))
+        (mov if isinstance(v, tuple) else rot)(a, bone, pairs)
+
+
+def at_xylophone(a, beats, low=0.02, high=0.2):
+    """Sits at the xylophone and drums with its front paws, one paw and then the other on each beat, the head
+    nodding along."""
+    seated(a, (0, 1), (a.dur, 1))
+    near, far = [(0, (0.1, high))], [(0, (0.05, high))]
+    nod = [(0, 0)]
+    for i, t in enumerate(beats):
+        hit = (0.16 + 0.06 * (i % 3), low)
+        up = (0.1, high)
+        if i % 2 == 0:
+            near += [(t - 0.12, up), (t, hit), (t + 0.12, up)]
+        else:
+            far += [(t - 0.12, (0.05, high)), (t, (hit[0] - 0.05, low)), (t + 0.12, (0.05, high))]
+        nod += [(t, 6 if i % 2 else -6)]
+    near.append((a.dur, (0.1, high)))
+    far.append((a.dur, (0.05, high)))
+    nod.append((a.dur, 0))
+    mov(a, 'pawFN', near)
+    mov(a, 'pawFF', far)
+    rot(a, 'head', nod)
+    lids(a, [(0, 'happy')])
+    att(a, 'mouth', [(0, 'open')])
+
+
+a = A('adult00toyXylophoneStart', 1.2)  # sits down at the xylophone and lifts its paws, ready
+seated(a, (0.1, 0), (0.6, 1))
+for paw, x in (('pawFN', 0.1), ('pawFF', 0.05)):
+    mov(a, paw, [(0, (0, 0)), (0.5, (0, 0)), (0.9, (x, 0.2)), (1.2, (x, 0.2))])
+lids(a, [(0, '-'), (0.8, 'happy')])
+a = A('adult00toyXylophone1', 2.0)  # an even tune, one note a beat
+at_xylophone(a, [0.25 + 0.4 * i for i in range(4)])
+a = A('adult00toyXylophone2', 2.0)  # a quick run down the keys
+at_xylophone(a, [0.2 + 0.2 * i for i in range(8)])
+a = A('adult00toyXylophone3', 2.4)  # two quick, one long, twice over
+at_xylophone(a, [0.2, 0.4, 0.8, 1.4, 1.6, 2.0])
+a = A('adult00toyXylophone4', 2.4)  # a big finish, both paws high and down together
+at_xylophone(a, [0.3, 0.7, 1.1])
+for paw, x in (('pawFN', 0.18), ('pawFF', 0.13)):
+    mov(a, paw, [(0, (0.1, 0.2)), (1.3, (0.1, 0.2)), (1.6, (x - 0.08, 0.45)), (1.9, (x, 0.02)), (2.4, (0.1, 0.2))])
+ev(a, 1.9, 'JQV-bear-happy')
+a = A('adult00toyXylophoneEnd', 1.2)  # puts its paws down and stands up again
+seated(a, (0.5, 1), (1.0, 0))
+for paw, x in (('pawFN', 0.1), ('pawFF', 0.05)):
+    mov(a, paw, [(0, (x, 0.2)), (0.4, (0, 0)), (1.2, (0, 0))])
+lids(a, [(0, 'happy'), (0.9, '-')])
+a = A('child00toyXylophone1', 1.8)  # the cub's tune: slow taps with one paw
+at_xylophone(a, [0.3, 0.9, 1.5], high=0.16)
+a = A('child00toyXylophone2', 1.8)  # the cub bangs with both paws at once, delighted
+at_xylophone(a, [0.3, 0.42, 0.9, 1.02, 1.5], high=0.16)
+ev(a, 0.9, 'JQV-bear-happy')
+
 with open(os.path.join(RIGS, 'bear-special.motion'), 'w') as f:
-    f.write('# What only bears do: each breed\'s special idle, and the glitter bear\'s vanishing trick with its coat\'s\n'
-            '# twinkle ("08pattern") and the fade while it is unseen ("09invisibility").\n'
+    f.write('# What only bears do: each breed\'s special idle, the glitter bear\'s vanishing trick with its coat\'s\n'
+            '# twinkle ("08pattern") and the fade while it is unseen ("09invisibility"), and the bears\' toys.\n'
             '# Generated by tools/sheet/bear_motions.py; change that and run it again.\n\n')
     for a in anims:
         f.write(a.text() + '\n')

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the pictures of the bears room's toys into one atlas: the balls machine with its button, cannon and dome of
 # balls, the mini balls in their six colours, the grass bag and its hay, the scratcher with its rope post, platforms
-# and hanging toy, the trampoline and the toy box. Every toy is saturated, lit from the upper left and outlined in a
+# and hanging toy, the trampoline and the toy box; and the bears' own bed, a broad log bed with a patchwork quilt on
+# which six bears sleep side by side. Every toy is saturated, lit from the upper left and outlined in a
 # dark shade of its own colour. They are drawn at the pets' scale (200 pixels a rig unit), as the cats' toys are.
 # Usage: bear_toy_pictures.py assets/art/bear_toys (after bear_pictures.py, whose atlas the mini balls join)
 import json, math, os, sys
@@ -170,6 +171,53 @@ ball(s, 168, 22, 18, '#5fb4ff')
 s.add('<path d="M40,28 L52,6 L62,26" fill="#ffd84a" stroke="#a8861a" stroke-width="3" stroke-linejoin="round"/>')
 save('toybox', s, (0.5, 0.03))
 shadow('toybox-shadow', 240, 50)
+
+# ---------------------------------------------------------------- the bears' bed: six places on one broad quilt
+# Seen from the front: a back of three round logs between two stout posts and a deep patchwork quilt before it, low
+# enough for a bear to step up onto; the rig squashes the quilt to its height and puts the places along it.
+BED_W = 1000
+WOOD, WOOD_END = '#c98a55', '#f0c48c'
+QUILT = ('#ff8f8f', '#8fd38a', '#ffd36b', '#9cc8ff')
+
+
+def log(svg, x, y, w, h):
+    """A round log lying across, its cut end showing its rings on the right."""
+    shape(svg, rrect(x, y, w, h, h / 2), WOOD, STROKE, shine=rrect(x + 30, y + h * 0.18, w * 0.35, h * 0.18, 5),
+          extra=f'<path d="M{x + 40},{y + h * 0.62} H{x + w * 0.45}" stroke="{dark(WOOD, 0.3)}" stroke-width="3" '
+          f'opacity="0.5" stroke-linecap="round"/>')
+    cx, cy, r = x + w - h / 2, y + h / 2, h / 2 - 3
+    shape(svg, ellipse(cx, cy, r * 0.8, r), WOOD_END, 3.5,
+          extra=f'<ellipse cx="{cx}" cy="{cy}" rx="{r * 0.45}" ry="{r * 0.58}" fill="none" stroke="#c98a55" '
+          f'stroke-width="3"/>')
+
+
+s = Svg(BED_W, 300)
+for x in (6, BED_W - 76):
+    shape(s, rrect(x, 26, 70, 270, 30), WOOD, STROKE, shine=rrect(x + 14, 44, 12, 90, 6))
+    shape(s, ellipse(x + 35, 30, 36, 26), WOOD_END, 4,
+          extra=f'<ellipse cx="{x + 35}" cy="30" rx="20" ry="13" fill="none" stroke="#c98a55" stroke-width="3"/>')
+for k, y in enumerate((70, 130, 190)):
+    log(s, 70, y, BED_W - 140, 62)
+# A honey-coloured paw carved in the middle log.
+s.add(f'<g transform="translate({BED_W / 2},160)" fill="#ffd36b" stroke="#a8761a" stroke-width="3">'
+      '<ellipse cx="0" cy="8" rx="20" ry="15"/><circle cx="-20" cy="-12" r="7"/><circle cx="-7" cy="-20" r="7"/>'
+      '<circle cx="7" cy="-20" r="7"/><circle cx="20" cy="-12" r="7"/></g>')
+save('bearbed-back', s, (0.5, 0.0))
+
+s = Svg(BED_W - 90, 62)
+patches = ''.join(f'<rect x="{x}" y="0" width="70" height="62" fill="{QUILT[(x // 70) % len(QUILT)]}"/>'
+                  for x in range(0, BED_W, 70))
+stitches = ''.join(f'<path d="M{x},6 V56" stroke="#ffffff" stroke-width="3" stroke-dasharray="6 6" opacity="0.8"/>'
+                   for x in range(70, BED_W - 90, 70))
+shape(s, 'M10,30 Q10,6 40,6 H{0} Q{1},6 {1},30 V44 Q{1},58 {0},58 H40 Q10,58 10,44 Z'.format(BED_W - 130, BED_W - 100),
+      '#ff9cc2', STROKE, extra=patches + stitches + '<path d="M10,20 H900" stroke="#ffffff" stroke-width="6" '
+      'opacity="0.45"/>')
+save('bearbed-quilt', s, (0.5, 0.0))
+
+part('bearbed-pillow', 140, 70, 'M14,36 Q10,10 40,10 L100,10 Q130,10 126,36 Q130,62 100,60 L40,60 Q10,62 14,36 Z',
+     '#fff4d6', 4, extra='<path d="M28,36 L112,36" stroke="#ffd36b" stroke-width="4" stroke-dasharray="8 8"/>',
+     shine=ellipse(44, 22, 16, 5))
+shadow('bearbed-shadow', BED_W + 40, 90)
 
 with open(os.path.join(OUT, 'atlas.json'), 'w') as f:
     json.dump({'scale': 1.0, 'sprites': dict(sorted(meta.items()))}, f, indent=1)

@@ -486,7 +486,8 @@ def lids():
                 fill = f'M{x0},29 C{x0},{top} {x1},{top} {x1},29 Q{cx},25 {x0},29 Z'
                 lash = f'M{x0 + 2},28.5 Q{cx},25 {x1 - 2},28.5'
             elif kind == 'happy':
-                svg.add(f'<path d="M{x0},{H} L{x0},{top} L{x1},{top} L{x1},{H} Z" fill="#ffffff"/>')
+                # The lid covers just the eye, so that no square of fur shows round a smiling eye.
+                svg.add(f'<ellipse cx="{cx}" cy="{H / 2}" rx="{rx + 1}" ry="{H / 2 - 4}" fill="#ffffff"/>')
                 svg.add(f'<path d="M{x0 + 3},37 Q{cx},17 {x1 - 3},37" fill="none" stroke="#54466a" stroke-width="4.5" '
                         f'stroke-linecap="round"/>')
                 continue

@@ -31,7 +31,7 @@ Pet::PetBehaviour& AddBear(engine::Object& object, Pet::Breed breed, const prefa
 
 void PlacePets(engine::Scene& scene) {
     // A petted bear's delight at the end of its close-up.
-    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
+    prefabs::AddSceneClips(scene, {"QV-bear-adult00closeUpIdleReaction", "QV-bear-child00closeUpIdleReaction"});
     room::PlaceRoomPets(scene, BearsRoom(), AddBear);
 }
 

@@ -17,6 +17,9 @@ void PlaceBackdrop(engine::Scene& scene);
 void PlacePets(engine::Scene& scene);
 // The bears' toys: what the furniture data stands in the room becomes a toy, after the furniture and the floor.
 void PlaceToys(engine::Scene& scene);
+// The bed's places and the quilt top that sleepy bears walk up onto, on a surface of their own: after the furniture
+// and the floor, with the toys.
+void PlaceBed(engine::Scene& scene);
 // A play with a toy pays coins from the toy (`room::ConnectToysToCoins`): after the economy.
 void ConnectToysToCoins(engine::Scene& scene);
 // Each pet learns where it stands to play with each toy (`room::ConnectPetsToToySpots`): after the pets.

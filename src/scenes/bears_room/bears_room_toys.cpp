@@ -110,6 +110,7 @@ void PlaceScratcher(engine::Object& toy) {
 }  // namespace
 
 void PlaceToys(engine::Scene& scene) {
+    PlaceBed(scene);
     if (engine::Object* machine = scene.Find("BallsMachine", true)) PlaceBallsMachine(scene, *machine);
     if (engine::Object* bag = scene.Find("GrassBag", true)) PlaceGrassBag(*bag);
     if (engine::Object* scratcher = scene.Find("Scratcher", true)) PlaceScratcher(*scratcher);

@@ -24,7 +24,7 @@ Pet::PetBehaviour& AddHorse(engine::Object& object, Pet::Breed breed, const pref
 
 void PlacePets(engine::Scene& scene) {
     // A petted horse's delight at the end of its close-up.
-    prefabs::AddSceneClips(scene, {"QV-adult00closeUpIdleReaction", "QV-child00closeUpIdleReaction"});
+    prefabs::AddSceneClips(scene, {"QV-horse-adult00closeUpIdleReaction", "QV-horse-child00closeUpIdleReaction"});
     room::PlaceRoomPets(scene, HorsesRoom(), AddHorse);
 }
 

@@ -41,7 +41,7 @@ constexpr room::ObjectState kToys[] = {{"BalloonMachine", Pet::State::BalloonMac
 constexpr glm::vec3 kBalloonMachineSpot{0.95f, 0.0f, -0.05f};
 constexpr glm::vec3 kLanternSpot{0.64f, 0.0f, -0.05f};
 constexpr glm::vec3 kTrumpetSpot{0.9f, 0.0f, -0.05f};
-constexpr glm::vec3 kIceMachineSpot{0.9f, 0.0f, -0.05f};
+constexpr glm::vec3 kIceMachineSpot{0.75f, 0.0f, -0.05f};
 constexpr glm::vec3 kMassagerSpot{0.0f, 0.0f, -0.05f};
 // The kicker's spots for a foal, a young horse and a grown one: the bigger the horse, the further its hooves reach.
 constexpr glm::vec3 kKickerSpots[] = {{0.5f, 0.0f, -0.05f}, {0.56f, 0.0f, -0.05f}, {0.64f, 0.0f, -0.05f}};

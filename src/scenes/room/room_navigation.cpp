@@ -11,10 +11,7 @@ namespace scenes::room {
 namespace {
 // The walkable floor is this less the agents' radius all round: x from -23 to 23, the floor picture's whole width
 // (the pets stroll between -18 and 14, but a toy's play may take a pet out to x 22), z from -0.1 to 5 (the wall).
-// The baked surface lies one voxel (a sixth of the agents' radius) above its source, so the source lies that much
-// under the floor picture and pets stand right on it.
-constexpr float kVoxelHeight = 0.5f / 6.0f;
-constexpr glm::vec3 kFloorCentre{0.0f, -kVoxelHeight, 2.45f};
+constexpr glm::vec3 kFloorCentre{0.0f, kWalkableFloorTop, 2.45f};
 constexpr glm::vec3 kFloorSize{47.0f, 0.0f, 6.1f};
 }  // namespace
 

@@ -40,6 +40,9 @@ void PlaceNewContent(engine::Scene& scene);
 // The walkable floor, baked when the scene starts, and the service that walks two talking pets together; before
 // the pets, which stand on it from their start.
 void PlaceNavigation(engine::Scene& scene);
+// The walkable floor's source lies this far under the floor picture: the baked surface lies one voxel (a sixth of
+// the agents' radius) above its source, so that pets stand right on the picture.
+inline constexpr float kWalkableFloorTop = -0.5f / 6.0f;
 // The room's sound manager and its music.
 void PlaceSound(engine::Scene& scene, const RoomDescription& room);
 
