@@ -43,14 +43,15 @@ std::map<std::string, Sprite> ReadAtlas(const fs::path& description) {
     return sprites;
 }
 
-// What the screens look up, atlas by atlas.
-const std::map<std::string, std::vector<std::string>> kKit = {
-    {"ui", {"button_green",  "button_red",    "button_grey",     "button_pink",     "button_orange",  "button_blue",
-            "button_purple", "button_yellow", "panel_pink",      "panel_blue",      "panel_purple",   "panel_mint",
-            "panel_inset",   "card",          "ribbon",          "bar_frame",       "bar_fill_green", "bar_fill_orange",
-            "bar_fill_blue", "bar_fill_pink", "bar_fill_yellow", "bar_fill_purple", "badge_dot",      "badge_new",
-            "coin",          "coin_small",    "coin_counter",    "hint_hand"}},
-    {"icons",
+// What the screens look up, page by page: panels and icons share one page, effects share the pets'.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kKit = {
+    {"interface",
+     {"button_green",  "button_red",    "button_grey",     "button_pink",     "button_orange",  "button_blue",
+      "button_purple", "button_yellow", "panel_pink",      "panel_blue",      "panel_purple",   "panel_mint",
+      "panel_inset",   "card",          "ribbon",          "bar_frame",       "bar_fill_green", "bar_fill_orange",
+      "bar_fill_blue", "bar_fill_pink", "bar_fill_yellow", "bar_fill_purple", "badge_dot",      "badge_new",
+      "coin",          "coin_small",    "coin_counter",    "hint_hand"}},
+    {"interface",
      {"icon_home", "icon_back", "icon_close", "icon_yes", "icon_no", "icon_plus", "icon_play", "icon_pause",
       "icon_skip", "icon_settings", "icon_music_on", "icon_music_off", "icon_sound_on", "icon_sound_off", "icon_shop",
       "icon_wardrobe", "icon_minigames", "icon_map", "icon_arrow_left", "icon_arrow_right", "icon_arrow_up",
@@ -61,7 +62,7 @@ const std::map<std::string, std::vector<std::string>> kKit = {
       // The pets' own canvas draws from this one atlas alone, so a pet and its bubble cost two draws.
       "bubble_need", "bubble_speech", "pet_talk_fish", "pet_talk_yarn", "pet_talk_mouse", "pet_talk_ball",
       "pet_talk_sun", "pet_ui_hatched"}},
-    {"particles",
+    {"pets",
      {"particle_sparkle", "particle_star", "particle_heart", "particle_bubble", "particle_drop", "particle_glow",
       "particle_dust", "particle_confetti_rect", "particle_confetti_round", "particle_confetti_curl",
       "particle_confetti_tri", "particle_z", "particle_note"}},
@@ -99,7 +100,7 @@ TEST(UiKit, NineSliceBordersFitTheirSprites) {
 }
 
 TEST(UiKit, ButtonsAreBigEnoughToTouch) {
-    std::map<std::string, Sprite> sprites = ReadAtlas(BakedAtlases() / "ui.json");
+    std::map<std::string, Sprite> sprites = ReadAtlas(BakedAtlases() / "interface.json");
     std::set<std::string> buttons;
     for (const auto& [name, sprite] : sprites) {
         if (!name.starts_with("button_")) continue;
