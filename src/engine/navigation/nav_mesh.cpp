@@ -41,7 +41,7 @@ bool NavMesh::SamplePosition(glm::vec3 source, NavMeshHit& hit, float max_distan
     hit = NavMeshHit{};
     hit.distance = std::numeric_limits<float>::infinity();
     dtQueryFilter areas = FilterOf(filter.areaMask);
-    for (SurfaceData* data : NavWorld::Get().Surfaces(filter.agentTypeID)) {
+    for (SurfaceData* data : NavWorld::Get().FreshSurfaces(filter.agentTypeID)) {
         dtPolyRef ref = 0;
         glm::vec3 nearest;
         if (!NavWorld::Nearest(*data, source, max_distance, areas, ref, nearest)) continue;
@@ -60,7 +60,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int area_mask, NavMesh
 bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, const NavMeshQueryFilter& filter, NavMeshPath& path) {
     path.Clear();
     dtQueryFilter areas = FilterOf(filter.areaMask);
-    for (SurfaceData* data : NavWorld::Get().Surfaces(filter.agentTypeID)) {
+    for (SurfaceData* data : NavWorld::Get().FreshSurfaces(filter.agentTypeID)) {
         dtPolyRef start = 0;
         dtPolyRef end = 0;
         glm::vec3 start_at;

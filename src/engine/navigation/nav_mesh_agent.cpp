@@ -40,6 +40,7 @@ bool NavMeshAgent::SetDestination(glm::vec3 target) {
     }
     dtPolyRef ref = 0;
     glm::vec3 nearest;
+    NavWorld::Rebuild(*data);
     if (!NavWorld::Nearest(*data, target, kDestinationReach, data->filter, ref, nearest)) return false;
     if (!data->crowd->requestMoveTarget(placement_.index, ref, &nearest.x)) return false;
     placement_.destination = nearest;

@@ -17,7 +17,8 @@ constexpr int kUpdateOrder = -100;
 // How far above and below an agent's feet the mesh is looked for.
 constexpr float kSnapReach = 2.0f;
 constexpr float kArrived = 1e-3f;
-constexpr int kMaxCacheUpdates = 256;
+// The first update of a tile cache takes in every queued obstacle change; each further one rebuilds one tile.
+constexpr int kCarvedTilesPerFrame = 4;
 constexpr float kSeparationWeight = 2.0f;
 constexpr float kCollisionRangeFactor = 12.0f;
 constexpr float kOptimizeRangeFactor = 30.0f;
@@ -170,6 +171,7 @@ bool NavWorld::Place(NavMeshAgent& agent, glm::vec3 position) {
         SurfaceData& data = *surface->data();
         dtPolyRef poly = 0;
         glm::vec3 nearest;
+        Rebuild(data);
         if (!Nearest(data, position, kSnapReach, data.filter, poly, nearest)) continue;
         dtCrowdAgentParams params = ParamsOf(agent);
         int index = data.crowd->addAgent(&nearest.x, &params);
@@ -257,6 +259,10 @@ void NavWorld::Update() {
                 Carve(*obstacle, *data);
     for (std::size_t i = 0; i < agents_.size(); ++i)
         if (NavMeshAgent* agent = agents_[i].get(); agent && agent->isActiveAndEnabled()) SyncAgent(*agent);
+    // Tiles that carving changed are rebuilt a few a frame, so that pets stopping and starting all over a wide map
+    // cost no frame much; a query that comes meanwhile rebuilds the rest first.
+    for (SurfaceData* data : Surfaces(-1))
+        Rebuild(*data, kCarvedTilesPerFrame);
     float dt = Time::delta();
     if (dt > 0)
         for (SurfaceData* data : Surfaces(-1))
@@ -338,9 +344,22 @@ void NavWorld::Carve(NavMeshObstacle& obstacle, SurfaceData& data) {
 }
 
 void NavWorld::Refresh(SurfaceData& data) {
+    data.stale = true;
+}
+
+void NavWorld::Rebuild(SurfaceData& data, int tiles) {
+    if (!data.stale) return;
     bool done = false;
-    for (int i = 0; i < kMaxCacheUpdates && !done; ++i)
+    for (int i = 0; i < tiles && !done; ++i)
         data.cache->update(0, data.mesh, &done);
+    data.stale = !done;
+}
+
+std::vector<SurfaceData*> NavWorld::FreshSurfaces(int agent_type) {
+    std::vector<SurfaceData*> found = Surfaces(agent_type);
+    for (SurfaceData* data : found)
+        Rebuild(*data);
+    return found;
 }
 
 }  // namespace engine

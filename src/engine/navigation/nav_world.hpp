@@ -38,6 +38,8 @@ struct SurfaceData {
     // Carved obstacles and the crowd members that stand for obstacles that do not carve, by obstacle.
     std::map<std::uint64_t, dtObstacleRef> carved;
     std::map<std::uint64_t, int> blockers;
+    // Carving has changed tiles that are not rebuilt yet.
+    bool stale = false;
 };
 
 // Makes a surface's data from triangles; null when there is nothing to walk on.
@@ -66,6 +68,8 @@ public:
     void Build(NavMeshSurface& surface);
     void Drop(NavMeshSurface& surface);
     std::vector<SurfaceData*> Surfaces(int agent_type) const;
+    // The surfaces with every carving change rebuilt, for a query that must see them.
+    std::vector<SurfaceData*> FreshSurfaces(int agent_type);
 
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
@@ -75,6 +79,11 @@ public:
 
     void Add(NavMeshObstacle& obstacle);
     void Remove(NavMeshObstacle& obstacle);
+
+    // Rebuilds up to `tiles` of the tiles that carving changed (all of them by default), before a query that must
+    // see the surface as its obstacles stand.
+    static void Rebuild(SurfaceData& data, int tiles = kAllTiles);
+    static constexpr int kAllTiles = 256;
 
     // Nearest mesh point within the distance; false when none.
     static bool Nearest(SurfaceData& data, glm::vec3 point, float max_distance, const dtQueryFilter& filter,
@@ -86,6 +95,7 @@ private:
     void Settle(NavMeshAgent& agent);
     void Carve(NavMeshObstacle& obstacle, SurfaceData& data);
     void Uncarve(std::uint64_t key, SurfaceData& data);
+    // Marks the surface's carved tiles for rebuilding.
     void Refresh(SurfaceData& data);
 
     Engine& engine_;
