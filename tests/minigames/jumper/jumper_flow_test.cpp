@@ -125,7 +125,8 @@ TEST_F(JumperFlowTest, AFallOpensTheContinueOfferAndTheAdRespawnsThePetWhereItFe
     Run(1.5);
     EXPECT_TRUE(Manager().InputAllowed());
     EXPECT_TRUE(Pet().isTouchingGround);
-    EXPECT_NEAR(Pet().Position().y, fellFrom, 1e-3);
+    // It stands on the new platform's top, up to the physics' skin of a couple of hundredths.
+    EXPECT_NEAR(Pet().Position().y, fellFrom, 0.03);
     EXPECT_TRUE(Pet().landedPlatform->isBase);
 }
 
@@ -191,7 +192,7 @@ TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
     // The scene's tuning: the pet's jump, the rows' spacing and the bounds that the level's speed gives.
     jp::Bunny pet;
     jp::LevelGenerator generator;
-    jp::JumpModel model{pet.force, pet.gravity, pet.footHalfWidth};
+    jp::JumpModel model{pet.force, scenes::jumper::kPetGravity, pet.footHalfWidth, scenes::jumper::kPetFeetHeight};
     const jp::JumperLevels& levels = jp::JumperLevels::Packaged();
     ASSERT_GT(jp::JumpHeight(model), generator.heightDistance + 0.3f);
     constexpr float kStep = 1.0f / 60.0f;
