@@ -52,6 +52,10 @@ void Bunny::Awake() {
     if (rb) initialGravityScale = rb->gravityScale();
 }
 
+void Bunny::Start() {
+    platformLayerMask = 1u << PlatformBase::PLATFORM_LAYER;
+}
+
 void Bunny::PlaceAt(glm::vec3 at) {
     transform().SetPosition(at);
     SetVelocity(glm::vec2(0.0f));
@@ -164,8 +168,8 @@ bool Bunny::IsAbovePlatform(const engine::Collision2D& collision) const {
     if (Velocity().y <= RISING_SPEED) {
         for (const engine::ContactPoint2D& contact : collision.contacts) {
             glm::vec2 from = contact.point - glm::vec2(0.0f, FLOOR_DETECTION_HEIGHT_MARGIN);
-            engine::RaycastHit2D hit = engine::Physics2D::Raycast(from, {0.0f, -1.0f}, floorCollisionDetectionDistance,
-                                                                  1u << PlatformBase::PLATFORM_LAYER);
+            engine::RaycastHit2D hit =
+                engine::Physics2D::Raycast(from, {0.0f, -1.0f}, floorCollisionDetectionDistance, platformLayerMask);
             if (hit && hit.collider->object().tag() == PLATFORM_TAG) {
                 Log::Message(" - Is ABOVE platform...", LogArea::JumperCollision);
                 return true;

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ public:
     bool gameOver = false;
     bool initialEnvironmentApplied = false;
     bool landedOnFirstPlarform = false;
+    // The layers the landing ray looks at: the platforms'.
+    std::uint32_t platformLayerMask = 0;
     float queuedjumpInputTime = 0;
     float centerXTarget = 0;
     double onCollisionTime = -1e30;
@@ -98,6 +101,7 @@ public:
     std::string currentJumpAnim;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
