@@ -165,19 +165,25 @@ void Bunny::OnCollisionExit2D(const engine::Collision2D& collision) {
 
 bool Bunny::IsAbovePlatform(const engine::Collision2D& collision) const {
     // Rising, the pet is passing up through the ledge: the contact lies inside it, yet it is no landing.
-    if (Velocity().y <= RISING_SPEED) {
-        for (const engine::ContactPoint2D& contact : collision.contacts) {
-            glm::vec2 from = contact.point - glm::vec2(0.0f, FLOOR_DETECTION_HEIGHT_MARGIN);
-            engine::RaycastHit2D hit =
-                engine::Physics2D::Raycast(from, {0.0f, -1.0f}, floorCollisionDetectionDistance, platformLayerMask);
-            if (hit && hit.collider->object().tag() == PLATFORM_TAG) {
-                Log::Message(" - Is ABOVE platform...", LogArea::JumperCollision);
-                return true;
-            }
-        }
+    if (Velocity().y > RISING_SPEED) return false;
+    for (const engine::ContactPoint2D& contact : collision.contacts) {
+        // Feet on the very edge meet the ledge at its corner, where a ray straight down runs past it.
+        if (contact.normal.y >= LANDING_NORMAL) return true;
+        glm::vec2 from = contact.point - glm::vec2(0.0f, FLOOR_DETECTION_HEIGHT_MARGIN);
+        engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast(from, {0.0f, -1.0f}, floorCollisionDetectionDistance, platformLayerMask);
+        if (hit && hit.collider->object().tag() == PLATFORM_TAG) return true;
     }
-    Log::Message(" - Is BELOW platform...", LogArea::JumperCollision);
     return false;
+}
+
+void Bunny::OnCollisionStay2D(const engine::Collision2D& collision) {
+    // A touch that began below the top (rising through) and ends with the pet settled on it is a landing too.
+    if (isTouchingGround || gameOver || collision.contactCount() == 0) return;
+    if (collision.GetContact(0).normal.y < LANDING_NORMAL || Velocity().y > RISING_SPEED) return;
+    engine::Object* other = collision.object();
+    if (!other || other->tag() != PLATFORM_TAG) return;
+    if (PlatformBase* platform = other->GetComponentInParent<PlatformBase>()) OnTouchedPlatform(*platform, collision);
 }
 
 void Bunny::OnTouchedPlatform(PlatformBase& platform, const engine::Collision2D& collision) {
@@ -188,7 +194,12 @@ void Bunny::OnTouchedPlatform(PlatformBase& platform, const engine::Collision2D&
     if (!dynamic_cast<WinPlatform*>(&platform)) respawnPlatformReference = touchedPlatform;
     if (!initialEnvironmentApplied || platform.environment != activeEnvironment)
         ApplyEnvironmentChanges(platform.environment);
-    if (IsAbovePlatform(collision)) OnLanded(platform);
+    if (IsAbovePlatform(collision)) {
+        Log::Message(" - Is ABOVE platform...", LogArea::JumperCollision);
+        OnLanded(platform);
+    } else {
+        Log::Message(" - Is BELOW platform...", LogArea::JumperCollision);
+    }
     auto known = std::find_if(platformsTouched.begin(), platformsTouched.end(),
                               [&platform](const auto& each) { return each.get() == &platform; });
     if (known == platformsTouched.end()) platformsTouched.push_back(touchedPlatform);

@@ -54,6 +54,8 @@ public:
     static constexpr float FLOOR_DETECTION_HEIGHT_MARGIN = 0.005f;
     // Faster than this upwards, the pet is rising through a ledge, not standing on it.
     static constexpr float RISING_SPEED = 0.01f;
+    // A contact whose normal points up at least this much holds the pet up: it stands on the platform.
+    static constexpr float LANDING_NORMAL = 0.7f;
 
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::BoxCollider2D> floorCollider;
@@ -105,6 +107,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionStay2D(const engine::Collision2D& collision) override;
     void OnCollisionExit2D(const engine::Collision2D& collision) override;
 
     void OnJumpPressed(bool checkJumpCondition = true);
