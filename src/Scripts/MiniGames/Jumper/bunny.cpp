@@ -183,7 +183,14 @@ void Bunny::OnCollisionStay2D(const engine::Collision2D& collision) {
     if (collision.GetContact(0).normal.y < LANDING_NORMAL || Velocity().y > RISING_SPEED) return;
     engine::Object* other = collision.object();
     if (!other || other->tag() != PLATFORM_TAG) return;
-    if (PlatformBase* platform = other->GetComponentInParent<PlatformBase>()) OnTouchedPlatform(*platform, collision);
+    PlatformBase* platform = other->GetComponentInParent<PlatformBase>();
+    if (!platform) return;
+    // Still on the platform it landed on (another touch ended meanwhile): it stands again, with no second landing.
+    if (platform == landedPlatform.get() && platform->WasJumped()) {
+        isTouchingGround = true;
+        return;
+    }
+    OnTouchedPlatform(*platform, collision);
 }
 
 void Bunny::OnTouchedPlatform(PlatformBase& platform, const engine::Collision2D& collision) {
