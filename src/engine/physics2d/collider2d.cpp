@@ -43,6 +43,7 @@ Collider2D::Collider2D() : state_(std::make_unique<Collider2DState>()) {}
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
       isTrigger(other.isTrigger),
+      oneWay(other.oneWay),
       offset(other.offset),
       sharedMaterial(other.sharedMaterial),
       state_(std::make_unique<Collider2DState>()) {}

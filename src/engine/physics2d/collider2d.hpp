@@ -31,6 +31,9 @@ public:
 
     // A trigger reports overlaps and pushes nothing.
     bool isTrigger = false;
+    // Solid from above only, like a ledge: a body whose bottom is below this collider's top passes through it. The
+    // touch is still reported (enter, stay, exit), so a handler can tell that something went through.
+    bool oneWay = false;
     // Moves the shape within the object, in the object's own units.
     glm::vec2 offset{0.0f};
     // Falls back to the body's material, then to the default one.

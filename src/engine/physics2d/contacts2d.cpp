@@ -2,6 +2,8 @@
 #include "engine/core/object.hpp"
 #include "engine/physics2d/world2d.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 struct OverlapQuery : b2QueryCallback {
@@ -33,12 +35,49 @@ std::vector<Ref<Component>> HandlersOf(Collider2D& collider) {
             if (auto* component = dynamic_cast<Component*>(handler)) found.emplace_back(component);
     return found;
 }
+
+// How far below a one-way collider's top a body's bottom may be when their touch begins and still count as coming
+// from above: a fall is caught a little way in. A body passing up through turns solid on it once its bottom is within
+// the overlap of resting bodies, about one slop.
+constexpr float kLandingDepth = 10.0f * b2_linearSlop;
+constexpr float kStandingDepth = 3.0f * b2_linearSlop;
+
+float Top(const b2Fixture& fixture, int child) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+    return box.upperBound.y;
+}
+
+float Bottom(const b2Fixture& fixture, int child) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+    return box.lowerBound.y;
+}
 }  // namespace
+
+bool World2D::OneWay::Passing(const b2Contact* contact) const {
+    auto found = touches.find(contact);
+    return found != touches.end() && found->second;
+}
+
+void World2D::OneWay::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    // How far the other body's bottom lies below the top of the one-way side; none when neither side is one-way.
+    float depth = -b2_maxFloat;
+    if (ColliderOf(fa)->oneWay) depth = Top(*fa, contact->GetChildIndexA()) - Bottom(*fb, contact->GetChildIndexB());
+    if (ColliderOf(fb)->oneWay)
+        depth = std::max(depth, Top(*fb, contact->GetChildIndexB()) - Bottom(*fa, contact->GetChildIndexA()));
+    if (depth == -b2_maxFloat) return;
+    auto [touch, began] = touches.try_emplace(contact, depth > kLandingDepth);
+    if (!began && touch->second && depth <= kStandingDepth) touch->second = false;
+    if (touch->second) contact->SetEnabled(false);
+}
 
 std::map<World2D::Key, World2D::Pair> World2D::CollectPairs() {
     std::map<Key, Pair> pairs;
     for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        if (!contact->IsTouching() || (!contact->IsEnabled() && !one_way_.Passing(contact))) continue;
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         if (fa->IsSensor() || fb->IsSensor()) continue;

@@ -73,6 +73,7 @@ World2D::World2D(Engine& engine) : engine_(engine), world_(ToB2(kDefaultGravity)
     std::fill(std::begin(layer_matrix), std::end(layer_matrix), Physics2D::kAllLayers);
     filter_.world = this;
     world_.SetContactFilter(&filter_);
+    world_.SetContactListener(&one_way_);
     hook_ = engine_.AddHook(Phase::Physics, [this] { Step(Time::fixedDelta()); });
     late_hook_ = engine_.AddHook(
         Phase::LateUpdate, [this] { EndPairsOfInactive(); }, kLateOrder);

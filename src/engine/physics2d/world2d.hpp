@@ -111,6 +111,15 @@ private:
         World2D* world = nullptr;
         bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     } filter_;
+    // Lets bodies through one-way colliders from below; the contacts it lets through are still reported. A touch
+    // that began from above stays solid; one that began below turns solid once the body is up on the top.
+    struct OneWay : b2ContactListener {
+        // Touches of one-way colliders, true while the body passes through.
+        std::map<const b2Contact*, bool> touches;
+        bool Passing(const b2Contact* contact) const;
+        void PreSolve(b2Contact* contact, const b2Manifold* old_manifold) override;
+        void EndContact(b2Contact* contact) override { touches.erase(contact); }
+    } one_way_;
 };
 
 // Key of the unordered pair of two handles.

@@ -96,6 +96,29 @@ TEST_F(Contacts2D, TriggersReportOverlapsWithoutPushing) {
     EXPECT_EQ(recorder.Count("enter"), 0);
 }
 
+TEST_F(Contacts2D, OneWayLedgesLetBodiesUpThroughAndCatchThemComingDown) {
+    Object& ledge = scene().Create("ledge");
+    ledge.transform().SetPosition({0, 2, 0});
+    auto& box = ledge.AddComponent<BoxCollider2D>();
+    box.SetSize({4, 0.4f});
+    box.oneWay = true;
+    Object& ball = Ball({0, 0});
+    auto& recorder = *ball.GetComponent<Recorder>();
+    auto& body = *ball.GetComponent<Rigidbody2D>();
+    body.AddForce({0, 9}, ForceMode2D::Impulse);
+    float highest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        highest = std::max(highest, ball.transform().position().y);
+    }
+    EXPECT_GT(highest, 3.0f) << "the ball rose through the ledge";
+    EXPECT_NEAR(ball.transform().position().y, 2.7f, 0.05f) << "and came to rest on its top";
+    ASSERT_GE(recorder.Count("enter"), 2) << "going through is a touch, and so is the landing";
+    EXPECT_EQ(recorder.calls.front(), "enter:ledge");
+    EXPECT_GT(recorder.collisions.back().GetContact(0).normal.y, 0.9f);
+    EXPECT_EQ(recorder.Count("exit"), recorder.Count("enter") - 1) << "it stays on the ledge";
+}
+
 TEST_F(Contacts2D, HandlersMayDestroyDisableAndCreateInEveryCallback) {
     enum class Action { DestroyOther, DestroySelf, DisableOtherCollider, Create };
     const std::string events[] = {"enter", "stay", "exit", "trigger-enter", "trigger-stay", "trigger-exit"};

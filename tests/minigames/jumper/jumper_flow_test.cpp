@@ -108,6 +108,44 @@ TEST_F(JumperFlowTest, EveryAuthoredLevelAndTheGeneratedOnesAreWonByTheBot) {
     }
 }
 
+TEST_F(JumperFlowTest, ATapHeldInTheDropIsCarriedOutOnLandingAndThePetRisesThroughTheNextPlatformOntoIt) {
+    Enter(3);
+    // Just before the pet comes down on the starting platform, a tap is held and carried out as it lands.
+    for (int i = 0; i < 120 && Pet().Velocity().y > -3.0f; ++i)
+        Frames(1);
+    ASSERT_FALSE(Pet().isTouchingGround);
+    Pet().OnJumpPressed(true);
+    EXPECT_TRUE(Pet().queuedJumpInput);
+    for (int i = 0; i < 30 && !Pet().landedPlatform; ++i)
+        Frames(1);
+    ASSERT_TRUE(Pet().landedPlatform);
+    jp::PlatformBase& base = *Pet().landedPlatform;
+    EXPECT_TRUE(base.isBase);
+    Frames(3);
+    EXPECT_FALSE(Pet().queuedJumpInput);
+    EXPECT_GT(Pet().Velocity().y, 5.0f) << "the held tap jumped";
+
+    // The platform above is held over the pet: rising, the pet touches it from below (it stops and is now the one
+    // to fall past), goes up through it and comes down on it; the starting platform then goes.
+    jp::PlatformBase& above = *Generator().GetPlatformRows().at(1).platforms.front();
+    above.SetMoveState(false);
+    glm::vec3 at = above.transform().position();
+    above.transform().SetPosition({Pet().Position().x, at.y, at.z});
+    for (int i = 0; i < 30 && Pet().touchedPlatform.get() != &above; ++i)
+        Frames(1);
+    EXPECT_EQ(Pet().touchedPlatform.get(), &above);
+    EXPECT_EQ(Pet().respawnPlatformReference.get(), &above);
+    EXPECT_TRUE(above.wasTouched);
+    EXPECT_FALSE(above.wasJumped) << "touched from below is no landing";
+    EXPECT_GT(Pet().Velocity().y, 0.0f);
+    Run(1.0);
+    EXPECT_EQ(Pet().landedPlatform.get(), &above);
+    EXPECT_TRUE(Pet().isTouchingGround);
+    EXPECT_NEAR(Pet().Position().y, above.Top(), 0.03f);
+    EXPECT_FALSE(base.object().activeSelf());
+    EXPECT_FALSE(Pet().gameOver);
+}
+
 TEST_F(JumperFlowTest, AFallOpensTheContinueOfferAndTheAdRespawnsThePetWhereItFell) {
     Enter(2);
     // Off the starting platform, the pet jumps just when it would miss, and comes down past its platform.
@@ -125,7 +163,8 @@ TEST_F(JumperFlowTest, AFallOpensTheContinueOfferAndTheAdRespawnsThePetWhereItFe
     Run(1.5);
     EXPECT_TRUE(Manager().InputAllowed());
     EXPECT_TRUE(Pet().isTouchingGround);
-    EXPECT_NEAR(Pet().Position().y, fellFrom, 1e-3);
+    // It stands on the new platform's top, up to the physics' skin of a couple of hundredths.
+    EXPECT_NEAR(Pet().Position().y, fellFrom, 0.03);
     EXPECT_TRUE(Pet().landedPlatform->isBase);
 }
 
@@ -191,7 +230,7 @@ TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
     // The scene's tuning: the pet's jump, the rows' spacing and the bounds that the level's speed gives.
     jp::Bunny pet;
     jp::LevelGenerator generator;
-    jp::JumpModel model{pet.force, pet.gravity, pet.footHalfWidth};
+    jp::JumpModel model{pet.force, scenes::jumper::kPetGravity, pet.footHalfWidth, scenes::jumper::kPetFeetHeight};
     const jp::JumperLevels& levels = jp::JumperLevels::Packaged();
     ASSERT_GT(jp::JumpHeight(model), generator.heightDistance + 0.3f);
     constexpr float kStep = 1.0f / 60.0f;

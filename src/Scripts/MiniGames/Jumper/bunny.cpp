@@ -10,6 +10,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -35,9 +36,29 @@ glm::vec2 Bunny::Position() const {
     return {at.x, at.y};
 }
 
+glm::vec2 Bunny::Velocity() const {
+    return rb ? rb->velocity() : glm::vec2(0.0f);
+}
+
+void Bunny::SetVelocity(glm::vec2 velocity) {
+    if (rb) rb->SetVelocity(velocity);
+}
+
+float Bunny::Gravity() const {
+    return std::abs(engine::Physics2D::gravity().y) * initialGravityScale;
+}
+
+void Bunny::Awake() {
+    if (rb) initialGravityScale = rb->gravityScale();
+}
+
+void Bunny::Start() {
+    platformLayerMask = 1u << PlatformBase::PLATFORM_LAYER;
+}
+
 void Bunny::PlaceAt(glm::vec3 at) {
     transform().SetPosition(at);
-    velocity = glm::vec2(0.0f);
+    SetVelocity(glm::vec2(0.0f));
     isTouchingGround = false;
     object().SetActive(true);
 }
@@ -73,9 +94,11 @@ void Bunny::OnJumpPressed(bool checkJumpCondition) {
 void Bunny::Jump() {
     isTouchingGround = false;
     StopWalking();
-    velocity = {0.0f, force};
+    SetVelocity(glm::vec2(0.0f));
+    if (rb) rb->AddForce({0.0f, force}, engine::ForceMode2D::Impulse);
     if (smokeParticles) {
-        engine::Object& smoke = engine::Instantiate(*smokeParticles, &transform());
+        engine::Object* feet = floorCollider ? &floorCollider->object() : &object();
+        engine::Object& smoke = engine::Instantiate(*smokeParticles, &feet->transform());
         smoke.SetActive(true);
         engine::Ref<engine::Object> puff(&smoke);
         tween::DelayedCall(smoke, SMOKE_SECONDS, [puff] {
@@ -105,71 +128,72 @@ void Bunny::PlayIdle() {
 }
 
 void Bunny::StopWalking() {
-    velocity.x = 0;
+    SetVelocity({0.0f, Velocity().y});
     shouldMoveToCenter = false;
 }
 
 void Bunny::Update() {
-    float dt = engine::Time::delta();
-    if (dt <= 0 || kinematic) return;
-    Step(dt);
     if (gameOver) return;
     CheckLoseCondition();
     if (gameOver) return;
-    WalkToCenter(dt);
+    WalkToCenter();
     TryToExecuteQueuedJump();
 }
 
-void Bunny::Step(float dt) {
-    glm::vec3 at = transform().position();
-    if (isTouchingGround) {
-        PlatformBase* ground = landedPlatform.get();
-        bool holds = ground && ground->object().activeInHierarchy() && ground->colliderEnabled &&
-                     ground->CoversX(at.x, footHalfWidth);
-        if (holds) {
-            at.y = ground->Top();
-            at.x += velocity.x * dt;
-            transform().SetPosition(at);
-            return;
-        }
-        isTouchingGround = false;
-    }
-    float previousY = at.y;
-    velocity.y -= gravity * gravityScale * dt;
-    at.x += velocity.x * dt;
-    at.y += velocity.y * dt;
-    transform().SetPosition(at);
-    if (!gameOver) MeetPlatforms(previousY);
+void Bunny::FixedUpdate() {
+    if (!shouldMoveToCenter || !rb) return;
+    float direction = centerXTarget - transform().position().x > 0 ? 1.0f : -1.0f;
+    rb->SetVelocity({direction * moveToCenterSpeed * engine::Time::fixedDelta(), rb->velocity().y});
 }
 
-void Bunny::MeetPlatforms(float previousY) {
-    LevelGenerator* generator = LevelGenerator::instance();
-    if (!generator) return;
-    glm::vec3 at = transform().position();
-    for (const PlatformRow& row : generator->GetPlatformRows()) {
-        for (const auto& each : row.platforms) {
-            PlatformBase* platform = each.get();
-            if (!platform || !platform->object().activeInHierarchy() || !platform->colliderEnabled) continue;
-            if (!platform->CoversX(at.x, footHalfWidth)) continue;
-            float top = platform->Top();
-            float bottom = top - platform->thickness;
-            if (velocity.y <= 0 && previousY >= top - 1e-4f && at.y <= top) {
-                at.y = top;
-                transform().SetPosition(at);
-                OnTouchedPlatform(*platform, true);
-                return;
-            }
-            // Rising, the feet pass up through the slab: it is touched (it stops), and the pet flies on.
-            if (velocity.y > 0 && previousY < bottom && at.y >= bottom && !platform->wasTouched) {
-                OnTouchedPlatform(*platform, false);
-                return;
-            }
-        }
-    }
-}
-
-void Bunny::OnTouchedPlatform(PlatformBase& platform, bool fromAbove) {
+void Bunny::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::Object* other = collision.object();
+    if (!other || other->tag() != PLATFORM_TAG) return;
+    PlatformBase* platform = other->GetComponentInParent<PlatformBase>();
+    if (!platform) return;
     Log::Message("-----     Hit platform     -----", LogArea::JumperCollision);
+    if (Velocity().y < 0 && collision.contactCount() > 0 && collision.GetContact(0).normal.y == 0.0f) {
+        Log::Message("Hit SIDE of the platform while FALLING", LogArea::JumperCollision);
+        return;
+    }
+    OnTouchedPlatform(*platform, collision);
+}
+
+void Bunny::OnCollisionExit2D(const engine::Collision2D& collision) {
+    if (engine::Object* other = collision.object(); other && other->tag() == PLATFORM_TAG) isTouchingGround = false;
+}
+
+bool Bunny::IsAbovePlatform(const engine::Collision2D& collision) const {
+    // Rising, the pet is passing up through the ledge: the contact lies inside it, yet it is no landing.
+    if (Velocity().y > RISING_SPEED) return false;
+    for (const engine::ContactPoint2D& contact : collision.contacts) {
+        // Feet on the very edge meet the ledge at its corner, where a ray straight down runs past it.
+        if (contact.normal.y >= LANDING_NORMAL) return true;
+        glm::vec2 from = contact.point - glm::vec2(0.0f, FLOOR_DETECTION_HEIGHT_MARGIN);
+        engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast(from, {0.0f, -1.0f}, floorCollisionDetectionDistance, platformLayerMask);
+        if (hit && hit.collider->object().tag() == PLATFORM_TAG) return true;
+    }
+    return false;
+}
+
+void Bunny::OnCollisionStay2D(const engine::Collision2D& collision) {
+    // A touch that began below the top (rising through) and ends with the pet settled on it is a landing too.
+    if (isTouchingGround || gameOver || collision.contactCount() == 0) return;
+    if (collision.GetContact(0).normal.y < LANDING_NORMAL || Velocity().y > RISING_SPEED) return;
+    engine::Object* other = collision.object();
+    if (!other || other->tag() != PLATFORM_TAG) return;
+    PlatformBase* platform = other->GetComponentInParent<PlatformBase>();
+    if (!platform) return;
+    // Still on the platform it landed on (another touch ended meanwhile): it stands again, with no second landing.
+    if (platform == landedPlatform.get() && platform->WasJumped()) {
+        isTouchingGround = true;
+        return;
+    }
+    OnTouchedPlatform(*platform, collision);
+}
+
+void Bunny::OnTouchedPlatform(PlatformBase& platform, const engine::Collision2D& collision) {
     Log::Message(" - Touched platform...", LogArea::JumperCollision);
     onCollisionTime = engine::Time::time();
     touchedPlatform = engine::Ref<PlatformBase>(&platform);
@@ -177,7 +201,7 @@ void Bunny::OnTouchedPlatform(PlatformBase& platform, bool fromAbove) {
     if (!dynamic_cast<WinPlatform*>(&platform)) respawnPlatformReference = touchedPlatform;
     if (!initialEnvironmentApplied || platform.environment != activeEnvironment)
         ApplyEnvironmentChanges(platform.environment);
-    if (fromAbove) {
+    if (IsAbovePlatform(collision)) {
         Log::Message(" - Is ABOVE platform...", LogArea::JumperCollision);
         OnLanded(platform);
     } else {
@@ -196,7 +220,6 @@ void Bunny::OnTouchedPlatform(PlatformBase& platform, bool fromAbove) {
 void Bunny::OnLanded(PlatformBase& platform) {
     Log::Message(" - On landed...", LogArea::JumperCollision);
     isTouchingGround = true;
-    velocity = glm::vec2(0.0f);
     landedPlatform = engine::Ref<PlatformBase>(&platform);
     centerXTarget = platform.transform().position().x;
     shouldMoveToCenter = true;
@@ -209,7 +232,7 @@ void Bunny::CheckLoseCondition() {
     if (!landedPlatform || !respawnPlatformReference) return;
     if (LevelManager* manager = Manager(); manager && manager->IsFlyModeEnabled()) return;
     // Rising up through a platform touched from below is no fall.
-    if (velocity.y <= 0 && transform().position().y < respawnPlatformReference->Top() - lossMargin) {
+    if (Velocity().y <= 0 && transform().position().y < respawnPlatformReference->Top()) {
         gameOver = true;
         DeployParachute();
     }
@@ -218,9 +241,9 @@ void Bunny::CheckLoseCondition() {
 void Bunny::DeployParachute() {
     if (animController) animController->SetAnimation(FALL_ANIM, 0).SetLoop(true);
     Play(FALL_SOUND);
-    velocity = glm::vec2(0.0f);
+    SetVelocity({Velocity().x, 0.0f});
     isTouchingGround = false;
-    gravityScale *= PARACHUTE_GRAVITY_SHARE;
+    if (rb) rb->SetGravityScale(rb->gravityScale() * PARACHUTE_GRAVITY_SHARE);
     engine::Ref<Bunny> self(this);
     tween::DelayedCall(*this, gameOverDelay, [self] {
         if (!self) return;
@@ -229,8 +252,7 @@ void Bunny::DeployParachute() {
     });
 }
 
-void Bunny::WalkToCenter(float dt) {
-    (void)dt;
+void Bunny::WalkToCenter() {
     if (!shouldMoveToCenter) return;
     float x = transform().position().x;
     if (isTouchingGround) {
@@ -242,9 +264,7 @@ void Bunny::WalkToCenter(float dt) {
     if (std::abs(centerXTarget - x) < CENTER_EPSILON) {
         StopWalking();
         PlayIdle();
-        return;
     }
-    velocity.x = (centerXTarget - x > 0 ? 1.0f : -1.0f) * moveToCenterSpeed;
 }
 
 void Bunny::FlipTowards(float targetX) {

@@ -1,22 +1,26 @@
 // The jumper's pet: a tap makes it jump straight up; coming down onto a platform it lands, the platform stops and
 // the pet walks to its middle, and the platform it jumped from goes. A tap that comes too early is held a moment
 // and carried out as soon as a jump is allowed. Dropping below the last platform it touched opens its parachute and
-// loses the level. It moves by its own simple physics: gravity, one upward kick, and the platforms' tops and
-// undersides to meet.
+// loses the level. It is a body of the 2D physics: gravity pulls it, a tap is one upward impulse, and the platforms
+// are ledges it rises through and lands on.
 #pragma once
 
 #include "Scripts/MiniGames/Jumper/jumper_levels.hpp"
 #include "engine/core/component.hpp"
+#include "engine/physics2d/collider2d.hpp"
 
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 class AudioSource;
-}
+class BoxCollider2D;
+class Rigidbody2D;
+}  // namespace engine
 class AnimationsController;
 class JumperPetsSkinController;
 
@@ -25,7 +29,7 @@ namespace MiniGames::Jumper {
 class MagnetPowerup;
 class PlatformBase;
 
-class Bunny : public engine::Component {
+class Bunny : public engine::Component, public engine::CollisionHandler2D {
 public:
     static constexpr const char* IDLE_ANIM = "adult00minigameJumperIdle";
     static constexpr const char* RUN_ANIM = "adult00minigameJumperRun";
@@ -46,7 +50,15 @@ public:
     static constexpr float FADE_SECONDS = 0.1f;
     static constexpr float SECOND_JUMP_BLEND = 0.25f;
     static constexpr float SMOKE_SECONDS = 1.2f;
+    static constexpr const char* PLATFORM_TAG = "Platform";
+    static constexpr float FLOOR_DETECTION_HEIGHT_MARGIN = 0.005f;
+    // Faster than this upwards, the pet is rising through a ledge, not standing on it.
+    static constexpr float RISING_SPEED = 0.01f;
+    // A contact whose normal points up at least this much holds the pet up: it stands on the platform.
+    static constexpr float LANDING_NORMAL = 0.7f;
 
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::BoxCollider2D> floorCollider;
     engine::Ref<engine::Object> smokeParticles;
     engine::Ref<AnimationsController> animController;
     engine::Ref<engine::Object> visual;
@@ -55,18 +67,18 @@ public:
     engine::Ref<engine::Object> bubbleParticles;
     engine::Ref<engine::AudioSource> powerupAudioSource;
 
-    // The jump: the upward speed of a tap's kick, and the pull that brings the pet down (world units, seconds).
+    // Length of the landing ray below a contact point.
+    float floorCollisionDetectionDistance = 0.1f;
+    // The tap's upward impulse; with the body's mass of 1 it is the jump's starting speed (world units a second).
     float force = 10.0f;
-    float gravity = 16.0f;
-    float moveToCenterSpeed = 2.0f;
+    // Times the physics step: 100 walks 2 world units a second at 50 steps a second.
+    float moveToCenterSpeed = 100.0f;
     float allowJumpTimeAfterCollision = 0.12f;
     float queuedJumpInputTimer = 0.2f;
     float gameOverDelay = 1.6f;
     float flySpeed = 6.0f;
     // Half the width of the pet's feet, which meet the platforms.
     float footHalfWidth = 0.3f;
-    // How far the pet may drop beneath a platform's top before the loss counts (the slab's own thickness).
-    float lossMargin = 0.0f;
 
     bool isTouchingGround = false;
     bool shouldMoveToCenter = false;
@@ -74,11 +86,12 @@ public:
     bool gameOver = false;
     bool initialEnvironmentApplied = false;
     bool landedOnFirstPlarform = false;
+    // The layers the landing ray looks at: the platforms'.
+    std::uint32_t platformLayerMask = 0;
     float queuedjumpInputTime = 0;
     float centerXTarget = 0;
     double onCollisionTime = -1e30;
-    float gravityScale = 1.0f;
-    glm::vec2 velocity{0.0f};
+    float initialGravityScale = 1.0f;
     Environment activeEnvironment = Environment::Dirt;
     engine::Ref<PlatformBase> touchedPlatform;
     engine::Ref<PlatformBase> landedPlatform;
@@ -88,9 +101,14 @@ public:
     std::vector<engine::Ref<PlatformBase>> platformsTouched;
     int jumpAnimIndex = -1;
     std::string currentJumpAnim;
-    bool kinematic = false;
 
+    void Awake() override;
+    void Start() override;
     void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionStay2D(const engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const engine::Collision2D& collision) override;
 
     void OnJumpPressed(bool checkJumpCondition = true);
     void Respawn();
@@ -108,16 +126,19 @@ public:
     void PlaceAt(glm::vec3 at);
     // Feet position.
     glm::vec2 Position() const;
+    glm::vec2 Velocity() const;
+    // The pull of gravity on the pet as it stands (world units a second squared), for foresight of a jump.
+    float Gravity() const;
 
 private:
     void Jump();
-    void Step(float dt);
-    void MeetPlatforms(float previousY);
-    void OnTouchedPlatform(PlatformBase& platform, bool fromAbove);
+    void OnTouchedPlatform(PlatformBase& platform, const engine::Collision2D& collision);
+    bool IsAbovePlatform(const engine::Collision2D& collision) const;
+    void SetVelocity(glm::vec2 velocity);
     void OnLanded(PlatformBase& platform);
     void CheckLoseCondition();
     void DeployParachute();
-    void WalkToCenter(float dt);
+    void WalkToCenter();
     void TryToExecuteQueuedJump();
     void ApplyEnvironmentChanges(Environment environment);
     void Fly(float direction);

@@ -10,6 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/tween/tween.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -43,8 +44,10 @@ void Bunny::ApplyEnvironmentChanges(Environment environment) {
 void Bunny::Respawn() {
     landedOnFirstPlarform = false;
     gameOver = false;
-    velocity = glm::vec2(0.0f);
-    gravityScale = 1.0f;
+    if (rb) {
+        rb->SetVelocity(glm::vec2(0.0f));
+        rb->SetGravityScale(initialGravityScale);
+    }
     queuedJumpInput = false;
     float height = respawnPlatformReference ? respawnPlatformReference->Top() : transform().position().y;
     if (respawnPlatformReference) respawnPlatformReference->DestroySelf();
@@ -105,8 +108,9 @@ void Bunny::MoveHorizontally(float xTarget) {
 }
 
 void Bunny::SetKinematic(bool value) {
-    kinematic = value;
-    velocity = glm::vec2(0.0f);
+    if (!rb) return;
+    rb->SetKinematic(value);
+    rb->SetVelocity(glm::vec2(0.0f));
 }
 
 void Bunny::Fly(float direction) {

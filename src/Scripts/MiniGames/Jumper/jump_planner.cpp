@@ -70,8 +70,9 @@ bool JumpLands(const JumpModel& model, glm::vec2 feet, std::vector<PlatformMotio
         for (std::size_t i = 0; i < row.size(); ++i) {
             PlatformMotion& p = row[i];
             float bottom = p.top - p.thickness;
-            if (v > 0 && previous < bottom && y >= bottom && p.kind != PlatformMotion::Kind::Still &&
-                std::abs(feet.x - p.x) <= p.halfWidth + model.footHalfWidth) {
+            float head = y + model.feetHeight;
+            if (v > 0 && previous + model.feetHeight < bottom && head >= bottom &&
+                p.kind != PlatformMotion::Kind::Still && std::abs(feet.x - p.x) <= p.halfWidth + model.footHalfWidth) {
                 // Touched from below: it stops for good, and the rest of its row goes.
                 p.kind = PlatformMotion::Kind::Still;
                 row = {p};

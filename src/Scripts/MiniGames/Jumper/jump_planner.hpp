@@ -15,6 +15,8 @@ struct JumpModel {
     float force = 10.0f;
     float gravity = 16.0f;
     float footHalfWidth = 0.3f;
+    // The feet's height: rising, their top meets a platform's underside.
+    float feetHeight = 0.3f;
 };
 
 // One platform as it moves on its own: gliding to and fro between bounds, wrapping round (a saucer), or sliding in

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -47,7 +49,7 @@ void CrackedPlatform::OnPlatformJumped(glm::vec2 jumpPoint) {
         if (auto* s = Sounds::SoundsController::instance()) s->StopPlaying(TIMER_SOUND, self->audioSource.get());
     });
     tween::DelayedCall(*this, destroyTimer, [self] {
-        if (self) self->colliderEnabled = false;
+        if (self && self->col) self->col->SetEnabled(false);
     });
     // The crumble: the slab shivers, cracks apart with its sound and drops away.
     float crumble = destroyTimer * CRUMBLE_STRETCH;
@@ -99,7 +101,12 @@ void SpaceshipPlatform::Move(float dt) {
     float speed = generator ? generator->platformMovementSpeed : 0.0f;
     if (!StepTowards(currentMoveTargetX, speed * speedMult * dt)) return;
     glm::vec3 at = transform().position();
-    transform().SetPosition({movingLeft ? rightXPoint : leftXPoint, at.y, 0.0f});
+    float wrapTo = movingLeft ? rightXPoint : leftXPoint;
+    // A move across the screen is a jump for the body, not a sweep through everything between.
+    if (rb)
+        rb->MovePosition({wrapTo, at.y});
+    else
+        transform().SetPosition({wrapTo, at.y, 0.0f});
 }
 
 void SpaceshipPlatform::OnPlatformTouched() {

@@ -9,6 +9,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
@@ -37,8 +39,8 @@ void PlatformBase::Start() {
     if (shouldMove) SetFirstMoveTarget();
 }
 
-void PlatformBase::Update() {
-    if (shouldMove) Move(engine::Time::delta());
+void PlatformBase::FixedUpdate() {
+    if (shouldMove) Move(engine::Time::fixedDelta());
 }
 
 void PlatformBase::Initialize(float leftSide, float rightSide, bool base, Environment env) {
@@ -73,7 +75,10 @@ bool PlatformBase::StepTowards(float targetX, float step) {
     glm::vec3 at = transform().position();
     float gap = targetX - at.x;
     at.x = std::abs(gap) <= step ? targetX : at.x + SignOf(gap) * step;
-    transform().SetPosition(at);
+    if (rb)
+        rb->MovePosition({at.x, at.y});
+    else
+        transform().SetPosition(at);
     return std::abs(targetX - at.x) < MOVE_EPSILON;
 }
 
@@ -175,8 +180,8 @@ float PlatformBase::Top() const {
     return transform().position().y;
 }
 
-bool PlatformBase::CoversX(float x, float margin) const {
-    return std::abs(x - transform().position().x) <= GetWidth() * 0.5f + margin;
+bool PlatformBase::ColliderEnabled() const {
+    return !col || col->enabled();
 }
 
 }  // namespace MiniGames::Jumper

@@ -13,7 +13,9 @@
 
 namespace engine {
 class AudioSource;
+class BoxCollider2D;
 class Image;
+class Rigidbody2D;
 }  // namespace engine
 class AnimationsController;
 
@@ -29,8 +31,13 @@ public:
     static constexpr float SHAKE_SWING_SECONDS = 0.125f;
     static constexpr const char* STARS_SOUND = "RZ-bath-star-pop";
     static constexpr float STARS_SECONDS = 0.6f;
+    // The physics layer of the platforms' colliders, which the pet's landing ray looks for.
+    static constexpr int PLATFORM_LAYER = 9;
 
     engine::Ref<AnimationsController> animControl;
+    // Moved by position; its collider is a ledge, solid from above only, whose top is the platform's position.
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::BoxCollider2D> col;
     // The visible part, which the magnet's shake swings.
     engine::Ref<engine::Object> visual;
     engine::Ref<engine::Object> particleGO;
@@ -42,8 +49,6 @@ public:
     bool shouldMove = false;
     bool wasTouched = false;
     bool wasJumped = false;
-    // The pet stands on it and bumps into it only while this is on.
-    bool colliderEnabled = true;
     float leftBound = 0;
     float rightBound = 0;
     float currentMoveTargetX = 0;
@@ -60,7 +65,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
 
     void Initialize(float leftSide, float rightSide, bool base, Environment env);
     virtual PlatformType Type() const { return PlatformType::Basic; }
@@ -84,8 +89,8 @@ public:
     Environment GetEnvironment() const { return environment; }
     void SetMoveState(bool move) { shouldMove = move; }
     float Top() const;
-    // Whether a point's x lies over the walkable top, `margin` wider on each side.
-    bool CoversX(float x, float margin) const;
+    // Whether the pet can still stand on it.
+    bool ColliderEnabled() const;
 
 protected:
     // 1 for v >= 0, else -1.

@@ -6,12 +6,12 @@
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
 #include "Scripts/MiniGames/Jumper/platforms.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/time.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 
 namespace scenes::jumper {
 namespace {
 namespace jp = MiniGames::Jumper;
-constexpr float kStep = 1.0f / 60.0f;
 // Aim for the platform's middle part, not its very edge.
 constexpr float kMargin = 0.35f;
 constexpr const char* kTapArea = "TapArea";
@@ -31,11 +31,11 @@ std::optional<std::string> BotTap(bool careless) {
             if (platform && platform->object().activeInHierarchy() && platform->Top() > feet.y + 0.01f)
                 motions.push_back(jp::MotionOf(*platform));
         if (motions.empty()) continue;
-        jp::JumpModel model{bunny->force, bunny->gravity, bunny->footHalfWidth};
+        jp::JumpModel model{bunny->force, bunny->Gravity(), bunny->footHalfWidth, kPetFeetHeight};
         // The careless bot leaves the starting platform well (a miss from there only lands on it again), then jumps
         // just when it would miss.
         bool miss = careless && bunny->landedPlatform && !bunny->landedPlatform->isBase;
-        bool lands = jp::JumpLands(model, feet, motions, kStep, miss ? 0.0f : kMargin);
+        bool lands = jp::JumpLands(model, feet, motions, engine::Time::fixedDelta(), miss ? 0.0f : kMargin);
         if (lands != miss) return std::string(kTapArea);
         return std::nullopt;
     }

@@ -18,6 +18,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/presets.hpp"
+#include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -39,6 +40,8 @@
 #include "shell/sound/sounds_controller.hpp"
 
 #include <cctype>
+#include <cmath>
+#include <memory>
 
 namespace scenes::jumper {
 namespace {
@@ -51,6 +54,7 @@ constexpr float kPetScale = 1.5f;
 constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
 constexpr float kPlatformWidth = 2.0f;
+constexpr float kPlatformThickness = 0.4f;
 const engine::Color kInk = engine::Color::Hex(0x3d2470);
 constexpr glm::vec2 kLevelBox{220.0f, 50.0f};
 constexpr glm::vec2 kLevelAt{250.0f, -62.0f};
@@ -127,8 +131,18 @@ engine::Object& PlatformTemplate(engine::Object& holder, const char* name, float
                                  engine::Object& magnet) {
     engine::Object& made = holder.CreateChild(name);
     made.SetTag("Platform");
+    made.SetLayer(jp::PlatformBase::PLATFORM_LAYER);
     auto& platform = made.AddComponent<T>();
     platform.width = width;
+    platform.thickness = kPlatformThickness;
+    auto& body = made.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& box = made.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({width, kPlatformThickness});
+    box.offset = {0.0f, -kPlatformThickness * 0.5f};
+    box.oneWay = true;
+    platform.rb = body;
+    platform.col = box;
     platform.visual = PlaceSprite(made, "Visual", "jp-platform-dirt", kPlatformOrder, width / kPlatformWidth);
     platform.particleGO = PlaceSprite(made, "Stars", "jp-star", kPlatformOrder + 3, 1.0f);
     platform.collectableSpawnPoint = made;
@@ -143,6 +157,15 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
     engine::Object& pet = scene.Create("Pet");
     pet.SetTag("Player");
     auto& bunny = pet.AddComponent<jp::Bunny>();
+    auto& body = pet.AddComponent<engine::Rigidbody2D>();
+    body.SetFreezeRotation(true);
+    body.SetGravityScale(kPetGravity / std::abs(engine::Physics2D::gravity().y));
+    body.sharedMaterial = std::make_shared<engine::PhysicsMaterial2D>(engine::PhysicsMaterial2D{0.0f, 0.0f});
+    auto& feet = pet.AddComponent<engine::BoxCollider2D>();
+    feet.SetSize({bunny.footHalfWidth * 2.0f, kPetFeetHeight});
+    feet.offset = {0.0f, kPetFeetHeight * 0.5f};
+    bunny.rb = body;
+    bunny.floorCollider = feet;
     engine::Object& visual = pet.CreateChild("Rig");
     visual.transform().SetLocalScale(glm::vec3(kPetScale));
     auto& skeleton = visual.AddComponent<engine::SkeletonAnimation>(prefabs::PetRigForSkin(skin));

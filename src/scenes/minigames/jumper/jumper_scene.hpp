@@ -17,6 +17,11 @@ enum class Environment;
 
 namespace scenes::jumper {
 
+// The pull of gravity on the pet (world units a second squared): with its jump's impulse, a hop of about 3 units.
+inline constexpr float kPetGravity = 16.0f;
+// The height of the pet's feet, the part of it that meets the platforms.
+inline constexpr float kPetFeetHeight = 0.3f;
+
 // A picture on a child of `parent`.
 engine::Object& PlaceSprite(engine::Object& parent, const std::string& name, const char* sprite, int order,
                             float scale);
