@@ -22,6 +22,8 @@ void PetBehaviour::PrepareForDressUp() {
     posBeforeDressUp = transform().position();
     dressUpEnabled = true;
     RemoveFromAction(false);
+    // The wardrobe takes the pet straight out of whatever it was put in by the reset; that state no longer holds it.
+    RemoveOccupied(currentState);
     currentState = State::DressUp;
     DisableInvisibilityIfNeeded();
 }
