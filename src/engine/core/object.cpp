@@ -22,7 +22,6 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() {
     // Children have been destroyed first; components go before the transform they read.
     components_.clear();
-    ForgetLookups();
     NoteStructureChange();
 }
 

@@ -26,8 +26,8 @@ float RangeOf(std::uint64_t bits, float min, float max) {
     return min + (max - min) * float(double(bits >> 11) / double((1ull << 53) - 1));
 }
 
+// Only for a range that is not empty: an empty one draws nothing from its stream.
 int RangeOf(std::uint64_t bits, int min, int max) {
-    if (max <= min) return min;
     auto span = std::uint64_t(std::int64_t(max) - std::int64_t(min));
     return int(std::int64_t(min) + std::int64_t(bits % span));
 }

@@ -72,20 +72,20 @@ void World3D::Dispatch() {
         std::uint64_t before = StructureVersion();
         Deliver(next);
         // Handlers may have switched colliders off: their pairs end now, while both sides still exist.
-        if (StructureVersion() == before) continue;
-        for (std::size_t i = 0; i < colliders_.size(); ++i)
-            if (Collider* collider = colliders_[i].get();
-                collider && (collider->state().object || collider->state().in_body) && !collider->isActiveAndEnabled())
-                DropPairsOf(*collider);
+        if (StructureVersion() != before) DropPairsOfInactive();
     }
     dispatching_ = false;
 }
 
-void World3D::EndPairsOfInactive() {
+void World3D::DropPairsOfInactive() {
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         if (Collider* collider = colliders_[i].get();
             collider && (collider->state().object || collider->state().in_body) && !collider->isActiveAndEnabled())
             DropPairsOf(*collider);
+}
+
+void World3D::EndPairsOfInactive() {
+    DropPairsOfInactive();
     Dispatch();
 }
 

@@ -112,6 +112,7 @@ private:
     void Dispatch();
     // Ends the pairs of colliders switched off or destroyed during the frame, while both sides still exist.
     void EndPairsOfInactive();
+    void DropPairsOfInactive();
     void Deliver(const Pending& pending);
     void DropPairsOf(Collider& collider);
     glm::vec3 VelocityOf(const Collider& collider) const;

@@ -33,6 +33,8 @@ struct AtlasSource {
 struct Page {
     std::string name;
     std::vector<const AtlasSource*> sources;
+    // Each source's own settings, in the same order.
+    std::vector<AtlasSettings> settings;
     std::vector<fs::path> all;
 };
 
@@ -90,15 +92,16 @@ std::vector<Page> GroupPages(const std::vector<AtlasSource>& atlases) {
     std::map<std::string, std::size_t> shared;
     for (const AtlasSource& atlas : atlases) {
         if (atlas.pictures.empty()) continue;
-        std::string page = SettingsOf(atlas).page;
-        if (page.empty()) {
-            pages.push_back({atlas.name, {&atlas}, atlas.all});
+        AtlasSettings settings = SettingsOf(atlas);
+        if (settings.page.empty()) {
+            pages.push_back({atlas.name, {&atlas}, {std::move(settings)}, atlas.all});
             continue;
         }
-        auto [at, added] = shared.emplace(page, pages.size());
-        if (added) pages.push_back({page, {}, {}});
+        auto [at, added] = shared.emplace(settings.page, pages.size());
+        if (added) pages.push_back({settings.page, {}, {}, {}});
         Page& joined = pages[at->second];
         joined.sources.push_back(&atlas);
+        joined.settings.push_back(std::move(settings));
         joined.all.insert(joined.all.end(), atlas.all.begin(), atlas.all.end());
     }
     std::set<std::string> names;
@@ -115,9 +118,9 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
         double scale;
     };
     std::vector<Picture> pictures;
-    for (const AtlasSource* source : atlas.sources) {
-        AtlasSettings settings = SettingsOf(*source);
-        for (const fs::path& picture : source->pictures)
+    for (std::size_t i = 0; i < atlas.sources.size(); ++i) {
+        const AtlasSettings& settings = atlas.settings[i];
+        for (const fs::path& picture : atlas.sources[i]->pictures)
             pictures.push_back({picture, settings.For(picture.stem().string()), settings.scale});
     }
 
