@@ -5,8 +5,8 @@
 #include "engine/core/log.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
 #include "pets/pet_data.hpp"
+#include "pets_store_fixture.hpp"
 #include "shell/game/game_manager.hpp"
 
 #include <chrono>
@@ -19,25 +19,16 @@ using Pet::State;
 using pets_testing::PlacePet;
 using pets_testing::TestPet;
 
-class PetLife : public framework_testing::StoreTest {
+class PetLife : public pets_testing::PetsStoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        Pet::PetBehaviour::InitializeStaticLists();
-    }
     void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
         GameManager::showRewarded = true;
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
+        PetsStoreTest::TearDown();
     }
 
     // The room's game manager, with a pause time recorded hours ago and never taken.
     void StalePauseTime() {
-        engine::io::MakeFolders(assets() / "data");
-        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
+        WriteEmptyGameSettings();
         scene().Create("GameManager").AddComponent<GameManager>();
         Frames(1);
         GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
