@@ -111,7 +111,7 @@ bool Bear::CameBackFromMiniGame() {
 }
 
 void Bear::CompleteArcadeAction() {
-    ReturnFromArcade(ARCADE_EXIT_OFFSET);
+    ReturnFromArcade(-ARCADE_EXIT_RANGE, ARCADE_EXIT_RANGE);
 }
 
 void Bear::CancelPetSpecificActionsOnDragging() {
