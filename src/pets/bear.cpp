@@ -101,8 +101,8 @@ void Bear::FinishWcSequence() {
 }
 
 void Bear::HandleArcadeAnimations() {
-    SetRotation(Rotation::Left);
-    petAnimationsController->SetAnimation(animNames.idle.idle1, kBodyTrack).SetLoop(true);
+    SetRotation(Rotation::Right);
+    petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack).SetLoop(true);
 }
 
 bool Bear::CameBackFromMiniGame() {
@@ -111,7 +111,7 @@ bool Bear::CameBackFromMiniGame() {
 }
 
 void Bear::CompleteArcadeAction() {
-    ReturnFromArcade(ARCADE_EXIT_OFFSET);
+    ReturnFromArcade(-ARCADE_EXIT_RANGE, ARCADE_EXIT_RANGE);
 }
 
 void Bear::CancelPetSpecificActionsOnDragging() {

@@ -19,9 +19,9 @@ public:
     static constexpr int TUTORIAL_END_LEVEL = 3;
     static constexpr const char* FIRST_ACTION_STAT_PREFIX = "bears_";
     static constexpr const char* FIRST_ACTION_STAT_SUFFIX = "_completed";
-    // How far the bear steps forwards off the potty, and sideways away from the arcade.
+    // How far the bear steps forwards off the potty, and at most sideways either way from the arcade.
     static constexpr float WC_STEP_FORWARD = 0.05f;
-    static constexpr float ARCADE_EXIT_OFFSET = 0.5f;
+    static constexpr float ARCADE_EXIT_RANGE = 1.5f;
     static constexpr float CAMERA_TO_CRADLE_DURATION = 0.6f;
 
     engine::Ref<AnimationsController> wcAnimationsController;

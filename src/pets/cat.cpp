@@ -105,7 +105,7 @@ bool Cat::CameBackFromMiniGame() {
 }
 
 void Cat::CompleteArcadeAction() {
-    ReturnFromArcade(ARCADE_EXIT_OFFSET);
+    ReturnFromArcade(ARCADE_EXIT_OFFSET, ARCADE_EXIT_OFFSET);
 }
 
 void Cat::CancelPetSpecificActionsOnDragging() {

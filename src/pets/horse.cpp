@@ -115,7 +115,7 @@ void Horse::HandleArcadeAnimations() {
 }
 
 void Horse::CompleteArcadeAction() {
-    ReturnFromArcade(ARCADE_EXIT_OFFSET);
+    ReturnFromArcade(ARCADE_EXIT_OFFSET, ARCADE_EXIT_OFFSET);
 }
 
 void Horse::CancelPetSpecificActionsOnDragging() {

@@ -3,11 +3,11 @@
 #include "pets/pet_behaviour.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/log.hpp"
 #include "pets/party/birthday_sequence_controller.hpp"
 #include "pets/ui/pet_ui_module.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -27,6 +27,9 @@ constexpr float kTransitionDelay = 0.3f;
 constexpr const char* kAgeAnimation = "06age";
 constexpr const char* kAccessoriesAnimation = "07ageDiaperPacifier";
 constexpr const char* kTransitionSound = "JQV-pet-hatch";
+// The growing-up lines name the breed in yellow and the age in red.
+constexpr engine::Color kBreedColour = engine::Color::Hex(0xFFEB04);
+constexpr engine::Color kAgeColour = engine::Color::Hex(0xFF3030);
 
 }  // namespace
 
@@ -51,7 +54,8 @@ void PetBehaviour::UpdateAgeAlpha(bool _skipAgeCheck) {
     if (!_skipAgeCheck && previousAgeStep >= step) return;
     previousAgeStep = step;
     PlayAgeBlend(ageAlpha);
-    engine::log::Info("[Aging] {} reached age of {:.2f}!", BreedName(breed), ageAlpha);
+    Log::MessageFormat(LogArea::Aging, "{0} reached age of {1:f2}!", kBreedColour, BreedName(breed), kAgeColour,
+                       ageAlpha);
     if (!adultTransitionConfirmed) return;
     if (currentStage != Stage::Adult) {
         if (petUiModule) petUiModule->DisableTransitionButton();
@@ -59,7 +63,7 @@ void PetBehaviour::UpdateAgeAlpha(bool _skipAgeCheck) {
             petAnimationsController->SetAnimation(kAccessoriesAnimation, kAccessoriesTrack).SetLoop(true);
         currentStage = Stage::Adult;
         animNames.UpdateNames(*this);
-        engine::log::Info("[Aging] {} became adult!", BreedName(breed));
+        Log::MessageFormat(LogArea::Aging, "{0} became adult!", kBreedColour, BreedName(breed));
     }
     if (ageAlpha > FULL_ADULT_AGE) {
         defaultSkin = SkinName(Stage::Adult);

@@ -679,9 +679,9 @@ public:
     void SitOnToilet(AnimationsController* _toilet, engine::SkeletonAnimation* _toiletSkeleton,
                      engine::Object* _toiletGroup);
     void LeaveToilet(float _stepForward);
-    // Released by the mini-games panel: the pet turns right and strolls a step to the right of the arcade, held and
-    // without its canvas until it is there, then idles.
-    void ReturnFromArcade(float _xOffset);
+    // Released by the mini-games panel: the pet turns right and strolls to a free spot a sideways step of
+    // `_xOffsetFrom` to `_xOffsetTo` from the arcade, held and without its canvas until it is there, then idles.
+    void ReturnFromArcade(float _xOffsetFrom, float _xOffsetTo);
 
     // ---- Mini ball (pet_mini_ball.cpp): the balls machine's press and the balls a grown cat or bear chases ----
     bool StartBallsMachineImplementation();

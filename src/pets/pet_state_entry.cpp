@@ -2,12 +2,12 @@
 // cancelled and reset.
 #include "pets/pet_behaviour.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/log.hpp"
 #include "pets/meetup_controller.hpp"
 #include "pets/pet_drag_controller.hpp"
 #include "pets/ui/pet_ui_module.hpp"
@@ -19,11 +19,14 @@
 #include "shell/sound/sounds_controller.hpp"
 #include "wardrobe/dressup_controller.hpp"
 
+#include <fmt/format.h>
+
 namespace Pet {
 
 namespace {
 
 constexpr float kHeartPopVolume = 0.5f;
+constexpr engine::Color kChaseLogColour = engine::Color::Hex(0x20C040);
 
 // Whether the toy the action walks to has been put on the shelf meanwhile.
 bool ToyInShelf(const PetAction* _action) {
@@ -108,7 +111,8 @@ void PetBehaviour::ExecuteState() {
             return;
         case State::MouseChasing:
         case State::MouseJump:
-            engine::log::Info("[{}] execute {} state!", object().name(), StateName(currentState));
+            Log::Message(fmt::format("[{}] execute {} state!", object().name(), StateName(currentState)),
+                         kChaseLogColour);
             return;
         case State::DropMiniBall:
             ExecuteDropMiniBallSequence(true);

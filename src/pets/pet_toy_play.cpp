@@ -67,14 +67,14 @@ void PetBehaviour::LeaveToilet(float _stepForward) {
     });
 }
 
-void PetBehaviour::ReturnFromArcade(float _xOffset) {
+void PetBehaviour::ReturnFromArcade(float _xOffsetFrom, float _xOffsetTo) {
     DisableUiModule();
     DisableObstacle();
     SetDragAllowed(false);
     if (GetCurrentRotation() == Rotation::Left) SetRotation(Rotation::Right);
     petAnimationsController->SetAnimation(animNames.idle.idle3, kBodyTrack, true).SetLoop(true);
     engine::Ref<PetBehaviour> self(this);
-    FindAvailablePositionAfterSequence(_xOffset, _xOffset, true, [self] {
+    FindAvailablePositionAfterSequence(_xOffsetFrom, _xOffsetTo, true, [self] {
         if (!self) return;
         self->EnableUiModule();
         self->SetDragAllowed(true);

@@ -8,8 +8,8 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
 #include "pets/tutorial_bear.hpp"
+#include "pets_store_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +18,18 @@ namespace {
 using Pet::Breed;
 using Pet::State;
 
-class BearTest : public framework_testing::StoreTest {
+class BearTest : public pets_testing::PetsStoreTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        engine::io::MakeFolders(assets() / "data");
-        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
-        Pet::PetBehaviour::InitializeStaticLists();
+        PetsStoreTest::SetUp();
+        WriteEmptyGameSettings();
         Pet::Bear::InitializeBearsList();
         levels = &scene().Create("GiftBoxProgressHandler").AddComponent<GiftBoxProgressHandler>();
         levels->xpNeededForLevel = {5, 5, 5, 5};
     }
     void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
         Pet::Bear::InitializeBearsList();
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
+        PetsStoreTest::TearDown();
     }
 
     // A hatched cub of the breed with the care needs, started.

@@ -10,8 +10,8 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
 #include "pets/tutorial_cat.hpp"
+#include "pets_store_fixture.hpp"
 #include "rooms/toys/pinata_controller.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -22,22 +22,16 @@ namespace {
 using Pet::Breed;
 using Pet::State;
 
-class CatTest : public framework_testing::StoreTest {
+class CatTest : public pets_testing::PetsStoreTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        engine::io::MakeFolders(assets() / "data");
-        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
-        Pet::PetBehaviour::InitializeStaticLists();
+        PetsStoreTest::SetUp();
+        WriteEmptyGameSettings();
         Pet::Cat::InitializeCatsList();
     }
     void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
         Pet::Cat::InitializeCatsList();
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
+        PetsStoreTest::TearDown();
     }
 
     // A hatched kitten of the breed with the care needs and a sequence of its own, started.

@@ -2,9 +2,11 @@
 // after time away and skips, and its place in the needs sequence.
 #include "test_pet.hpp"
 
+#include "engine/core/log.hpp"
+#include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
 #include "pets/pet_data.hpp"
+#include "pets_store_fixture.hpp"
 #include "shell/game/game_manager.hpp"
 
 #include <chrono>
@@ -17,25 +19,16 @@ using Pet::State;
 using pets_testing::PlacePet;
 using pets_testing::TestPet;
 
-class PetLife : public framework_testing::StoreTest {
+class PetLife : public pets_testing::PetsStoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        Pet::PetBehaviour::InitializeStaticLists();
-    }
     void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
         GameManager::showRewarded = true;
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
+        PetsStoreTest::TearDown();
     }
 
     // The room's game manager, with a pause time recorded hours ago and never taken.
     void StalePauseTime() {
-        engine::io::MakeFolders(assets() / "data");
-        engine::io::AtomicWrite(assets() / "data" / "game_settings.json", R"({"pets": [], "rooms": []})");
+        WriteEmptyGameSettings();
         scene().Create("GameManager").AddComponent<GameManager>();
         Frames(1);
         GameManager::instance()->pauseTime = engine::WallClock::Now() - std::chrono::hours(5);
@@ -174,6 +167,28 @@ TEST_F(PetLife, AChildHeldAtHalfwayWaitsForItsBirthdayAndStopsGrowingWhenLeftAlo
     pet.timeSinceLastAction = 0;
     Run(2.0);
     EXPECT_GT(pet.ageAlpha, 0.3f);
+}
+
+TEST_F(PetLife, GrowingUpIsToldOnlyWhenTheAgeingLogIsSwitchedOn) {
+    TestPet& pet = Kitten();
+    pet.ageAlpha = 0.2f;
+    pet.agingSpeed = 0.01f;
+    std::vector<std::string> lines;
+    std::uint64_t listener = engine::log::Listen(
+        [&lines](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
+    auto growUp = [&] {
+        lines.clear();
+        pet.timeSinceLastAction = 0;
+        Run(2.0);
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("reached age of") != std::string::npos; });
+    };
+    Log::UpdateLoggerState(true, {});
+    EXPECT_EQ(growUp(), 0);
+    Log::UpdateLoggerState(false, {std::string(AreaName(LogArea::Aging))});
+    EXPECT_GT(growUp(), 0);
+    Log::UpdateLoggerState(true, {});
+    engine::log::Unlisten(listener);
 }
 
 }  // namespace

@@ -140,6 +140,25 @@ TEST_F(PetUiModuleTest, TheSkipHatchPanelShowsTheTimeAfterTheSkipOrTheHatchedEgg
     EXPECT_EQ(panels.hatchNow->text, "15:00");
 }
 
+TEST_F(PetUiModuleTest, TheSkipSleepPanelDrawsTheSleeperAsTheRoomShowsIt) {
+    Pet::PetBehaviour& sleeper = Cat(Pet::State::Sleeping);
+    auto accessories = [](engine::SkeletonGraphic* picture) {
+        const engine::TrackEntry* entry = picture->state().GetCurrent(7);
+        return entry ? entry->animation().name : std::string();
+    };
+    for (auto [stage, skin, worn] : {std::tuple{Pet::Stage::Adult, "tigerCatAdult", "07ageDiaperPacifier"},
+                                     std::tuple{Pet::Stage::Child, "tigerCatChild", ""}}) {
+        sleeper.currentStage = stage;
+        sleeper.animNames.UpdateNames(sleeper);
+        sleeper.petUiModule->OpenSkipSleepPanel();
+        EXPECT_TRUE(panels.sleepPanel->activeSelf());
+        for (engine::SkeletonGraphic* picture : {panels.sleepingPet, panels.awakePet}) {
+            EXPECT_EQ(picture->skeleton().skin()->name(), skin);
+            EXPECT_EQ(accessories(picture), worn) << "a grown pet has put its diaper and pacifier away";
+        }
+    }
+}
+
 TEST_F(PetUiModuleTest, TheNeedBubbleShowsTheIconAndItsPressWaitsWhileInputIsBlocked) {
     Pet::PetBehaviour& cat = Cat(Pet::State::Idling);
     cat.currentStage = Pet::Stage::Child;

@@ -7,8 +7,8 @@
 #include "engine/skeleton/rigs.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
 #include "pets/effects/invisibility_controller.hpp"
+#include "pets_store_fixture.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace {
@@ -61,21 +61,16 @@ anim 09invisibility 1
   rotate body 0:0 1:3
 )";
 
-class SpecialBear : public framework_testing::StoreTest {
+class SpecialBear : public pets_testing::PetsStoreTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        Pet::PetBehaviour::InitializeStaticLists();
+        PetsStoreTest::SetUp();
         auto rig = engine::rig::Parse(engine::rig::Split(kBearRig, "bear.rig"), "tinyBear").rig;
         rig->name = "tinyBear";
         engine::Rigs::Add(rig);
     }
     void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
+        PetsStoreTest::TearDown();
         engine::Rigs::Forget();
     }
 

@@ -11,6 +11,9 @@
 namespace {
 constexpr std::string_view kAgeBlend = "06age";
 constexpr int kAgeTrack = 6;
+// A grown pet has put away its diaper and pacifier; its pictures show it as the room does.
+constexpr std::string_view kAdultAccessories = "07ageDiaperPacifier";
+constexpr int kAccessoriesTrack = 7;
 constexpr int kBodyTrack = 0;
 
 // The stage's name as skins spell it after the breed: tigerCatChild, tigerCatAdult.
@@ -47,6 +50,10 @@ void PetUiModule::OpenSkipSleepPanel() {
         if (!graphic) continue;
         SetSkin(*graphic, skin);
         SetAgeAlpha(*graphic, pet);
+        if (pet.IsAdult())
+            graphic->state().SetAnimation(kAccessoriesTrack, kAdultAccessories, true);
+        else
+            graphic->state().ClearTrack(kAccessoriesTrack);
         StartIdle(*graphic, pet);
     }
     // The sleeping picture then lies down as its pet does in bed.
