@@ -1,6 +1,6 @@
 // Where the map's view starts: for a window of each shape, every house stands clear of the interface (its roof's top
-// clear of the counter too), peeks in at the edge past the counter, or waits wholly past the window's edge, and the cats
-// room's house is always in view.
+// clear of the counter too), peeks in at the edge past the counter, or waits wholly past the window's edge, and the
+// cats room's house is always in view.
 #include "map/map_view_framing.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
