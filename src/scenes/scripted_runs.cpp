@@ -72,15 +72,23 @@ std::optional<double> PetWears(std::string_view _key) {
     return std::nullopt;
 }
 
+// Whether the object is the one named, by its name or the end of its path, as scripts name targets.
+bool Named(const engine::Object& _object, std::string_view _name) {
+    const std::string path = _object.path();
+    return path == _name ||
+           (path.size() > _name.size() && path.ends_with(_name) && path[path.size() - _name.size() - 1] == '/');
+}
+
 // 1 while the room object of that name (or the piece of furniture that holds it) shows its good outline to a carried
-// pet or item, 0 while it shows none or the bad one; none when no highlightable object has that name.
+// pet or item, -1 while it shows the bad one, 0 while it shows none; none when no highlightable object has that name.
 std::optional<double> Glows(std::string_view _name) {
     for (HighlightController* highlight : engine::Engine::Current().FindAll<HighlightController>()) {
         if (!highlight->roomObject) continue;
         engine::Object& holder = highlight->roomObject->object();
         engine::Transform* piece = holder.transform().parent();
-        if (holder.name() != _name && (!piece || piece->object().name() != _name)) continue;
-        return highlight->outlinesEnabled && highlight->canPerform ? 1.0 : 0.0;
+        if (!Named(holder, _name) && (!piece || !Named(piece->object(), _name))) continue;
+        if (!highlight->outlinesEnabled) return 0.0;
+        return highlight->canPerform ? 1.0 : -1.0;
     }
     return std::nullopt;
 }

@@ -330,17 +330,18 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
     // again a little later.
     constexpr int kPickUpFrames = 2;
     constexpr double kRetrySeconds = 0.5;
-    // Over the target, a hand whose load is not yet outlined in the good colour there moves it nearer and further
-    // (up and down the window) by these many pixels in turn, until the outline says it may let go.
+    // Over the target, a hand whose load the target does not outline yet (the load is not over it in depth) moves it
+    // nearer and further (up and down the window) by these many pixels in turn, until the outline shows.
     constexpr float kSearchRows[] = {0.0f, 40.0f, -40.0f, 80.0f, -80.0f, 120.0f, -120.0f, 160.0f, -160.0f};
     const glm::vec2 low{kEdgeMargin, kEdgeMargin};
     const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
     const float step = kHandSpeed * float(kFrame);
     int frames = int(std::lround(seconds / kFrame));
-    // Targets that show no outline (or a game that cannot tell) count as ready at once.
+    // An outline in either colour says the load is over the target; targets that have no outline (or a game that
+    // cannot tell) count as reached at once.
     auto ready = [&] {
         std::optional<double> glows = game_.value ? game_.value("glows", onto) : std::nullopt;
-        return !glows || *glows > 0;
+        return !glows || *glows != 0;
     };
     std::size_t row = 0;
     while (frames > 0) {
