@@ -21,11 +21,13 @@ float MapViewFraming::FramedX(float _screenWidth, float _screenHeight) const {
     // Each house's left and right edge on the screen as the camera stands now.
     std::vector<glm::vec3> lefts;
     std::vector<float> rights;
+    std::vector<float> roofRights;
     for (const engine::Ref<engine::Object>& house : houses) {
         if (!house) continue;
         glm::vec3 middle = house->transform().position();
         lefts.push_back(cam->WorldToScreenPoint(middle - glm::vec3(houseHalfWidth, 0.0f, 0.0f)));
         rights.push_back(cam->WorldToScreenPoint(middle + glm::vec3(houseHalfWidth, 0.0f, 0.0f)).x);
+        roofRights.push_back(cam->WorldToScreenPoint(middle + glm::vec3(roofHalfWidth, 0.0f, 0.0f)).x);
     }
     if (lefts.empty()) return x;
     float scale = _screenHeight / REFERENCE_LINES;
@@ -38,9 +40,13 @@ float MapViewFraming::FramedX(float _screenWidth, float _screenHeight) const {
     float span = rights[shown - 1] - lefts.front().x;
     float wanted = freeFrom + std::max(0.0f, freeTo - freeFrom - span) * 0.5f;
     // ...and the next one wholly past the window's edge, where there is room to push it there.
+    // The roofs' tops keep clear of the counter while the houses make way: where the next house cannot go wholly
+    // past the edge, it peeks in at the edge rather than a roof under the counter.
     if (shown < lefts.size()) {
         float nextOff = _screenWidth - (lefts[shown].x - lefts.front().x);
-        if (nextOff <= _screenWidth - rightEavesClearance * scale - span) wanted = std::max(wanted, nextOff);
+        float eavesLimit = _screenWidth - rightEavesClearance * scale - span;
+        float roofLimit = freeTo - (roofRights[shown - 1] - lefts.front().x);
+        if (nextOff <= eavesLimit) wanted = std::max(wanted, std::min(nextOff, roofLimit));
     }
     // A sideways move of the camera moves every point at one depth by the same amount.
     const glm::vec3& first = lefts.front();

@@ -27,6 +27,9 @@ public:
     // The houses, from left to right, and how far each reaches to either side of its middle.
     std::vector<engine::Ref<engine::Object>> houses;
     float houseHalfWidth = 3.0f;
+    // How far the tops of the roofs (the cats' ears) reach to either side of the middle: they stand as high as the
+    // counter, and stay clear of it.
+    float roofHalfWidth = 2.0f;
     // The buttons' width down the left; the counter's at the top right, which the houses' roofs stay clear of; the
     // pause button's under it, which only the houses' eaves reach.
     float leftClearance = 150.0f;

@@ -11,7 +11,9 @@
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_data.hpp"
 #include "pets/pet_run_checks.hpp"
+#include "rooms/highlight_controller.hpp"
 #include "rooms/pickup_object.hpp"
+#include "rooms/room_object.hpp"
 #include "scenes/map/map_scripted_values.hpp"
 #include "scenes/minigames/bubble_shooter/bubble_shooter_bot.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -70,6 +72,27 @@ std::optional<double> PetWears(std::string_view _key) {
     return std::nullopt;
 }
 
+// Whether the object is the one named, by its name or the end of its path, as scripts name targets.
+bool Named(const engine::Object& _object, std::string_view _name) {
+    const std::string path = _object.path();
+    return path == _name ||
+           (path.size() > _name.size() && path.ends_with(_name) && path[path.size() - _name.size() - 1] == '/');
+}
+
+// 1 while the room object of that name (or the piece of furniture that holds it) shows its good outline to a carried
+// pet or item, -1 while it shows the bad one, 0 while it shows none; none when no highlightable object has that name.
+std::optional<double> Glows(std::string_view _name) {
+    for (HighlightController* highlight : engine::Engine::Current().FindAll<HighlightController>()) {
+        if (!highlight->roomObject) continue;
+        engine::Object& holder = highlight->roomObject->object();
+        engine::Transform* piece = holder.transform().parent();
+        if (!Named(holder, _name) && (!piece || !Named(piece->object(), _name))) continue;
+        if (!highlight->outlinesEnabled) return 0.0;
+        return highlight->canPerform ? 1.0 : -1.0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
@@ -112,6 +135,7 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "held") return PickupObject::anyObjectIsClicked ? 1.0 : 0.0;
     if (kind == "pets" && key == "free") return Pet::CountPetsNotFree();
     if (kind == "wears") return PetWears(key);
+    if (kind == "glows") return Glows(key);
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     if (kind == "pets" && key == "abed") return Pet::CountPetsOnTheirBedPlaces();
     if (kind == "pets" && key == "occupied") return Pet::CountStatesLeftOccupied();

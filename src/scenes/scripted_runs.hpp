@@ -19,7 +19,9 @@ namespace scenes {
 bool EnterScene(engine::Engine& engine, std::string_view scene);
 // ("stat", name): the int stat; ("money", ""): the wallet; ("held", ""): 1 while the finger holds a picked-up room
 // item or pet, else 0; ("pets", "free"): how many room pets are not back to their
-// ordinary life on the floor; ("pets", "grounded"): how many idle or walking pets are off the floor or stuck. None for
+// ordinary life on the floor; ("pets", "grounded"): how many idle or walking pets are off the floor or stuck;
+// ("glows", object): 1 or -1 while the named room object shows its good or bad outline to what is carried over it, 0
+// while it shows none. None for
 // anything else, or before the stats exist.
 std::optional<double> GameValue(std::string_view kind, std::string_view key);
 // Sets such a number (an int stat, the money, ("pets", "owned") 1 to own every pet of the room, ("pets", "need") 1 to

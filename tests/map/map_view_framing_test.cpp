@@ -1,5 +1,6 @@
-// Where the map's view starts: for a window of each shape, every house stands clear of the interface or wholly past
-// the window's edge, and the cats room's house is always in view.
+// Where the map's view starts: for a window of each shape, every house stands clear of the interface (its roof's top
+// clear of the counter too), peeks in at the edge past the counter, or waits wholly past the window's edge, and the
+// cats room's house is always in view.
 #include "map/map_view_framing.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr float kHalfWidth = 3.3f;
+constexpr float kRoofHalfWidth = 2.6f;
 constexpr float kLeft = 150.0f;
 constexpr float kCounter = 300.0f;
 constexpr float kPause = 160.0f;
@@ -36,6 +38,7 @@ protected:
         framing.cam = camera;
         framing.pan = pan;
         framing.houseHalfWidth = kHalfWidth;
+        framing.roofHalfWidth = kRoofHalfWidth;
         framing.leftClearance = kLeft;
         framing.rightClearance = kCounter;
         framing.rightEavesClearance = kPause;
@@ -58,9 +61,11 @@ TEST_F(MapViewFramingTest, EveryHouseStandsClearOfTheInterfaceOrPastTheEdgeInEve
             glm::vec3 middle = house->transform().position();
             float left = framing.cam->WorldToScreenPoint(middle - glm::vec3(kHalfWidth, 0, 0)).x;
             float right = framing.cam->WorldToScreenPoint(middle + glm::vec3(kHalfWidth, 0, 0)).x;
-            bool clear = left >= kLeft - 1 && right <= float(width) - kPause + 1;
+            float roof = framing.cam->WorldToScreenPoint(middle + glm::vec3(kRoofHalfWidth, 0, 0)).x;
+            bool clear = left >= kLeft - 1 && right <= float(width) - kPause + 1 && roof <= float(width) - kCounter + 1;
+            bool peeks = left >= float(width) - kCounter;
             bool past = left >= float(width) - 1 || right <= 1;
-            EXPECT_TRUE(clear || past) << width << " px: a house from " << left << " to " << right;
+            EXPECT_TRUE(clear || peeks || past) << width << " px: a house from " << left << " to " << right;
             shown += clear ? 1 : 0;
         }
         EXPECT_GE(shown, width > 1000 ? 2 : 1) << width;

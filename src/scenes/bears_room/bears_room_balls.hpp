@@ -19,6 +19,9 @@ namespace scenes::bears_room {
 inline constexpr float kShootPower = 6.0f;
 // The machine's button answers within this box, in the machine's own units.
 inline constexpr glm::vec3 kButtonTapSize{0.52f, 0.42f, 0.2f};
+// How far in front of the machine the button's box stands: wholly before the body's own press box, which reaches 0.3
+// towards the camera, so that a press on the button never picks the machine up instead.
+inline constexpr float kButtonInFront = 0.42f;
 
 // One look per ball colour, in the machine's order: the ball's picture in the pets' template skin's ball slot.
 std::vector<std::shared_ptr<const SkeletonSlotAttachment>> MiniBallLooks();

@@ -60,7 +60,7 @@ void PlaceBallsMachine(engine::Scene& scene, engine::Object& toy) {
     engine::Object& button = toy.CreateChild("BallsMachineButton");
     glm::vec3 knob = RestingBone(*skeleton, "button");
     auto& press = button.AddComponent<engine::BoxCollider>();
-    press.SetCenter({knob.x, knob.y + kButtonTapSize.y * 0.4f, -kButtonTapSize.z});
+    press.SetCenter({knob.x, knob.y + kButtonTapSize.y * 0.4f, -kButtonInFront});
     press.SetSize(kButtonTapSize);
     machine.buttonColliderGO = button;
     // The cannon's mouth, unscaled, so that a ball leaves it at the room's own size; it is carried with the machine.

@@ -49,6 +49,9 @@ constexpr const char* kRig = "house";
 constexpr glm::vec3 kTapSize{4.6f, 5.4f, 0.6f};
 // The roof's eaves reach this far to either side of the house's middle, a little past its walls.
 constexpr float kEavesHalfWidth = 2.45f;
+// The cats' ears at the top of the roof reach nearly this far; the rest keeps a little air between them and the
+// counter.
+constexpr float kEarsHalfWidth = 1.9f;
 constexpr glm::vec3 kTapCentre{0.0f, 2.7f, -0.3f};
 // The canvas over the house: canvas units are pixels at 720 lines for a house at the middle of the meadow.
 constexpr float kWorldPerCanvasUnit = 0.016f;
@@ -237,6 +240,7 @@ void FrameTheHouses(engine::Scene& scene, const std::vector<RoomHandler*>& house
     for (RoomHandler* house : houses)
         framing.houses.emplace_back(&house->object());
     framing.houseHalfWidth = kEavesHalfWidth * kHouseScale;
+    framing.roofHalfWidth = kEarsHalfWidth * kHouseScale;
     framing.leftClearance = kLeftInterface;
     framing.rightClearance = kCounter;
     framing.rightEavesClearance = kPauseButton;

@@ -330,10 +330,20 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
     // again a little later.
     constexpr int kPickUpFrames = 2;
     constexpr double kRetrySeconds = 0.5;
+    // Over the target, a hand whose load the target does not outline yet (the load is not over it in depth) moves it
+    // nearer and further (up and down the window) by these many pixels in turn, until the outline shows.
+    constexpr float kSearchRows[] = {0.0f, 40.0f, -40.0f, 80.0f, -80.0f, 120.0f, -120.0f, 160.0f, -160.0f};
     const glm::vec2 low{kEdgeMargin, kEdgeMargin};
     const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
     const float step = kHandSpeed * float(kFrame);
     int frames = int(std::lround(seconds / kFrame));
+    // An outline in either colour says the load is over the target; targets that have no outline (or a game that
+    // cannot tell) count as reached at once.
+    auto ready = [&] {
+        std::optional<double> glows = game_.value ? game_.value("glows", onto) : std::nullopt;
+        return !glows || *glows != 0;
+    };
+    std::size_t row = 0;
     while (frames > 0) {
         if (!Reachable(what)) {
             Tick();
@@ -357,7 +367,7 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
         for (; frames > 0; --frames) {
             auto target = Find(onto);
             if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is there", onto));
-            glm::vec2 goal = glm::clamp(target->point, low, high);
+            glm::vec2 goal = glm::clamp(target->point + glm::vec2(0.0f, kSearchRows[row]), low, high);
             glm::vec2 way = goal - pointer_;
             float left = glm::length(way);
             if (left <= kArrived && OnScreen(target->point)) {
@@ -365,8 +375,13 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
                     engine::Input::FeedPointer(0, pointer_, true);
                     Tick();
                 }
-                Release();
-                return;
+                frames -= kHoldFrames;
+                if (ready() || row + 1 == std::size(kSearchRows) || frames <= 0) {
+                    Release();
+                    return;
+                }
+                ++row;
+                continue;
             }
             pointer_ += left <= step ? way : way * (step / left);
             engine::Input::FeedPointer(0, pointer_, true);
