@@ -4,7 +4,9 @@
 #include "render_fixture.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 using namespace engine;
 using testing_support::Near;
@@ -110,15 +112,24 @@ TEST_F(SpritesTest, TheFloorDrawsItsSpritesInOneCall) {
     EXPECT_EQ(render().stats().items, 402);
 }
 
+// A display number that no X server on this machine has taken (neither its socket nor its lock file exists).
+std::string UnusedDisplay() {
+    constexpr int kFirstTried = 900;
+    for (int n = kFirstTried;; ++n)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return ":" + std::to_string(n);
+}
+
 TEST(WindowTest, NoDisplayIsOneClearLine) {
     struct Case {
         const char* driver;
-        const char* display;
-    } cases[] = {{"", ""}, {"x11", ":97"}};
+        std::string display;
+    } cases[] = {{"", ""}, {"x11", UnusedDisplay()}};
     for (const Case& c : cases) {
         // No display at all, or a display server that is not there.
         setenv("SDL_VIDEODRIVER", c.driver, 1);
-        setenv("DISPLAY", c.display, 1);
+        setenv("DISPLAY", c.display.c_str(), 1);
         setenv("WAYLAND_DISPLAY", "", 1);
         try {
             Window window(WindowOptions{});
