@@ -13,7 +13,6 @@
 #include "engine/ui/ui_objects.hpp"
 #include "scenes/prefabs/cheats.hpp"
 #include "scenes/prefabs/console_pages_parts.hpp"
-#include "shell/ui/input_helpers.hpp"
 
 #include <functional>
 #include <utility>
@@ -59,8 +58,6 @@ Canvas& CheatCanvas(engine::Object& templates, const std::string& title,
         engine::RectTransform& line = ui::Line(panel.object(), std::string("Cheat-") + label, kButtonHeight);
         canvas.*field = &ui::TextButton(line, label);
     }
-    // Folding the panel is noted in the log, so a tester's record shows when the cheats went out of view.
-    panel.object().AddComponent<LogMsgOnDisable>();
     // Folded until the tester opens it.
     panel.object().SetActive(false);
     return canvas;
@@ -133,8 +130,6 @@ engine::Object& SettingsCanvas(engine::Object& templates) {
     engine::Object& page_templates = ui::Templates(holder);
     engine::RectTransform& page = ui::PageRoot(page_templates, "SettingsPage");
     ui::ScrollList list = ui::PageList(page.object(), 0);
-    // Each visit to the page starts at its first switch.
-    list.scroll->object().AddComponent<ScrollRectResetOnEnable>();
     engine::Object& rows = list.content->object();
     SettingsRow<Testing::CheatsView>(rows, "Setting-Cheats", "Cheat canvas");
     SettingsRow<Testing::MarketingView>(rows, "Setting-Marketing", "Marketing canvas (hide the UI)");
