@@ -224,4 +224,20 @@ TEST_F(Cheats, AWalkerThatCannotMoveIsStuckAndAfterFourTimesStopsAvoiding) {
     EXPECT_GE(agent.radius, AgentWalkTester::MIN_RADIUS);
 }
 
+TEST_F(Cheats, RenamedContentKeepsItsNumberedNamesWhateverItIsCalledInBetween) {
+    auto& renamer = scene().Create("Renamer").AddComponent<ContentRenamer>();
+    renamer.renameTo = "Item";
+    std::vector<engine::Object*> items;
+    for (const char* name : {"a", "b", "c"}) {
+        items.push_back(&scene().Create(name));
+        renamer.contentToRename.emplace_back(items.back());
+    }
+    Frames(1);
+    EXPECT_EQ(items[0]->name(), "Item 1");
+    EXPECT_EQ(items[2]->name(), "Item 3");
+    items[1]->SetName("moved");
+    Frames(1);
+    EXPECT_EQ(items[1]->name(), "Item 2");
+}
+
 }  // namespace

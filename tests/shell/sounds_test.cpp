@@ -1,6 +1,7 @@
 // The sound manager: variant names, play rules, the rate limit, the switches and the silence of a scene change.
 #include "engine/ui/selectable.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "shell/sound/sound_players.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 #include "shell_fixture.hpp"
 
@@ -124,6 +125,54 @@ TEST_F(SoundsTest, EveryButtonClicks) {
     button.OnPointerClick(event);
     EXPECT_TRUE(engine::Audio::Current().WasHeard("Click"));
     (void)sounds;
+}
+
+TEST_F(SoundsTest, BumpsGrowQuieterUntilATapAndLeaveNothingOutOfRange) {
+    engine::AudioSource& source = Source("Ball");
+    Sounds({"QV-heart-pop-01"});
+    auto& bumps = scene().Create("Bumper").AddComponent<CollisionSoundsController>();
+    bumps.source = source;
+    bumps.soundName = "QV-heart-pop-01";
+    bumps.hitVolumeReduce = 0.25f;
+    engine().FlushWakes();
+    engine::Collision hit;
+    for (float volume : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f}) {
+        bumps.OnCollisionEnter(hit);
+        EXPECT_FLOAT_EQ(source.volume(), volume) << "hit " << bumps.consecutiveHits;
+    }
+    engine::PointerEventData tap;
+    bumps.OnPointerDown(tap);
+    bumps.OnCollisionEnter(hit);
+    EXPECT_FLOAT_EQ(source.volume(), 1.0f) << "a tap starts the count again";
+}
+
+TEST_F(SoundsTest, TheIntroStartsWithItsSceneAndTheRandomPlayerKeepsItsIntervals) {
+    Sounds({"QV-heart-pop-01", "QV-heart-pop-02"});
+    engine::AudioSource& introSource = Source("Intro");
+    auto& intro = scene().Create("IntroSound").AddComponent<IntroSoundController>();
+    intro.audioPlayer = introSource;
+    intro.intro = engine::Audio::Current().Load("QV-intro-jingle");
+    auto& random = scene().Create("Birds").AddComponent<RandomSoundsPlayer>();
+    random.source = Source("Birds source");
+    random.soundName = "QV-heart-pop";
+    random.frequencyRange = {1.0f, 1.0f};
+    engine().FlushWakes();
+    double since = engine::Time::unscaledTime();
+    Frames(1);
+    EXPECT_TRUE(introSource.isPlaying());
+    EXPECT_EQ(introSource.clip(), intro.intro);
+    auto heardSince = [&] {
+        int heard = 0;
+        for (const auto& entry : engine::Audio::Current().heard())
+            if (entry.time >= since && entry.clip.starts_with("QV-heart-pop")) ++heard;
+        return heard;
+    };
+    Run(0.9);
+    EXPECT_EQ(heardSince(), 0) << "nothing before the first wait is over";
+    Run(0.2);
+    EXPECT_EQ(heardSince(), 1);
+    Run(1.0);
+    EXPECT_EQ(heardSince(), 2) << "one more after each further wait";
 }
 
 }  // namespace

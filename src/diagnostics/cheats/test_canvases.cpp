@@ -10,7 +10,7 @@
 #include "map/map_manager.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/tutorial_cat.hpp"
-#include "shell/game/room_hooks.hpp"
+#include "pets/tutorial_horse.hpp"
 #include "shell/scenes/scenes_management.hpp"
 
 #include <fmt/format.h>
@@ -31,9 +31,11 @@ void OnMap(void (MapManager::*_operation)()) {
     if (MapManager* map = MapManager::instance()) (map->*_operation)();
 }
 
-void FinishCatsTutorial() {
-    auto cats = engine::Engine::Current().FindAll<Room::Pet::TutorialCat>();
-    if (!cats.empty()) cats.front()->FinishTutorial();
+// The scene's tutorial pet, found when the button is pressed; a room without one ignores the press.
+template <class TutorialPet>
+void FinishTutorialOf() {
+    auto pets = engine::Engine::Current().FindAll<TutorialPet>();
+    if (!pets.empty()) pets.front()->FinishTutorial();
 }
 }  // namespace
 
@@ -80,9 +82,9 @@ void RoomTestCanvasController::SetupButtons() {
     });
     OnPress(increaseAgeButton, Pet::PetBehaviour::TestIncreaseAge);
     if (ScenesManagement::IsActiveScene({Scenes::CatsRoom})) {
-        OnPress(finishTutorialButton, FinishCatsTutorial);
+        OnPress(finishTutorialButton, FinishTutorialOf<Room::Pet::TutorialCat>);
     } else if (ScenesManagement::IsActiveScene({Scenes::HorsesRoom})) {
-        OnPress(finishTutorialButton, RoomHooks::FinishRoomTutorial);
+        OnPress(finishTutorialButton, FinishTutorialOf<Room::Pet::TutorialHorse>);
     } else if (ScenesManagement::IsActiveScene({Scenes::BearsRoom})) {
         OnPress(finishTutorialButton, [] {
             if (ScenesManagement* scenes = ScenesManagement::instance()) scenes->LoadScene(Scenes::BearsRoom, true);

@@ -27,6 +27,11 @@ constexpr glm::vec2 kRibbonSize{420.0f, 96.0f};
 constexpr glm::vec2 kRibbonAt{0.0f, 215.0f};
 constexpr float kRibbonIcon = 64.0f;
 constexpr float kIconShare = 0.58f;
+// Clothes laid out on the stage: what the wardrobe holds stays in view once its button has flown to the HUD.
+constexpr const char* kStageClothes[] = {"clothes-1-hat", "clothes-2-glasses", "clothes-3-collar"};
+constexpr float kClothesSize = 92.0f;
+constexpr float kClothesGap = 96.0f;
+constexpr float kClothesLift = 26.0f;
 // Sparkles left behind by the flying copy: canvas units and a second.
 constexpr float kTrailRate = 40.0f;
 constexpr float kTrailSize = 34.0f;
@@ -61,7 +66,11 @@ PopupWindow PlaceWardrobeIntroduction(engine::Scene& scene, ButtonsController& b
     engine::RectTransform& window = *popup.window;
     engine::RectTransform& ribbon = Sliced(window, "Ribbon", "ribbon", kRibbonSize, kRibbonAt);
     Picture(ribbon, "Icon", "icon_star", glm::vec2(kRibbonIcon), glm::vec2(0.0f, 6.0f));
-    Sliced(window, "Stage", "panel_inset", kStageSize, kStageAt, engine::Color::Hex(0xffd6e6));
+    engine::RectTransform& stage =
+        Sliced(window, "Stage", "panel_inset", kStageSize, kStageAt, engine::Color::Hex(0xffd6e6));
+    for (int i = 0; i < 3; ++i)
+        Picture(stage, "Clothes", kStageClothes[i], glm::vec2(kClothesSize),
+                glm::vec2(float(i - 1) * kClothesGap, kClothesLift));
 
     engine::RectTransform& copy = engine::CreateElement(window, "WardrobeCopy", glm::vec2(kCopySize), kCopyAt);
     auto& disc = copy.object().AddComponent<engine::Image>();

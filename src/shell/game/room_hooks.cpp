@@ -19,5 +19,4 @@ void RoomHooks::Clear() {
     saveShelf = nullptr;
     isDraggedPet = nullptr;
     resetDragPlacement = nullptr;
-    finishRoomTutorial = nullptr;
 }

@@ -39,9 +39,6 @@ struct RoomHooks {
     // A room item's drag controller takes its present placement as where it belongs (its offset from its body and its
     // full size); a level gift calls it before it shrinks the item it reveals. Installed by the items' controllers.
     static inline std::function<void(engine::Object& item)> resetDragPlacement;
-    // The developer's tutorial skip in a room whose tutorial pet is not the cats room's (the horses room's tutorial
-    // horse installs it); the room cheat canvas's tutorial button calls it.
-    static inline std::function<void()> finishRoomTutorial;
 
     static void UpdatePetTimersBy(double seconds) { Call(updatePetTimersBy, seconds); }
     static void StopDraggingPet() { Call(stopDraggingPet); }
@@ -58,7 +55,6 @@ struct RoomHooks {
     static void ResetDragPlacement(engine::Object& item) {
         if (resetDragPlacement) resetDragPlacement(item);
     }
-    static void FinishRoomTutorial() { Call(finishRoomTutorial); }
 
     // Forgets every answer (a scene that installed them is gone, or a test starts).
     static void Clear();
