@@ -154,6 +154,21 @@ void BoardView::AfterFall() {
     UpdateUserInterface();
 }
 
+void BoardView::Reshuffle() {
+    if (!board) return;
+    board->ReshuffleBoard(false);
+    Sync(0);
+    UpdateUserInterface();
+}
+
+void BoardView::SpreadIce() {
+    if (!board) return;
+    board->ForgetFreedIce();
+    if (board->PopulateSpreadTiles().empty()) return;
+    Sync(0);
+    PlaySound(ICE_SPREAD_SOUND);
+}
+
 void BoardView::ContinueAfterLoss(int turns) {
     board->IncreaseTurnsLeft(turns);
     for (int freed : board->MakeMovePossible())
