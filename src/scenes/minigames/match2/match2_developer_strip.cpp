@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/match2/match2_parts.hpp"
@@ -18,12 +19,15 @@ constexpr const char* kCheatsStat = "cheats_enabled";
 constexpr glm::vec2 kCell{120.0f, 44.0f};
 constexpr float kGap = 12.0f;
 constexpr float kBottom = 40.0f;
+// Right of the middle, clear of the pet's bowl on a 4:3 screen.
+constexpr float kShift = 120.0f;
+constexpr float kCountWidth = 200.0f;
 
 engine::RectTransform& Cell(engine::RectTransform& screen, const char* name, int index, int count) {
     engine::RectTransform& cell = engine::CreateElement(screen, name, kCell);
     cell.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     float step = kCell.x + kGap;
-    cell.anchoredPosition = {(float(index) - float(count - 1) * 0.5f) * step, kBottom};
+    cell.anchoredPosition = {(float(index) - float(count - 1) * 0.5f) * step + kShift, kBottom};
     return cell;
 }
 
@@ -50,6 +54,11 @@ void PlaceDeveloperStrip(engine::RectTransform& screen, MiniGames::Match2::Level
     Button(Cell(screen, "SpreadIce", 3, kCells), "Ice", owner, [owner] {
         if (owner) owner->PopulateSpread();
     });
+    // Over the field, its left edge on the field's.
+    engine::RectTransform& count = Cell(screen, "PossibleTurns", 0, kCells);
+    count.sizeDelta.x = kCountWidth;
+    count.anchoredPosition += glm::vec2((kCountWidth - kCell.x) * 0.5f, kCell.y + kGap);
+    if (manager.board) manager.board->possibleTurnsText = prefabs::console_ui::Label(count, "");
 }
 
 }  // namespace scenes::minigames::match2
