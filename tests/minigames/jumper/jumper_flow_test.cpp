@@ -1,6 +1,7 @@
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
@@ -12,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/io/preferences.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
@@ -224,6 +226,46 @@ TEST_F(JumperFlowTest, TheDebugCanvasIgnoresTextThatIsNoNumberAndAnswersOnlyWith
                     Generator().parallaxRange.x);
     EXPECT_FALSE(jp::JumperDebugCanvas::ParseInteger("five"));
     EXPECT_EQ(jp::JumperDebugCanvas::ParseInteger("5").value_or(0), 5);
+}
+
+TEST_F(JumperFlowTest, TheSnowAndSpaceLayersEachCarryOneParticleFieldOverTheirBand) {
+    Enter(2);
+    auto fields = engine().FindAll<jp::ParticleBackgroundObject>();
+    ASSERT_EQ(fields.size(), 2u) << "one field for its layer, not one per particle";
+    for (jp::ParticleBackgroundObject* field : fields) {
+        ASSERT_TRUE(field->particles);
+        EXPECT_GT(field->particles->rateOverTime, 0.0f);
+        EXPECT_GT(field->particles->shape.scale.y, 0.0f) << "stretched over the band's height";
+        EXPECT_NE(field->transform().parent()->object().name().find("Additional Layer"), std::string::npos);
+        EXPECT_FLOAT_EQ(field->transform().localPosition().x, 0.0f) << "centred, its emitter spans the width";
+    }
+    Run(1.0);
+    EXPECT_GT(fields.front()->particles->particleCount(), 0);
+}
+
+TEST_F(JumperFlowTest, WithCheatsOnAHeldFlyButtonLiftsThePetAndNoFallIsCounted) {
+    SavedStats::SetStat(jp::JumperDebugCanvas::CHEATS_STAT, 1);
+    Enter(2);
+    auto buttons = engine().FindAll<jp::FlyButton>();
+    ASSERT_EQ(buttons.size(), 2u);
+    jp::FlyButton& up = *(buttons[0]->up ? buttons[0] : buttons[1]);
+    jp::FlyButton& down = *(buttons[0]->up ? buttons[1] : buttons[0]);
+    Run(0.5);
+    float start = Pet().transform().position().y;
+    engine::PointerEventData press;
+    up.OnPointerDown(press);
+    Run(1.0);
+    up.OnPointerUp(press);
+    float lifted = Pet().transform().position().y;
+    EXPECT_NEAR(lifted - start, Pet().flySpeed, Pet().flySpeed * 0.1f);
+    EXPECT_TRUE(Manager().IsFlyModeEnabled());
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Pet().transform().position().y, lifted) << "a released button flies no more";
+    down.OnPointerDown(press);
+    Run(3.0);
+    down.OnPointerUp(press);
+    Run(1.0);
+    EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Playing) << "no fall while flying";
 }
 
 TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
