@@ -1,6 +1,7 @@
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
@@ -15,6 +16,7 @@
 #include "engine/io/preferences.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -266,6 +268,24 @@ TEST_F(JumperFlowTest, WithCheatsOnAHeldFlyButtonLiftsThePetAndNoFallIsCounted) 
     down.OnPointerUp(press);
     Run(1.0);
     EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Playing) << "no fall while flying";
+}
+
+TEST_F(JumperFlowTest, AMagnetLineRunsThroughItsPicturesAndOverTheSeaIsAStringOfBubbles) {
+    Enter(2);
+    auto lines = engine().FindAll<jp::MagnetLineController>(true);
+    ASSERT_EQ(lines.size(), 2u) << "the line and the line over the sea";
+    EXPECT_NE(lines[0]->lineTextures.front(), lines[1]->lineTextures.front());
+    engine::Object& copy = engine::Instantiate(lines.front()->object());
+    copy.SetActive(true);
+    auto& line = *copy.GetComponent<jp::MagnetLineController>();
+    ASSERT_EQ(line.lineTextures.size(), 3u);
+    for (const engine::Sprite* frame : line.lineTextures)
+        EXPECT_TRUE(frame);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]);
+    Run(line.durationForTextureChange * 1.5);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[1]);
+    Run(line.durationForTextureChange * 2.0);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]) << "after the last picture, the first again";
 }
 
 TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
