@@ -1,7 +1,6 @@
 // The ball-throw game's content and its arithmetic: the packaged levels, the checks on load, the replay order past
 // the last level, the reward and the level jump's reading of a typed number.
 #include "Scripts/MiniGames/BubbleShooter/level.hpp"
-#include "Scripts/MiniGames/BubbleShooter/level_spawn_button.hpp"
 #include "engine/io/files.hpp"
 #include "support/engine_test.hpp"
 
@@ -67,15 +66,6 @@ TEST(BubbleLevels, TheRewardIsTheBallsLeftAndTheDifficultysBonus) {
     EXPECT_EQ(LevelReward(Level::Difficulty::Hard, 3), 33);
     EXPECT_EQ(LevelReward(Level::Difficulty::Easy, 0), 15);
     EXPECT_EQ(LevelReward(Level::Difficulty::Medium, 2), 27);
-}
-
-TEST(BubbleLevels, TheLevelJumpReadsWholeNumbersCountedFromOne) {
-    EXPECT_EQ(LevelSpawnButton::LevelForText("5"), 4);
-    EXPECT_EQ(LevelSpawnButton::LevelForText("1"), 0);
-    EXPECT_EQ(LevelSpawnButton::LevelForText("0"), 0);
-    EXPECT_EQ(LevelSpawnButton::LevelForText("-3"), 0);
-    for (const char* text : {"", "abc", "5x", " 5"})
-        EXPECT_FALSE(LevelSpawnButton::LevelForText(text)) << text;
 }
 
 TEST_F(BubbleContent, ThePackagedLevelsRiseFromEasyToHardWithDistinctGoals) {

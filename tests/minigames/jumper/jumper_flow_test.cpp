@@ -1,6 +1,8 @@
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/collectable.hpp"
+#include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
@@ -12,7 +14,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/io/preferences.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -224,6 +228,64 @@ TEST_F(JumperFlowTest, TheDebugCanvasIgnoresTextThatIsNoNumberAndAnswersOnlyWith
                     Generator().parallaxRange.x);
     EXPECT_FALSE(jp::JumperDebugCanvas::ParseInteger("five"));
     EXPECT_EQ(jp::JumperDebugCanvas::ParseInteger("5").value_or(0), 5);
+}
+
+TEST_F(JumperFlowTest, TheSnowAndSpaceLayersEachCarryOneParticleFieldOverTheirBand) {
+    Enter(2);
+    auto fields = engine().FindAll<jp::ParticleBackgroundObject>();
+    ASSERT_EQ(fields.size(), 2u) << "one field for its layer, not one per particle";
+    for (jp::ParticleBackgroundObject* field : fields) {
+        ASSERT_TRUE(field->particles);
+        EXPECT_GT(field->particles->rateOverTime, 0.0f);
+        EXPECT_GT(field->particles->shape.scale.y, 0.0f) << "stretched over the band's height";
+        EXPECT_NE(field->transform().parent()->object().name().find("Additional Layer"), std::string::npos);
+        EXPECT_FLOAT_EQ(field->transform().localPosition().x, 0.0f) << "centred, its emitter spans the width";
+    }
+    Run(1.0);
+    EXPECT_GT(fields.front()->particles->particleCount(), 0);
+}
+
+TEST_F(JumperFlowTest, WithCheatsOnAHeldFlyButtonLiftsThePetAndNoFallIsCounted) {
+    SavedStats::SetStat(jp::JumperDebugCanvas::CHEATS_STAT, 1);
+    Enter(2);
+    auto buttons = engine().FindAll<jp::FlyButton>();
+    ASSERT_EQ(buttons.size(), 2u);
+    jp::FlyButton& up = *(buttons[0]->up ? buttons[0] : buttons[1]);
+    jp::FlyButton& down = *(buttons[0]->up ? buttons[1] : buttons[0]);
+    Run(0.5);
+    float start = Pet().transform().position().y;
+    engine::PointerEventData press;
+    up.OnPointerDown(press);
+    Run(1.0);
+    up.OnPointerUp(press);
+    float lifted = Pet().transform().position().y;
+    EXPECT_NEAR(lifted - start, Pet().flySpeed, Pet().flySpeed * 0.1f);
+    EXPECT_TRUE(Manager().IsFlyModeEnabled());
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Pet().transform().position().y, lifted) << "a released button flies no more";
+    down.OnPointerDown(press);
+    Run(3.0);
+    down.OnPointerUp(press);
+    Run(1.0);
+    EXPECT_EQ(Manager().frame->phase, MiniGames::MiniGameFrame::Phase::Playing) << "no fall while flying";
+}
+
+TEST_F(JumperFlowTest, AMagnetLineRunsThroughItsPicturesAndOverTheSeaIsAStringOfBubbles) {
+    Enter(2);
+    auto lines = engine().FindAll<jp::MagnetLineController>(true);
+    ASSERT_EQ(lines.size(), 2u) << "the line and the line over the sea";
+    EXPECT_NE(lines[0]->lineTextures.front(), lines[1]->lineTextures.front());
+    engine::Object& copy = engine::Instantiate(lines.front()->object());
+    copy.SetActive(true);
+    auto& line = *copy.GetComponent<jp::MagnetLineController>();
+    ASSERT_EQ(line.lineTextures.size(), 3u);
+    for (const engine::Sprite* frame : line.lineTextures)
+        EXPECT_TRUE(frame);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]);
+    Run(line.durationForTextureChange * 1.5);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[1]);
+    Run(line.durationForTextureChange * 2.0);
+    EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]) << "after the last picture, the first again";
 }
 
 TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {

@@ -4,15 +4,18 @@
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Match2/board_view.hpp"
 #include "Scripts/MiniGames/Match2/level_manager.hpp"
+#include "Scripts/MiniGames/Match2/level_spawn_button.hpp"
 #include "Scripts/MiniGames/Match2/pet_controller.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/sprites.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "minigames/common/frame_fixture.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/hud/popup_panel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,57 @@ TEST_F(Match2SceneTest, AGameOverPaysAndCountsOnceWhateverAnswersComeLate) {
     Run(12.0);
     EXPECT_EQ(SavedStats::GetStat(LevelManager::LOSE_COUNTER, 0), 2);
     EXPECT_EQ(Sent("1_level_lost_twice_or_more"), 1);
+}
+
+TEST_F(Match2SceneTest, WithCheatsOnTheLevelJumpBuildsTheTypedLevelFromAnyScreen) {
+    SavedStats::SetStat("cheats_enabled", 1);
+    LevelManager& manager = EnterGame();
+    auto jumps = engine().FindAll<MiniGames::Match2::LevelSpawnButton>();
+    ASSERT_EQ(jumps.size(), 1u);
+    MiniGames::Match2::LevelSpawnButton& jump = *jumps.front();
+    RunOutOfTurns(manager);
+    Run(3.0);
+    ASSERT_EQ(manager.frame->phase, Phase::Offer);
+    jump.levelInput->SetText("12");
+    jump.SpawnLevel();
+    Run(1.0);
+    EXPECT_EQ(manager.currentLevel, 11);
+    EXPECT_EQ(manager.frame->phase, Phase::Playing);
+    EXPECT_TRUE(manager.gameInputAllowed);
+    EXPECT_FALSE(manager.frame->continuePopup->object().activeSelf()) << "the offer goes with the jump";
+    ASSERT_TRUE(manager.Generator().Record());
+    EXPECT_EQ(manager.Generator().Record()->currentLevel, 11) << "the jumped-to level is the stored one";
+    jump.levelInput->SetText("ten");
+    jump.SpawnLevel();
+    EXPECT_EQ(manager.currentLevel, 11) << "a text that is no number starts nothing";
+    jump.levelInput->SetText("0");
+    jump.SpawnLevel();
+    EXPECT_EQ(manager.currentLevel, 0);
+}
+
+TEST_F(Match2SceneTest, TheDeveloperReshuffleLeavesIceAndTheSpreadIcesOneMoreTile) {
+    LevelManager& manager = EnterGame();
+    MiniGames::Match2::Board& board = Board(manager);
+    const MiniGames::Match2::Tile* first = nullptr;
+    for (const MiniGames::Match2::Tile& tile : board.Tiles())
+        if (tile.IsOrdinary() && !first) first = &tile;
+    ASSERT_TRUE(first);
+    int iced = first->id;
+    board.ConvertToSpread(iced);
+    MiniGames::Match2::TileType icedKind = board.FindTile(iced)->type;
+    for (int i = 0; i < 5; ++i)
+        manager.Reshufle();
+    EXPECT_EQ(board.FindTile(iced)->type, icedKind) << "iced tiles keep their kind";
+    auto countIce = [&board] {
+        return std::count_if(board.Tiles().begin(), board.Tiles().end(), [](const auto& t) { return t.isSpread; });
+    };
+    auto before = countIce();
+    manager.PopulateSpread();
+    EXPECT_EQ(countIce(), before + board.Settings().spreadIncrease);
+    for (const MiniGames::Match2::Tile& tile : board.Tiles())
+        if (tile.isSpread) {
+            EXPECT_TRUE(manager.board->ViewOf(tile.id)->spreadMask) << "each iced tile shows its ice";
+        }
 }
 
 TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {

@@ -2,9 +2,11 @@
 // and the last life, the continue, the coins of a lost run, the tutorial's stop, and the pause.
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Runner/countdown_controller.hpp"
+#include "Scripts/MiniGames/Runner/scenery.hpp"
 #include "Scripts/MiniGames/Runner/tutorial_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "runner_fixture.hpp"
 #include "shell/game/game_manager.hpp"
@@ -149,8 +151,11 @@ TEST_F(RunnerRideTest, ALostRunPaysItsCoinsOnceWhenTheGameOverOpensAndTheFirstLe
     engine::Collider2D& hit = *engine().FindAllWithTag("Obstacles").front()->GetComponent<engine::Collider2D>();
     Touch(hit);
     Open();
+    rn::Background& sky = *engine().FindAll<rn::Background>().front();
+    EXPECT_EQ(sky.sr->sprite, sky.gameSprite) << "the day sky while the offer waits";
     Frame().Decline();
     Run(2.0);
+    EXPECT_EQ(sky.sr->sprite, sky.gameOverSprite) << "the evening sky behind the game over";
     EXPECT_EQ(PlayerController::player.GetMoney(), 8 + 12) << "20 minus the wallet's 8";
     EXPECT_EQ(Sent("gold_gained_per_level"), 1);
     EXPECT_EQ(Sent("session_time_lost"), 1);

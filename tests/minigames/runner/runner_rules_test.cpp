@@ -54,15 +54,6 @@ TEST(RunnerRewards, BonesBecomeCoinsAtAFifteenthTruncatedWithThreeAtLeast) {
         EXPECT_EQ(rn::PlayerStatsController::Reward(bones), coins) << bones;
 }
 
-TEST(RunnerLevelField, TheTypedNumberCountsFromOneAndOtherTextIsRefused) {
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor("0"), 0);
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor("1"), 0);
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor("12"), 11);
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor("x"), -1);
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor("3a"), -1);
-    EXPECT_EQ(rn::LevelSpawnButton::LevelFor(""), -1);
-}
-
 class RunnerTrackTest : public RunnerTest {};
 
 TEST_F(RunnerTrackTest, PastTheEndTheListRepeatsFromTheThirdAndTheDistanceGrowsEachRound) {

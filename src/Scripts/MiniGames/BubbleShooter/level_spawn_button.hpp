@@ -4,9 +4,6 @@
 
 #include "engine/core/component.hpp"
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 class InputField;
 }  // namespace engine
@@ -18,8 +15,6 @@ public:
     engine::Ref<engine::InputField> levelInput;
 
     void SpawnLevel();
-    // The stored level for a typed text, or nothing when the text is not a whole number.
-    static std::optional<int> LevelForText(std::string_view text);
 };
 
 }  // namespace MiniGames::BubbleShooter

@@ -1,6 +1,7 @@
 #include "Scripts/MiniGames/FindCats/level_manager.hpp"
 
 #include "Scripts/MiniGames/Common/double_coins_controller.hpp"
+#include "Scripts/MiniGames/Common/level_jump.hpp"
 #include "Scripts/MiniGames/FindCats/camera_movement_controller.hpp"
 #include "Scripts/MiniGames/FindCats/cat.hpp"
 #include "Scripts/MiniGames/FindCats/magician_bunny_controller.hpp"
@@ -181,13 +182,9 @@ float LevelManager::GetCameraPosX() const {
 
 void LevelSpawnButton::SpawnLevel() {
     if (!levelInput) return;
-    int level = 0;
-    try {
-        level = std::stoi(levelInput->text());
-    } catch (const std::exception&) {
-        return;
-    }
-    if (LevelManager* manager = LevelManager::instance()) manager->PlaySpecificLevel(std::max(0, level - 1));
+    std::optional<int> level = LevelIndexForTyped(levelInput->text());
+    if (!level) return;
+    if (LevelManager* manager = LevelManager::instance()) manager->PlaySpecificLevel(*level);
 }
 
 }  // namespace MiniGames::FindCats

@@ -1,5 +1,6 @@
 // The search in the box and the level's end: right and wrong taps, the hearts, the extra heart for an ad, the win,
 // the pause and the developer's level jump.
+#include "Scripts/MiniGames/Common/level_jump.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/difficulty.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
@@ -197,15 +198,9 @@ void LevelManager::OnNextLevelClicked() {
 
 void LevelSpawnButton::SpawnLevel() {
     if (!levelInput) return;
-    int level = 0;
-    try {
-        std::size_t used = 0;
-        level = std::stoi(levelInput->text(), &used);
-        if (used != levelInput->text().size()) return;
-    } catch (const std::exception&) {
-        return;
-    }
-    if (LevelManager* manager = LevelManager::instance()) manager->SpawnSpecificLevel(std::max(0, level - 1));
+    std::optional<int> level = LevelIndexForTyped(levelInput->text());
+    if (!level) return;
+    if (LevelManager* manager = LevelManager::instance()) manager->SpawnSpecificLevel(*level);
 }
 
 }  // namespace MiniGames::FindMissingObjects

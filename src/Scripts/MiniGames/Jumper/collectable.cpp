@@ -212,4 +212,19 @@ void MagnetPowerup::DisableMagnetEffect() {
     HideLines();
 }
 
+void MagnetLineController::Awake() {
+    if (!lineRend) lineRend = object().GetComponent<engine::LineRenderer>();
+    if (lineRend && !lineTextures.empty()) lineRend->sprite = lineTextures[std::size_t(textureIndex)];
+}
+
+void MagnetLineController::Update() {
+    if (!lineRend || lineTextures.size() < 2 || durationForTextureChange <= 0) return;
+    shownFor_ += engine::Time::delta();
+    while (shownFor_ >= durationForTextureChange) {
+        shownFor_ -= durationForTextureChange;
+        textureIndex = (textureIndex + 1) % int(lineTextures.size());
+        lineRend->sprite = lineTextures[std::size_t(textureIndex)];
+    }
+}
+
 }  // namespace MiniGames::Jumper

@@ -10,6 +10,10 @@
 #include <vector>
 
 class AnimationsController;
+namespace engine {
+class LineRenderer;
+struct Sprite;
+}  // namespace engine
 
 namespace MiniGames::Jumper {
 
@@ -43,6 +47,22 @@ public:
 
 protected:
     void OnTouched(Bunny& bunny) override;
+};
+
+// Animates one magnet line: every `durationForTextureChange` seconds the line shows the next of its pictures, so its
+// dots seem to run along it.
+class MagnetLineController : public engine::Component {
+public:
+    engine::Ref<engine::LineRenderer> lineRend;
+    float durationForTextureChange = 0.1f;
+    std::vector<const engine::Sprite*> lineTextures;
+    int textureIndex = 0;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    float shownFor_ = 0;
 };
 
 class MagnetPowerup : public Pickup {

@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/tween/noise.hpp"
@@ -126,6 +127,19 @@ void AirBalloon::Update() {
     float t = progress * progress * (3.0f - 2.0f * progress);
     glm::vec2 at = from + (to - from) * t;
     transform().SetLocalPosition({at.x, at.y, transform().localPosition().z});
+}
+
+void ParticleBackgroundObject::Awake() {
+    if (!particles) particles = object().GetComponentInChildren<engine::ParticleSystem>();
+}
+
+void ParticleBackgroundObject::Initialize(float left, float, float top, float bot, int amount) {
+    if (particles) {
+        particles->shape.scale.y = std::abs(top - bot);
+        particles->rateOverTime = float(amount) / AMOUNT_PERIOD;
+    }
+    glm::vec3 at = transform().localPosition();
+    transform().SetLocalPosition({spawnInCenter ? 0.0f : left, (top + bot) * 0.5f, at.z});
 }
 
 }  // namespace MiniGames::Jumper

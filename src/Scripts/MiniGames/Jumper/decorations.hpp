@@ -1,6 +1,6 @@
 // The small moving things of the jumper's backdrop: clouds that drift across and wrap round, fish that swim to and
 // fro with a wobble, flyers that cross from side to side at changing heights, and balloons bobbing about their
-// place. None of them touches the game.
+// place, and fields of particles (stars, snowflakes) that fill a layer's band. None of them touches the game.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -9,6 +9,10 @@
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
 
 namespace MiniGames::Jumper {
 
@@ -73,6 +77,21 @@ public:
     float progress = 1.0f;
     void Start() override;
     void Update() override;
+};
+
+// A field of particles over the band of a decoration layer: its emitter is stretched over the band's height and
+// emits in proportion to the layer's amount.
+class ParticleBackgroundObject : public engine::Component {
+public:
+    // Seconds over which the layer's amount of particles is emitted.
+    static constexpr float AMOUNT_PERIOD = 5.0f;
+
+    // The field starts at the screen's middle (its emitter spans the width) rather than at its left edge.
+    bool spawnInCenter = false;
+    engine::Ref<engine::ParticleSystem> particles;
+
+    void Awake() override;
+    virtual void Initialize(float left, float right, float top, float bot, int amount);
 };
 
 }  // namespace MiniGames::Jumper

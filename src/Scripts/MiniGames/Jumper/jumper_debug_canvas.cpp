@@ -1,5 +1,7 @@
 #include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
 
+#include "Scripts/MiniGames/Common/level_jump.hpp"
+#include "Scripts/MiniGames/Jumper/bunny.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
 #include "engine/ui/input_field.hpp"
@@ -99,9 +101,31 @@ void JumperDebugCanvas::OnIncrementEdited(const std::string& text) {
 
 void JumperDebugCanvas::SpawnLevel() {
     if (!CheatsEnabled() || !levelInput) return;
-    std::optional<int> level = ParseInteger(levelInput->text());
+    std::optional<int> level = LevelIndexForTyped(levelInput->text());
     if (!level) return;
-    if (LevelManager* manager = LevelManager::instance()) manager->SpawnSpecificLevel(std::max(*level - 1, 0));
+    if (LevelManager* manager = LevelManager::instance()) manager->SpawnSpecificLevel(*level);
+}
+
+void FlyButton::OnPointerDown(engine::PointerEventData&) {
+    held_ = true;
+}
+
+void FlyButton::OnPointerUp(engine::PointerEventData&) {
+    held_ = false;
+}
+
+void FlyButton::OnDisable() {
+    held_ = false;
+}
+
+void FlyButton::Update() {
+    if (!held_ || !JumperDebugCanvas::CheatsEnabled()) return;
+    LevelManager* manager = LevelManager::instance();
+    if (!manager || !manager->bunny) return;
+    if (up)
+        manager->bunny->FlyUp();
+    else
+        manager->bunny->FlyDown();
 }
 
 }  // namespace MiniGames::Jumper

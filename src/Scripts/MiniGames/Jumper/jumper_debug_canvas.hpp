@@ -1,8 +1,9 @@
 // The jumper's developer canvas: sliders for the backdrop's parallax strength and increment (stored at once, seen
-// from the next level load) and the level jump. It answers only while the cheats are switched on.
+// from the next level load), the level jump and the two fly buttons. It answers only while the cheats are switched on.
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/input/pointer.hpp"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,20 @@ public:
     void OnStrengthEdited(const std::string& text);
     void OnIncrementEdited(const std::string& text);
     void SpawnLevel();
+};
+
+// A developer button that flies the pet up or down, out of reach of a fall, for as long as it is held.
+class FlyButton : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+public:
+    bool up = true;
+
+    void OnPointerDown(engine::PointerEventData& event) override;
+    void OnPointerUp(engine::PointerEventData& event) override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    bool held_ = false;
 };
 
 }  // namespace MiniGames::Jumper

@@ -4,6 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
@@ -101,6 +102,14 @@ void LevelBackground::SpawnParallaxLayers(float globalParallax, float globalIncr
             float bandBottom = botY - dm * botY + half + params.botPadding;
             for (const AdditionalObject& extra : params.objects) {
                 if (!extra.objectTemplate) continue;
+                if (extra.objectTemplate->GetComponent<ParticleBackgroundObject>()) {
+                    engine::Object& field = engine::Instantiate(*extra.objectTemplate, &band.transform());
+                    field.SetActive(true);
+                    auto* made = field.GetComponent<ParticleBackgroundObject>();
+                    made->Initialize(left, right, bandTop, bandBottom, extra.amount);
+                    if (made->particles) made->particles->sortingOrder = layer.sortingOrder + 1;
+                    continue;
+                }
                 for (int k = 0; k < extra.amount; ++k) {
                     engine::Object& made = engine::Instantiate(*extra.objectTemplate, &band.transform());
                     made.transform().SetLocalPosition(

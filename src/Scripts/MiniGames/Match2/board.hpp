@@ -116,6 +116,8 @@ public:
     // False when no move can ever be made again (then the turns are 0 and the status check was told).
     bool ReshuffleBoard(bool reshufleSpread);
     std::vector<int> PopulateSpreadTiles();
+    // Forgets the ice this turn freed, so that the next spread may place ice again.
+    void ForgetFreedIce() { spreadClearTiles.clear(); }
     int CountPossibleTurns();
     bool SpawnPowerup(int line, int column, PowerupType powerupType, PowerupPlacement* placed = nullptr);
     // The move to show an idle player; nothing on a board without one. On a tutorial level the first power-up on the

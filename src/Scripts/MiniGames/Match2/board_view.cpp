@@ -15,6 +15,8 @@
 #include "engine/ui/text.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -65,6 +67,9 @@ void BoardView::Build(const GeneratedLevel& level, const std::vector<CarriedPowe
     for (const Tile& tile : board->Tiles())
         if (!tile.isEmpty()) MakeBackgroundCell(tile.lineIndex, tile.columnIndex);
     Sync(0);
+    // A layout that starts with ice says so once.
+    if (std::any_of(board->Tiles().begin(), board->Tiles().end(), [](const Tile& tile) { return tile.isSpread; }))
+        PlaySound(ICE_SPREAD_SOUND);
     EnableGoals();
 }
 
@@ -154,6 +159,21 @@ void BoardView::AfterFall() {
     UpdateUserInterface();
 }
 
+void BoardView::Reshuffle() {
+    if (!board) return;
+    board->ReshuffleBoard(false);
+    Sync(0);
+    UpdateUserInterface();
+}
+
+void BoardView::SpreadIce() {
+    if (!board) return;
+    board->ForgetFreedIce();
+    if (board->PopulateSpreadTiles().empty()) return;
+    Sync(0);
+    PlaySound(ICE_SPREAD_SOUND);
+}
+
 void BoardView::ContinueAfterLoss(int turns) {
     board->IncreaseTurnsLeft(turns);
     for (int freed : board->MakeMovePossible())
@@ -229,7 +249,7 @@ void BoardView::UpdateUserInterface() {
         if (amount == 0 && !counter->IsCompleted()) counter->GoalCompleted();
     }
     if (turnsLeftText) turnsLeftText->text = std::to_string(std::max(0, board->TurnsLeft()));
-    if (possibleTurnsText) possibleTurnsText->text = std::to_string(board->PossibleTurns());
+    if (possibleTurnsText) possibleTurnsText->text = fmt::format("Possible turns: {}", board->PossibleTurns());
 }
 
 void BoardView::TileDestroySequence(float duration) {

@@ -107,6 +107,9 @@ public:
     // The win clearing, column by column, top to bottom; power-ups stay.
     void TileDestroySequence(float duration);
     void ClearTutorialHints(bool tweenFadeOut, float delay);
+    // Developer tools: new kinds for every free tile, and one more spread of the ice.
+    void Reshuffle();
+    void SpreadIce();
     void ShowHints(bool showClickHand);
 
     glm::vec2 CellPosition(int line, int column) const;

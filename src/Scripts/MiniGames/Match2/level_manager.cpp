@@ -4,6 +4,7 @@
 #include "Scripts/MiniGames/Match2/board_settings_file.hpp"
 #include "Scripts/MiniGames/Match2/board_view.hpp"
 #include "Scripts/MiniGames/Match2/pet_controller.hpp"
+#include "Scripts/MiniGames/Match2/scenery.hpp"
 #include "ads/ad_location.hpp"
 #include "ads/panels/panel_ads.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -110,6 +111,13 @@ void LevelManager::SpawnSpecificLevel(int level) {
     ResetLevelStats();
     adWasWatched = false;
     SetActiveGameCanvas(true);
+    // A jump may be made from any screen: the end screens and the pause go, the game's own picture comes back.
+    if (frame) {
+        MiniGameFrame::ShowPanel(frame->continuePopup, false);
+        MiniGameFrame::ShowPanel(frame->gameOverPopup, false);
+        MiniGameFrame::ShowPanel(frame->pausePopup, false);
+    }
+    if (Background* background = Background::instance()) background->SetGameBg();
     BuildLevel(generator_->CreateNewLevel(currentLevel));
 }
 
@@ -149,6 +157,14 @@ void LevelManager::SetupCamera(float aspect) {
     glm::vec2 centre = board->Centre();
     if (engine::Transform* rig = gameCam->transform().parent())
         rig->SetPosition({centre.x + SideRoomOffset(size, room), centre.y + 0.5f, rig->position().z});
+}
+
+void LevelManager::Reshufle() {
+    if (board) board->Reshuffle();
+}
+
+void LevelManager::PopulateSpread() {
+    if (board) board->SpreadIce();
 }
 
 void LevelManager::RestartLevel() {

@@ -85,6 +85,9 @@ public:
     void SpawnSpecificLevel(int level);
     void RestartLevel();
     void SetupCamera(float aspect);
+    // Developer tools of the level jump's strip: the board's reshuffle without its ice, and one more ice spread.
+    void Reshufle();
+    void PopulateSpread();
     const LevelGenerator& Generator() const { return *generator_; }
     bool LevelEnded() const { return gate_.Ended(); }
 

@@ -103,6 +103,22 @@ engine::Bounds Ground::GetWaterChunkBounds() const {
 void Background::Start() {
     sr = object().GetComponent<engine::SpriteRenderer>();
     if (!sr) return;
+    if (gameSprite) sr->sprite = gameSprite;
+    Show(sr->sprite);
+}
+
+void Background::SetGameBg() {
+    Show(gameSprite);
+}
+
+void Background::SetGameOverBg() {
+    Show(gameOverSprite);
+}
+
+// The picture shown and its size in world units at the scale of one.
+void Background::Show(const engine::Sprite* sprite) {
+    if (!sr || !sprite) return;
+    sr->sprite = sprite;
     glm::vec3 scale = transform().localScale();
     glm::vec3 size = sr->bounds().size();
     width = scale.x != 0.0f ? size.x / std::abs(scale.x) : 0.0f;

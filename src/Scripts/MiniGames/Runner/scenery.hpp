@@ -57,14 +57,22 @@ private:
     engine::Ref<engine::Camera> camera_;
 };
 
-// The backdrop picture, scaled each frame so that it always fills the camera's view.
+// The backdrop picture, scaled each frame so that it always fills the camera's view: the day sky while the ride
+// goes on, the evening sky behind the game-over screen.
 class Background : public engine::Component {
 public:
     engine::Ref<engine::Camera> gameCam;
+    const engine::Sprite* gameSprite = nullptr;
+    const engine::Sprite* gameOverSprite = nullptr;
     engine::Ref<engine::SpriteRenderer> sr;
     float width = 0, height = 0;
     void Start() override;
     void Update() override;
+    void SetGameBg();
+    void SetGameOverBg();
+
+private:
+    void Show(const engine::Sprite* sprite);
 };
 
 class ScrollingBackground : public engine::Component {

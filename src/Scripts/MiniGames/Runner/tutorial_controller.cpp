@@ -1,13 +1,11 @@
 #include "Scripts/MiniGames/Runner/tutorial_controller.hpp"
 
+#include "Scripts/MiniGames/Common/level_jump.hpp"
 #include "Scripts/MiniGames/Runner/level_generator.hpp"
 #include "Scripts/MiniGames/Runner/movement_controller.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/input_field.hpp"
 #include "framework/persistence/saved_stats.hpp"
-
-#include <algorithm>
-#include <charconv>
 
 namespace MiniGames::Runner {
 
@@ -120,18 +118,9 @@ void TutorialCollider::CompleteStep() {
     SetupButton(false);
 }
 
-int LevelSpawnButton::LevelFor(const std::string& text) {
-    int k = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, k);
-    if (error != std::errc() || at != end || text.empty()) return -1;
-    return std::max(k - 1, 0);
-}
-
 void LevelSpawnButton::SpawnLevel() {
     if (!levelInput) return;
-    int level = LevelFor(levelInput->text());
-    if (level >= 0) LevelGenerator::PlaySpecificLevel(level);
+    if (std::optional<int> level = LevelIndexForTyped(levelInput->text())) LevelGenerator::PlaySpecificLevel(*level);
 }
 
 }  // namespace MiniGames::Runner

@@ -69,8 +69,6 @@ class LevelSpawnButton : public engine::Component {
 public:
     engine::Ref<engine::InputField> levelInput;
     void SpawnLevel();
-    // The level index for a typed text, or -1 when it is not a whole number.
-    static int LevelFor(const std::string& text);
 };
 
 }  // namespace MiniGames::Runner

@@ -7,6 +7,9 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/particles/presets.hpp"
+#include "engine/render/sprites.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
@@ -20,6 +23,44 @@ namespace jp = MiniGames::Jumper;
 constexpr float kSpaceAbove = 1000.0f;
 constexpr const char* kAmbiencePrefix = "QV-jumper-ambience-";
 constexpr float kAmbienceVolume = 0.35f;
+// Particles a layer's field emits every few seconds, and how wide its emitter is (wider than any screen).
+constexpr int kSnowflakes = 120;
+constexpr int kStars = 160;
+constexpr float kFieldWidth = 24.0f;
+
+// Flakes that fall slowly, turning, from all over the band.
+void Snowfall(engine::ParticleSystem& system, const engine::Sprite* flake) {
+    system.sprites = {flake};
+    system.startLifetime = {4.0f, 6.0f};
+    system.startSpeed = {0.2f, 0.5f};
+    system.startSize = {0.2f, 0.4f};
+    system.startRotation = {0.0f, 360.0f};
+    system.rotationOverLifetime = {-40.0f, 40.0f};
+    system.gravityModifier = 0.02f;
+    system.startColor = {engine::Color::Hex(0xffffff, 0.7f), engine::Color::Hex(0xffffff)};
+}
+
+// Stars that twinkle where they are born, a little larger than a sparkle.
+void Twinkles(engine::ParticleSystem& system, const engine::Sprite* star) {
+    engine::particles::Sparkles(system, star);
+    system.startSize = {0.25f, 0.5f};
+    system.startLifetime = {0.8f, 1.6f};
+}
+
+// A particle field over a band: its emitter spans the width, the layer stretches it over the band's height.
+engine::Object& ParticleField(engine::Object& templates, const char* name, const char* sprite,
+                              void (*look)(engine::ParticleSystem&, const engine::Sprite*)) {
+    engine::Object& field = templates.CreateChild(name);
+    field.AddComponent<jp::ParticleBackgroundObject>().spawnInCenter = true;
+    engine::Object& emitter = field.CreateChild("Particles");
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    look(particles, engine::Sprites::TryFind(sprite));
+    particles.shape = {.shape = engine::EmitterShape::Box, .scale = {kFieldWidth, 1.0f, 0.0f}};
+    particles.prewarm = true;
+    particles.maxParticles = 200;
+    field.GetComponent<jp::ParticleBackgroundObject>()->particles = particles;
+    return field;
+}
 }  // namespace
 
 void PlaceBackground(engine::Scene& scene, jp::LevelGenerator& generator, engine::Object& templates) {
@@ -37,25 +78,26 @@ void PlaceBackground(engine::Scene& scene, jp::LevelGenerator& generator, engine
     engine::Object& balloon = templates.CreateChild("Balloon");
     balloon.AddComponent<jp::AirBalloon>().sizeRange = {0.6f, 0.9f};
     PlaceSprite(balloon, "Visual", "jp-balloon", 0, 1.0f);
+    engine::Object& stars = ParticleField(templates, "Stars", "jp-twinkle", Twinkles);
+    engine::Object& snow = ParticleField(templates, "Snowflakes", "jp-snowflake", Snowfall);
     struct Layer {
         const char* sprite;
         jp::Environment environment;
-        engine::Object* decoration;
-        int amount;
+        std::vector<jp::AdditionalObject> decorations;
     };
-    Layer layers[] = {{"jp-bg-dirt", jp::Environment::Dirt, nullptr, 0},
-                      {"jp-bg-sand", jp::Environment::Sand, &fish, 4},
-                      {"jp-bg-grass", jp::Environment::Grass, &bird, 2},
-                      {"jp-bg-sanctuary", jp::Environment::Sanctuary, &balloon, 2},
-                      {"jp-bg-snow", jp::Environment::Snow, &cloud, 3},
-                      {"jp-bg-rainbow", jp::Environment::Rainbow, &cloud, 3},
-                      {"jp-bg-space", jp::Environment::Space, nullptr, 0}};
+    Layer layers[] = {{"jp-bg-dirt", jp::Environment::Dirt, {}},
+                      {"jp-bg-sand", jp::Environment::Sand, {{fish, 4}}},
+                      {"jp-bg-grass", jp::Environment::Grass, {{bird, 2}}},
+                      {"jp-bg-sanctuary", jp::Environment::Sanctuary, {{balloon, 2}}},
+                      {"jp-bg-snow", jp::Environment::Snow, {{cloud, 3}, {snow, kSnowflakes}}},
+                      {"jp-bg-rainbow", jp::Environment::Rainbow, {{cloud, 3}}},
+                      {"jp-bg-space", jp::Environment::Space, {{stars, kStars}}}};
     for (const Layer& layer : layers) {
         jp::BackgroundParams params;
         params.sprite = layer.sprite;
         params.environment = layer.environment;
         params.sortingOrderAddition = -10;
-        if (layer.decoration) params.objects.push_back({*layer.decoration, layer.amount});
+        params.objects = layer.decorations;
         // Above the last picture it is space all the way.
         if (layer.environment == jp::Environment::Space) params.environmentExtendHeight = kSpaceAbove;
         background.backgroundLayers.push_back(params);

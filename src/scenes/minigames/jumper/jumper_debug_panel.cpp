@@ -1,5 +1,5 @@
 // The jumper's developer canvas, placed only while the cheats are on: the parallax strength and increment, each a
-// slider with its number, and a field with a button that jumps to a level.
+// slider with its number, a field with a button that jumps to a level, and two buttons held to fly the pet.
 #include "Scripts/MiniGames/Jumper/jumper_debug_canvas.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -22,8 +22,9 @@ namespace ui = prefabs::console_ui;
 constexpr glm::vec2 kRow{300.0f, 44.0f};
 constexpr glm::vec2 kField{90.0f, 44.0f};
 constexpr float kGap = 10.0f;
+constexpr glm::vec2 kFly{145.0f, 44.0f};
 constexpr float kLeft = 20.0f;
-constexpr float kBottom = 150.0f;
+constexpr float kBottom = 210.0f;
 
 engine::RectTransform& Corner(engine::RectTransform& screen, const std::string& name, glm::vec2 size, glm::vec2 at) {
     engine::RectTransform& made = engine::CreateElement(screen, name, size);
@@ -41,6 +42,13 @@ engine::Slider& Bar(engine::RectTransform& screen, const std::string& name, glm:
     auto& slider = bar.object().AddComponent<engine::Slider>();
     slider.fillRect = fill;
     return slider;
+}
+// A button that flies the pet while it is held.
+void FlyControl(engine::RectTransform& screen, const std::string& name, const char* label, bool up, glm::vec2 at) {
+    engine::RectTransform& button = Corner(screen, name, kFly, at);
+    button.object().AddComponent<engine::Image>().color = ui::kButton;
+    ui::Label(button, label);
+    button.object().AddComponent<jp::FlyButton>().up = up;
 }
 }  // namespace
 
@@ -67,6 +75,9 @@ void PlaceDebugCanvas(engine::Scene& scene) {
         .onClick.Connect(bound, [bound] {
             if (bound) bound->SpawnLevel();
         });
+    at.y -= kRow.y + kGap;
+    FlyControl(screen, "FlyUp", "Fly up", true, at);
+    FlyControl(screen, "FlyDown", "Fly down", false, at + glm::vec2(kFly.x + kGap, 0.0f));
 }
 
 }  // namespace scenes::jumper

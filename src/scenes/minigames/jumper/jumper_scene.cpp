@@ -39,6 +39,7 @@
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -53,6 +54,8 @@ constexpr float kCameraDistance = 10.0f;
 constexpr float kPetScale = 1.5f;
 constexpr int kPetOrder = 500;
 constexpr int kPlatformOrder = 400;
+// How long a magnet line shows each of its pictures.
+constexpr float kLineFrameSeconds = 0.08f;
 constexpr float kPlatformWidth = 2.0f;
 constexpr float kPlatformThickness = 0.4f;
 const engine::Color kInk = engine::Color::Hex(0x3d2470);
@@ -111,18 +114,32 @@ engine::Object& CoinTemplate(engine::Object& holder) {
     return coin;
 }
 
-engine::Object& MagnetTemplate(engine::Object& holder) {
-    engine::Object& line = holder.CreateChild("MagnetLine");
+// A magnet line whose dots run along it, over three pictures.
+engine::Object& MagnetLine(engine::Object& holder, const char* name, std::array<const char*, 3> frames) {
+    engine::Object& line = holder.CreateChild(name);
     auto& renderer = line.AddComponent<engine::LineRenderer>();
-    renderer.sprite = engine::Sprites::TryFind("jp-line");
     renderer.width = engine::WidthCurve{{}, 0.18f, 0.18f};
     renderer.sortingOrder = kPetOrder - 1;
+    auto& animation = line.AddComponent<jp::MagnetLineController>();
+    animation.lineRend = renderer;
+    animation.durationForTextureChange = kLineFrameSeconds;
+    for (const char* frame : frames)
+        animation.lineTextures.push_back(engine::Sprites::TryFind(frame));
+    renderer.sprite = animation.lineTextures.front();
+    return line;
+}
+
+engine::Object& MagnetTemplate(engine::Object& holder) {
+    engine::Object& line = MagnetLine(holder, "MagnetLine", {"jp-line", "jp-line-2", "jp-line-3"});
+    // Over the sea the line is a string of bubbles.
+    engine::Object& waterLine =
+        MagnetLine(holder, "MagnetLineWater", {"jp-line-water-1", "jp-line-water-2", "jp-line-water-3"});
     engine::Object& magnet = holder.CreateChild("Magnet");
     auto& power = magnet.AddComponent<jp::MagnetPowerup>();
     power.visualGO = PlaceSprite(magnet, "Visual", "jp-magnet", kPlatformOrder + 2, 1.0f);
     power.visualGO->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
     power.lineRendTemplate = line;
-    power.lineRendWaterTemplate = line;
+    power.lineRendWaterTemplate = waterLine;
     return magnet;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Scripts/MiniGames/Match2/board_view.hpp"
+#include "Scripts/MiniGames/Match2/level_manager.hpp"
 
 #include <string>
 
@@ -32,5 +33,7 @@ struct PetCorner {
 PetCorner PlacePetCorner(engine::Scene& scene, const std::string& rig);
 // The five bursts of the tiles: the tile's own pieces, ice shards, and the sparks of a plain pop, a bomb and a line.
 MiniGames::Match2::TileBursts PlaceTileBursts(engine::Scene& scene, engine::Object& parent);
+// With cheats on, along the bottom edge: the level jump's field and button, and the board's reshuffle and ice spread.
+void PlaceDeveloperStrip(engine::RectTransform& screen, MiniGames::Match2::LevelManager& manager);
 
 }  // namespace scenes::minigames::match2

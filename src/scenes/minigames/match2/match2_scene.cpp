@@ -241,6 +241,7 @@ void BuildMatch2Scene(engine::Scene& scene) {
     pet.goalUIContainers = goals;
     view.manager = manager;
     scenes::prefabs::AddSceneEffectSource(scene, *manager.effectsAudioSource);
+    match2::PlaceDeveloperStrip(screen, manager);
     scenes::prefabs::PlaceMiniGameCheats(scene, scenes::prefabs::MiniGameCheats::Match2);
 }
 

@@ -44,13 +44,16 @@ void Lay(engine::Scene& scene, const Band& band, float trackLength) {
 }
 }  // namespace
 
-void PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength) {
+rn::Background& PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength) {
     engine::Object& sky = camera.CreateChild("Sky");
     sky.transform().SetLocalPosition({0.0f, 0.0f, 20.0f});
     auto& picture = sky.AddComponent<engine::SpriteRenderer>();
     picture.sprite = engine::Sprites::Find("rn-sky");
     picture.sortingOrder = kSkyOrder;
-    sky.AddComponent<rn::Background>().gameCam = *camera.GetComponent<engine::Camera>();
+    auto& background = sky.AddComponent<rn::Background>();
+    background.gameCam = *camera.GetComponent<engine::Camera>();
+    background.gameSprite = picture.sprite;
+    background.gameOverSprite = engine::Sprites::Find("rn-sky-evening");
     const std::vector<Band> bands = {
         {"SunBand", 0.97f, -90, 5.2f, 60.0f, {"rn-sun"}},
         {"CloudBand", 0.9f, -80, 4.6f, 7.0f, {"rn-cloud-1", "rn-cloud-2"}},
@@ -59,6 +62,7 @@ void PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLeng
     };
     for (const Band& band : bands)
         Lay(scene, band, trackLength);
+    return background;
 }
 
 }  // namespace scenes::runner

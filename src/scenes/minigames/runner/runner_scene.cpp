@@ -294,7 +294,12 @@ void BuildRunnerScene(engine::Scene& scene) {
     float longest = 0;
     for (const rn::LevelRecord& level : data.levels)
         longest = std::max(longest, level.range[1]);
-    PlaceBackdrop(scene, camera, longest);
+    rn::Background& sky = PlaceBackdrop(scene, camera, longest);
+    // Behind the game-over screen the day is over.
+    engine::Ref<rn::Background> evening(&sky);
+    frame.gameOver = [evening] {
+        if (evening) evening->SetGameOverBg();
+    };
     PlaceCoast(scene, data);
     BridgeSpan bridge = PlaceBridge(scene);
     PlaceGenerator(scene, data, pet, hud);

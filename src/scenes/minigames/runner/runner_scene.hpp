@@ -16,6 +16,7 @@ class RectTransform;
 namespace MiniGames::Runner {
 class LevelGenerator;
 class ActionButton;
+class Background;
 struct RunnerData;
 }  // namespace MiniGames::Runner
 
@@ -38,8 +39,8 @@ void BuildRunnerScene(engine::Scene& scene);
 Hud PlaceHud(engine::Scene& scene, float countdownFrequency);
 // The templates of the track and its objects, under an inactive holder, given to the generator.
 void PlaceTrackTemplates(engine::Scene& scene, MiniGames::Runner::LevelGenerator& generator);
-// The sky, the sun and clouds, the far sea and the islands, scrolling at their own speeds.
-void PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength);
+// The sky, the sun and clouds, the far sea and the islands, scrolling at their own speeds; the sky is returned.
+MiniGames::Runner::Background& PlaceBackdrop(engine::Scene& scene, engine::Object& camera, float trackLength);
 // The coast along the horizon, from the harbour to the castle point that the played level's finish looks at.
 void PlaceCoast(engine::Scene& scene, const MiniGames::Runner::RunnerData& data);
 // Where the old stone bridge starts over the track; under it sounds echo.
