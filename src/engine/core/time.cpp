@@ -31,10 +31,6 @@ float Time::fixedDelta() {
     return float(Engine::Current().time_.fixed_delta);
 }
 
-void Time::SetFixedDelta(float seconds) {
-    Engine::Current().time_.fixed_delta = std::max(seconds, 1e-4f);
-}
-
 float Time::scale() {
     return float(Engine::Current().time_.scale);
 }

@@ -13,7 +13,6 @@ struct Time {
     // Real seconds of the current frame, uncapped and unaffected by the time scale.
     static float unscaledDelta();
     static float fixedDelta();
-    static void SetFixedDelta(float seconds);
     static float scale();
     static void SetScale(float scale);
     // The longest frame that scaled time will count.

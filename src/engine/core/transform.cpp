@@ -159,10 +159,6 @@ void Transform::SetSiblingIndex(std::size_t index) {
     MarkDirty();
 }
 
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(std::size_t(-1));
-}
-
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;

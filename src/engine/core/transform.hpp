@@ -59,7 +59,6 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t siblingIndex() const;
     void SetSiblingIndex(std::size_t index);
-    void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();

@@ -124,16 +124,8 @@ glm::vec2 Input::mousePosition() {
     return State().mouse;
 }
 
-bool Input::GetKey(std::string_view key) {
-    return State().held.contains(Lower(key));
-}
-
 bool Input::GetKeyDown(std::string_view key) {
     return State().pressed.contains(Lower(key));
-}
-
-bool Input::GetKeyUp(std::string_view key) {
-    return State().released.contains(Lower(key));
 }
 
 const std::string& Input::textThisFrame() {

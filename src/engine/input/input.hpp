@@ -33,9 +33,7 @@ struct Input {
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
     // Key names as SDL gives them, lower case: "a", "escape", "left", "f1".
-    static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
-    static bool GetKeyUp(std::string_view key);
     static const std::string& textThisFrame();
     static void Reset();
 };

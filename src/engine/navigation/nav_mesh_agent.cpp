@@ -54,12 +54,6 @@ glm::vec3 NavMeshAgent::destination() const {
     return placement_.destination;
 }
 
-void NavMeshAgent::ResetPath() {
-    if (SurfaceData* data = NavWorld::Get().SurfaceOf(*this)) data->crowd->resetMoveTarget(placement_.index);
-    placement_.has_destination = false;
-    placement_.arrived = false;
-}
-
 bool NavMeshAgent::Warp(glm::vec3 position) {
     return NavWorld::Get().Place(*this, position);
 }

@@ -36,7 +36,6 @@ public:
     bool SetDestination(glm::vec3 target);
     // The point on the mesh that the agent walks to.
     glm::vec3 destination() const;
-    void ResetPath();
     // Puts the agent on the mesh at the nearest point to `position`, dropping its path.
     bool Warp(glm::vec3 position);
 

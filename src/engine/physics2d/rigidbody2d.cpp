@@ -108,15 +108,6 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
         body.ApplyForceToCenter(ToB2(force), true);
 }
 
-void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 world_point, ForceMode2D mode) {
-    b2Body& body = World2D::Get().EnsureBody(*this);
-    if (state_->mass_dirty) World2D::Get().Reconcile();
-    if (mode == ForceMode2D::Impulse)
-        body.ApplyLinearImpulse(ToB2(force), ToB2(world_point), true);
-    else
-        body.ApplyForce(ToB2(force), ToB2(world_point), true);
-}
-
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body& body = World2D::Get().EnsureBody(*this);
     if (mode == ForceMode2D::Impulse)

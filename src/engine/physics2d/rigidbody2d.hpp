@@ -52,7 +52,6 @@ public:
     void SetAngularVelocity(float degrees_per_second);
 
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(glm::vec2 force, glm::vec2 world_point, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     // Moves the body to the point during the next step, sweeping through what lies between.
     void MovePosition(glm::vec2 position);

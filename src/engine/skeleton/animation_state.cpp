@@ -122,11 +122,6 @@ TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, 
     return Queue(track, animation, loop, delay, -1);
 }
 
-TrackEntry* AnimationState::AddEmptyAnimation(int track, float mix_duration, float delay) {
-    CheckTrack(track);
-    return Queue(track, empty_animation_, false, delay, std::max(mix_duration, 0.0f));
-}
-
 TrackEntry* AnimationState::Queue(int track, const Animation& animation, bool loop, float delay, float mix) {
     TrackEntry* last = tracks_[track];
     while (last && last->next_)

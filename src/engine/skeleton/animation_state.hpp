@@ -100,7 +100,6 @@ public:
     // Fades the track out to what lies below it over `mix_duration`; the track is empty afterwards. An entry queued
     // after an empty one fades in over the same time.
     TrackEntry* SetEmptyAnimation(int track, float mix_duration);
-    TrackEntry* AddEmptyAnimation(int track, float mix_duration, float delay);
     // Ends the track's entries at once; the pose stays where they left it.
     void ClearTrack(int track);
     void ClearTracks();

@@ -52,14 +52,6 @@ Toggle* ToggleGroup::activeToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    bool allowed = allowSwitchOff;
-    allowSwitchOff = true;
-    for (Ref<Toggle> toggle : std::vector<Ref<Toggle>>(toggles_))
-        if (toggle) toggle->SetIsOn(false);
-    allowSwitchOff = allowed;
-}
-
 void ToggleGroup::Register(Toggle& toggle) {
     Ref<Toggle> ref(toggle);
     if (std::find(toggles_.begin(), toggles_.end(), ref) == toggles_.end()) toggles_.push_back(ref);

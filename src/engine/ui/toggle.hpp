@@ -39,7 +39,6 @@ public:
     const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
     Toggle* activeToggle() const;
     bool AnyTogglesOn() const { return activeToggle() != nullptr; }
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;
