@@ -4,6 +4,7 @@
 #include "ads_fixture.hpp"
 #include "framework/config/framework_links.hpp"
 #include "platform/ads/ad_quality_sdk.hpp"
+#include "platform/sdk/mobile_analytics.hpp"
 
 #include <httplib.h>
 
@@ -116,6 +117,22 @@ TEST_F(AdsTest, TrackerRequestsReachTheServerWithEscapedValues) {
               "/track?action=show&ad_network=Kids%20%26%20Co%20%231&ad_type=interstitial&ad_count=1"
               "&ad_id=5&ad_key=a%20b%26c&ad_location=between_scenes&ad_campaign_id=9");
     EXPECT_NE(shown().find("&bundle_id="), std::string::npos);
+}
+
+TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
+    using platform::sdk::MobileAnalytics;
+    MobileAnalytics::Reset();
+    MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    ImpressionData revenue{"mediation", "kidoz", "unit", "interstitial", "USD", 0.25};
+    AdReporting::TrackAdImpressions("Kidoz", "show", "between_scenes", "interstitial", revenue);
+    AdReporting::TrackAdImpressions("Kidoz", "show", "start_panel", "panel", revenue);
+    AdReporting::TrackAdImpressions("Kidoz", "click", "between_scenes", "interstitial", revenue);
+    std::vector<platform::sdk::AnalyticsEvent> sent = MobileAnalytics::Journal();
+    MobileAnalytics::Reset();
+    // Only the shown interstitial counts; the panel and the click send nothing.
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "ad_impression");
+    EXPECT_EQ(platform::sdk::ParameterText(sent[0], "ad_source"), "kidoz");
 }
 
 TEST_F(AdsTest, AdQualityStartReleasesTheConfigurationOnce) {
