@@ -2,12 +2,17 @@
 #include "ads/ad_services.hpp"
 #include "ads/adapters/soomla_wrapper.hpp"
 #include "ads_fixture.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/preferences.hpp"
 #include "framework/config/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "platform/ads/ad_quality_sdk.hpp"
 #include "platform/sdk/mobile_analytics.hpp"
 
 #include <httplib.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -121,6 +126,11 @@ TEST_F(AdsTest, TrackerRequestsReachTheServerWithEscapedValues) {
 
 TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
     using platform::sdk::MobileAnalytics;
+    auto folder = std::filesystem::temp_directory_path() / ("norvale_ad_impressions_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::io::SetDataFolder(folder);
+    engine::io::Preferences::Reload();
+    SavedData::Init();
     MobileAnalytics::Reset();
     MobileAnalytics::SetAnalyticsCollectionEnabled(true);
     ImpressionData revenue{"mediation", "kidoz", "unit", "interstitial", "USD", 0.25};
@@ -129,6 +139,9 @@ TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
     AdReporting::TrackAdImpressions("Kidoz", "click", "between_scenes", "interstitial", revenue);
     std::vector<platform::sdk::AnalyticsEvent> sent = MobileAnalytics::Journal();
     MobileAnalytics::Reset();
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
+    SavedData::WaitForPendingSaves();
+    std::filesystem::remove_all(folder);
     // Only the shown interstitial counts; the panel and the click send nothing.
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "ad_impression");
