@@ -3,20 +3,11 @@
 #include "engine/io/uri.hpp"
 #include "framework/analytics/analytics_helper.hpp"
 #include "framework/analytics/stats_tracker.hpp"
+#include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
-
-#include <array>
 
 namespace Norvale {
 namespace {
-constexpr std::string_view DEFAULT_NETWORK_OBJECT = "ad_network";
-
-// The event log's object names of network ids 1 to 20.
-constexpr std::array<std::string_view, 20> NETWORK_OBJECTS{
-    "chartboost", "inmobi",  "super_awesome", "kidoz",  "ad_mob",   "app_lovin", "iron_source",
-    "fyber",      "aerserv", "ad_colony",     "heyzap", "ogury",    "flymob",    "revmob",
-    "vungle",     "engine",  "norva_ads",     "popjam", "playable", "start_app"};
-
 AdReportingLinks DefaultLinks() {
     AdReportingLinks links;
     links.call_url = [](const std::string& url) { StatsTracker::CallUrl(url); };
@@ -54,8 +45,7 @@ void AdReporting::LogError(const std::string& _category, const std::string& _obj
 }
 
 std::string AdReporting::GetAdNetworkObjectByServiceID(int _id) {
-    if (_id < 1 || _id > static_cast<int>(NETWORK_OBJECTS.size())) return std::string(DEFAULT_NETWORK_OBJECT);
-    return std::string(NETWORK_OBJECTS[static_cast<std::size_t>(_id - 1)]);
+    return VerbenaWrapper::GetAdNetworkObjectByServiceID(_id);
 }
 
 void AdReporting::CallUrl(const std::string& _url) {

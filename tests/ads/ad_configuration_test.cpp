@@ -124,6 +124,22 @@ TEST_F(AdsTest, TrackerRequestsReachTheServerWithEscapedValues) {
     EXPECT_NE(shown().find("&bundle_id="), std::string::npos);
 }
 
+TEST_F(AdsTest, TheEventLogNamesTheNetworkOfAShownAd) {
+    std::vector<std::pair<std::string, std::string>> logged;
+    Links().event_log.record = [&](const std::string&, const std::string& object, const std::string& type,
+                                   const std::string&, double) { logged.emplace_back(object, type); };
+    Fill(AdService::SERVICE_KIDOZ, "interstitial");
+    Configure({Network(AdService::SERVICE_KIDOZ)}, {{"between_scenes", AdService::SERVICE_KIDOZ, "interstitial"}},
+              Settings());
+    ASSERT_TRUE(FramesUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_BETWEEN_SCENES); }));
+    bool done = false;
+    ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_BETWEEN_SCENES, [&](bool) { done = true; }));
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_NE(std::find(logged.begin(), logged.end(), std::pair<std::string, std::string>("ads_kidoz", "ads_shown")),
+              logged.end());
+    EXPECT_EQ(AdReporting::GetAdNetworkObjectByServiceID(0), "none");
+}
+
 TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
     using platform::sdk::MobileAnalytics;
     auto folder = std::filesystem::temp_directory_path() / ("norvale_ad_impressions_" + std::to_string(::getpid()));
