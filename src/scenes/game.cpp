@@ -31,8 +31,8 @@ constexpr engine::Color kBackdrop = engine::Color::Hex(0xfde7ef);
 // while the console is open).
 std::function<void(engine::Scene&)> Measured(std::function<void(engine::Scene&)> build) {
     return [build = std::move(build)](engine::Scene& scene) {
-        build(scene);
         scene.Create("SceneFPSTracker").AddComponent<Norvale::SceneFPSTracker>();
+        build(scene);
     };
 }
 }  // namespace
