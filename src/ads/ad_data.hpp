@@ -2,6 +2,8 @@
 // the small records that travel with ads: load preferences, the panel offset and the revenue of one impression.
 #pragma once
 
+#include "framework/analytics/impression_data.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,16 +26,6 @@ struct AdOffset {
     int x = 0;
     int y = 0;
     static AdOffset GetDefault() { return {}; }
-};
-
-// The revenue of one impression, as a mediation network reports it.
-struct ImpressionData {
-    std::string ad_platform;
-    std::string ad_source;
-    std::string ad_unit_name;
-    std::string ad_format;
-    std::string currency;
-    double value = 0;
 };
 
 class AdData {

@@ -1,54 +1,20 @@
 #include "ads/ad_reporting.hpp"
 
-#include "engine/io/http.hpp"
 #include "engine/io/uri.hpp"
-#include "framework/config/app_config.hpp"
+#include "framework/analytics/analytics_helper.hpp"
+#include "framework/analytics/stats_tracker.hpp"
+#include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
-#include "framework/config/system_info.hpp"
-#include "framework/core/system_utils.hpp"
-
-#include <array>
 
 namespace Norvale {
 namespace {
-constexpr std::string_view TOTAL_ADS_FINISHED_KEY = "total_ads_finished";
-constexpr std::string_view DEFAULT_NETWORK_OBJECT = "ad_network";
-
-// The event log's object names of network ids 1 to 20.
-constexpr std::array<std::string_view, 20> NETWORK_OBJECTS{
-    "chartboost", "inmobi",  "super_awesome", "kidoz",  "ad_mob",   "app_lovin", "iron_source",
-    "fyber",      "aerserv", "ad_colony",     "heyzap", "ogury",    "flymob",    "revmob",
-    "vungle",     "engine",  "norva_ads",     "popjam", "playable", "start_app"};
-
-// Appends "&name=value" unless the URL already carries that parameter.
-void AppendMissing(std::string& url, std::string_view name, const std::string& value) {
-    std::string marker = "&" + std::string(name) + "=";
-    std::string first = "?" + std::string(name) + "=";
-    if (url.find(marker) != std::string::npos || url.find(first) != std::string::npos) return;
-    url += marker + engine::io::EscapeDataString(value);
-}
-
-void SendTrackerUrl(const std::string& url) {
-    if (!AppConfig::settings || !AppConfig::settings->ad_tracker_enabled) return;
-    std::string full = url;
-    AppendMissing(full, "platform", AppConfig::platform_name);
-    AppendMissing(full, "bundle_id", SystemUtils::GetBundleID());
-    AppendMissing(full, "app_version", SystemUtils::ApplicationVersion());
-    engine::io::HttpGet(std::move(full));
-}
-
-void CountFinishedAds(const std::string&, const std::string& event, const std::string&, const std::string& type,
-                      const std::optional<ImpressionData>&) {
-    if (event != "show" || type == "panel") return;
-    StoreLink& store = ::Norvale::Links().store;
-    int finished = CallLink(store.get_int, 0, std::string_view(TOTAL_ADS_FINISHED_KEY), 0);
-    CallLink(store.set_int, std::string_view(TOTAL_ADS_FINISHED_KEY), finished + 1);
-}
-
 AdReportingLinks DefaultLinks() {
     AdReportingLinks links;
-    links.call_url = SendTrackerUrl;
-    links.track_ad_impressions = CountFinishedAds;
+    links.call_url = [](const std::string& url) { StatsTracker::CallUrl(url); };
+    links.track_ad_impressions = [](const std::string& title, const std::string& event, const std::string& location,
+                                    const std::string& type, const std::optional<ImpressionData>& impression) {
+        AnalyticsHelper::TrackAdImpressions(title, event, location, type, impression);
+    };
     return links;
 }
 }  // namespace
@@ -79,8 +45,7 @@ void AdReporting::LogError(const std::string& _category, const std::string& _obj
 }
 
 std::string AdReporting::GetAdNetworkObjectByServiceID(int _id) {
-    if (_id < 1 || _id > static_cast<int>(NETWORK_OBJECTS.size())) return std::string(DEFAULT_NETWORK_OBJECT);
-    return std::string(NETWORK_OBJECTS[static_cast<std::size_t>(_id - 1)]);
+    return VerbenaWrapper::GetAdNetworkObjectByServiceID(_id);
 }
 
 void AdReporting::CallUrl(const std::string& _url) {

@@ -1,7 +1,7 @@
 // Where the ad layer reports to, and the registration points of services that sit above or beside it: the in-house
 // event log, the ad tracker's GET requests, ad-impression analytics, and the debug console's ads pages. Each is a
-// replaceable call; the defaults report through the framework's links, send tracker requests themselves and count
-// finished ads in the framework store, and leave the console out.
+// replaceable call; the defaults report through the framework's event log, stats tracker and analytics fan-out, and
+// leave the console out.
 #pragma once
 
 #include "ads/ad_data.hpp"

@@ -6,6 +6,7 @@
 #include "engine/io/preferences.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/sprites.hpp"
+#include "framework/fps/scene_fps_tracker.hpp"
 #include "framework/logging/log_wrapper_manager.hpp"
 #include "framework/settings.hpp"
 #include "scenes/intro/intro_scene.hpp"
@@ -25,6 +26,15 @@ namespace scenes {
 namespace {
 // The soft pink of the rooms' walls, until the game's own scenes arrive.
 constexpr engine::Color kBackdrop = engine::Color::Hex(0xfde7ef);
+
+// A game scene measures its frame rate once per install, a few seconds after it opens (or shows the result on screen
+// while the console is open).
+std::function<void(engine::Scene&)> Measured(std::function<void(engine::Scene&)> build) {
+    return [build = std::move(build)](engine::Scene& scene) {
+        scene.Create("SceneFPSTracker").AddComponent<Norvale::SceneFPSTracker>();
+        build(scene);
+    };
+}
 }  // namespace
 
 void StartGame(engine::Engine& engine, engine::RenderService& render, const std::filesystem::path& settings) {
@@ -43,16 +53,17 @@ void StartGame(engine::Engine& engine, engine::RenderService& render, const std:
     engine.RegisterScene(kIntroScene, kIntroBuildIndex, BuildIntroScene);
     for (const room::RoomDescription* room : {&CatsRoom(), &HorsesRoom(), &BearsRoom()})
         engine.RegisterScene(std::string(SceneName(room->scene)), int(room->scene),
-                             [room](engine::Scene& scene) { room::BuildRoom(scene, *room); });
-    engine.RegisterScene(std::string(SceneName(Scenes::MainMap)), int(Scenes::MainMap), BuildMainMapScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::FindCats)), int(Scenes::FindCats), findcats::BuildFindCatsScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::Match2)), int(Scenes::Match2), minigames::BuildMatch2Scene);
-    engine.RegisterScene(std::string(SceneName(Scenes::BubbleShooter)), int(Scenes::BubbleShooter),
-                         bubble_shooter::BuildBubbleShooterScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::Jumper)), int(Scenes::Jumper), jumper::BuildJumperScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::Runner)), int(Scenes::Runner), runner::BuildRunnerScene);
-    engine.RegisterScene(std::string(SceneName(Scenes::FindMissingObjects)), int(Scenes::FindMissingObjects),
-                         findmissing::BuildFindMissingObjectsScene);
+                             Measured([room](engine::Scene& scene) { room::BuildRoom(scene, *room); }));
+    const std::pair<Scenes, void (*)(engine::Scene&)> games[] = {
+        {Scenes::MainMap, BuildMainMapScene},
+        {Scenes::FindCats, findcats::BuildFindCatsScene},
+        {Scenes::Match2, minigames::BuildMatch2Scene},
+        {Scenes::BubbleShooter, bubble_shooter::BuildBubbleShooterScene},
+        {Scenes::Jumper, jumper::BuildJumperScene},
+        {Scenes::Runner, runner::BuildRunnerScene},
+        {Scenes::FindMissingObjects, findmissing::BuildFindMissingObjectsScene}};
+    for (auto [scene, build] : games)
+        engine.RegisterScene(std::string(SceneName(scene)), int(scene), Measured(build));
     engine.LoadScene(kIntroScene);
 }
 

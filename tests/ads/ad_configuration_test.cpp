@@ -2,11 +2,17 @@
 #include "ads/ad_services.hpp"
 #include "ads/adapters/soomla_wrapper.hpp"
 #include "ads_fixture.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/preferences.hpp"
 #include "framework/config/framework_links.hpp"
+#include "framework/persistence/saved_data.hpp"
 #include "platform/ads/ad_quality_sdk.hpp"
+#include "platform/sdk/mobile_analytics.hpp"
 
 #include <httplib.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -116,6 +122,46 @@ TEST_F(AdsTest, TrackerRequestsReachTheServerWithEscapedValues) {
               "/track?action=show&ad_network=Kids%20%26%20Co%20%231&ad_type=interstitial&ad_count=1"
               "&ad_id=5&ad_key=a%20b%26c&ad_location=between_scenes&ad_campaign_id=9");
     EXPECT_NE(shown().find("&bundle_id="), std::string::npos);
+}
+
+TEST_F(AdsTest, TheEventLogNamesTheNetworkOfAShownAd) {
+    std::vector<std::pair<std::string, std::string>> logged;
+    Links().event_log.record = [&](const std::string&, const std::string& object, const std::string& type,
+                                   const std::string&, double) { logged.emplace_back(object, type); };
+    Fill(AdService::SERVICE_KIDOZ, "interstitial");
+    Configure({Network(AdService::SERVICE_KIDOZ)}, {{"between_scenes", AdService::SERVICE_KIDOZ, "interstitial"}},
+              Settings());
+    ASSERT_TRUE(FramesUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_BETWEEN_SCENES); }));
+    bool done = false;
+    ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_BETWEEN_SCENES, [&](bool) { done = true; }));
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_NE(std::find(logged.begin(), logged.end(), std::pair<std::string, std::string>("ads_kidoz", "ads_shown")),
+              logged.end());
+    EXPECT_EQ(AdReporting::GetAdNetworkObjectByServiceID(0), "none");
+}
+
+TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
+    using platform::sdk::MobileAnalytics;
+    auto folder = std::filesystem::temp_directory_path() / ("norvale_ad_impressions_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::io::SetDataFolder(folder);
+    engine::io::Preferences::Reload();
+    SavedData::Init();
+    MobileAnalytics::Reset();
+    MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    ImpressionData revenue{"mediation", "kidoz", "unit", "interstitial", "USD", 0.25};
+    AdReporting::TrackAdImpressions("Kidoz", "show", "between_scenes", "interstitial", revenue);
+    AdReporting::TrackAdImpressions("Kidoz", "show", "start_panel", "panel", revenue);
+    AdReporting::TrackAdImpressions("Kidoz", "click", "between_scenes", "interstitial", revenue);
+    std::vector<platform::sdk::AnalyticsEvent> sent = MobileAnalytics::Journal();
+    MobileAnalytics::Reset();
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
+    SavedData::WaitForPendingSaves();
+    std::filesystem::remove_all(folder);
+    // Only the shown interstitial counts; the panel and the click send nothing.
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "ad_impression");
+    EXPECT_EQ(platform::sdk::ParameterText(sent[0], "ad_source"), "kidoz");
 }
 
 TEST_F(AdsTest, AdQualityStartReleasesTheConfigurationOnce) {

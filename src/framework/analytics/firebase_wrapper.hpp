@@ -3,21 +3,12 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "framework/analytics/impression_data.hpp"
 
 #include <optional>
 #include <string>
 
 namespace Norvale {
-
-// What the ad services know of one impression.
-struct ImpressionData {
-    std::string ad_platform;
-    std::string ad_source;
-    std::string ad_unit_name;
-    std::string ad_format;
-    std::string currency;
-    double value = 0;
-};
 
 class FirebaseWrapper : public engine::Component {
 public:

@@ -2,7 +2,6 @@
 
 #include "framework/config/app_config.hpp"
 #include "framework/core/system_utils.hpp"
-#include "framework/core/time_utils.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
 
 #include "engine/io/http.hpp"
@@ -23,7 +22,7 @@ void Complete(std::string& url, std::string_view name, const std::string& value)
 
 void StatsTracker::CallUrl(std::string url) {
     if (!AppConfig::settings || !AppConfig::settings->ad_tracker_enabled) return;
-    Complete(url, "platform", Utils::PlatformUtils::GetCurrentPlatformName());
+    Complete(url, "platform", AppConfig::platform_name);
     Complete(url, "bundle_id", SystemUtils::GetBundleID());
     Complete(url, "app_version", SystemUtils::ApplicationVersion());
     auto request = engine::io::HttpGet(url, {}, [url](const engine::io::HttpResponse& response) {

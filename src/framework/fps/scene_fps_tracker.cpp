@@ -25,8 +25,8 @@ constexpr const char* CONTAINER_NAME = "FPS measure container";
 constexpr glm::vec2 LABEL_OFFSET{-230.0f, -200.0f};
 constexpr glm::vec2 LABEL_SIZE{400.0f, 60.0f};
 constexpr float LABEL_FONT_SIZE = 30.0f;
-// Above the game's own canvases.
-constexpr int LABEL_SORTING_ORDER = 1000;
+// Above the game's canvases and the open console, whose dim would hide it.
+constexpr int LABEL_SORTING_ORDER = 29100;
 
 std::string TrimmedLower(std::string_view text) {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -148,6 +148,10 @@ engine::Routine SceneFPSTracker::HideLater() {
 void SceneFPSTracker::HideDebugText() {
     if (!debugText) return;
     if (engine::Transform* parent = debugText->transform().parent()) parent->object().SetActive(false);
+}
+
+engine::Text* SceneFPSTracker::debugLabel() const {
+    return debugText.get();
 }
 
 bool SceneFPSTracker::IsAlreadyTracked() const {

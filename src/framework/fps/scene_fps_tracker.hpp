@@ -42,7 +42,7 @@ public:
     std::string GetTrackingPlatform() const;
 
     bool measuring() const { return measuringInProgress; }
-    engine::Text* debugLabel() const { return debugText.get(); }
+    engine::Text* debugLabel() const;
 
 private:
     engine::Routine Begin(float delay);

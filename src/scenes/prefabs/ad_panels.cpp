@@ -1,5 +1,6 @@
 #include "scenes/prefabs/ad_panels.hpp"
 
+#include "ads/panels/ad_timer.hpp"
 #include "ads/panels/no_ads_panel.hpp"
 #include "ads/panels/pop_in.hpp"
 #include "ads/panels/ui_sounds.hpp"
@@ -8,8 +9,10 @@
 #include "engine/text/font.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "framework/debug_service/event_trigger.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
@@ -22,6 +25,12 @@ constexpr float kNoAdsBadge = 104.0f;
 constexpr glm::vec2 kNoAdsBadgeAt{96.0f, -40.0f};
 constexpr float kNoAdsClose = 150.0f;
 constexpr glm::vec2 kNoAdsCloseAt{0.0f, -215.0f};
+// The panel closes by itself once its bar has emptied, a short while after it opened.
+constexpr glm::vec2 kNoAdsBar{340.0f, 40.0f};
+constexpr glm::vec2 kNoAdsBarAt{0.0f, -110.0f};
+constexpr glm::vec2 kNoAdsBarInset{8.0f, 8.0f};
+constexpr float kNoAdsSeconds = 5.0f;
+constexpr float kNoAdsDelay = 0.5f;
 
 constexpr glm::vec2 kGateWindow{940.0f, 540.0f};
 constexpr glm::vec2 kGateLockAt{-400.0f, 200.0f};
@@ -51,6 +60,33 @@ const engine::Color kGateQuestionColor = engine::Color::Hex(0xffffff);
 const engine::Color kGateQuestionOutline = engine::Color::Hex(0x7a52b3);
 const engine::Color kAnswerColor = engine::Color::Hex(0xffffff);
 const engine::Color kAnswerOutline = engine::Color::Hex(0xb86a12);
+// A bar that empties over `kNoAdsSeconds` each time the panel opens, and then closes it.
+void AddNoAdsCountdown(engine::RectTransform& window, engine::Ref<engine::Object> panel) {
+    engine::RectTransform& frame = AddPanel(window, "Countdown", "bar_frame", kNoAdsBar, kNoAdsBarAt);
+    frame.object().GetComponent<engine::Image>()->raycastTarget = false;
+    engine::RectTransform& track = engine::CreateElement(frame, "Track", glm::vec2(0.0f));
+    track.Stretch();
+    track.sizeDelta = -2.0f * kNoAdsBarInset;
+    engine::RectTransform& fill = AddPanel(track, "Fill", "bar_fill_blue", glm::vec2(0.0f), glm::vec2(0.0f));
+    fill.Stretch();
+    fill.object().GetComponent<engine::Image>()->raycastTarget = false;
+    auto& slider = frame.object().AddComponent<engine::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(1.0f);
+
+    // The trigger comes first, so the timer is armed before it is enabled.
+    auto& opened = frame.object().AddComponent<Norvale::Utils::Debug::EventTrigger>();
+    auto& timer = frame.object().AddComponent<AdTimer>();
+    timer.slider = &slider;
+    engine::Ref<AdTimer> timer_ref(&timer);
+    opened.EnabledEvent.Connect(timer_ref, [timer_ref] {
+        if (timer_ref) timer_ref->StartTimer(kNoAdsSeconds, kNoAdsDelay);
+    });
+    timer.onFinishEvent.Connect(timer_ref, [panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
 }  // namespace
 
 void ClickPanelsOnce() {
@@ -85,8 +121,10 @@ NoAdsPanel& BuildNoAdsPanel(engine::Canvas& canvas) {
     // A red cross on the screen: there is no video to watch now.
     AddRoundButtonFace(window, "NoVideo", "button_red", "icon_close", kNoAdsBadge, kNoAdsBadgeAt);
 
-    engine::Button& close = AddRoundButton(window, "Close", "button_green", "icon_yes", kNoAdsClose, kNoAdsCloseAt);
     engine::Ref<engine::Object> panel = no_ads.panel;
+    AddNoAdsCountdown(window, panel);
+
+    engine::Button& close = AddRoundButton(window, "Close", "button_green", "icon_yes", kNoAdsClose, kNoAdsCloseAt);
     close.onClick.Connect(engine::Ref<engine::Button>(&close), [panel] {
         if (panel) panel->SetActive(false);
     });

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/start_screen.hpp"
 
 #include "ads/panels/panel_ad_controller.hpp"
+#include "ads/privacy/parental_gate.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/tween/tween.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "scenes/prefabs/ad_panels.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -23,6 +25,8 @@ namespace {
 // Above the room's interface and its panels, below the scene wipe.
 constexpr int kStartScreenOrder = 800;
 constexpr int kFadeOrder = 900;
+// Over the start screen, under the privacy popup that a right answer opens.
+constexpr int kParentalGateOrder = 850;
 // With the room's buttons, under every window that dims the room.
 constexpr int kPauseButtonOrder = 8;
 
@@ -44,6 +48,7 @@ constexpr glm::vec2 kMusicAt{-200.0f, 80.0f};
 constexpr glm::vec2 kSoundsAt{-76.0f, 80.0f};
 constexpr glm::vec2 kPanelAdSize{320.0f, 100.0f};
 constexpr glm::vec2 kPanelAdAt{186.0f, 75.0f};
+constexpr glm::vec2 kPrivacyAt{76.0f, -76.0f};
 constexpr float kPauseSize = 96.0f;
 constexpr glm::vec2 kPauseAt{-66.0f, -160.0f};
 
@@ -53,6 +58,7 @@ constexpr const char* kSoundsOn = "icon_sound_on";
 constexpr const char* kSoundsOff = "icon_sound_off";
 constexpr const char* kStartMusic = "music-start-screen";
 constexpr const char* kClick = "Click";
+constexpr const char* kPrivacyIcon = "icon_privacy";
 
 engine::RectTransform& Corner(engine::RectTransform& element, glm::vec2 anchor, glm::vec2 at) {
     element.SetAnchors(anchor, anchor);
@@ -104,6 +110,30 @@ void BuildSwitches(engine::RectTransform& screen, Sounds::SoundsController& soun
     pictures.enabledSoundsImage = engine::Sprites::Find(kSoundsOn);
     pictures.disabledSoundsImage = engine::Sprites::Find(kSoundsOff);
 }
+
+// The privacy policy is for grown-ups: its button waits behind the parental gate, and a right answer opens the
+// privacy popup, whose button opens the policy itself. The panel ad steps aside meanwhile, as it would cover the
+// sum's answers; a closed or failed gate brings it back.
+void BuildPrivacy(engine::RectTransform& screen, StartScreenController& controller) {
+    engine::Button& privacy = AddRoundButton(screen, "PrivacyButton", "button_green", kPrivacyIcon, kSwitchSize, {});
+    privacy.object().AddComponent<ButtonOnClick>();
+    Corner(*privacy.object().GetComponent<engine::RectTransform>(), {0.0f, 1.0f}, kPrivacyAt);
+    engine::Ref<engine::Object> held(&screen.object());
+    engine::Ref<StartScreenController> start(&controller);
+    ParentalGateButtonLock& lock = LockBehindGate(privacy, [held] {
+        if (held) BuildPrivacyPopup(held->scene());
+    });
+    privacy.onClick.Connect(start, [start] {
+        if (start) start->HidePanelAd();
+    });
+    lock.onWrongAnswer.Connect(start, [start] {
+        if (start) start->ShowPanelAd();
+    });
+    lock.onClose.Connect(start, [start] {
+        if (start) start->ShowPanelAd();
+    });
+    BuildParentalGate(CreatePanelCanvas(screen.object().scene(), kParentalGateOrder));
+}
 }  // namespace
 
 StartScreenController& BuildStartScreen(engine::Scene& scene, Sounds::SoundsController& sounds) {
@@ -139,6 +169,7 @@ StartScreenController& BuildStartScreen(engine::Scene& scene, Sounds::SoundsCont
     pulse.frequency = kPlayPulseFrequency;
     pulse.autoStart = true;
     BuildSwitches(screen, sounds);
+    BuildPrivacy(screen, controller);
 
     engine::RectTransform& slot = engine::CreateElement(screen, "PanelAdSlot", kPanelAdSize);
     Corner(slot, {0.0f, 0.0f}, kPanelAdAt);

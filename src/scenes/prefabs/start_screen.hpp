@@ -1,6 +1,6 @@
 // The start (pause) screen that every game scene places over itself: the game's title over a soft veil, a big play
-// button, the music and sounds switches, a slot for the panel ad, the black fade between the two states, and the
-// pause button that brings the screen back.
+// button, the music and sounds switches, the grown-ups' privacy button behind the parental gate, a slot for the panel
+// ad, the black fade between the two states, and the pause button that brings the screen back.
 #pragma once
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/browser/norva_in_app_browser.hpp"
 #include "platform/browser/browser_library.hpp"
@@ -107,6 +108,32 @@ TEST_F(PanelTapsTest, NoAdsPanelPopsInAndItsGreenButtonClosesIt) {
     Tap("PanelCanvas/NoAdsPanel/NoAdsPanelRoot/Window/Close");
     EXPECT_FALSE(no_ads.panel->activeSelf());
     EXPECT_TRUE(Heard("Click"));
+}
+
+TEST_F(PanelTapsTest, NoAdsPanelClosesByItselfOnceItsBarHasEmptiedAndOpensFull) {
+    NoAdsPanel& no_ads = scenes::prefabs::BuildNoAdsPanel(*canvas);
+    engine().FlushWakes();
+    Frames(1);
+    auto bar = [&] {
+        return Named("PanelCanvas/NoAdsPanel/NoAdsPanelRoot/Window/Countdown").GetComponent<engine::Slider>()->value();
+    };
+    no_ads.OpenPanel();
+    Run(3.0);
+    ASSERT_TRUE(no_ads.panel->activeSelf());
+    EXPECT_GT(bar(), 0.3f);
+    EXPECT_LT(bar(), 0.7f);
+    Run(3.0);
+    EXPECT_FALSE(no_ads.panel->activeSelf()) << "the panel closes once its bar is empty";
+
+    // A panel closed by its button half-way opens again with a full bar that empties again.
+    no_ads.OpenPanel();
+    Run(2.0);
+    Tap("PanelCanvas/NoAdsPanel/NoAdsPanelRoot/Window/Close");
+    no_ads.OpenPanel();
+    Frames(2);
+    EXPECT_FLOAT_EQ(bar(), 1.0f);
+    Run(6.0);
+    EXPECT_FALSE(no_ads.panel->activeSelf());
 }
 
 TEST_F(PanelTapsTest, ParentalGateLetsTheRightAnswerThroughAndShutsOnAWrongOne) {
