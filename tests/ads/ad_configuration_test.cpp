@@ -7,6 +7,7 @@
 #include "framework/config/framework_links.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "platform/ads/ad_quality_sdk.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
 #include "platform/sdk/mobile_analytics.hpp"
 
 #include <httplib.h>
@@ -199,3 +200,53 @@ TEST_F(AdsTest, AdQualityStartReleasesTheConfigurationOnce) {
 }
 
 }  // namespace
+
+TEST_F(AdsTest, TheMediationsImpressionIsTrackedWithItsRevenueAndReportedToAttribution) {
+    using platform::sdk::MobileAnalytics;
+    auto folder =
+        std::filesystem::temp_directory_path() / ("norvale_mediation_impression_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::io::SetDataFolder(folder);
+    engine::io::Preferences::Reload();
+    SavedData::Init();
+    MobileAnalytics::Reset();
+    MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    auto& attribution = scene().Create("SingularSDK").AddComponent<platform::sdk::AttributionSdk>();
+    attribution.SetCredentials("key", "secret");
+    ASSERT_TRUE(attribution.StartSession());
+    platform::ads::AdImpression impression{"inst-7",  "Kids Video",   "auction-3", "toybox",
+                                           "Between", "interstitial", std::nullopt};
+    Fill(AdService::SERVICE_IRONSOURCE, "interstitial",
+         {.fill = platform::ads::Fill::Loaded, .impression = impression});
+    Configure({Network(AdService::SERVICE_IRONSOURCE)},
+              {{"between_scenes", AdService::SERVICE_IRONSOURCE, "interstitial"}});
+    ASSERT_TRUE(FramesUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_BETWEEN_SCENES); }));
+    bool done = false;
+    ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_BETWEEN_SCENES, [&](bool) { done = true; }));
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    Run(2);
+    std::vector<platform::sdk::AnalyticsEvent> sent = MobileAnalytics::Journal();
+    MobileAnalytics::Reset();
+    SavedData::WaitForPendingSaves();
+    std::filesystem::remove_all(folder);
+    // The show is tracked once, with the impression's data, not a second time without it after the wait.
+    ASSERT_EQ(std::count_if(sent.begin(), sent.end(), [](const auto& event) { return event.name == "ad_impression"; }),
+              1);
+    auto shown =
+        std::find_if(sent.begin(), sent.end(), [](const auto& event) { return event.name == "ad_impression"; });
+    EXPECT_EQ(platform::sdk::ParameterText(*shown, "ad_platform"), "ironSource");
+    EXPECT_EQ(platform::sdk::ParameterText(*shown, "ad_source"), "toybox");
+    // An impression without revenue reports none to the attribution service.
+    ASSERT_FALSE(attribution.journal().empty());
+    const platform::sdk::AttributionEvent& revenue = attribution.journal().back();
+    EXPECT_EQ(revenue.name, "ad_revenue");
+    auto attribute = [&](const std::string& key) {
+        for (const auto& [name, value] : revenue.attributes)
+            if (name == key) return value;
+        return std::string();
+    };
+    EXPECT_EQ(attribute("ad_platform"), "IronSource");
+    EXPECT_EQ(attribute("ad_revenue"), "0");
+    EXPECT_EQ(attribute("ad_unit_id"), "inst-7");
+    EXPECT_EQ(attribute("ad_impression_id"), "auction-3");
+}

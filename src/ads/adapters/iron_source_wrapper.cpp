@@ -7,6 +7,9 @@
 #include "framework/debug_service/sdk_debug.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "platform/ads/scripted_ad_network.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <utility>
@@ -20,6 +23,16 @@ using Utils::Debug::SDKDebug;
 
 void Debug(const std::string& line) {
     SDKDebug::Log(SDKDebug::ServiceName::IronSourceMediation, "IronSource Mediation: " + line);
+}
+
+// The impression as the network prints it.
+std::string ImpressionText(const platform::ads::AdImpression& _impression) {
+    return fmt::format(
+        "auctionId: {}, adUnit: {}, adNetwork: {}, instanceName: {}, instanceId: {}, placement: {}, "
+        "revenue: {}",
+        _impression.auction_id, _impression.ad_unit, _impression.ad_network, _impression.instance_name,
+        _impression.instance_id, _impression.placement_name,
+        _impression.revenue ? fmt::format("{}", *_impression.revenue) : std::string("null"));
 }
 
 ScriptedAdNetwork& Sdk() {
@@ -180,6 +193,9 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
             show_tracking_timeout_ = SHOW_TRACKING_DELAY;
             show_tracking_type_ = std::string(type);
             break;
+        case EventKind::Impression:
+            if (_event.impression) OnImpressionData(*_event.impression);
+            break;
         case EventKind::Clicked:
             Debug(banner  ? "Event banner ad clicked"
                   : video ? "Event video ad clicked"
@@ -214,11 +230,23 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
     }
 }
 
-void IronSourceWrapper::OnImpressionData(const ImpressionData& _impression) {
-    Debug("ImpressionSuccessEvent: _impression_data=" + _impression.ad_source);
+void IronSourceWrapper::OnImpressionData(const platform::ads::AdImpression& _impression) {
+    Debug("ImpressionSuccessEvent: _impression_data=" + ImpressionText(_impression));
     impression_success_event_called = true;
     show_tracking_timeout_ = -1;
-    TrackEvent("show", location_showing, last_shown_ad_type, _impression);
+    ImpressionData data;
+    data.InitWithIronSource(_impression);
+    TrackEvent("show", location_showing, last_shown_ad_type, data);
+    if (platform::sdk::AttributionSdk* attribution = platform::sdk::AttributionSdk::Instance())
+        attribution->AdRevenue({.network = "IronSource",
+                                .currency = "USD",
+                                .revenue = _impression.revenue.value_or(0.0),
+                                .ad_unit_id = _impression.instance_id,
+                                .ad_unit_name = _impression.instance_name,
+                                .impression_id = _impression.auction_id,
+                                .network_name = _impression.ad_network,
+                                .placement_name = _impression.placement_name,
+                                .ad_type = _impression.ad_unit});
 }
 
 void IronSourceWrapper::Update() {

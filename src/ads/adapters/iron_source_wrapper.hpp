@@ -10,7 +10,8 @@
 
 namespace platform::ads {
 struct AdEvent;
-}
+struct AdImpression;
+}  // namespace platform::ads
 
 namespace Norvale {
 
@@ -37,8 +38,9 @@ public:
     bool ShowAd(const std::shared_ptr<AdData>& _ad) override;
     void Update() override;
 
-    // Impression data of the last show, with its revenue.
-    void OnImpressionData(const ImpressionData& _impression);
+    // Impression data of the last show, with its revenue: tracked as the show, and the revenue reported to the
+    // attribution service.
+    void OnImpressionData(const platform::ads::AdImpression& _impression);
 
 private:
     void OnEvent(const platform::ads::AdEvent& _event);

@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace platform::ads {
+struct AdImpression;
+}
+
 namespace Norvale {
 
 struct ImpressionData {
@@ -12,6 +16,10 @@ struct ImpressionData {
     std::string ad_format;
     std::string currency;
     double value = 0;
+
+    // Filled from an impression of the mediation network: its network is the source, its instance the unit, its ad
+    // unit the format, in dollars, with no revenue read as 0.
+    void InitWithIronSource(const platform::ads::AdImpression& _impression);
 };
 
 }  // namespace Norvale

@@ -83,6 +83,7 @@ bool ScriptedAdNetwork::Show(const std::string& _type, int _placement) {
     }
     if (script.ending == Ending::Silent) return true;
     Later(1, {EventKind::Opened, _type, _placement, {}});
+    if (script.impression) Later(2, {EventKind::Impression, _type, _placement, {}, script.impression});
     Later(1, {EventKind::Started, _type, _placement, {}});
     int close = 1 + script.frames_on_screen;
     bool completes = script.ending == Ending::Completed;

@@ -16,6 +16,17 @@ namespace platform::ads {
 enum class Fill { NoFill, Loaded, Error };
 enum class Ending { Completed, ClosedEarly, ShowError, Silent };
 
+// What the mediation network reports of one shown ad: where it came from and what it earned.
+struct AdImpression {
+    std::string instance_id;
+    std::string instance_name;
+    std::string auction_id;
+    std::string ad_network;
+    std::string placement_name;
+    std::string ad_unit;
+    std::optional<double> revenue;
+};
+
 struct AdScript {
     Fill fill = Fill::NoFill;
     Ending ending = Ending::Completed;
@@ -23,15 +34,30 @@ struct AdScript {
     int reward_frames_after_close = -1;
     // Frames between the open and the close.
     int frames_on_screen = 2;
+    // Reported a frame after the open, when the network has impression data for its shows.
+    std::optional<AdImpression> impression;
 };
 
-enum class EventKind { Loaded, NoFill, LoadError, Opened, Started, Rewarded, Ended, Closed, ShowError, Clicked };
+enum class EventKind {
+    Loaded,
+    NoFill,
+    LoadError,
+    Opened,
+    Impression,
+    Started,
+    Rewarded,
+    Ended,
+    Closed,
+    ShowError,
+    Clicked
+};
 
 struct AdEvent {
     EventKind kind;
     std::string type;
     int placement = 0;
     std::string message;
+    std::optional<AdImpression> impression;
 };
 
 class ScriptedAdNetwork {

@@ -1,5 +1,7 @@
 #include "platform/sdk/attribution_sdk.hpp"
 
+#include <fmt/format.h>
+
 namespace platform::sdk {
 namespace {
 constexpr std::size_t kJournalSize = 500;
@@ -36,6 +38,18 @@ void AttributionSdk::Event(std::string name, std::vector<std::pair<std::string, 
     if (!started_ || stopped_) return;
     if (journal_.size() == kJournalSize) journal_.erase(journal_.begin());
     journal_.push_back({std::move(name), std::move(attributes)});
+}
+
+void AttributionSdk::AdRevenue(const AttributionAdRevenue& revenue) {
+    Event("ad_revenue", {{"ad_platform", revenue.network},
+                         {"ad_currency", revenue.currency},
+                         {"ad_revenue", fmt::format("{}", revenue.revenue)},
+                         {"ad_unit_id", revenue.ad_unit_id},
+                         {"ad_unit_name", revenue.ad_unit_name},
+                         {"ad_impression_id", revenue.impression_id},
+                         {"ad_network_name", revenue.network_name},
+                         {"ad_placement_name", revenue.placement_name},
+                         {"ad_type", revenue.ad_type}});
 }
 
 }  // namespace platform::sdk

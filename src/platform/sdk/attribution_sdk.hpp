@@ -18,6 +18,18 @@ struct AttributionEvent {
     std::vector<std::pair<std::string, std::string>> attributes;
 };
 
+struct AttributionAdRevenue {
+    std::string network;
+    std::string currency;
+    double revenue = 0;
+    std::string ad_unit_id;
+    std::string ad_unit_name;
+    std::string impression_id;
+    std::string network_name;
+    std::string placement_name;
+    std::string ad_type;
+};
+
 class AttributionSdk : public engine::Component {
 public:
     // The SDK's own object in the scene, if there is one.
@@ -46,6 +58,8 @@ public:
     // Kept while started and not stopped.
     void Event(std::string name, std::vector<std::pair<std::string, std::string>> attributes = {});
     const std::vector<AttributionEvent>& journal() const { return journal_; }
+    // The revenue of one shown ad, kept in the journal as the event "ad_revenue" with the ad's attributes.
+    void AdRevenue(const AttributionAdRevenue& revenue);
 
     // The SDK's conversion-value callback.
     engine::Signal<int> conversionValueUpdated;
