@@ -58,11 +58,6 @@ std::optional<State> StateByName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view RotationName(Rotation rotation) {
-    const int index = int(rotation);
-    return index >= 0 && index < 3 ? kRotationNames[std::size_t(index)] : std::string_view("None");
-}
-
 std::optional<Rotation> RotationByName(std::string_view name) {
     for (int i = 0; i < 3; ++i)
         if (kRotationNames[std::size_t(i)] == name) return Rotation(i);

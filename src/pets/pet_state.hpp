@@ -53,7 +53,6 @@ enum class Rotation { Left = 0, Right = 1, None = 2 };
 
 std::string_view StateName(State state);
 std::optional<State> StateByName(std::string_view name);
-std::string_view RotationName(Rotation rotation);
 std::optional<Rotation> RotationByName(std::string_view name);
 
 }  // namespace Pet

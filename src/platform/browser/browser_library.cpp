@@ -27,7 +27,6 @@ struct Library {
     std::mutex mutex;
     ObjectRef delegate;
     std::atomic<bool> opened = false;
-    std::string shown_url;
     std::string shown_text;
     bool navigation_enabled = false;
     bool input_html_tags_enabled = false;
@@ -61,7 +60,6 @@ void Closed() {
     Library& library = State();
     {
         std::lock_guard lock(library.mutex);
-        library.shown_url.clear();
         library.shown_text.clear();
     }
     if (library.opened.exchange(false)) Notify("onBrowserClosed", {});
@@ -73,7 +71,6 @@ void Show(const std::string& url, const std::string& title, const std::string& t
     if (!library.opened) return;
     {
         std::lock_guard lock(library.mutex);
-        library.shown_url = url;
         library.shown_text = text;
     }
     ShowPanel(title.empty() ? url : title, text, [] { Closed(); });
@@ -218,11 +215,6 @@ std::vector<PackageEntry> BrowserClasses() {
 std::string ShownText() {
     std::lock_guard lock(State().mutex);
     return State().shown_text;
-}
-
-std::string ShownUrl() {
-    std::lock_guard lock(State().mutex);
-    return State().shown_url;
 }
 
 bool NavigationEnabled() {

@@ -19,7 +19,6 @@ inline constexpr std::string_view kPanelName = "InAppBrowser";
 // Packaged pages are read from the "data" folder of the assets, where the game's data files are baked.
 // What the panel shows now, for tests and the diagnostics: empty while it is closed.
 std::string ShownText();
-std::string ShownUrl();
 // The options last given, as the library holds them.
 bool NavigationEnabled();
 bool InputHtmlTagsEnabled();

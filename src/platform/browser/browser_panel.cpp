@@ -104,8 +104,4 @@ void HidePanel() {
     Shown() = {};
 }
 
-bool PanelShown() {
-    return bool(Shown());
-}
-
 }  // namespace platform::browser

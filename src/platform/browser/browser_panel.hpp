@@ -11,6 +11,5 @@ namespace platform::browser {
 void ShowPanel(const std::string& title, const std::string& text, std::function<void()> closed);
 // Removes the panel, if it is there; `closed` does not run.
 void HidePanel();
-bool PanelShown();
 
 }  // namespace platform::browser

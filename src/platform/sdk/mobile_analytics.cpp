@@ -62,11 +62,6 @@ void MobileAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     State().collection = enabled;
 }
 
-bool MobileAnalytics::collectionEnabled() {
-    std::lock_guard lock(State().mutex);
-    return State().collection;
-}
-
 void MobileAnalytics::LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
     std::lock_guard lock(State().mutex);
     Sdk& sdk = State();

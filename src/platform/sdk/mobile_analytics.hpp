@@ -42,7 +42,6 @@ struct MobileAnalytics {
     // The name of the default app; empty until the dependencies were found available.
     static std::string DefaultApp();
     static void SetAnalyticsCollectionEnabled(bool enabled);
-    static bool collectionEnabled();
     // Kept only while collection is enabled.
     static void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters = {});
 

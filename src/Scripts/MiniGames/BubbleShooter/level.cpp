@@ -18,12 +18,6 @@ constexpr int kMediumBonus = 25;
 constexpr int kHardBonus = 30;
 }  // namespace
 
-std::string_view TargetTypeName(TargetType _type) {
-    int index = int(_type);
-    if (index < 0 || index >= kTargetTypeCount) return "";
-    return kTypeNames[std::size_t(index)];
-}
-
 std::optional<TargetType> TargetTypeByName(std::string_view _name) {
     for (std::size_t i = 0; i < kTypeNames.size(); ++i)
         if (kTypeNames[i] == _name) return TargetType(i);

@@ -28,7 +28,6 @@ enum class TargetType {
     Mangosteen = 10
 };
 inline constexpr int kTargetTypeCount = 11;
-std::string_view TargetTypeName(TargetType _type);
 std::optional<TargetType> TargetTypeByName(std::string_view _name);
 
 // One fruit kind: its picture (the HUD icon and the fruit itself) and the shadow under it.

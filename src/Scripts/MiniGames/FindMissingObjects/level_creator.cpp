@@ -44,15 +44,6 @@ std::vector<InitialItem*> Stage::GetInitialItems() {
     return items;
 }
 
-std::vector<DroppedItem*> Stage::GetDroppedItems() {
-    std::vector<DroppedItem*> items;
-    if (transform().childCount() > 1)
-        for (std::size_t i = 0; i < transform().GetChild(1).childCount(); ++i)
-            if (auto* item = transform().GetChild(1).GetChild(i).object().GetComponent<DroppedItem>())
-                items.push_back(item);
-    return items;
-}
-
 std::vector<InitialItem*> Stage::GetTargets(std::vector<engine::Ref<engine::Object>>* others) {
     std::vector<InitialItem*> targets;
     for (InitialItem* item : GetInitialItems()) {

@@ -35,7 +35,6 @@ public:
     std::vector<InitialItem*> GetInitialItems();
     // The table targets; the others' objects go to `others` when given.
     std::vector<InitialItem*> GetTargets(std::vector<engine::Ref<engine::Object>>* others);
-    std::vector<DroppedItem*> GetDroppedItems();
     std::vector<IItem*> CreateInitialPositions();
     std::vector<IItem*> CreateDroppedPositions();
 };

@@ -180,8 +180,4 @@ float PlatformBase::Top() const {
     return transform().position().y;
 }
 
-bool PlatformBase::ColliderEnabled() const {
-    return !col || col->enabled();
-}
-
 }  // namespace MiniGames::Jumper

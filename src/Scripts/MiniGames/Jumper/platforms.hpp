@@ -89,8 +89,6 @@ public:
     Environment GetEnvironment() const { return environment; }
     void SetMoveState(bool move) { shouldMove = move; }
     float Top() const;
-    // Whether the pet can still stand on it.
-    bool ColliderEnabled() const;
 
 protected:
     // 1 for v >= 0, else -1.
