@@ -88,6 +88,52 @@ FILLERS = {
                    'stroke="#7a4ab8" stroke-width="4"/>', grad("g", "#e0c8ff", "#a878f0")),
 }
 
+
+def box_inside():
+    """The inside of the bread box, seen from the open lid: warm boards lit from the upper left, a darker rim all
+    round, the box's floor with a napkin, and crumbs. Drawn twice the size it shows at, so it stays sharp."""
+    w, h = 960, 540
+    boards = "".join(
+        f'<rect x="{x}" y="0" width="118" height="{h}" fill="url(#b{i % 2})"/>'
+        f'<path d="M{x + 30} 40 q14 120 -4 240 q-16 110 6 220" fill="none" stroke="#c98a52" stroke-width="4" '
+        f'opacity="0.45"/>'
+        f'<path d="M{x + 84} 20 q-12 150 6 260 q14 120 -6 240" fill="none" stroke="#c98a52" stroke-width="3" '
+        f'opacity="0.35"/>'
+        f'<rect x="{x + 116}" y="0" width="4" height="{h}" fill="#b87a44" opacity="0.55"/>'
+        for i, x in enumerate(range(0, w, 120)))
+    knots = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6:.0f}" fill="#c08048" opacity="0.5"/>'
+                    f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.45:.0f}" ry="{r * 0.25:.0f}" fill="#a86a38" '
+                    f'opacity="0.5"/>' for x, y, r in [(190, 130, 14), (560, 90, 11), (790, 250, 13), (330, 300, 10)])
+    floor = ('<path d="M0 400 Q480 372 960 400 L960 540 L0 540 Z" fill="url(#f)"/>'
+             '<path d="M0 400 Q480 372 960 400" fill="none" stroke="#fff1d8" stroke-width="6" opacity="0.8"/>')
+    napkin = ('<g transform="translate(610 452) rotate(-6)">'
+              '<rect x="-150" y="-44" width="300" height="88" rx="22" fill="#fff4f4" stroke="#e08a9a" '
+              'stroke-width="6"/>' + "".join(
+                  f'<rect x="{x}" y="-44" width="30" height="88" fill="#f7b7c2" opacity="0.7"/>'
+                  for x in range(-120, 150, 60)) + "".join(
+                  f'<rect x="-150" y="{y}" width="300" height="22" fill="#f7b7c2" opacity="0.45"/>'
+                  for y in (-33, 11)) + '</g>')
+    crumbs = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:.1f}" fill="#f2cf8e" stroke="#c48a48" '
+                     f'stroke-width="2"/>' for x, y, r in
+                     [(120, 470, 9), (160, 492, 6), (250, 455, 7), (300, 500, 10), (420, 478, 6), (880, 470, 8),
+                      (850, 505, 6), (70, 510, 7)])
+    light = ('<ellipse cx="300" cy="60" rx="420" ry="220" fill="url(#l)"/>')
+    rim = (f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#v)"/>'
+           f'<rect x="12" y="12" width="{w - 24}" height="{h - 24}" rx="44" fill="none" stroke="#9a6234" '
+           f'stroke-width="24"/>'
+           f'<rect x="26" y="26" width="{w - 52}" height="{h - 52}" rx="34" fill="none" stroke="#e8b27a" '
+           f'stroke-width="5" opacity="0.7"/>')
+    defs = (lin("b0", "#f5cf98", "#dca067") + lin("b1", "#f0c58c", "#d6975e") + lin("f", "#e7aa6c", "#c98650") +
+            '<radialGradient id="l" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8e6" '
+            'stop-opacity="0.75"/><stop offset="1" stop-color="#fff8e6" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="v" cx="0.5" cy="0.45" r="0.75"><stop offset="0.6" stop-color="#6a3a18" '
+            'stop-opacity="0"/><stop offset="1" stop-color="#6a3a18" stop-opacity="0.45"/></radialGradient>')
+    return svg(w, h, f'<rect width="{w}" height="{h}" rx="50" fill="#dca067"/>' + boards + knots + light + floor +
+               napkin + crumbs + rim, defs)
+
+
+BOX_INSIDE = box_inside()
+
 SCENE = {
     "fm-wall": svg(400, 240, '<rect width="400" height="240" fill="url(#w)"/>' + "".join(
         f'<rect x="{x}" y="0" width="20" height="240" fill="#ffffff" opacity="0.25"/>' for x in range(0, 400, 40)) +
@@ -121,12 +167,7 @@ SCENE = {
                     'fill="#ffffff" opacity="0.8"/>'),
     "fm-glass-fill": svg(100, 140, '<path d="M20 40 h60 l-6 84 h-48z" fill="#ffffff"/>'
                          '<ellipse cx="50" cy="40" rx="30" ry="6" fill="#ffffff" opacity="0.7"/>'),
-    "fm-box-inside": svg(480, 270, '<rect width="480" height="270" rx="30" fill="url(#i)"/>' + "".join(
-        f'<path d="M0 {y} q240 {d} 480 0" fill="none" stroke="#c8905a" stroke-width="4" opacity="0.5"/>'
-        for y, d in [(40, 10), (100, -8), (160, 12), (220, -10)]) +
-        '<rect x="10" y="10" width="460" height="250" rx="26" fill="none" stroke="#a06a38" stroke-width="14"/>' +
-        "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#f8dcb0"/>' for x, y in
-                [(60, 200), (120, 60), (300, 210), (400, 90), (220, 140), (350, 40)]), lin("i", "#f0c890", "#d89a60")),
+    "fm-box-inside": BOX_INSIDE,
     "fm-check": svg(80, 80, '<circle cx="40" cy="40" r="34" fill="#5ad06a" stroke="#2e8a3e" stroke-width="6"/>'
                     '<path d="M22 42 l12 12 l24 -26" fill="none" stroke="#ffffff" stroke-width="9" '
                     'stroke-linecap="round" stroke-linejoin="round"/>'),
@@ -233,7 +274,7 @@ def main(root):
     for name in ("fm-wall",):
         sprites[name]["ppu"] = 20
     for name in ("fm-box-inside",):
-        sprites[name]["ppu"] = 30
+        sprites[name]["ppu"] = 60
     sprites["fm-claw-rod"]["pivot"] = [0.0, 0.5]
     sprites["fm-juice-stream"]["pivot"] = [0.5, 1.0]
     with open(os.path.join(folder, "atlas.json"), "w") as out:

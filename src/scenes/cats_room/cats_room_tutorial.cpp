@@ -111,6 +111,9 @@ void PlaceTutorial(engine::Scene& scene) {
     cat->tapTutorialHand = bubble ? HandElement(bubble->object(), "TapTutorialHand", kBubbleHandSize)
                                   : HandOver(scene, "TapTutorialHand", body, kBubbleTouch, false);
     cat->petTutorialHand = HandOver(scene, "PetTutorialHand", body, kHeadTouch, false);
+    // Once the egg is ready, a hand rests on its hatch button too, and shows whenever the button does.
+    engine::Transform* hatch = ui ? ui->transform().Find("Root/HatchButton") : nullptr;
+    if (hatch) HandElement(hatch->object(), "HatchTutorialHand", kBubbleHandSize).GetComponent<HintHand>()->Activate();
     // Nothing hides the cradle's hand: it goes with the cradle when the egg has hatched.
     if (cat->cradleAnimationsController) {
         engine::Object& cradle = cat->cradleAnimationsController->object();

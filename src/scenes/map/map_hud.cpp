@@ -38,7 +38,7 @@ NavigationButton Place(engine::RectTransform& root, const char* name, const char
     feel->loadScene = true;
     feel->scene = static_cast<int>(scene);
     engine::RectTransform& arrow = hud::Picture(*button.object().GetComponent<engine::RectTransform>(), "Here",
-                                                "icon_arrow_left", kArrow, kArrowAt);
+                                                "icon_you_are_here", kArrow, kArrowAt);
     if (shownOnceBuilt) button.object().AddComponent<HiddenContentByRoom>().roomNeeded = *shownOnceBuilt;
     return {feel, &arrow.object()};
 }
