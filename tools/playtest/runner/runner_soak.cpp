@@ -1,6 +1,7 @@
 // Steps for long runs: wall-clock jumps while the game plays, and the process's memory.
 #include "playtest/runner/runner.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 
 #include <fmt/format.h>
@@ -33,7 +34,11 @@ void Runner::JumpClock(double seconds) {
 }
 
 void Runner::PrintMemory() const {
-    fmt::print("playtest: memory rss_mib={:.1f} peak_mib={:.1f}\n", StatusMib("VmRSS"), StatusMib("VmHWM"));
+    int opened = 0;
+    for (const auto& [scene, times] : sceneOpenings_)
+        opened += times;
+    fmt::print("playtest: memory rss_mib={:.1f} peak_mib={:.1f} scene={} scenes_opened={}\n", StatusMib("VmRSS"),
+               StatusMib("VmHWM"), engine_->activeScene().name(), opened);
     std::fflush(stdout);
 }
 
