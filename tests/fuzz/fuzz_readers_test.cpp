@@ -34,8 +34,9 @@ namespace fs = std::filesystem;
 using namespace Norvale::DeepLinking;
 
 namespace {
-const std::vector<std::string> kJsonTokens = {"{\"k\":", "\"v\":\"", "[{", "}]", "\"pairs\":", "\"intData\":",
-                                              "\"levels\":", "\"stages\":", "\"info\":", "\"settings\":"};
+const std::vector<std::string> kJsonTokens = {"{\"k\":",    "\"v\":\"",     "[{",          "}]",
+                                              "\"pairs\":", "\"intData\":", "\"levels\":", "\"stages\":",
+                                              "\"info\":",  "\"settings\":"};
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,10 +65,9 @@ class ReaderFuzz : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = fs::temp_directory_path() / fmt::format("norvale-fuzz-{}-{}", ::testing::UnitTest::GetInstance()
-                                                                                   ->current_test_info()
-                                                                                   ->name(),
-                                                        ::getpid());
+        folder = fs::temp_directory_path() /
+                 fmt::format("norvale-fuzz-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                             ::getpid());
         fs::remove_all(folder);
         fs::create_directories(folder);
         engine::io::SetDataFolder(folder);

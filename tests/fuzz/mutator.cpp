@@ -20,10 +20,37 @@ namespace {
 constexpr double kHangSeconds = 20;
 constexpr std::size_t kMaxInput = 1 << 18;
 constexpr int kMaxStackedMutations = 4;
-const std::vector<std::string> kCommonTokens = {
-    "\"", "{", "}", "[", "]", ",", ":", "\\", "\\u0000", "null", "true", "-1", "0", "2147483648", "-2147483649",
-    "1e309", "-0.0", "NaN", "18446744073709551616", "\xff", "\xc3\x28", std::string(1, '\0'), "%", "%zz", "&", "=",
-    ";", "/", "//", "?", "#"};
+const std::vector<std::string> kCommonTokens = {"\"",
+                                                "{",
+                                                "}",
+                                                "[",
+                                                "]",
+                                                ",",
+                                                ":",
+                                                "\\",
+                                                "\\u0000",
+                                                "null",
+                                                "true",
+                                                "-1",
+                                                "0",
+                                                "2147483648",
+                                                "-2147483649",
+                                                "1e309",
+                                                "-0.0",
+                                                "NaN",
+                                                "18446744073709551616",
+                                                "\xff",
+                                                "\xc3\x28",
+                                                std::string(1, '\0'),
+                                                "%",
+                                                "%zz",
+                                                "&",
+                                                "=",
+                                                ";",
+                                                "/",
+                                                "//",
+                                                "?",
+                                                "#"};
 
 std::uint64_t Next(std::uint64_t& state) {
     // splitmix64: small, fast and the same everywhere.
@@ -62,41 +89,42 @@ std::string Mutate(const std::string& input, const std::vector<std::string>& sam
     for (int i = 0; i < count; ++i) {
         std::size_t at = Below(state, out.size() + 1);
         switch (Below(state, 8)) {
-        case 0:  // flip a bit
-            if (!out.empty()) out[at % out.size()] ^= char(1 << Below(state, 8));
-            break;
-        case 1:  // a random byte
-            if (!out.empty()) out[at % out.size()] = char(Next(state));
-            break;
-        case 2:  // cut a stretch out
-            out.erase(at, Below(state, out.size() - at + 1));
-            break;
-        case 3:  // repeat a stretch
-            if (at < out.size()) {
-                std::string part = out.substr(at, 1 + Below(state, std::min<std::size_t>(64, out.size() - at)));
-                out.insert(at, part);
+            case 0:  // flip a bit
+                if (!out.empty()) out[at % out.size()] ^= char(1 << Below(state, 8));
+                break;
+            case 1:  // a random byte
+                if (!out.empty()) out[at % out.size()] = char(Next(state));
+                break;
+            case 2:  // cut a stretch out
+                out.erase(at, Below(state, out.size() - at + 1));
+                break;
+            case 3:  // repeat a stretch
+                if (at < out.size()) {
+                    std::string part = out.substr(at, 1 + Below(state, std::min<std::size_t>(64, out.size() - at)));
+                    out.insert(at, part);
+                }
+                break;
+            case 4:  // cut short
+                out.resize(at);
+                break;
+            case 5: {  // splice in a piece of another sample
+                const std::string& other = samples[Below(state, samples.size())];
+                std::size_t from = Below(state, other.size() + 1);
+                out.insert(at, other.substr(from, Below(state, 128)));
+                break;
             }
-            break;
-        case 4:  // cut short
-            out.resize(at);
-            break;
-        case 5: {  // splice in a piece of another sample
-            const std::string& other = samples[Below(state, samples.size())];
-            std::size_t from = Below(state, other.size() + 1);
-            out.insert(at, other.substr(from, Below(state, 128)));
-            break;
-        }
-        case 6: {  // a token of the format
-            const std::string& token = tokens.empty() || Below(state, 2) ? kCommonTokens[Below(state, kCommonTokens.size())]
-                                                                         : tokens[Below(state, tokens.size())];
-            out.insert(at, token);
-            break;
-        }
-        default: {  // a token in place of what stood there
-            const std::string& token = kCommonTokens[Below(state, kCommonTokens.size())];
-            out.replace(at, std::min(token.size(), out.size() - at), token);
-            break;
-        }
+            case 6: {  // a token of the format
+                const std::string& token = tokens.empty() || Below(state, 2)
+                                               ? kCommonTokens[Below(state, kCommonTokens.size())]
+                                               : tokens[Below(state, tokens.size())];
+                out.insert(at, token);
+                break;
+            }
+            default: {  // a token in place of what stood there
+                const std::string& token = kCommonTokens[Below(state, kCommonTokens.size())];
+                out.replace(at, std::min(token.size(), out.size() - at), token);
+                break;
+            }
         }
     }
     if (out.size() > kMaxInput) out.resize(kMaxInput);
