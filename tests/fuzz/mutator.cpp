@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +19,8 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 
 namespace fuzz {
 namespace {
-// An input that keeps a reader this long is a hang (sanitized builds are several times slower than plain ones).
+// An input that keeps a reader this long on the processor is a hang (sanitized builds are several times slower than
+// plain ones). Processor time, not the clock on the wall: a busy machine must not make a slow input look hung.
 constexpr double kHangSeconds = 20;
 constexpr std::size_t kMaxInput = 1 << 18;
 constexpr int kMaxStackedMutations = 4;
@@ -137,17 +141,24 @@ Outcome Run(std::string_view name, const std::vector<std::string>& samples, cons
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(WriteCurrent);
     std::atomic<std::uint64_t> started{0};
     std::atomic<bool> finished{false};
-    // The watchdog: an input that is still being read after kHangSeconds is a hang.
+    clockid_t reader_clock = CLOCK_THREAD_CPUTIME_ID;
+    pthread_getcpuclockid(pthread_self(), &reader_clock);
+    auto reader_seconds = [reader_clock] {
+        timespec now{};
+        clock_gettime(reader_clock, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    // The watchdog: an input that is still being read after kHangSeconds of the reader's processor time is a hang.
     std::thread watchdog([&] {
         std::uint64_t seen = 0;
-        auto since = std::chrono::steady_clock::now();
+        double since = reader_seconds();
         while (!finished) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             std::uint64_t now = started;
             if (now != seen) {
                 seen = now;
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count() > kHangSeconds) {
+                since = reader_seconds();
+            } else if (reader_seconds() - since > kHangSeconds) {
                 std::fprintf(stderr, "fuzz: %s: an input has been read for %.0f s: a hang\n", g_name.c_str(),
                              kHangSeconds);
                 WriteCurrent();
@@ -175,6 +186,13 @@ Outcome Run(std::string_view name, const std::vector<std::string>& samples, cons
         return true;
     };
     bool going = true;
+    // NORVALE_FUZZ_INPUT replays one kept input, to see its fault again.
+    if (const char* kept = std::getenv("NORVALE_FUZZ_INPUT")) {
+        std::ifstream in(kept, std::ios::binary);
+        std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        feed(input);
+        going = false;
+    }
     for (const std::string& sample : samples)
         going = going && feed(sample);
     while (going && elapsed() < budget.seconds) {

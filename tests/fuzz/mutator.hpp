@@ -16,7 +16,8 @@ struct Budget {
     std::uint64_t seed = 1;
 };
 
-// From NORVALE_FUZZ_SECONDS and NORVALE_FUZZ_SEED, else a couple of seconds on seed 1.
+// From NORVALE_FUZZ_SECONDS and NORVALE_FUZZ_SEED, else a couple of seconds on seed 1. (NORVALE_FUZZ_INPUT names a
+// kept input to read alone instead.)
 Budget BudgetFromEnvironment();
 
 struct Outcome {
