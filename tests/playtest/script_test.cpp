@@ -27,7 +27,8 @@ TEST(PlaytestScript, MistakesNameTheirLine) {
           Case{"tap\n", 1, "wrong number of arguments"}, Case{"tap \"open\n", 1, "unclosed quote"},
           Case{"wait 1\n\nexpect stat gold ~ 3\n", 3, "unknown comparison"},
           Case{"expect colour red\n", 1, "unknown condition"}, Case{"until scene Map within x\n", 1, "not a number"},
-          Case{"resize big\n", 1, "WxH"}, Case{"expect money >= lots\n", 1, "not a number"}}) {
+          Case{"resize big\n", 1, "WxH"}, Case{"expect money >= lots\n", 1, "not a number"},
+          Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"}, Case{"memory now\n", 1, "wrong number"}}) {
         try {
             ParseScript(c.script);
             ADD_FAILURE() << "accepted: " << c.script;

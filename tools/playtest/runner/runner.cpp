@@ -121,6 +121,8 @@ void Runner::Execute(const Step& step) {
     if (verb == "expect") return Expect(a);
     if (verb == "until") return Until(a);
     if (verb == "away") return Away(std::stod(a[0]));
+    if (verb == "clock") return JumpClock(std::stod(a[0]));
+    if (verb == "memory") return PrintMemory();
     if (verb == "resize") return Resize(a[0]);
     if (verb == "enter") return Enter(a[0]);
     if (verb == "list") return List();

@@ -85,6 +85,11 @@ private:
     void Tick(int frames = 1);
     void Play(double seconds);
     void Away(double seconds);
+    // `clock S`: the wall clock jumps by S seconds (back when S is negative) while the game keeps playing, as when
+    // the device's owner sets its time.
+    void JumpClock(double seconds);
+    // `memory`: prints the process's resident and peak resident memory, for runs that look for growth.
+    void PrintMemory() const;
     void CheckErrors();
 
     std::optional<Target> Find(const std::string& name) const;

@@ -21,6 +21,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDragSeconds = 0.5;
 constexpr double kMonkeyActionSeconds = 0.25;
+// A monkey that finds nothing tappable on screen for this long has reached a dead end (a loading screen or a
+// full-screen card's countdown takes far less).
+constexpr double kDeadEndSeconds = 90;
 // A seek drags a third of the screen at a time, slowly enough not to fling the view, and gives up after this many.
 constexpr int kSeekDrags = 24;
 constexpr float kSeekDragShare = 0.3f;
@@ -414,6 +417,7 @@ void Runner::List() const {
 void Runner::Monkey(double seconds, bool stay) {
     int actions = std::max(1, int(seconds / kMonkeyActionSeconds));
     const std::string home = engine_->activeScene().name();
+    double without_aims = 0;
     for (int i = 0; i < actions; ++i) {
         if (stay && engine_->activeScene().name() != home) Enter(home);
         std::vector<glm::vec2> aims;
@@ -421,7 +425,13 @@ void Runner::Monkey(double seconds, bool stay) {
             for (auto& owned : scene->objects())
                 if (!owned->destroying() && owned->activeInHierarchy() && Tappable(*owned))
                     if (auto rect = ScreenRect(*owned))
-                        aims.push_back((glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f);
+                        if (glm::vec2 middle = (glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f;
+                            OnScreen(middle))
+                            aims.push_back(middle);
+        without_aims = aims.empty() ? without_aims + kMonkeyActionSeconds : 0;
+        if (without_aims >= kDeadEndSeconds)
+            throw StepFailed(fmt::format("dead end: nothing tappable on screen for {:.0f} s in scene \"{}\"",
+                                         without_aims, engine_->activeScene().name()));
         auto random_point = [] {
             return glm::vec2(engine::random::Range(0.0f, float(engine::Screen::width() - 1)),
                              engine::random::Range(0.0f, float(engine::Screen::height() - 1)));

@@ -21,7 +21,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 2}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"hold", {1, 1}},   {"seek", {1, 2}},   {"find", {1, 1}},     {"play", {3, 99}},   {"bot", {2, 2}},
-        {"surf", {1, 1}},   {"carry", {2, 3}},
+        {"surf", {1, 1}},   {"carry", {2, 3}},  {"clock", {1, 1}},    {"memory", {0, 0}},
     };
     return verbs;
 }
@@ -125,7 +125,8 @@ std::vector<Step> ParseScript(const std::string& text) {
         Step step{number, words[0], {words.begin() + 1, words.end()}, raw};
         if (step.args.size() < verb->second.min || step.args.size() > verb->second.max)
             throw ScriptError(number, fmt::format("wrong number of arguments for \"{}\"", step.verb));
-        if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench")
+        if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench" ||
+            step.verb == "clock")
             RequireNumber(step.args[0], number);
         if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
         if (step.verb == "set" || step.verb == "bot") RequireNumber(step.args.back(), number);
