@@ -24,7 +24,8 @@ TEST_F(HorseSpecies, EachKindOfCareGivesTheRoomOnePointTheFirstTimeOnly) {
     ASSERT_TRUE(room);
     auto& zebra = static_cast<Pet::Horse&>(Pet("zebraHorse"));
     auto& donkey = static_cast<Pet::Horse&>(Pet("donkeyHorse"));
-    room->SetLevel(1);
+    // From the third level on a level needs more than a few points, so each one shows in the experience.
+    room->SetLevel(3);
     zebra.SetXpIfFirstAction("Eating");
     EXPECT_EQ(room->GetCurrentXp(), 1);
     EXPECT_EQ(SavedStats::GetStat("Eating_completed", 0), 1);
