@@ -40,6 +40,19 @@ RgbaImage ReadPng(const std::filesystem::path& path) {
     return result;
 }
 
+RgbaImage ReadPngSize(const std::filesystem::path& path) {
+    File file = Open(path, "rb");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_stdio(&image, file.get()))
+        throw PngError(path.string() + ": not a readable PNG: " + image.message);
+    RgbaImage result;
+    result.width = int(image.width);
+    result.height = int(image.height);
+    png_image_free(&image);
+    return result;
+}
+
 void WritePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba) {
     if (rgba.size() != std::size_t(width) * height * kChannels)
         throw PngError(path.string() + ": pixel count does not match the size");
