@@ -1,8 +1,7 @@
 #include "framework/settings.hpp"
 
 #include "engine/io/files.hpp"
-
-#include <nlohmann/json.hpp>
+#include "engine/io/json_tree.hpp"
 
 #include <fmt/format.h>
 
@@ -10,7 +9,7 @@
 
 namespace Norvale {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = engine::io::JsonNode;
 
 Json& Values() {
     static Json values = Json::object();

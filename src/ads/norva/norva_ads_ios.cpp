@@ -1,7 +1,6 @@
 // The iOS bridge and the conversion model's JSON form.
 #include "ads/norva/norva_ads_bridges.hpp"
-
-#include <nlohmann/json.hpp>
+#include "engine/io/json_tree.hpp"
 
 #include <stdexcept>
 
@@ -94,14 +93,14 @@ bool NorvaAdsIOS::GetIsCappingEnabled() {
 }
 
 namespace {
-std::string StringMember(const nlohmann::json& object, const char* name) {
+std::string StringMember(const engine::io::JsonNode& object, const char* name) {
     auto found = object.find(name);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 }  // namespace
 
 std::optional<ConversionModel> ConversionModel::FromJson(std::string_view _json) {
-    nlohmann::json parsed = nlohmann::json::parse(_json, nullptr, false);
+    engine::io::JsonNode parsed = engine::io::JsonNode::parse(_json, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     ConversionModel model;
     model.name = StringMember(parsed, "name");
@@ -115,10 +114,10 @@ std::optional<ConversionModel> ConversionModel::FromJson(std::string_view _json)
 }
 
 std::string ConversionModel::ToString() const {
-    nlohmann::ordered_json levels_json = nlohmann::ordered_json::array();
+    engine::io::JsonNode levels_json = engine::io::JsonNode::array();
     for (const auto& level : levels)
         levels_json.push_back({{"keyword", level.keyword}, {"link", level.link}});
-    nlohmann::ordered_json out = {{"name", name}, {"keyword", keyword}, {"ad_type", ad_type}, {"levels", levels_json}};
+    engine::io::JsonNode out = {{"name", name}, {"keyword", keyword}, {"ad_type", ad_type}, {"levels", levels_json}};
     return out.dump(2);
 }
 

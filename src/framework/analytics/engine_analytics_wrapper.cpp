@@ -1,8 +1,7 @@
 #include "framework/analytics/engine_analytics_wrapper.hpp"
 
+#include "engine/io/json_tree.hpp"
 #include "framework/debug_service/sdk_debug.hpp"
-
-#include <nlohmann/json.hpp>
 
 namespace Norvale {
 namespace {
@@ -24,7 +23,7 @@ void SdkLog(const std::string& line) {
 }
 
 std::string ParametersJson(const platform::sdk::EventParameters& parameters) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    engine::io::JsonNode json = engine::io::JsonNode::object();
     for (const auto& [name, value] : parameters)
         std::visit([&](const auto& v) { json[name] = v; }, value);
     return json.dump(kJsonIndent);

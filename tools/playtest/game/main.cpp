@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(data);
         }
         std::filesystem::create_directories(data);
+        if (!options.fromSave.empty())
+            std::filesystem::copy(
+                options.fromSave, data,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         engine::io::SetDataFolder(data);
         scenes::StartGame(engine, engine.Get<engine::RenderService>(), options.settings);
     };

@@ -15,6 +15,8 @@ int Main(int argc, char** argv, Game game) {
     std::string size = "1280x720";
     std::string script;
     app.add_option("--data-dir", options.dataDir, "Folder for saves (default: a fresh temporary folder)");
+    app.add_option("--from-save", options.fromSave, "Saved game copied into the data folder before the start")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--settings", options.settings, "Settings file that overrides the packaged one");
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--size", size, "Window size as WxH");

@@ -26,6 +26,8 @@ namespace playtest {
 
 struct Options {
     std::filesystem::path dataDir;
+    // A saved game copied into the data folder before the game starts, so the run never writes to it.
+    std::filesystem::path fromSave;
     std::filesystem::path settings;
     std::uint64_t seed = 1;
     int width = 1280;

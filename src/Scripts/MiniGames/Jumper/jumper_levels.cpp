@@ -2,9 +2,9 @@
 
 #include "engine/core/random.hpp"
 #include "engine/io/files.hpp"
+#include "engine/io/json_tree.hpp"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace MiniGames::Jumper {
 namespace {
-using nlohmann::json;
+using json = engine::io::JsonNode;
 constexpr std::array kEnvironmentNames = {"Dirt", "Sand", "Grass", "Sanctuary", "Snow", "Rainbow", "Space"};
 constexpr std::array kDifficultyNames = {"Easy", "Medium", "Hard"};
 constexpr std::array kTypeNames = {"Basic", "Spaceship", "Cracked", "Win", "Tutorial"};
