@@ -22,7 +22,8 @@ public:
     // A transparent picture of this size.
     Texture(int width, int height);
     Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name);
-    // A page of the given size read from a premultiplied PNG when first needed.
+    // A page of the given size read from a premultiplied PNG when first needed (from the same bytes uncompressed in
+    // a `.pixels` file beside it, when the bake left one that is not older).
     Texture(int width, int height, std::filesystem::path file, std::string name);
     virtual ~Texture();
     Texture(const Texture&) = delete;

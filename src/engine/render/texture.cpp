@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -41,8 +42,23 @@ struct PageRead {
     std::optional<std::string> error;
 };
 
+// The bake leaves the page's bytes uncompressed beside its PNG; reading those is a copy, where the PNG is a decode.
+bool ReadPlainPixels(const std::filesystem::path& png, std::size_t bytes, std::vector<std::uint8_t>& pixels) {
+    std::filesystem::path plain = std::filesystem::path(png).replace_extension(".pixels");
+    std::error_code error;
+    if (std::filesystem::file_size(plain, error) != bytes || error) return false;
+    if (std::filesystem::last_write_time(plain, error) < std::filesystem::last_write_time(png, error) || error)
+        return false;
+    std::ifstream in(plain, std::ios::binary);
+    pixels.resize(bytes);
+    if (in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(bytes))) return true;
+    pixels = std::vector<std::uint8_t>();
+    return false;
+}
+
 PageRead ReadPage(const std::filesystem::path& file, int width, int height) {
     PageRead read;
+    if (ReadPlainPixels(file, std::size_t(width) * height * kChannels, read.pixels)) return read;
     try {
         RgbaImage image = ReadPng(file);
         if (image.width != width || image.height != height) throw PngError(file.string() + ": its size has changed");

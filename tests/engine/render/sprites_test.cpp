@@ -113,6 +113,31 @@ TEST_F(SpritesTest, PagesAreReadWhenFirstDrawnAndLetGoOnceUploadedOrLeftBehindBy
     ExpectErrors(1);
 }
 
+TEST_F(SpritesTest, PagesPreferTheirPlainPixelsOfTheRightSize) {
+    WritePage();
+    Write("toys.json", R"({"page": "toys.png", "width": 8, "height": 4, "sprites": [
+        {"name": "ball", "x": 0, "y": 0, "w": 4, "h": 4, "ppu": 2}]})");
+    // Green where the PNG is red: what is drawn says which file was read.
+    std::string green;
+    for (int i = 0; i < 8 * 4; ++i)
+        green += std::string("\x00\xff\x00\xff", 4);
+    struct Case {
+        std::string bytes;
+        glm::u8vec4 drawn;
+    } cases[] = {{green, {0, 255, 0, 255}}, {green.substr(4), {255, 0, 0, 255}}};
+    engine().RegisterScene("Toys", 1, [](Scene&) {});
+    for (const Case& c : cases) {
+        engine().LoadScene("Toys");
+        Sprites::Clear();
+        Write("toys.pixels", c.bytes);
+        Sprites::LoadAtlasFolder(folder);
+        OrthoCamera();
+        AddSprite("Ball", *Sprites::Find("ball"));
+        DrawNow();
+        EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), c.drawn)) << c.bytes.size() << " bytes";
+    }
+}
+
 TEST_F(SpritesTest, BrokenAtlasNamesItsFileAndMissingPicturesAreCounted) {
     WritePage();
     struct Case {
