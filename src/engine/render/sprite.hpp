@@ -19,8 +19,12 @@ namespace engine {
 // GPU it lets its pixels go, and a page left undrawn can be released and read again when next drawn.
 class Texture {
 public:
+    // How the pixels are kept: premultiplied RGBA, or one coverage byte a pixel that draws as white premultiplied by
+    // it (glyph pages, a quarter of the memory).
+    enum class Format { Rgba, Coverage };
+
     // A transparent picture of this size.
-    Texture(int width, int height);
+    explicit Texture(int width, int height, Format format = Format::Rgba);
     Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name);
     // A page of the given size read from a premultiplied PNG when first needed (from the same bytes uncompressed in
     // a `.pixels` file beside it, when the bake left one that is not older).
@@ -34,7 +38,9 @@ public:
     const std::string& name() const { return name_; }
     // Premultiplied RGBA, rows from the top. A page read from its file keeps them until its next upload.
     const std::vector<std::uint8_t>& pixels() const;
-    // Replaces a rectangle (from the top left) with premultiplied RGBA rows; the GPU copy follows on the next draw.
+    Format format() const { return format_; }
+    // Replaces a rectangle (from the top left) with rows in the picture's format; the GPU copy follows on the next
+    // draw.
     void UpdatePixels(int x, int y, int w, int h, std::span<const std::uint8_t> premultiplied);
     // Atlases are mipmapped; pictures that change often (glyph pages) may turn it off.
     bool mipmapped() const { return mipmapped_; }
@@ -64,6 +70,7 @@ private:
     bool needsPixels() const;
 
     std::string name_;
+    Format format_ = Format::Rgba;
     mutable std::vector<std::uint8_t> pixels_;
     // Empty for pictures made in memory.
     std::filesystem::path file_;

@@ -85,8 +85,11 @@ void EndContext() {
 }
 }  // namespace gl
 
-Texture::Texture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(std::size_t(width_) * height_ * kChannels) {}
+Texture::Texture(int width, int height, Format format)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(format),
+      pixels_(std::size_t(width_) * height_ * (format == Format::Coverage ? 1 : kChannels)) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name)
     : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(premultiplied)) {
@@ -179,13 +182,14 @@ void Texture::UpdatePixels(int x, int y, int w, int h, std::span<const std::uint
         Pages().erase(this);
         file_.clear();
     }
+    const int channels = format_ == Format::Coverage ? 1 : kChannels;
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_ ||
-        premultiplied.size() != std::size_t(w) * h * kChannels)
+        premultiplied.size() != std::size_t(w) * h * channels)
         throw std::invalid_argument("pixel update outside picture \"" + name_ + "\"");
     for (int row = 0; row < h; ++row) {
-        auto from = premultiplied.begin() + std::ptrdiff_t(row) * w * kChannels;
-        auto to = pixels_.begin() + (std::ptrdiff_t(y + row) * width_ + x) * kChannels;
-        std::copy(from, from + std::ptrdiff_t(w) * kChannels, to);
+        auto from = premultiplied.begin() + std::ptrdiff_t(row) * w * channels;
+        auto to = pixels_.begin() + (std::ptrdiff_t(y + row) * width_ + x) * channels;
+        std::copy(from, from + std::ptrdiff_t(w) * channels, to);
     }
     dirty_ = true;
 }
@@ -219,11 +223,20 @@ std::uint32_t Texture::Upload() const {
         if (pixels_.empty()) ReadFile();
         if (storage_levels_ == 0) {
             // The whole chain is allocated once, so making the smaller levels never copies the picture.
-            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
+            const bool coverage = format_ == Format::Coverage;
+            glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, width_, height_);
             storage_levels_ = levels;
+            if (coverage) {
+                // Every channel reads the coverage: white, premultiplied by it.
+                const GLint everywhere[] = {GL_RED, GL_RED, GL_RED, GL_RED};
+                for (GLenum swizzle :
+                     {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                    glTexParameteri(GL_TEXTURE_2D, swizzle, everywhere[swizzle - GL_TEXTURE_SWIZZLE_R]);
+            }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format_ == Format::Coverage ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels_.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
