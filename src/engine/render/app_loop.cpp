@@ -1,6 +1,7 @@
 #include "engine/render/app_loop.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/render_service.hpp"
 
 #include <chrono>
@@ -14,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 // Without vsync the loop keeps to this rate rather than spinning.
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 constexpr int kPausedWaitMilliseconds = 100;
+
+// Taken as the program starts, for the log's note of how long the first picture took.
+const Clock::time_point g_started = Clock::now();
 
 // Set by a termination signal; the loop turns it into the engine's quit on the main thread.
 volatile std::sig_atomic_t terminate_requested = 0;
@@ -56,6 +60,7 @@ void RunAppLoop(Engine& engine, RenderService& render) {
     if (!window) throw std::logic_error("the frame loop needs an open window");
     TerminationSignals signals;
     Clock::time_point last = Clock::now();
+    bool shown = false;
     while (window->PumpEvents(engine)) {
         if (terminate_requested) {
             engine.Quit();
@@ -74,6 +79,11 @@ void RunAppLoop(Engine& engine, RenderService& render) {
         if (engine.quitRequested()) break;
         engine.Draw();
         render.Present();
+        if (!shown) {
+            shown = true;
+            log::Info("first picture shown {:.0f} ms after the start",
+                      std::chrono::duration<double, std::milli>(Clock::now() - g_started).count());
+        }
         double least = MinFrameSeconds(window->vsynced(), engine.targetFrameRate());
         if (least > 0)
             std::this_thread::sleep_until(

@@ -220,6 +220,11 @@ int GlBatcher::Draw(const FrameBuilder& frame, const glm::mat4& view_projection)
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices().size() * sizeof(std::uint32_t)),
                  frame.indices().data(), GL_STREAM_DRAW);
+    // Pages drawn for the first time are read from their files together rather than one after another.
+    std::vector<const Texture*> textures;
+    for (const Batch& batch : frame.batches())
+        textures.push_back(batch.texture);
+    Texture::Prepare(textures);
     int calls = 0;
     for (const Batch& batch : frame.batches()) {
         ApplyState(batch, view_projection);

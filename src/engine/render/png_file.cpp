@@ -19,14 +19,20 @@ File Open(const std::filesystem::path& path, const char* mode) {
     if (!file) throw PngError(path.string() + ": cannot open");
     return file;
 }
-}  // namespace
 
-RgbaImage ReadPng(const std::filesystem::path& path) {
-    File file = Open(path, "rb");
+// Reads the header of an open file; the image must be finished or freed.
+png_image BeginRead(const File& file, const std::filesystem::path& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_stdio(&image, file.get()))
         throw PngError(path.string() + ": not a readable PNG: " + image.message);
+    return image;
+}
+}  // namespace
+
+RgbaImage ReadPng(const std::filesystem::path& path) {
+    File file = Open(path, "rb");
+    png_image image = BeginRead(file, path);
     image.format = PNG_FORMAT_RGBA;
     RgbaImage result;
     result.width = int(image.width);
@@ -37,6 +43,16 @@ RgbaImage ReadPng(const std::filesystem::path& path) {
         png_image_free(&image);
         throw PngError(path.string() + ": broken PNG: " + message);
     }
+    return result;
+}
+
+RgbaImage ReadPngSize(const std::filesystem::path& path) {
+    File file = Open(path, "rb");
+    png_image image = BeginRead(file, path);
+    RgbaImage result;
+    result.width = int(image.width);
+    result.height = int(image.height);
+    png_image_free(&image);
     return result;
 }
 

@@ -23,6 +23,8 @@ public:
 
 // Any PNG (grey, palette, with or without alpha) comes back as 8-bit RGBA.
 RgbaImage ReadPng(const std::filesystem::path& path);
+// The width and height from a PNG's header, without reading its pixels.
+RgbaImage ReadPngSize(const std::filesystem::path& path);
 void WritePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba);
 
 }  // namespace engine

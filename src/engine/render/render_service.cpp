@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 constexpr float kOverlayClip = 10000.0f;
 constexpr int kChannels = 4;
+// Half a second at sixty frames: the wipe into a scene has opened by then.
+constexpr std::uint64_t kFramesBeforeRelease = 30;
 std::uint64_t g_drawn_frames = 0;
 
 using Clock = std::chrono::steady_clock;
@@ -74,9 +76,16 @@ bool Renderer::isVisible() const {
 
 RenderService::RenderService(Engine& engine) : engine_(engine), builder_(std::make_unique<FrameBuilder>()) {
     hook_ = engine_.AddHook(Phase::Draw, [this] { DrawFrame(); });
+    // Pictures the new scene has not drawn in its first moments (the old scene's rooms and panels) are let go, so
+    // memory holds what is on screen rather than everything seen since launch.
+    scene_loaded_ = engine_.sceneLoaded.Connect([this](Scene&) {
+        scene_first_frame_ = g_drawn_frames + 1;
+        release_at_frame_ = g_drawn_frames + kFramesBeforeRelease;
+    });
 }
 
 RenderService::~RenderService() {
+    engine_.sceneLoaded.Disconnect(scene_loaded_);
     engine_.RemoveHook(hook_);
     Close();
 }
@@ -194,6 +203,10 @@ void RenderService::DrawFrame() {
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers);
     DrawOverlays();
+    if (release_at_frame_ != 0 && g_drawn_frames >= release_at_frame_) {
+        Texture::ReleasePagesDrawnBefore(scene_first_frame_);
+        release_at_frame_ = 0;
+    }
 }
 
 void RenderService::Present() {

@@ -83,6 +83,10 @@ private:
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
+    Connection scene_loaded_;
+    // After a scene change: its first drawn frame, and the drawn frame at which pages left undrawn since are let go.
+    std::uint64_t scene_first_frame_ = 0;
+    std::uint64_t release_at_frame_ = 0;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlBatcher> batcher_;
     std::unique_ptr<FrameBuilder> builder_;

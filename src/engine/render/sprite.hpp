@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,11 +15,20 @@ namespace engine {
 
 // An RGBA picture, premultiplied, kept in memory and mirrored to the GPU when it is first drawn (and again after a
 // change), so that pictures can be made before any window exists and logic runs the same without one.
+// A picture read from a PNG file (an atlas page) holds no pixels until it is first drawn or asked for; once on the
+// GPU it lets its pixels go, and a page left undrawn can be released and read again when next drawn.
 class Texture {
 public:
+    // How the pixels are kept: premultiplied RGBA, or one coverage byte a pixel that draws as white premultiplied by
+    // it (glyph pages, a quarter of the memory).
+    enum class Format { Rgba, Coverage };
+
     // A transparent picture of this size.
-    Texture(int width, int height);
+    explicit Texture(int width, int height, Format format = Format::Rgba);
     Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name);
+    // A page of the given size read from a premultiplied PNG when first needed (from the same bytes uncompressed in
+    // a `.pixels` file beside it, when the bake left one that is not older).
+    Texture(int width, int height, std::filesystem::path file, std::string name);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -26,9 +36,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
-    // Premultiplied RGBA, rows from the top.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    // Replaces a rectangle (from the top left) with premultiplied RGBA rows; the GPU copy follows on the next draw.
+    // Premultiplied RGBA, rows from the top. A page read from its file keeps them until its next upload.
+    const std::vector<std::uint8_t>& pixels() const;
+    Format format() const { return format_; }
+    // Replaces a rectangle (from the top left) with rows in the picture's format; the GPU copy follows on the next
+    // draw.
     void UpdatePixels(int x, int y, int w, int h, std::span<const std::uint8_t> premultiplied);
     // Atlases are mipmapped; pictures that change often (glyph pages) may turn it off.
     bool mipmapped() const { return mipmapped_; }
@@ -38,6 +50,15 @@ public:
     std::uint32_t glName() const { return gl_name_; }
     // Makes the GPU copy current in the current GL context and returns its name. Only the drawing code calls it.
     std::uint32_t Upload() const;
+    // Reads the pixels of every page among these that will need them for an upload, several files at once.
+    static void Prepare(std::span<const Texture* const> textures);
+    // Drops the GPU copy of every page last drawn before this drawn frame; they are read again if drawn later.
+    // Returns how many were released.
+    static int ReleasePagesDrawnBefore(std::uint64_t frame);
+    // True while the picture's pixels are in memory (code-made pictures always; pages between reading and upload).
+    bool holdsPixels() const { return !pixels_.empty(); }
+    // The drawn frame that last uploaded or bound this picture; 0 before its first draw.
+    std::uint64_t lastDrawnFrame() const { return last_drawn_; }
 
 protected:
     int width_;
@@ -45,8 +66,17 @@ protected:
     mutable std::uint32_t gl_name_ = 0;
 
 private:
+    void ReadFile() const;
+    bool needsPixels() const;
+
     std::string name_;
-    std::vector<std::uint8_t> pixels_;
+    Format format_ = Format::Rgba;
+    mutable std::vector<std::uint8_t> pixels_;
+    // Empty for pictures made in memory.
+    std::filesystem::path file_;
+    mutable std::uint64_t last_drawn_ = 0;
+    // Levels of the GPU copy's storage; 0 before it has any.
+    mutable int storage_levels_ = 0;
     bool mipmapped_ = true;
     mutable bool dirty_ = true;
     mutable std::uint64_t context_ = 0;

@@ -80,11 +80,11 @@ void Sprites::LoadAtlas(const std::filesystem::path& json_file) {
     try {
         nlohmann::json atlas = nlohmann::json::parse(in);
         auto page_path = json_file.parent_path() / atlas.at("page").get<std::string>();
-        RgbaImage image = ReadPng(page_path);
+        // Only the header is read now; the pixels follow when the page is first drawn.
+        RgbaImage image = ReadPngSize(page_path);
         if (image.width != atlas.at("width").get<int>() || image.height != atlas.at("height").get<int>())
             throw std::out_of_range("page size differs from the atlas's width and height");
-        auto page =
-            std::make_shared<Texture>(image.width, image.height, std::move(image.pixels), json_file.stem().string());
+        auto page = std::make_shared<Texture>(image.width, image.height, page_path, json_file.stem().string());
         for (const auto& entry : atlas.at("sprites"))
             AddAtlasSprite(entry, page);
     } catch (const PngError& error) {

@@ -26,6 +26,8 @@ void Window::HandleWindowEvent(Engine& engine, const void* raw) {
             UpdateScreen();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            // A window nobody can see (minimised, or taken off the screen) pauses the game and draws nothing.
             minimised_ = true;
             engine.Pause(true);
             break;

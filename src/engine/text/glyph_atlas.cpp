@@ -17,17 +17,12 @@ std::optional<glm::ivec2> GlyphAtlas::Add(int width, int height, const std::uint
     }
     if (shelf_y_ + height + kPadding > kSize) return std::nullopt;
     glm::ivec2 at{shelf_x_, shelf_y_};
-    // White, premultiplied by the coverage.
-    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t alpha = coverage[std::ptrdiff_t(y) * pitch + x];
-            std::size_t to = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
-            rgba[to] = rgba[to + 1] = rgba[to + 2] = rgba[to + 3] = alpha;
-        }
-    }
+    // The page keeps coverage only; it draws as white premultiplied by it.
+    std::vector<std::uint8_t> rows(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(coverage + std::ptrdiff_t(y) * pitch, width, rows.begin() + std::ptrdiff_t(y) * width);
     texture();
-    texture_->UpdatePixels(at.x, at.y, width, height, rgba);
+    texture_->UpdatePixels(at.x, at.y, width, height, rows);
     shelf_x_ += width + kPadding;
     shelf_height_ = std::max(shelf_height_, height);
     return at;
@@ -35,7 +30,7 @@ std::optional<glm::ivec2> GlyphAtlas::Add(int width, int height, const std::uint
 
 void GlyphAtlas::Clear() {
     // Wiped in place: draws already handed to the frame keep pointing at a live texture.
-    std::vector<std::uint8_t> empty(std::size_t(kSize) * kSize * 4, 0);
+    std::vector<std::uint8_t> empty(std::size_t(kSize) * kSize, 0);
     texture();
     texture_->UpdatePixels(0, 0, kSize, kSize, empty);
     shelf_x_ = 1;
@@ -46,7 +41,7 @@ void GlyphAtlas::Clear() {
 
 const Texture* GlyphAtlas::texture() {
     if (!texture_) {
-        texture_ = std::make_shared<Texture>(kSize, kSize);
+        texture_ = std::make_shared<Texture>(kSize, kSize, Texture::Format::Coverage);
         // Glyph pages change as text appears; they are drawn at their own size, so mipmaps would only cost.
         texture_->SetMipmapped(false);
     }

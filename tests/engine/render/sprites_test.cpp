@@ -65,6 +65,81 @@ TEST_F(SpritesTest, BakedAtlasLoadsByNameWithItsMetadata) {
     EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {127, 0, 128, 255}));
 }
 
+TEST_F(SpritesTest, PagesAreReadWhenFirstDrawnAndLetGoOnceUploadedOrLeftBehindByAScene) {
+    WritePage();
+    Write("toys.json", R"({"page": "toys.png", "width": 8, "height": 4, "sprites": [
+        {"name": "ball", "x": 0, "y": 0, "w": 4, "h": 4, "ppu": 2}]})");
+    Sprites::LoadAtlasFolder(folder);
+    const Sprite& ball = *Sprites::Find("ball");
+    const Texture& page = *ball.texture;
+    EXPECT_FALSE(page.holdsPixels());
+
+    OrthoCamera();
+    AddSprite("Ball", ball);
+    DrawNow();
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 0, 0, 255}));
+    EXPECT_NE(page.glName(), 0u);
+    EXPECT_FALSE(page.holdsPixels());
+    // Asked for, the pixels come back from the file.
+    EXPECT_EQ(page.pixels()[0], 255);
+
+    // A scene that does not draw the page lets it go after its first moments; one that draws it reads it again.
+    engine().RegisterScene("Bare", 1, [](Scene&) {});
+    engine().RegisterScene("Toys", 2, [](Scene&) {});
+    engine().LoadScene("Bare");
+    OrthoCamera();
+    for (int i = 0; i < 30; ++i)
+        DrawNow();
+    EXPECT_EQ(page.glName(), 0u);
+    EXPECT_FALSE(page.holdsPixels());
+    engine().LoadScene("Toys");
+    OrthoCamera();
+    AddSprite("Ball", ball);
+    DrawNow();
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 0, 0, 255}));
+
+    // A page whose file breaks after loading draws clear and counts an error.
+    WritePage();
+    {
+        // The compressed pixels are spoilt; the header stays readable.
+        std::fstream png(folder / "toys.png", std::ios::in | std::ios::out | std::ios::binary);
+        png.seekp(-20, std::ios::end);
+        png.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+    }
+    Sprites::LoadAtlas(folder / "toys.json");
+    engine().LoadScene("Bare");
+    OrthoCamera().clearColor = Color::Hex(0x336699);
+    AddSprite("Broken", *Sprites::Find("ball"));
+    DrawNow();
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {0x33, 0x66, 0x99, 255}));
+    ExpectErrors(1);
+}
+
+TEST_F(SpritesTest, PagesPreferTheirPlainPixelsOfTheRightSize) {
+    WritePage();
+    Write("toys.json", R"({"page": "toys.png", "width": 8, "height": 4, "sprites": [
+        {"name": "ball", "x": 0, "y": 0, "w": 4, "h": 4, "ppu": 2}]})");
+    // Green where the PNG is red: what is drawn says which file was read.
+    std::string green;
+    for (int i = 0; i < 8 * 4; ++i)
+        green += std::string("\x00\xff\x00\xff", 4);
+    struct Case {
+        std::string bytes;
+        glm::u8vec4 drawn;
+    } cases[] = {{green, {0, 255, 0, 255}}, {green.substr(4), {255, 0, 0, 255}}};
+    engine().RegisterScene("Toys", 1, [](Scene&) {});
+    for (const Case& c : cases) {
+        engine().LoadScene("Toys");
+        Sprites::Clear();
+        Write("toys.pixels", c.bytes);
+        Sprites::LoadAtlasFolder(folder);
+        OrthoCamera();
+        AddSprite("Ball", *Sprites::Find("ball"));
+        DrawNow();
+        EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), c.drawn)) << c.bytes.size() << " bytes";
+    }
+}
+
 TEST_F(SpritesTest, BrokenAtlasNamesItsFileAndMissingPicturesAreCounted) {
     WritePage();
     struct Case {

@@ -175,6 +175,7 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
     temporary += ".part";
     WritePng(page, temporary);
     fs::rename(temporary, png);
+    WritePixels(page, fs::path(png).replace_extension(".pixels"));
     WriteText(description, text);
 }
 
@@ -192,7 +193,13 @@ int BakeAtlases(const fs::path& sources, const fs::path& outputs) {
         fs::path png = folder / (atlas.name + ".png");
         fs::path description = folder / (atlas.name + ".json");
         fs::path record = records / atlas.name;
-        if (Fresh(atlas.all, {png, description}, record)) continue;
+        if (Fresh(atlas.all, {png, description}, record)) {
+            // A bake from before the pages had their plain pixels beside them only needs those written.
+            fs::path pixels = fs::path(png).replace_extension(".pixels");
+            if (!fs::exists(pixels) || fs::last_write_time(pixels) < fs::last_write_time(png))
+                WritePixels(ReadPng(png), pixels);
+            continue;
+        }
         fs::create_directories(folder);
         BakeAtlas(atlas, png, description);
         Remember(atlas.all, record);

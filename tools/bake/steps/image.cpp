@@ -65,6 +65,17 @@ void WritePng(const Image& image, const std::filesystem::path& path) {
     png_destroy_write_struct(&png, &info);
 }
 
+void WritePixels(const Image& image, const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".part";
+    {
+        File file = Open(temporary, "wb");
+        if (std::fwrite(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size())
+            throw BakeError(temporary, "", "cannot be written");
+    }
+    std::filesystem::rename(temporary, path);
+}
+
 Image ReadPng(const std::filesystem::path& path) {
     File file = Open(path, "rb");
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, (void*)&path, OnPngError, OnPngWarning);

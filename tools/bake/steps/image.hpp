@@ -28,5 +28,8 @@ void BlitExtruded(const Image& from, Image& to, int x, int y, int pad);
 // PNG files, eight bits a channel, RGBA. The bytes are stored as they are, so premultiplied pictures stay so.
 void WritePng(const Image& image, const std::filesystem::path& file);
 Image ReadPng(const std::filesystem::path& file);
+// The same bytes with no header and no compression, written beside an atlas's PNG so that the game reads a page in
+// the time a copy takes rather than a decode; the PNG's width and height describe it.
+void WritePixels(const Image& image, const std::filesystem::path& file);
 
 }  // namespace bake

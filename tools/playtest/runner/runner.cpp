@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace playtest {
 namespace {
@@ -24,6 +25,10 @@ constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
 constexpr std::uint64_t kSceneSeedStride = 1000003;
 constexpr std::uint64_t kOpeningStride = 7919;
+
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
 Runner::Runner(Options options, Game game) : options_(std::move(options)), game_(std::move(game)) {
@@ -41,6 +46,11 @@ Runner::Runner(Options options, Game game) : options_(std::move(options)), game_
     engine_->Get<engine::EventSystem>();
     // Each scene the run opens draws its random numbers from a start of its own (the run's seed, the scene, and how
     // often the run has opened it), so what a scene decides does not hang on how much the scenes before it drew.
+    // The benchmark reports how long the latest scene change took, from the old scene's unloading to the new one
+    // woken; its first picture is timed by the benchmark itself.
+    engine_->sceneUnloaded.Connect([this](engine::Scene&) { scene_change_started_ms_ = WallMilliseconds(); });
+    engine_->sceneLoaded.Connect(
+        [this](engine::Scene&) { scene_build_ms_ = WallMilliseconds() - scene_change_started_ms_; });
     engine_->sceneLoaded.Connect([this](engine::Scene& scene) {
         const int opened = sceneOpenings_[scene.buildIndex()]++;
         engine::random::Seed(options_.seed * kSceneSeedStride + std::uint64_t(scene.buildIndex()) * kOpeningStride +

@@ -75,6 +75,9 @@ public:
 private:
     // How often the run has opened each scene, by build index.
     std::map<int, int> sceneOpenings_;
+    // When the last scene change began (the old scene's unloading), and how long building the new one took.
+    double scene_change_started_ms_ = 0;
+    double scene_build_ms_ = 0;
     struct Target {
         glm::vec2 point;
         glm::vec4 rect;

@@ -196,10 +196,23 @@ void Runner::PlayBot(const std::vector<std::string>& words) {
 
 void Runner::Bench(double seconds) {
     using Clock = std::chrono::steady_clock;
+    int frames = std::max(1, int(std::lround(seconds / kFrame)));
+    // The scene's first picture reads and uploads its pages: with the build, that is what a scene change costs.
+    auto first_started = Clock::now();
+    render_->DrawFrame();
+    render_->Finish();
+    double load_ms = scene_build_ms_ + Milliseconds(Clock::now() - first_started);
+    // Undrawn play first, as scripted runs and tests play: game seconds per wall second.
+    auto undrawn_started = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine_->Frame(kFrame);
+        CheckErrors();
+    }
+    double undrawn_seconds = std::chrono::duration<double>(Clock::now() - undrawn_started).count();
+    double undrawn_speed = double(frames) * kFrame / std::max(undrawn_seconds, 1e-9);
     std::vector<double> logic;
     std::vector<double> frame;
     int draw_calls = 0;
-    int frames = std::max(1, int(std::lround(seconds / kFrame)));
     for (int i = 0; i < frames; ++i) {
         auto started = Clock::now();
         engine_->Frame(kFrame);
@@ -222,9 +235,10 @@ void Runner::Bench(double seconds) {
     getrusage(RUSAGE_SELF, &usage);
     fmt::print(
         "{{\"scene\": \"{}\", \"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.3f}, "
-        "\"floor_ms\": {:.3f}, \"draw_calls_max\": {}, \"peak_rss_mib\": {:.1f}}}\n",
+        "\"floor_ms\": {:.3f}, \"draw_calls_max\": {}, \"peak_rss_mib\": {:.1f}, \"load_ms\": {:.1f}, "
+        "\"undrawn_speed\": {:.1f}}}\n",
         engine_->activeScene().name(), Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(frame, 0.5), floor,
-        draw_calls, double(usage.ru_maxrss) / 1024.0);
+        draw_calls, double(usage.ru_maxrss) / 1024.0, load_ms, undrawn_speed);
 }
 
 }  // namespace playtest
