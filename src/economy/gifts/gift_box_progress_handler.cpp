@@ -106,6 +106,12 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
                                              fmt::format("{}_level_{}_reached", RoomName(room), currentLevel),
                                              GoogleEventsManager::PlayTimeSeconds());
         if (GiftBoxController* gifts = GiftBoxController::instance()) gifts->PrepareGifts();
+        // The horses' and bears' shop and arcade open at a room level: they come as soon as it is reached, not only
+        // the next time the room is entered.
+        if (ButtonsController* buttons = ButtonsController::instance(); buttons && room != RoomsEnum::CatsRoom) {
+            buttons->TryToEnableShopButton();
+            buttons->TryToEnableArcadeButton();
+        }
     }
     SavedStats::SetStat(lvlSaveKey, currentLevel);
     SavedStats::SetStat(xpSaveKey, currentXp);
