@@ -15,6 +15,8 @@ constexpr float kStuckShrink = 0.004f;
 constexpr float kSmallestRadius = 0.02f;
 // After this many stuck periods it stops steering round others.
 constexpr int kStuckPeriodsBeforeNoAvoidance = 3;
+// After this many stuck periods (three seconds) a walker gives its walk up where it stands, as if it had arrived.
+constexpr int kStuckPeriodsToGiveUp = 10;
 // Moving less than this over one stuck period counts as stuck.
 constexpr float kStuckMove = 0.01f;
 // Below this sideways speed the walker moves in depth and faces its target's side instead...
@@ -35,9 +37,16 @@ void NavmeshMovable::Update() {
     if (!isMoving) return;
     CheckIfStuck();
     SetDirectionByVelocity();
-    if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
-    Log::MessageFormat(LogArea::Movement, "[{0}] Finish walk! Target: {1} | Position: {2}", name(),
-                       VectorText(walkTarget, kLogDecimals), VectorText(transform().position(), kLogDecimals));
+    if (isStuck && stuckCount >= kStuckPeriodsToGiveUp) {
+        // Boxed in for good (the toy mouse behind a pet that stands in its way home): what follows the walk's end
+        // must still come, or whatever waits for it waits for ever.
+        Log::MessageFormat(LogArea::Movement, "[{0}] is boxed in and gives its walk up at {1}", name(),
+                           VectorText(transform().position(), kLogDecimals));
+    } else {
+        if (!agent->enabled() || agent->pathPending() || agent->remainingDistance() > agent->stoppingDistance) return;
+        Log::MessageFormat(LogArea::Movement, "[{0}] Finish walk! Target: {1} | Position: {2}", name(),
+                           VectorText(walkTarget, kLogDecimals), VectorText(transform().position(), kLogDecimals));
+    }
     StopMovement(false);
     TargetReachedActions();
 }

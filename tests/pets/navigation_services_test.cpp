@@ -204,6 +204,12 @@ TEST_F(NavigationServices, AStuckMoverThinsDownAndAtLastStopsAvoidingOthers) {
     EXPECT_EQ(walker.agent->obstacleAvoidanceType, engine::ObstacleAvoidanceType::None);
     EXPECT_FLOAT_EQ(walker.agent->radius, 0.02f);
     EXPECT_EQ(walker.arrivals, 0);
+    // Boxed in for three seconds, it gives the walk up where it stands, so what waits for its arrival still comes.
+    Run(1.0);
+    EXPECT_EQ(walker.arrivals, 1);
+    EXPECT_FALSE(walker.isMoving);
+    Run(1.0);
+    EXPECT_EQ(walker.arrivals, 1) << "once";
 }
 
 }  // namespace
