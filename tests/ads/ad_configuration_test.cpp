@@ -141,15 +141,21 @@ TEST_F(AdsTest, TheEventLogNamesTheNetworkOfAShownAd) {
     EXPECT_EQ(AdReporting::GetAdNetworkObjectByServiceID(0), "none");
 }
 
-TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
-    using platform::sdk::MobileAnalytics;
-    auto folder = std::filesystem::temp_directory_path() / ("norvale_ad_impressions_" + std::to_string(::getpid()));
+// A fresh saved-data store in a folder of its own, with the mobile analytics collecting into an empty journal.
+std::filesystem::path FreshSavedDataWithAnalytics(const std::string& prefix) {
+    auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     engine::io::SetDataFolder(folder);
     engine::io::Preferences::Reload();
     SavedData::Init();
-    MobileAnalytics::Reset();
-    MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    platform::sdk::MobileAnalytics::Reset();
+    platform::sdk::MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    return folder;
+}
+
+TEST_F(AdsTest, TrackedShowsReachTheImpressionAnalytics) {
+    using platform::sdk::MobileAnalytics;
+    std::filesystem::path folder = FreshSavedDataWithAnalytics("norvale_ad_impressions_");
     ImpressionData revenue{"mediation", "kidoz", "unit", "interstitial", "USD", 0.25};
     AdReporting::TrackAdImpressions("Kidoz", "show", "between_scenes", "interstitial", revenue);
     AdReporting::TrackAdImpressions("Kidoz", "show", "start_panel", "panel", revenue);
@@ -199,18 +205,9 @@ TEST_F(AdsTest, AdQualityStartReleasesTheConfigurationOnce) {
     EXPECT_EQ(sdk.user_ids().at(1), id);
 }
 
-}  // namespace
-
 TEST_F(AdsTest, TheMediationsImpressionIsTrackedWithItsRevenueAndReportedToAttribution) {
     using platform::sdk::MobileAnalytics;
-    auto folder =
-        std::filesystem::temp_directory_path() / ("norvale_mediation_impression_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    engine::io::SetDataFolder(folder);
-    engine::io::Preferences::Reload();
-    SavedData::Init();
-    MobileAnalytics::Reset();
-    MobileAnalytics::SetAnalyticsCollectionEnabled(true);
+    std::filesystem::path folder = FreshSavedDataWithAnalytics("norvale_mediation_impression_");
     auto& attribution = scene().Create("SingularSDK").AddComponent<platform::sdk::AttributionSdk>();
     attribution.SetCredentials("key", "secret");
     ASSERT_TRUE(attribution.StartSession());
@@ -250,3 +247,5 @@ TEST_F(AdsTest, TheMediationsImpressionIsTrackedWithItsRevenueAndReportedToAttri
     EXPECT_EQ(attribute("ad_unit_id"), "inst-7");
     EXPECT_EQ(attribute("ad_impression_id"), "auction-3");
 }
+
+}  // namespace

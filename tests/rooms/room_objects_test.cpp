@@ -1,8 +1,7 @@
 // Room objects: which pets an object admits by stage and state, and the offer a good outline records on a pet and
 // takes back.
 #include "engine/core/object.hpp"
-#include "framework/persistence/saved_stats.hpp"
-#include "framework/support/store_test.hpp"
+#include "pets/pets_store_fixture.hpp"
 #include "pets/test_pet.hpp"
 #include "rooms/room_object.hpp"
 #include "rooms/room_object_taps.hpp"
@@ -13,24 +12,15 @@ namespace {
 using Pet::Stage;
 using Pet::State;
 
-class RoomObjectsTest : public framework_testing::StoreTest {
+class RoomObjectsTest : public pets_testing::PetsStoreTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        SavedStats::ResetForNewRun();
-        SavedStats{}.InitializeStats();
-        Pet::PetBehaviour::InitializeStaticLists();
+        PetsStoreTest::SetUp();
         bowl = &scene().Create("Bowl").AddComponent<ActionObject>();
         bowl->type = State::Eating;
         pet = &pets_testing::PlacePet(scene(), Pet::Breed::tigerCat);
         engine().FlushWakes();
     }
-    void TearDown() override {
-        Pet::PetBehaviour::ClearStaticLists();
-        SavedStats::ResetForNewRun();
-        StoreTest::TearDown();
-    }
-
     ActionObject* bowl = nullptr;
     pets_testing::TestPet* pet = nullptr;
 };
