@@ -2,6 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "framework/logging/log.hpp"
+#include "pets/stuck_check.hpp"
 #include "pets/vector_text.hpp"
 #include "rooms/custom_colors.hpp"
 
@@ -10,15 +11,6 @@
 
 namespace {
 constexpr float kWalkRadius = 0.5f;
-// A stuck walker thins by this much a frame, down to the smallest radius.
-constexpr float kStuckShrink = 0.004f;
-constexpr float kSmallestRadius = 0.02f;
-// After this many stuck periods it stops steering round others.
-constexpr int kStuckPeriodsBeforeNoAvoidance = 3;
-// After this many stuck periods (three seconds) a walker gives its walk up where it stands, as if it had arrived.
-constexpr int kStuckPeriodsToGiveUp = 10;
-// Moving less than this over one stuck period counts as stuck.
-constexpr float kStuckMove = 0.01f;
 // Below this sideways speed the walker moves in depth and faces its target's side instead...
 constexpr float kDepthWalkSideSpeed = 0.05f;
 // ... provided it walks at least its speed divided by this.
@@ -37,7 +29,7 @@ void NavmeshMovable::Update() {
     if (!isMoving) return;
     CheckIfStuck();
     SetDirectionByVelocity();
-    if (isStuck && stuckCount >= kStuckPeriodsToGiveUp) {
+    if (Pet::BoxedIn(isStuck, stuckCount)) {
         // Boxed in for good (the toy mouse behind a pet that stands in its way home): what follows the walk's end
         // must still come, or whatever waits for it waits for ever.
         Log::MessageFormat(LogArea::Movement, "[{0}] is boxed in and gives its walk up at {1}", name(),
@@ -114,22 +106,9 @@ void NavmeshMovable::CancelMoveCoroutine() {
 }
 
 void NavmeshMovable::CheckIfStuck() {
-    if (!agent->enabled()) return;
-    if (isStuck) {
-        agent->radius = std::max(kSmallestRadius, agent->radius - kStuckShrink);
-        if (stuckCount > kStuckPeriodsBeforeNoAvoidance)
-            agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::None;
-    }
-    currentStuckTime += engine::Time::delta();
-    if (currentStuckTime < STUCK_TIMER) return;
-    glm::vec3 position = transform().position();
-    if (glm::distance(position, lastPos) < kStuckMove) {
+    if (Pet::CheckIfStuck(*agent, transform().position(), STUCK_TIMER,
+                          {isStuck, stuckCount, currentStuckTime, lastPos}))
         Log::MessageFormat(LogArea::Movement, "[{0}] Got stuck while moving!", name());
-        isStuck = true;
-        ++stuckCount;
-    }
-    lastPos = position;
-    currentStuckTime = 0;
 }
 
 void NavmeshMovable::SetDirectionByVelocity() {

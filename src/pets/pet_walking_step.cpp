@@ -8,6 +8,7 @@
 #include "framework/logging/log.hpp"
 #include "pets/meetup_controller.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "pets/stuck_check.hpp"
 #include "pets/vector_text.hpp"
 #include "shell/animation/animations_controller.hpp"
 
@@ -27,36 +28,11 @@ constexpr float kDepthWeight = 0.6f;
 constexpr float kDepthWalkSideSpeed = 0.05f;
 // ... provided it walks at least its strolling speed divided by this.
 constexpr float kDepthWalkSpeedDivisor = 3.5f;
-constexpr float kStuckShrink = 0.004f;
-constexpr float kSmallestRadius = 0.02f;
-constexpr int kStuckPeriodsBeforeNoAvoidance = 3;
-constexpr float kStuckMove = 0.01f;
-// A walker that has not moved for this many stuck periods (three seconds), thin and no longer avoiding anyone, is
-// boxed in: it gives the walk up where it stands, as if it had arrived.
-constexpr int kStuckPeriodsToGiveUp = 10;
 // Arrival distances: toys that need the exact spot, and needs that glide the rest of the way.
 constexpr float kToySpotTolerance = 0.3f;
 constexpr float kNeedSpotTolerance = 5.0f;
 constexpr float kAlreadyThere = 0.01f;
 constexpr int kLogDecimals = 4;
-
-void CheckIfStuck(PetBehaviour& pet) {
-    if (!pet.agent->enabled()) return;
-    if (pet.isStuck) {
-        pet.agent->radius = std::max(kSmallestRadius, pet.agent->radius - kStuckShrink);
-        if (pet.stuckCount > kStuckPeriodsBeforeNoAvoidance)
-            pet.agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::None;
-    }
-    pet.currentStuckTime += engine::Time::delta();
-    if (pet.currentStuckTime < PetBehaviour::STUCK_TIMER) return;
-    glm::vec3 position = pet.transform().position();
-    if (glm::distance(position, pet.lastPos) < kStuckMove) {
-        pet.isStuck = true;
-        ++pet.stuckCount;
-    }
-    pet.lastPos = position;
-    pet.currentStuckTime = 0;
-}
 
 void SetMovingAnimation(PetBehaviour& pet) {
     AnimationsController& animations = *pet.petAnimationsController;
@@ -98,11 +74,10 @@ void WaitForTalk(PetBehaviour& pet) {
 void PetBehaviour::Walk() {
     if (!isWalking) return;
     SetRotationByVelocity();
-    CheckIfStuck(*this);
+    CheckIfStuck(*agent, transform().position(), STUCK_TIMER, {isStuck, stuckCount, currentStuckTime, lastPos});
     currentMovementSpeed = glm::length(agent->velocity());
     SetMovingAnimation(*this);
-    bool boxedIn = isStuck && stuckCount >= kStuckPeriodsToGiveUp;
-    if (boxedIn) {
+    if (BoxedIn(isStuck, stuckCount)) {
         Log::MessageFormat(LogArea::Movement, "[{0}] is boxed in and gives its walk up at {1}  |  current state: {2}",
                            name(), VectorText(transform().position(), kLogDecimals), StateName(currentState));
     } else {
