@@ -16,7 +16,7 @@ constexpr float kStandInPixels = 40.0f;
 }
 
 fs::path TestAssets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return fs::path(NORVALE_TEST_ASSETS);
 }
 
 std::shared_ptr<engine::SkeletonData> ParseRig(std::string_view text) {
