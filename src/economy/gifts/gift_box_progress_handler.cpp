@@ -98,7 +98,8 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
     }
     UpdateProgressBars();
     if (currentXp >= xpNeededForLevel[std::size_t(currentLevel)]) {
-        if (ButtonsController* buttons = ButtonsController::instance()) buttons->EnableMapButton();
+        ButtonsController* buttons = ButtonsController::instance();
+        if (buttons) buttons->EnableMapButton();
         currentLevel += 1;
         currentXp = 0;
         if (!ScenesManagement::IsActiveScene(scene_lists::Rooms())) GiftStatus::RoomReceivedNewLevelGifts(room);
@@ -108,7 +109,7 @@ void GiftBoxProgressHandler::CheckForLevelUp() {
         if (GiftBoxController* gifts = GiftBoxController::instance()) gifts->PrepareGifts();
         // The horses' and bears' shop and arcade open at a room level: they come as soon as it is reached, not only
         // the next time the room is entered.
-        if (ButtonsController* buttons = ButtonsController::instance(); buttons && room != RoomsEnum::CatsRoom) {
+        if (buttons && room != RoomsEnum::CatsRoom) {
             buttons->TryToEnableShopButton();
             buttons->TryToEnableArcadeButton();
         }
