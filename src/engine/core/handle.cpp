@@ -19,11 +19,6 @@ std::vector<std::uint32_t>& FreeList() {
     return free;
 }
 
-std::size_t& Live() {
-    static std::size_t live = 0;
-    return live;
-}
-
 CloneScope*& ActiveScope() {
     static CloneScope* active = nullptr;
     return active;
@@ -51,7 +46,6 @@ Id Allocate(Handled* target) {
     Slot& slot = slots[index];
     slot.target = target;
     slot.used = true;
-    ++Live();
     return {index, slot.generation};
 }
 
@@ -70,11 +64,6 @@ void Release(Id id) {
     slot.used = false;
     ++slot.generation;
     FreeList().push_back(id.index);
-    --Live();
-}
-
-std::size_t LiveCount() {
-    return Live();
 }
 
 CloneScope::CloneScope() : outer_(ActiveScope()) {

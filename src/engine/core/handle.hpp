@@ -36,7 +36,6 @@ Handled* Resolve(Id id);
 Id Allocate(Handled* target);
 void Bind(Id id, Handled* target);
 void Release(Id id);
-std::size_t LiveCount();
 
 // While a template is being copied, references into the template are redirected to the copy.
 class CloneScope {
