@@ -17,8 +17,6 @@ namespace engine {
 namespace {
 constexpr float kOverlayClip = 10000.0f;
 constexpr int kChannels = 4;
-// Half a second at sixty frames: the wipe into a scene has opened by then.
-constexpr std::uint64_t kFramesBeforeRelease = 30;
 std::uint64_t g_drawn_frames = 0;
 
 using Clock = std::chrono::steady_clock;
@@ -76,12 +74,9 @@ bool Renderer::isVisible() const {
 
 RenderService::RenderService(Engine& engine) : engine_(engine), builder_(std::make_unique<FrameBuilder>()) {
     hook_ = engine_.AddHook(Phase::Draw, [this] { DrawFrame(); });
-    // Pictures the new scene has not drawn in its first moments (the old scene's rooms and panels) are let go, so
+    // Pictures the new scene does not draw (the old scene's rooms and panels) are let go at its first picture, so
     // memory holds what is on screen rather than everything seen since launch.
-    scene_loaded_ = engine_.sceneLoaded.Connect([this](Scene&) {
-        scene_first_frame_ = g_drawn_frames + 1;
-        release_at_frame_ = g_drawn_frames + kFramesBeforeRelease;
-    });
+    scene_loaded_ = engine_.sceneLoaded.Connect([this](Scene&) { release_pages_ = true; });
 }
 
 RenderService::~RenderService() {
@@ -143,7 +138,7 @@ void RenderService::DrawPass(const glm::mat4& view_projection) {
     stats_.vertices += int(builder_->vertices().size());
 }
 
-void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
+glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
     auto start = Clock::now();
     glm::mat4 view = camera.view();
     glm::mat4 view_projection = camera.projection() * view;
@@ -160,6 +155,11 @@ void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& ren
     }
     builder_->Finish();
     stats_.prepareMs += MillisecondsSince(start);
+    return view_projection;
+}
+
+void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    glm::mat4 view_projection = BuildCamera(camera, renderers);
     glm::vec4 v = camera.viewport;
     int width = Screen::width();
     int height = Screen::height();
@@ -170,8 +170,7 @@ void RenderService::DrawCamera(Camera& camera, const std::vector<Renderer*>& ren
     ++stats_.cameras;
 }
 
-void RenderService::DrawOverlays() {
-    if (overlays_.empty()) return;
+glm::mat4 RenderService::BuildOverlays() {
     const Camera& camera = overlayCamera();
     auto start = Clock::now();
     builder_->Begin(camera, true);
@@ -182,8 +181,32 @@ void RenderService::DrawOverlays() {
         engine_.Guard(Id{}, [&] { overlay.pass(*builder_); });
     builder_->Finish();
     stats_.prepareMs += MillisecondsSince(start);
+    return camera.viewProjection();
+}
+
+void RenderService::DrawOverlays() {
+    if (overlays_.empty()) return;
+    glm::mat4 view_projection = BuildOverlays();
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, false, glm::vec4(0.0f));
-    DrawPass(camera.viewProjection());
+    DrawPass(view_projection);
+}
+
+void RenderService::ReleasePagesLeftBehind(const std::vector<Camera*>& cameras,
+                                           const std::vector<Renderer*>& renderers) {
+    std::vector<const Texture*> kept;
+    auto keep = [&] {
+        for (const Batch& batch : builder_->batches())
+            kept.push_back(batch.texture);
+    };
+    for (const Camera* camera : cameras) {
+        BuildCamera(*camera, renderers);
+        keep();
+    }
+    if (!overlays_.empty()) {
+        BuildOverlays();
+        keep();
+    }
+    Texture::ReleasePagesExcept(kept);
 }
 
 void RenderService::DrawFrame() {
@@ -198,15 +221,18 @@ void RenderService::DrawFrame() {
     std::vector<Renderer*> renderers;
     for (Renderer* renderer : engine_.FindAll<Renderer>())
         if (renderer->enabled()) renderers.push_back(renderer);
+    if (release_pages_) {
+        // The new scene's first picture: what the old scene drew and this one does not goes before this one's
+        // pages are read, so the two scenes' pictures are never in memory together.
+        release_pages_ = false;
+        ReleasePagesLeftBehind(cameras, renderers);
+        stats_ = {};
+    }
     stats_.prepareMs += MillisecondsSince(start);
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, Premultiplied(background));
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers);
     DrawOverlays();
-    if (release_at_frame_ != 0 && g_drawn_frames >= release_at_frame_) {
-        Texture::ReleasePagesDrawnBefore(scene_first_frame_);
-        release_at_frame_ = 0;
-    }
 }
 
 void RenderService::Present() {

@@ -77,16 +77,20 @@ private:
         std::function<void(DrawContext&)> pass;
     };
 
-    void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers);
+    // Gathers a camera's (or the overlays') sprites into the frame builder and returns the view-projection.
+    glm::mat4 BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
+    glm::mat4 BuildOverlays();
+    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
     void DrawOverlays();
+    // Lets go of every page that no camera or overlay of the coming frame draws.
+    void ReleasePagesLeftBehind(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
     void DrawPass(const glm::mat4& view_projection);
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
     Connection scene_loaded_;
-    // After a scene change: its first drawn frame, and the drawn frame at which pages left undrawn since are let go.
-    std::uint64_t scene_first_frame_ = 0;
-    std::uint64_t release_at_frame_ = 0;
+    // Set by a scene change until its first frame is drawn.
+    bool release_pages_ = false;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlBatcher> batcher_;
     std::unique_ptr<FrameBuilder> builder_;

@@ -46,19 +46,22 @@ public:
     bool mipmapped() const { return mipmapped_; }
     void SetMipmapped(bool mipmapped);
 
+    // How much larger than the screen needs the page was baked. One baked at twice the size or more is held on the
+    // GPU at half of it while the screen has too few lines to show the difference; its size here stays the same.
+    void SetBakedScale(double scale);
+    bool heldAtHalf() const;
+
     // The GL name, or 0 when nothing is drawn.
     std::uint32_t glName() const { return gl_name_; }
     // Makes the GPU copy current in the current GL context and returns its name. Only the drawing code calls it.
     std::uint32_t Upload() const;
     // Reads the pixels of every page among these that will need them for an upload, several files at once.
     static void Prepare(std::span<const Texture* const> textures);
-    // Drops the GPU copy of every page last drawn before this drawn frame; they are read again if drawn later.
-    // Returns how many were released.
-    static int ReleasePagesDrawnBefore(std::uint64_t frame);
+    // Drops the GPU copy of every page but these; they are read again if drawn later. Returns how many were
+    // released.
+    static int ReleasePagesExcept(std::span<const Texture* const> kept);
     // True while the picture's pixels are in memory (code-made pictures always; pages between reading and upload).
     bool holdsPixels() const { return !pixels_.empty(); }
-    // The drawn frame that last uploaded or bound this picture; 0 before its first draw.
-    std::uint64_t lastDrawnFrame() const { return last_drawn_; }
 
 protected:
     int width_;
@@ -74,10 +77,11 @@ private:
     mutable std::vector<std::uint8_t> pixels_;
     // Empty for pictures made in memory.
     std::filesystem::path file_;
-    mutable std::uint64_t last_drawn_ = 0;
     // Levels of the GPU copy's storage; 0 before it has any.
     mutable int storage_levels_ = 0;
     bool mipmapped_ = true;
+    double baked_scale_ = 1;
+    mutable bool held_half_ = false;
     mutable bool dirty_ = true;
     mutable std::uint64_t context_ = 0;
 };

@@ -85,6 +85,7 @@ void Sprites::LoadAtlas(const std::filesystem::path& json_file) {
         if (image.width != atlas.at("width").get<int>() || image.height != atlas.at("height").get<int>())
             throw std::out_of_range("page size differs from the atlas's width and height");
         auto page = std::make_shared<Texture>(image.width, image.height, page_path, json_file.stem().string());
+        page->SetBakedScale(atlas.value("scale", 1.0));
         for (const auto& entry : atlas.at("sprites"))
             AddAtlasSprite(entry, page);
     } catch (const PngError& error) {

@@ -1,12 +1,15 @@
 #include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/gl_context.hpp"
 #include "engine/render/png_file.hpp"
-#include "engine/render/render_service.hpp"
 #include "engine/render/sprite.hpp"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -19,6 +22,11 @@ namespace {
 constexpr int kChannels = 4;
 // Pages read at once before a draw; more threads than this gain little on big PNGs.
 constexpr unsigned kMostReaders = 8;
+// Rows of a plain page sent to the GPU at once.
+constexpr std::size_t kUploadBandBytes = std::size_t(2) << 20;
+// A screen of up to this many lines shows a page baked at twice the size no sharper than one at half of it.
+constexpr int kMostLinesForHalfDetail = 800;
+constexpr double kHalvableScale = 2.0;
 std::uint64_t g_context = 0;
 std::uint64_t g_last_context = 0;
 
@@ -43,17 +51,83 @@ struct PageRead {
 };
 
 // The bake leaves the page's bytes uncompressed beside its PNG; reading those is a copy, where the PNG is a decode.
-bool ReadPlainPixels(const std::filesystem::path& png, std::size_t bytes, std::vector<std::uint8_t>& pixels) {
+// The plain file, when it is there, whole and not older than the PNG.
+std::optional<std::filesystem::path> PlainPixels(const std::filesystem::path& png, std::size_t bytes) {
     std::filesystem::path plain = std::filesystem::path(png).replace_extension(".pixels");
     std::error_code error;
-    if (std::filesystem::file_size(plain, error) != bytes || error) return false;
+    if (std::filesystem::file_size(plain, error) != bytes || error) return std::nullopt;
     if (std::filesystem::last_write_time(plain, error) < std::filesystem::last_write_time(png, error) || error)
-        return false;
-    std::ifstream in(plain, std::ios::binary);
+        return std::nullopt;
+    return plain;
+}
+
+bool ReadPlainPixels(const std::filesystem::path& png, std::size_t bytes, std::vector<std::uint8_t>& pixels) {
+    std::optional<std::filesystem::path> plain = PlainPixels(png, bytes);
+    if (!plain) return false;
+    std::ifstream in(*plain, std::ios::binary);
     pixels.resize(bytes);
     if (in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(bytes))) return true;
     pixels = std::vector<std::uint8_t>();
     return false;
+}
+
+int Halved(int side) {
+    return (side + 1) / 2;
+}
+
+// Averages each two by two block of premultiplied rows (the last row and column of an odd side stand alone).
+void HalveRows(const std::uint8_t* rows, int width, int height, std::uint8_t* out) {
+    const std::size_t row = std::size_t(width) * kChannels;
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* top = rows + std::size_t(y) * row;
+        const std::uint8_t* bottom = y + 1 < height ? top + row : top;
+        for (int x = 0; x < width; x += 2) {
+            const int right = (x + 1 < width ? x + 1 : x) * kChannels;
+            const int left = x * kChannels;
+            for (int c = 0; c < kChannels; ++c)
+                *out++ = std::uint8_t((top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+        }
+    }
+}
+
+std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    std::vector<std::uint8_t> half(std::size_t(Halved(width)) * Halved(height) * kChannels);
+    HalveRows(pixels.data(), width, height, half.data());
+    return half;
+}
+
+// Sends a plain file to the bound texture's first level a band of rows at a time, so that a page is never whole in
+// memory beside its GPU copy; halved on the way when asked. False when the file cannot be read whole.
+bool UploadPlainPixels(const std::filesystem::path& png, int width, int height, bool halve) {
+    const std::size_t row = std::size_t(width) * kChannels;
+    std::optional<std::filesystem::path> plain = PlainPixels(png, row * height);
+    if (!plain) return false;
+    std::ifstream in(*plain, std::ios::binary);
+    if (!in) return false;
+    // Bands of whole row pairs, so that halving never splits a pair.
+    const int rows_per_band = std::max(2, int(kUploadBandBytes / row) / 2 * 2);
+    std::vector<std::uint8_t> band(row * std::min(rows_per_band, height));
+    std::vector<std::uint8_t> half(halve ? std::size_t(Halved(width)) * Halved(rows_per_band) * kChannels : 0);
+    for (int y = 0; y < height; y += rows_per_band) {
+        int rows = std::min(rows_per_band, height - y);
+        // A file cut short after the size check: the PNG is read instead, and overwrites what was sent.
+        if (!in.read(reinterpret_cast<char*>(band.data()), std::streamsize(row * rows))) return false;
+        if (halve) {
+            HalveRows(band.data(), width, rows, half.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y / 2, Halved(width), Halved(rows), GL_RGBA, GL_UNSIGNED_BYTE,
+                            half.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+    return true;
+}
+
+// Hands the heap's free pages back to the system after a scene's pages have gone.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 PageRead ReadPage(const std::filesystem::path& file, int width, int height) {
@@ -114,7 +188,8 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 }
 
 bool Texture::needsPixels() const {
-    return pixels_.empty() && !file_.empty() && (dirty_ || !gl_name_ || context_ != gl::CurrentContext());
+    return pixels_.empty() && !file_.empty() && (dirty_ || !gl_name_ || context_ != gl::CurrentContext()) &&
+           !PlainPixels(file_, std::size_t(width_) * height_ * kChannels);
 }
 
 void Texture::ReadFile() const {
@@ -161,17 +236,18 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     // A page that failed is read once more on its own upload, which reports it.
 }
 
-int Texture::ReleasePagesDrawnBefore(std::uint64_t frame) {
+int Texture::ReleasePagesExcept(std::span<const Texture* const> kept) {
     int released = 0;
     std::uint64_t context = gl::CurrentContext();
     for (Texture* page : Pages()) {
-        if (!page->gl_name_ || page->last_drawn_ >= frame) continue;
+        if (!page->gl_name_ || std::find(kept.begin(), kept.end(), page) != kept.end()) continue;
         if (page->context_ == context && context != 0) glDeleteTextures(1, &page->gl_name_);
         page->gl_name_ = 0;
         page->dirty_ = true;
         page->pixels_ = std::vector<std::uint8_t>();
         ++released;
     }
+    if (released > 0) ReturnFreedMemory();
     return released;
 }
 
@@ -199,18 +275,30 @@ void Texture::SetMipmapped(bool mipmapped) {
     dirty_ = true;
 }
 
+void Texture::SetBakedScale(double scale) {
+    baked_scale_ = scale;
+}
+
+bool Texture::heldAtHalf() const {
+    return !file_.empty() && baked_scale_ >= kHalvableScale && Screen::height() <= kMostLinesForHalfDetail;
+}
+
 std::uint32_t Texture::Upload() const {
     std::uint64_t context = gl::CurrentContext();
     if (context == 0) return 0;
-    last_drawn_ = RenderService::drawnFrames();
     if (context_ != context) {
         // The old name belonged to a context that is gone.
         gl_name_ = 0;
         context_ = context;
         dirty_ = true;
     }
-    int levels = mipmapped_ ? LevelsFor(width_, height_) : 1;
-    if (gl_name_ && dirty_ && storage_levels_ != levels) {
+    const bool half = heldAtHalf();
+    // A window grown past (or shrunk below) the lines a page's detail needs holds it again at the other size.
+    if (half != held_half_) dirty_ = true;
+    const int width = half ? Halved(width_) : width_;
+    const int height = half ? Halved(height_) : height_;
+    int levels = mipmapped_ ? LevelsFor(width, height) : 1;
+    if (gl_name_ && dirty_ && (storage_levels_ != levels || half != held_half_)) {
         glDeleteTextures(1, &gl_name_);
         gl_name_ = 0;
     }
@@ -220,11 +308,11 @@ std::uint32_t Texture::Upload() const {
     }
     glBindTexture(GL_TEXTURE_2D, gl_name_);
     if (dirty_) {
-        if (pixels_.empty()) ReadFile();
+        held_half_ = half;
         if (storage_levels_ == 0) {
             // The whole chain is allocated once, so making the smaller levels never copies the picture.
             const bool coverage = format_ == Format::Coverage;
-            glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, width_, height_);
+            glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, width, height);
             storage_levels_ = levels;
             if (coverage) {
                 // Every channel reads the coverage: white, premultiplied by it.
@@ -235,8 +323,15 @@ std::uint32_t Texture::Upload() const {
             }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, format_ == Format::Coverage ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels_.data());
+        if (pixels_.empty() && !UploadPlainPixels(file_, width_, height_, half)) ReadFile();
+        if (!pixels_.empty()) {
+            const GLenum channels = format_ == Format::Coverage ? GL_RED : GL_RGBA;
+            if (half)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels, GL_UNSIGNED_BYTE,
+                                HalvedPixels(pixels_, width_, height_).data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels_.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

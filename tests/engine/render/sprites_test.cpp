@@ -83,13 +83,20 @@ TEST_F(SpritesTest, PagesAreReadWhenFirstDrawnAndLetGoOnceUploadedOrLeftBehindBy
     // Asked for, the pixels come back from the file.
     EXPECT_EQ(page.pixels()[0], 255);
 
-    // A scene that does not draw the page lets it go after its first moments; one that draws it reads it again.
+    // A scene that draws the page too keeps its GPU copy; one that does not lets it go at its first picture, and
+    // one that draws it again reads it again.
     engine().RegisterScene("Bare", 1, [](Scene&) {});
     engine().RegisterScene("Toys", 2, [](Scene&) {});
+    engine().RegisterScene("MoreToys", 3, [](Scene&) {});
+    std::uint32_t uploaded = page.glName();
+    engine().LoadScene("MoreToys");
+    OrthoCamera();
+    AddSprite("Ball", ball);
+    DrawNow();
+    EXPECT_EQ(page.glName(), uploaded);
     engine().LoadScene("Bare");
     OrthoCamera();
-    for (int i = 0; i < 30; ++i)
-        DrawNow();
+    DrawNow();
     EXPECT_EQ(page.glName(), 0u);
     EXPECT_FALSE(page.holdsPixels());
     engine().LoadScene("Toys");
@@ -138,6 +145,52 @@ TEST_F(SpritesTest, PagesPreferTheirPlainPixelsOfTheRightSize) {
         DrawNow();
         EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), c.drawn)) << c.bytes.size() << " bytes";
     }
+}
+
+TEST_F(SpritesTest, PagesBakedAtTwiceTheSizeAreHeldAtHalfOnAScreenOfFewLines) {
+    // An 8 x 8 page of one-pixel red and blue checks, filling the screen: eight screen pixels a check.
+    std::vector<std::uint8_t> checks;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool red = (x + y) % 2 == 0;
+            checks.insert(checks.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+        }
+    engine().RegisterScene("Checks", 1, [](Scene&) {});
+    struct Case {
+        const char* scale;
+        bool plain;
+        bool half;
+    } cases[] = {{"1", true, false}, {"2", true, true}, {"2", false, true}};
+    for (const Case& c : cases) {
+        engine().LoadScene("Checks");
+        Sprites::Clear();
+        std::filesystem::remove(folder / "checks.pixels");
+        WritePng(folder / "checks.png", 8, 8, checks);
+        if (c.plain) Write("checks.pixels", std::string(checks.begin(), checks.end()));
+        Write("checks.json", std::string(R"({"page": "checks.png", "width": 8, "height": 8, "scale": )") + c.scale +
+                                 R"(, "sprites": [{"name": "checks", "x": 0, "y": 0, "w": 8, "h": 8, "ppu": 4}]})");
+        Sprites::LoadAtlasFolder(folder);
+        const Texture& page = *Sprites::Find("checks")->texture;
+        EXPECT_EQ(page.heldAtHalf(), c.half);
+        OrthoCamera();
+        AddSprite("Checks", *Sprites::Find("checks"));
+        DrawNow();
+        // Each two by two block of checks averages to purple; at full detail the middle of a check is (all but)
+        // pure, within the half pixel that filtering takes from its neighbours.
+        glm::u8vec4 middle_of_check = Pixel(12, 12);
+        constexpr int kFiltering = 40;
+        if (c.half)
+            EXPECT_TRUE(Near(middle_of_check, {128, 0, 128, 255})) << c.scale << (c.plain ? " plain" : " png");
+        else
+            EXPECT_TRUE(Near(middle_of_check, {255, 0, 0, 255}, kFiltering) ||
+                        Near(middle_of_check, {0, 0, 255, 255}, kFiltering));
+        EXPECT_EQ(page.width(), 8);
+    }
+    // A screen with the lines to show the detail holds the page whole.
+    const Texture& page = *Sprites::Find("checks")->texture;
+    Screen::SetSize(1920, 1080);
+    EXPECT_FALSE(page.heldAtHalf());
+    Screen::SetSize(kSize, kSize);
 }
 
 TEST_F(SpritesTest, BrokenAtlasNamesItsFileAndMissingPicturesAreCounted) {

@@ -164,7 +164,12 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
                         {"outline", outline}});
     }
     // One sprite a line keeps the description easy to read and to compare between bakes.
-    nlohmann::ordered_json header{{"page", png.filename().string()}, {"width", page.width}, {"height", page.height}};
+    // The smallest scale of the folders on the page: how much detail every picture on it has to spare.
+    double least_scale = pictures.empty() ? 1.0 : pictures.front().scale;
+    for (const Picture& picture : pictures)
+        least_scale = std::min(least_scale, picture.scale);
+    nlohmann::ordered_json header{
+        {"page", png.filename().string()}, {"width", page.width}, {"height", page.height}, {"scale", least_scale}};
     std::string text = header.dump();
     text.pop_back();
     text += ",\n \"sprites\": [";
