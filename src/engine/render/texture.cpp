@@ -3,6 +3,7 @@
 #include "engine/render/gl_context.hpp"
 #include "engine/render/png_file.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/texture_levels.hpp"
 
 #include <epoxy/gl.h>
 
@@ -71,53 +72,28 @@ bool ReadPlainPixels(const std::filesystem::path& png, std::size_t bytes, std::v
     return false;
 }
 
-int Halved(int side) {
-    return (side + 1) / 2;
-}
-
-// Averages each two by two block of premultiplied rows (the last row and column of an odd side stand alone).
-void HalveRows(const std::uint8_t* rows, int width, int height, std::uint8_t* out) {
-    const std::size_t row = std::size_t(width) * kChannels;
-    for (int y = 0; y < height; y += 2) {
-        const std::uint8_t* top = rows + std::size_t(y) * row;
-        const std::uint8_t* bottom = y + 1 < height ? top + row : top;
-        for (int x = 0; x < width; x += 2) {
-            const int right = (x + 1 < width ? x + 1 : x) * kChannels;
-            const int left = x * kChannels;
-            for (int c = 0; c < kChannels; ++c)
-                *out++ = std::uint8_t((top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
-        }
-    }
-}
-
-std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& pixels, int width, int height) {
-    std::vector<std::uint8_t> half(std::size_t(Halved(width)) * Halved(height) * kChannels);
-    HalveRows(pixels.data(), width, height, half.data());
-    return half;
-}
-
-// Sends a plain file to the bound texture's first level a band of rows at a time, so that a page is never whole in
-// memory beside its GPU copy; halved on the way when asked. False when the file cannot be read whole.
-bool UploadPlainPixels(const std::filesystem::path& png, int width, int height, bool halve) {
+// Sends a plain file to the bound texture a band of rows at a time, halved on the way when asked. False when the
+// file cannot be read whole.
+bool UploadPlainPixels(const std::filesystem::path& png, int width, int height, bool halve, LevelWriter& levels) {
     const std::size_t row = std::size_t(width) * kChannels;
     std::optional<std::filesystem::path> plain = PlainPixels(png, row * height);
     if (!plain) return false;
     std::ifstream in(*plain, std::ios::binary);
     if (!in) return false;
-    // Bands of whole row pairs, so that halving never splits a pair.
-    const int rows_per_band = std::max(2, int(kUploadBandBytes / row) / 2 * 2);
+    // Whole groups of four rows, so that neither halving nor the next level splits a pair.
+    constexpr int kRowGroup = 4;
+    const int rows_per_band = std::max(kRowGroup, int(kUploadBandBytes / row) / kRowGroup * kRowGroup);
     std::vector<std::uint8_t> band(row * std::min(rows_per_band, height));
-    std::vector<std::uint8_t> half(halve ? std::size_t(Halved(width)) * Halved(rows_per_band) * kChannels : 0);
+    std::vector<std::uint8_t> half(halve ? std::size_t(HalfSide(width)) * HalfSide(rows_per_band) * kChannels : 0);
     for (int y = 0; y < height; y += rows_per_band) {
         int rows = std::min(rows_per_band, height - y);
         // A file cut short after the size check: the PNG is read instead, and overwrites what was sent.
         if (!in.read(reinterpret_cast<char*>(band.data()), std::streamsize(row * rows))) return false;
         if (halve) {
-            HalveRows(band.data(), width, rows, half.data());
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y / 2, Halved(width), Halved(rows), GL_RGBA, GL_UNSIGNED_BYTE,
-                            half.data());
+            Downsample(band.data(), width, rows, kChannels, half.data(), HalfSide(width), HalfSide(rows));
+            levels.Rows(y / 2, HalfSide(rows), half.data());
         } else {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            levels.Rows(y, rows, band.data());
         }
     }
     return true;
@@ -295,8 +271,8 @@ std::uint32_t Texture::Upload() const {
     const bool half = heldAtHalf();
     // A window grown past (or shrunk below) the lines a page's detail needs holds it again at the other size.
     if (half != held_half_) dirty_ = true;
-    const int width = half ? Halved(width_) : width_;
-    const int height = half ? Halved(height_) : height_;
+    const int width = half ? HalfSide(width_) : width_;
+    const int height = half ? HalfSide(height_) : height_;
     int levels = mipmapped_ ? LevelsFor(width, height) : 1;
     if (gl_name_ && dirty_ && (storage_levels_ != levels || half != held_half_)) {
         glDeleteTextures(1, &gl_name_);
@@ -323,24 +299,25 @@ std::uint32_t Texture::Upload() const {
             }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (pixels_.empty() && !UploadPlainPixels(file_, width_, height_, half)) ReadFile();
+        const int channels = format_ == Format::Coverage ? 1 : kChannels;
+        // The smaller levels are made here rather than drawn by the GPU, which on a software rasteriser compiles a
+        // shader for every new shape of level.
+        LevelWriter writer(width, height, channels, levels);
+        if (pixels_.empty() && !UploadPlainPixels(file_, width_, height_, half, writer)) ReadFile();
         if (!pixels_.empty()) {
-            const GLenum channels = format_ == Format::Coverage ? GL_RED : GL_RGBA;
-            if (half)
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels, GL_UNSIGNED_BYTE,
-                                HalvedPixels(pixels_, width_, height_).data());
-            else
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels_.data());
+            if (half) {
+                std::vector<std::uint8_t> held(std::size_t(width) * height * channels);
+                Downsample(pixels_.data(), width_, height_, channels, held.data(), width, height);
+                writer.Rows(0, height, held.data());
+            } else {
+                writer.Rows(0, height, pixels_.data());
+            }
         }
+        writer.Finish();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        if (mipmapped_) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        } else {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         dirty_ = false;
         // The GPU holds the page now; its file has the pixels should they be wanted again.
         if (!file_.empty()) pixels_ = std::vector<std::uint8_t>();

@@ -38,6 +38,26 @@ protected:
                 page.insert(page.end(), x < 4 ? red : glass, (x < 4 ? red : glass) + 4);
         WritePng(folder / "toys.png", 8, 4, page);
     }
+    // A w x h page of one-pixel red and blue checks baked at `scale`, with or without its plain pixels, as the
+    // one sprite "checks" at `ppu` (by default, wide as the screen's two world units).
+    const Texture& WriteChecks(int w, int h, const std::string& scale, bool plain, float ppu = 4.0f) {
+        std::vector<std::uint8_t> checks;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool red = (x + y) % 2 == 0;
+                checks.insert(checks.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+            }
+        Sprites::Clear();
+        std::filesystem::remove(folder / "checks.pixels");
+        WritePng(folder / "checks.png", w, h, checks);
+        if (plain) Write("checks.pixels", std::string(checks.begin(), checks.end()));
+        Write("checks.json",
+              "{\"page\": \"checks.png\", \"width\": " + std::to_string(w) + ", \"height\": " + std::to_string(h) +
+                  ", \"scale\": " + scale + ", \"sprites\": [{\"name\": \"checks\", \"x\": 0, \"y\": 0, \"w\": " +
+                  std::to_string(w) + ", \"h\": " + std::to_string(h) + ", \"ppu\": " + std::to_string(ppu) + "}]}");
+        Sprites::LoadAtlasFolder(folder);
+        return *Sprites::Find("checks")->texture;
+    }
     std::filesystem::path folder;
 };
 
@@ -148,13 +168,6 @@ TEST_F(SpritesTest, PagesPreferTheirPlainPixelsOfTheRightSize) {
 }
 
 TEST_F(SpritesTest, PagesBakedAtTwiceTheSizeAreHeldAtHalfOnAScreenOfFewLines) {
-    // An 8 x 8 page of one-pixel red and blue checks, filling the screen: eight screen pixels a check.
-    std::vector<std::uint8_t> checks;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            bool red = (x + y) % 2 == 0;
-            checks.insert(checks.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
-        }
     engine().RegisterScene("Checks", 1, [](Scene&) {});
     struct Case {
         const char* scale;
@@ -163,14 +176,8 @@ TEST_F(SpritesTest, PagesBakedAtTwiceTheSizeAreHeldAtHalfOnAScreenOfFewLines) {
     } cases[] = {{"1", true, false}, {"2", true, true}, {"2", false, true}};
     for (const Case& c : cases) {
         engine().LoadScene("Checks");
-        Sprites::Clear();
-        std::filesystem::remove(folder / "checks.pixels");
-        WritePng(folder / "checks.png", 8, 8, checks);
-        if (c.plain) Write("checks.pixels", std::string(checks.begin(), checks.end()));
-        Write("checks.json", std::string(R"({"page": "checks.png", "width": 8, "height": 8, "scale": )") + c.scale +
-                                 R"(, "sprites": [{"name": "checks", "x": 0, "y": 0, "w": 8, "h": 8, "ppu": 4}]})");
-        Sprites::LoadAtlasFolder(folder);
-        const Texture& page = *Sprites::Find("checks")->texture;
+        // Eight screen pixels a check.
+        const Texture& page = WriteChecks(8, 8, c.scale, c.plain);
         EXPECT_EQ(page.heldAtHalf(), c.half);
         OrthoCamera();
         AddSprite("Checks", *Sprites::Find("checks"));
@@ -191,6 +198,25 @@ TEST_F(SpritesTest, PagesBakedAtTwiceTheSizeAreHeldAtHalfOnAScreenOfFewLines) {
     Screen::SetSize(1920, 1080);
     EXPECT_FALSE(page.heldAtHalf());
     Screen::SetSize(kSize, kSize);
+}
+
+TEST_F(SpritesTest, PagesDrawnSmallReadTheirSmallerLevels) {
+    // A page of one-pixel checks larger than a band of rows, drawn on a quarter of the screen: a few checks to a
+    // screen pixel, which only the averaged smaller levels show as an even purple.
+    engine().RegisterScene("Checks", 1, [](Scene&) {});
+    struct Case {
+        const char* scale;
+        bool plain;
+    } cases[] = {{"1", true}, {"2", true}, {"1", false}};
+    for (const Case& c : cases) {
+        engine().LoadScene("Checks");
+        WriteChecks(1024, 601, c.scale, c.plain, 1024.0f);
+        OrthoCamera();
+        AddSprite("Checks", *Sprites::Find("checks"));
+        DrawNow();
+        for (glm::ivec2 at : {glm::ivec2(kSize / 2, kSize / 2), glm::ivec2(kSize / 2 - 12, kSize / 2 + 4)})
+            EXPECT_TRUE(Near(Pixel(at.x, at.y), {128, 0, 128, 255}, 8)) << c.scale << (c.plain ? " plain" : " png");
+    }
 }
 
 TEST_F(SpritesTest, BrokenAtlasNamesItsFileAndMissingPicturesAreCounted) {
