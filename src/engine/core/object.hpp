@@ -79,7 +79,7 @@ private:
     friend class Component;
 
     Component& Attach(std::unique_ptr<Component> component, const std::type_info& type,
-                      std::unique_ptr<Component> (*clone)(const Component&));
+                      std::unique_ptr<Component> (*clone)(const Component&), unsigned ticks);
     void OnParentChanged(bool was_active);
     void PropagateActivation(bool now_active);
     std::size_t RootIndex() const;
@@ -118,11 +118,22 @@ std::unique_ptr<Component> CloneAs(const Component& original) {
         throw std::logic_error(std::string("component cannot be copied: ") + typeid(T).name());
 }
 
+// Which of the per-frame calls T overrides. One that cannot be seen from here (declared private) counts as overridden.
+template <class T>
+constexpr unsigned TicksOf() {
+    using Plain = void (Component::*)();
+    unsigned ticks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) ticks |= kTicksFixed;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) ticks |= kTicksUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) ticks |= kTicksLate;
+    return ticks;
+}
+
 template <class T, class... Args>
 T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), typeid(T), &CloneAs<T>));
+    return static_cast<T&>(Attach(std::move(component), typeid(T), &CloneAs<T>, TicksOf<T>()));
 }
 
 template <class T>
