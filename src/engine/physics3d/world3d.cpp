@@ -60,12 +60,6 @@ void ApplyMaterial(btCollisionObject& object, const PhysicsMaterial* material) {
     object.setRestitution(used.bounciness);
 }
 
-Rigidbody* AttachedBody(const Collider& collider) {
-    for (const Transform* t = &collider.transform(); t; t = t->parent())
-        for (Rigidbody* body : t->object().GetComponents<Rigidbody>())
-            if (body->isActiveAndEnabled()) return body;
-    return nullptr;
-}
 }  // namespace
 
 std::pair<std::uint64_t, std::uint64_t> PairKey3D(Id a, Id b) {
@@ -302,7 +296,7 @@ void World3D::ReconcileCollider(Collider& collider, std::map<Rigidbody*, std::ve
         return;
     }
     Transform& t = collider.transform();
-    Rigidbody* rb = AttachedBody(collider);
+    Rigidbody* rb = collider.attachedRigidbody();
     if (rb && !collider.isTrigger) {
         if (s.object) Release(collider);
         EnsureBody(*rb);
