@@ -91,10 +91,19 @@ private:
         const std::type_info* type;
         void* found;
     };
-    void ForgetLookups() const { lookups_.clear(); }
+    // The same for GetComponents: every component of the type, in order (the interface gathers its graphics so).
+    struct ListLookup {
+        const std::type_info* type;
+        std::vector<void*> found;
+    };
+    void ForgetLookups() const {
+        lookups_.clear();
+        list_lookups_.clear();
+    }
 
     Scene* scene_;
     mutable std::vector<Lookup> lookups_;
+    mutable std::vector<ListLookup> list_lookups_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -150,9 +159,21 @@ T* Object::GetComponent() const {
 
 template <class T>
 std::vector<T*> Object::GetComponents() const {
+    const std::type_info* type = &typeid(T);
+    const ListLookup* kept = nullptr;
+    for (const ListLookup& lookup : list_lookups_)
+        if (lookup.type == type) kept = &lookup;
+    if (!kept) {
+        ListLookup made{type, {}};
+        for (auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get())) made.found.push_back(typed);
+        list_lookups_.push_back(std::move(made));
+        kept = &list_lookups_.back();
+    }
     std::vector<T*> found;
-    for (auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    found.reserve(kept->found.size());
+    for (void* typed : kept->found)
+        found.push_back(static_cast<T*>(typed));
     return found;
 }
 
