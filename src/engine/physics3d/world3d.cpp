@@ -306,11 +306,15 @@ void World3D::ReconcileCollider(Collider& collider, std::map<Rigidbody*, std::ve
     }
     if (s.in_body) DropPairsOf(collider);
     s.in_body = nullptr;
-    glm::mat4 world = t.localToWorld();
-    glm::vec3 scale = ScaleOf(world);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger) flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (collider.isTrigger && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    // Not moved and not changed since it was last placed: its shape and place stand as they are.
+    if (s.object && s.written_version == t.version() && s.built_shape == collider.shape_version_ &&
+        s.built_flags == flags && s.built_layer == collider.object().layer())
+        return;
+    glm::mat4 world = t.localToWorld();
+    glm::vec3 scale = ScaleOf(world);
     glm::mat4 shape_key = glm::scale(glm::mat4(1.0f), scale);
     bool rebuild = !s.object || s.built_shape != collider.shape_version_ || !Near(shape_key, s.built_local) ||
                    s.built_flags != flags || s.built_layer != collider.object().layer();
