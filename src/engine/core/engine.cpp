@@ -157,6 +157,7 @@ void Engine::Unregister(Component& component) {
         if (found != list.end()) *found = nullptr;
     };
     forget(components_);
+    emptied_places_ = true;
     if (component.ticks_ & kTicksFixed) forget(fixed_updating_);
     if (component.ticks_ & kTicksUpdate) forget(updating_);
     if (component.ticks_ & kTicksLate) forget(late_updating_);
@@ -164,6 +165,8 @@ void Engine::Unregister(Component& component) {
 }
 
 void Engine::CompactComponents() {
+    if (!emptied_places_) return;
+    emptied_places_ = false;
     for (auto* list : {&components_, &fixed_updating_, &updating_, &late_updating_})
         std::erase(*list, nullptr);
 }

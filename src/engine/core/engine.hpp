@@ -217,6 +217,8 @@ private:
     std::vector<Component*> fixed_updating_;
     std::vector<Component*> updating_;
     std::vector<Component*> late_updating_;
+    // Whether a component has left an empty place in the lists since they were last compacted.
+    bool emptied_places_ = false;
     std::vector<Id> pending_wake_;
     int building_scene_ = 0;
     std::vector<Id> pending_start_;
