@@ -18,6 +18,9 @@ namespace engine {
 class Object;
 class Transform;
 
+// The per-frame calls a component's class overrides: the engine steps only those that do.
+enum Ticks : unsigned { kTicksFixed = 1u, kTicksUpdate = 2u, kTicksLate = 4u };
+
 class Component : public Handled {
 public:
     Component() = default;
@@ -78,6 +81,7 @@ private:
     std::vector<Invocation> invokes_;
     std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
     const std::type_info* type_ = nullptr;
+    unsigned ticks_ = 0;
 };
 
 }  // namespace engine

@@ -73,12 +73,12 @@ void Engine::Frame(double real_seconds) {
     RunPhase(Phase::Input);
     RunFixedSteps();
     StartPending();
-    RunComponents(&Component::Update);
+    RunComponents(updating_, &Component::Update);
     ResumeRoutines(routines::WaitKind::NextFrame);
     RunPhase(Phase::Update);
     RunPhase(Phase::Animate);
     RunPhase(Phase::Skeletons);
-    RunComponents(&Component::LateUpdate);
+    RunComponents(late_updating_, &Component::LateUpdate);
     RunPhase(Phase::LateUpdate);
     ResumeRoutines(routines::WaitKind::EndOfFrame);
     ProcessDestroyed();
@@ -97,7 +97,7 @@ void Engine::RunFixedSteps() {
     while (t.accumulator >= t.fixed_delta && steps < kMaxFixedStepsPerFrame) {
         t.in_fixed = true;
         StartPending();
-        RunComponents(&Component::FixedUpdate);
+        RunComponents(fixed_updating_, &Component::FixedUpdate);
         RunPhase(Phase::FixedStep);
         RunPhase(Phase::Physics);
         t.fixed_time += t.fixed_delta;
@@ -120,10 +120,11 @@ void Engine::RunPhase(Phase phase) {
     }
 }
 
-void Engine::RunComponents(void (Component::*callback)()) {
-    std::size_t count = components_.size();
+void Engine::RunComponents(const std::vector<Component*>& list, void (Component::*callback)()) {
+    // Components added meanwhile wait for the next frame; the list may grow under the walk, so it goes by index.
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = list[i];
         if (!component || !component->started_ || !component->was_enabled_ || component->object_->destroying_) continue;
         Guard(component->id(), [component, callback] { (component->*callback)(); });
     }
@@ -145,12 +146,29 @@ void Engine::StartPending() {
 
 void Engine::Register(Component& component) {
     components_.push_back(&component);
+    if (component.ticks_ & kTicksFixed) fixed_updating_.push_back(&component);
+    if (component.ticks_ & kTicksUpdate) updating_.push_back(&component);
+    if (component.ticks_ & kTicksLate) late_updating_.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
-    auto found = std::find(components_.begin(), components_.end(), &component);
-    if (found != components_.end()) *found = nullptr;
+    auto forget = [&component](std::vector<Component*>& list) {
+        auto found = std::find(list.begin(), list.end(), &component);
+        if (found != list.end()) *found = nullptr;
+    };
+    forget(components_);
+    emptied_places_ = true;
+    if (component.ticks_ & kTicksFixed) forget(fixed_updating_);
+    if (component.ticks_ & kTicksUpdate) forget(updating_);
+    if (component.ticks_ & kTicksLate) forget(late_updating_);
     StopRoutinesOf(component.id());
+}
+
+void Engine::CompactComponents() {
+    if (!emptied_places_) return;
+    emptied_places_ = false;
+    for (auto* list : {&components_, &fixed_updating_, &updating_, &late_updating_})
+        std::erase(*list, nullptr);
 }
 
 void Engine::QueueWake(Component& component) {

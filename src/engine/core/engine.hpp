@@ -178,7 +178,7 @@ private:
 
     void RunPhase(Phase phase);
     void RunFixedSteps();
-    void RunComponents(void (Component::*callback)());
+    void RunComponents(const std::vector<Component*>& list, void (Component::*callback)());
     void StartPending();
     void ResumeRoutines(routines::WaitKind kind);
     bool Resume(RoutineEntry& entry);
@@ -192,6 +192,8 @@ private:
     void ReplaceActiveScene(const std::string& name);
     void Register(Component& component);
     void Unregister(Component& component);
+    // Drops the places of unregistered components from the lists.
+    void CompactComponents();
     void QueueWake(Component& component);
     void Wake(Component& component);
     void MarkDestroying(Object& object);
@@ -211,6 +213,12 @@ private:
     std::vector<Ref<AsyncLoad>> async_loads_;
     std::vector<std::unique_ptr<AsyncLoad>> async_owned_;
     std::vector<Component*> components_;
+    // The components whose class overrides FixedUpdate, Update or LateUpdate, in the order they were added.
+    std::vector<Component*> fixed_updating_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> late_updating_;
+    // Whether a component has left an empty place in the lists since they were last compacted.
+    bool emptied_places_ = false;
     std::vector<Id> pending_wake_;
     int building_scene_ = 0;
     std::vector<Id> pending_start_;

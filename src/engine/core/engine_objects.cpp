@@ -80,7 +80,7 @@ Object& Engine::Instantiate(const Object& original, Transform* parent) {
                 copy->awoken_ = false;
                 copy->started_ = false;
                 copy->was_enabled_ = false;
-                copies[i]->Attach(std::move(copy), *component->type_, component->clone_);
+                copies[i]->Attach(std::move(copy), *component->type_, component->clone_, component->ticks_);
             }
     }
     FlushWakes();
@@ -190,7 +190,7 @@ void Engine::ProcessDestroyed() {
             if (auto* object = static_cast<Object*>(handles::Resolve(id))) DestroyNow(*object);
     }
     --busy_;
-    std::erase(components_, nullptr);
+    CompactComponents();
 }
 
 }  // namespace engine

@@ -80,7 +80,7 @@ void Engine::ReplaceActiveScene(const std::string& name) {
         roots.push_back(root->id());
     for (Id root : roots)
         if (auto* object = static_cast<Object*>(handles::Resolve(root))) DestroyNow(*object);
-    std::erase(components_, nullptr);
+    CompactComponents();
     old.loaded_ = false;
     sceneUnloaded.Emit(old);
     auto replaced = std::move(active_);

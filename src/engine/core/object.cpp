@@ -117,13 +117,14 @@ Object& Object::CreateChild(std::string name) {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component, const std::type_info& type,
-                          std::unique_ptr<Component> (*clone)(const Component&)) {
+                          std::unique_ptr<Component> (*clone)(const Component&), unsigned ticks) {
     Component& attached = *component;
     attached.object_ = this;
     ForgetLookups();
     NoteStructureChange();
     attached.clone_ = clone;
     attached.type_ = &type;
+    attached.ticks_ = ticks;
     components_.push_back(std::move(component));
     if (Engine::Exists()) {
         Engine& engine = Engine::Current();

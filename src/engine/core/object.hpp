@@ -79,7 +79,7 @@ private:
     friend class Component;
 
     Component& Attach(std::unique_ptr<Component> component, const std::type_info& type,
-                      std::unique_ptr<Component> (*clone)(const Component&));
+                      std::unique_ptr<Component> (*clone)(const Component&), unsigned ticks);
     void OnParentChanged(bool was_active);
     void PropagateActivation(bool now_active);
     std::size_t RootIndex() const;
@@ -91,10 +91,19 @@ private:
         const std::type_info* type;
         void* found;
     };
-    void ForgetLookups() const { lookups_.clear(); }
+    // The same for GetComponents: every component of the type, in order (the interface gathers its graphics so).
+    struct ListLookup {
+        const std::type_info* type;
+        std::vector<void*> found;
+    };
+    void ForgetLookups() const {
+        lookups_.clear();
+        list_lookups_.clear();
+    }
 
     Scene* scene_;
     mutable std::vector<Lookup> lookups_;
+    mutable std::vector<ListLookup> list_lookups_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -118,11 +127,22 @@ std::unique_ptr<Component> CloneAs(const Component& original) {
         throw std::logic_error(std::string("component cannot be copied: ") + typeid(T).name());
 }
 
+// Which of the per-frame calls T overrides. One that cannot be seen from here (declared private) counts as overridden.
+template <class T>
+constexpr unsigned TicksOf() {
+    using Plain = void (Component::*)();
+    unsigned ticks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) ticks |= kTicksFixed;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) ticks |= kTicksUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) ticks |= kTicksLate;
+    return ticks;
+}
+
 template <class T, class... Args>
 T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), typeid(T), &CloneAs<T>));
+    return static_cast<T&>(Attach(std::move(component), typeid(T), &CloneAs<T>, TicksOf<T>()));
 }
 
 template <class T>
@@ -139,9 +159,21 @@ T* Object::GetComponent() const {
 
 template <class T>
 std::vector<T*> Object::GetComponents() const {
+    const std::type_info* type = &typeid(T);
+    const ListLookup* kept = nullptr;
+    for (const ListLookup& lookup : list_lookups_)
+        if (lookup.type == type) kept = &lookup;
+    if (!kept) {
+        ListLookup made{type, {}};
+        for (auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get())) made.found.push_back(typed);
+        list_lookups_.push_back(std::move(made));
+        kept = &list_lookups_.back();
+    }
     std::vector<T*> found;
-    for (auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    found.reserve(kept->found.size());
+    for (void* typed : kept->found)
+        found.push_back(static_cast<T*>(typed));
     return found;
 }
 

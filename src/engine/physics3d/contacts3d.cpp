@@ -10,25 +10,32 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 
 template <class Handler>
-std::vector<Ref<Component>> FindHandlers(Collider& collider) {
-    std::vector<Ref<Component>> found;
+std::vector<std::pair<Ref<Component>, Handler*>> FindHandlers(Collider& collider) {
+    std::vector<std::pair<Ref<Component>, Handler*>> found;
     std::vector<Object*> objects{&collider.object()};
     if (Rigidbody* rb = collider.attachedRigidbody(); rb && &rb->object() != &collider.object())
         objects.push_back(&rb->object());
     for (Object* object : objects)
         for (Handler* handler : object->GetComponents<Handler>())
-            if (auto* component = dynamic_cast<Component*>(handler)) found.emplace_back(component);
+            if (auto* component = dynamic_cast<Component*>(handler))
+                found.emplace_back(Ref<Component>(component), handler);
     return found;
 }
 
 // The handlers of a collider's object and of its body's, found once while the objects stand as they are (asking
 // for the body first refreshes the collider's record when they have changed).
 template <class Handler>
-std::vector<Ref<Component>> HandlersOf(Collider& collider) {
+std::vector<std::pair<Ref<Component>, Handler*>> HandlersOf(Collider& collider) {
     collider.attachedRigidbody();
     ColliderState& state = collider.state();
     constexpr bool kTriggers = std::is_same_v<Handler, TriggerHandler>;
-    std::vector<Ref<Component>>& kept = kTriggers ? state.trigger_handlers : state.collision_handlers;
+    auto& kept = [&state]() -> auto& {
+        if constexpr (kTriggers)
+            return state.trigger_handlers;
+        else
+            return state.collision_handlers;
+    }
+    ();
     bool& found = kTriggers ? state.trigger_handlers_found : state.collision_handlers_found;
     if (!found) kept = FindHandlers<Handler>(collider);
     found = true;
@@ -53,6 +60,7 @@ std::map<World3D::Key, World3D::Pair> World3D::CollectPairs() {
                 pair.a = ca;
                 pair.b = cb;
                 pair.trigger = ca->isTrigger || cb->isTrigger;
+                pair.contacts.reserve(std::size_t(manifold->getNumContacts()));
             }
             // Bullet's normal lies on the second body and points towards the first.
             glm::vec3 normal = FromBt(point.m_normalWorldOnB) * (pair.a == ca ? 1.0f : -1.0f);
@@ -98,9 +106,8 @@ void World3D::Deliver(const Pending& pending) {
         if (pending.event != Event::Exit && (!self->isActiveAndEnabled() || !other->isActiveAndEnabled())) return;
         Ref<Collider> other_ref(other);
         if (pair.trigger) {
-            for (auto& handler : HandlersOf<TriggerHandler>(*self)) {
+            for (auto& [handler, receiver] : HandlersOf<TriggerHandler>(*self)) {
                 if (!handler || !handler->isActiveAndEnabled() || !other_ref) continue;
-                auto* receiver = dynamic_cast<TriggerHandler*>(handler.get());
                 engine_.Guard(handler.id(), [&] {
                     if (pending.event == Event::Enter) receiver->OnTriggerEnter(*other_ref);
                     if (pending.event == Event::Stay) receiver->OnTriggerStay(*other_ref);
@@ -109,6 +116,9 @@ void World3D::Deliver(const Pending& pending) {
             }
             continue;
         }
+        // Without anyone to hear it, the collision is not put together.
+        auto handlers = HandlersOf<CollisionHandler>(*self);
+        if (handlers.empty()) continue;
         Collision collision;
         collision.collider = other;
         collision.thisCollider = self;
@@ -117,9 +127,8 @@ void World3D::Deliver(const Pending& pending) {
         collision.relativeVelocity = pair.relative * sign;
         for (const ContactPoint& contact : pair.contacts)
             collision.contacts.push_back({contact.point, contact.normal * sign, contact.separation});
-        for (auto& handler : HandlersOf<CollisionHandler>(*self)) {
+        for (auto& [handler, receiver] : handlers) {
             if (!handler || !handler->isActiveAndEnabled()) continue;
-            auto* receiver = dynamic_cast<CollisionHandler*>(handler.get());
             engine_.Guard(handler.id(), [&] {
                 if (pending.event == Event::Enter) receiver->OnCollisionEnter(collision);
                 if (pending.event == Event::Stay) receiver->OnCollisionStay(collision);

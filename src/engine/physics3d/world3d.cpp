@@ -60,12 +60,6 @@ void ApplyMaterial(btCollisionObject& object, const PhysicsMaterial* material) {
     object.setRestitution(used.bounciness);
 }
 
-Rigidbody* AttachedBody(const Collider& collider) {
-    for (const Transform* t = &collider.transform(); t; t = t->parent())
-        for (Rigidbody* body : t->object().GetComponents<Rigidbody>())
-            if (body->isActiveAndEnabled()) return body;
-    return nullptr;
-}
 }  // namespace
 
 std::pair<std::uint64_t, std::uint64_t> PairKey3D(Id a, Id b) {
@@ -302,7 +296,7 @@ void World3D::ReconcileCollider(Collider& collider, std::map<Rigidbody*, std::ve
         return;
     }
     Transform& t = collider.transform();
-    Rigidbody* rb = AttachedBody(collider);
+    Rigidbody* rb = collider.attachedRigidbody();
     if (rb && !collider.isTrigger) {
         if (s.object) Release(collider);
         EnsureBody(*rb);
@@ -312,11 +306,15 @@ void World3D::ReconcileCollider(Collider& collider, std::map<Rigidbody*, std::ve
     }
     if (s.in_body) DropPairsOf(collider);
     s.in_body = nullptr;
-    glm::mat4 world = t.localToWorld();
-    glm::vec3 scale = ScaleOf(world);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger) flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (collider.isTrigger && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    // Not moved and not changed since it was last placed: its shape and place stand as they are.
+    if (s.object && s.written_version == t.version() && s.built_shape == collider.shape_version_ &&
+        s.built_flags == flags && s.built_layer == collider.object().layer())
+        return;
+    glm::mat4 world = t.localToWorld();
+    glm::vec3 scale = ScaleOf(world);
     glm::mat4 shape_key = glm::scale(glm::mat4(1.0f), scale);
     bool rebuild = !s.object || s.built_shape != collider.shape_version_ || !Near(shape_key, s.built_local) ||
                    s.built_flags != flags || s.built_layer != collider.object().layer();

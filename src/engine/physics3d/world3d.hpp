@@ -31,8 +31,9 @@ struct ColliderState {
     // The body it joins and the components that hear its contacts, as the objects stood at `found_version`.
     std::uint64_t found_version = 0;
     Rigidbody* found_body = nullptr;
-    std::vector<Ref<Component>> trigger_handlers;
-    std::vector<Ref<Component>> collision_handlers;
+    // Each with the component seen as the handler, so that a delivery casts nothing.
+    std::vector<std::pair<Ref<Component>, TriggerHandler*>> trigger_handlers;
+    std::vector<std::pair<Ref<Component>, CollisionHandler*>> collision_handlers;
     bool trigger_handlers_found = false;
     bool collision_handlers_found = false;
 };

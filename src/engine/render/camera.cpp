@@ -86,17 +86,52 @@ float Camera::aspect() const {
 glm::mat4 Camera::view() const {
     // The camera looks along its own +z, with +y up, as objects face their forward.
     const Transform& t = transform();
+    if (kept_.view_valid && kept_.view_version == t.version()) return kept_.view;
     glm::vec3 eye = t.position();
-    return glm::lookAtLH(eye, eye + t.forward(), t.up());
+    kept_.view = glm::lookAtLH(eye, eye + t.forward(), t.up());
+    kept_.view_version = t.version();
+    kept_.view_valid = true;
+    kept_.inverse_valid = false;
+    return kept_.view;
 }
 
 glm::mat4 Camera::projection() const {
+    float ratio = aspect();
+    if (kept_.projection_valid && kept_.orthographic == orthographic && kept_.size == orthographicSize &&
+        kept_.field_of_view == fieldOfView && kept_.near_clip == nearClip && kept_.far_clip == farClip &&
+        kept_.aspect == ratio)
+        return kept_.projection;
     if (orthographic) {
         float h = orthographicSize;
-        float w = h * aspect();
-        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+        float w = h * ratio;
+        kept_.projection = glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+    } else {
+        kept_.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), ratio, nearClip, farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+    kept_.projection_valid = true;
+    kept_.orthographic = orthographic;
+    kept_.size = orthographicSize;
+    kept_.field_of_view = fieldOfView;
+    kept_.near_clip = nearClip;
+    kept_.far_clip = farClip;
+    kept_.aspect = ratio;
+    kept_.inverse_valid = false;
+    return kept_.projection;
+}
+
+glm::mat4 Camera::viewProjection() const {
+    glm::mat4 p = projection();
+    glm::mat4 v = view();
+    if (kept_.inverse_valid) return kept_.view_projection;
+    kept_.view_projection = p * v;
+    kept_.inverse = glm::inverse(kept_.view_projection);
+    kept_.inverse_valid = true;
+    return kept_.view_projection;
+}
+
+glm::mat4 Camera::inverseViewProjection() const {
+    viewProjection();
+    return kept_.inverse;
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
@@ -140,7 +175,7 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 pixel) const {
     float vh = viewport.w * float(Screen::height());
     glm::vec2 ndc{(pixel.x - vx) / vw * 2.0f - 1.0f, 1.0f - (pixel.y - vy) / vh * 2.0f};
     // Find the point on the view ray at view-space depth pixel.z.
-    glm::mat4 inverse = glm::inverse(viewProjection());
+    glm::mat4 inverse = inverseViewProjection();
     glm::vec4 a = inverse * glm::vec4(ndc, -1.0f, 1.0f);
     glm::vec4 b = inverse * glm::vec4(ndc, 1.0f, 1.0f);
     glm::vec3 pa = glm::vec3(a) / a.w;

@@ -63,7 +63,7 @@ public:
     float aspect() const;
     glm::mat4 view() const;
     glm::mat4 projection() const;
-    glm::mat4 viewProjection() const { return projection() * view(); }
+    glm::mat4 viewProjection() const;
 
     Ray ScreenPointToRay(glm::vec2 pixel) const;
     // x and y in pixels, z the distance in front of the camera.
@@ -77,7 +77,36 @@ public:
     bool SeesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
 
 private:
+    glm::mat4 inverseViewProjection() const;
+
     static inline std::vector<Camera*> enabled_cameras_;
+
+    // The matrices as last made, with what they were made from: the interface, the pets and pointer picking ask for
+    // them many times a frame while the camera stands still. A copy makes its own.
+    struct Kept {
+        Kept() = default;
+        Kept(const Kept&) {}
+        Kept& operator=(const Kept&) {
+            view_valid = projection_valid = inverse_valid = false;
+            return *this;
+        }
+        bool view_valid = false;
+        std::uint64_t view_version = 0;
+        glm::mat4 view{1.0f};
+        bool projection_valid = false;
+        bool orthographic = false;
+        float size = 0.0f;
+        float field_of_view = 0.0f;
+        float near_clip = 0.0f;
+        float far_clip = 0.0f;
+        float aspect = 0.0f;
+        glm::mat4 projection{1.0f};
+        // Made from the two above; false whenever either is made again.
+        bool inverse_valid = false;
+        glm::mat4 view_projection{1.0f};
+        glm::mat4 inverse{1.0f};
+    };
+    mutable Kept kept_;
 };
 
 // The drawable size of the window in pixels, and how many pixels make one point of the desktop's scale.

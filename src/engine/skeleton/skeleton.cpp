@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -70,10 +71,21 @@ glm::vec2 Bone::WorldToLocal(glm::vec2 world) const {
 }
 
 void Bone::UpdateWorld(const glm::mat3& root) {
-    float la = std::cos((rotation + shearX) * kDegrees) * scaleX;
-    float lb = std::cos((rotation + kRightAngle + shearY) * kDegrees) * scaleY;
-    float lc = std::sin((rotation + shearX) * kDegrees) * scaleX;
-    float ld = std::sin((rotation + kRightAngle + shearY) * kDegrees) * scaleY;
+    const std::array<std::uint32_t, 5> pose{std::bit_cast<std::uint32_t>(rotation),
+                                            std::bit_cast<std::uint32_t>(shearX), std::bit_cast<std::uint32_t>(shearY),
+                                            std::bit_cast<std::uint32_t>(scaleX), std::bit_cast<std::uint32_t>(scaleY)};
+    if (!local_.valid || local_.pose != pose) {
+        local_.la = std::cos((rotation + shearX) * kDegrees) * scaleX;
+        local_.lb = std::cos((rotation + kRightAngle + shearY) * kDegrees) * scaleY;
+        local_.lc = std::sin((rotation + shearX) * kDegrees) * scaleX;
+        local_.ld = std::sin((rotation + kRightAngle + shearY) * kDegrees) * scaleY;
+        local_.pose = pose;
+        local_.valid = true;
+    }
+    const float la = local_.la;
+    const float lb = local_.lb;
+    const float lc = local_.lc;
+    const float ld = local_.ld;
     float pa = root[0][0];
     float pb = root[1][0];
     float pc = root[0][1];

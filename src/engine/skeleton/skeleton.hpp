@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,17 @@ private:
     float d_ = 1;
     float world_x_ = 0;
     float world_y_ = 0;
+    // The local axes as last worked out, with the bits of the pose they came from: most bones of a rig at rest
+    // stand still from one frame to the next, and their sines need not be taken again.
+    struct LocalAxes {
+        std::array<std::uint32_t, 5> pose{};
+        float la = 0;
+        float lb = 0;
+        float lc = 0;
+        float ld = 0;
+        bool valid = false;
+    };
+    LocalAxes local_;
 };
 
 class Slot {

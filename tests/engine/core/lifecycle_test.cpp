@@ -261,3 +261,37 @@ TEST_F(Lifecycle, AComponentThatDestroysItsObjectWhenSwitchedOffLetsTheRestBeTol
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.disable"), 1);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.destroy"), 1);
 }
+
+namespace {
+// Overrides reached in the ways game classes declare them: privately, through a base, and one call only.
+class Hidden : public Component {
+    void Update() override { g_calls.push_back("hidden.update"); }
+};
+struct Ticking : Component {
+    void Update() override { g_calls.push_back(object().name() + ".update"); }
+};
+struct Inherited : Ticking {};
+struct LateOnly : Component {
+    void LateUpdate() override { g_calls.push_back("late.late"); }
+};
+struct FixedOnly : Component {
+    void FixedUpdate() override { g_calls.push_back("fixed.fixed"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EachPerFrameCallReachesTheClassesThatOverrideItInTheOrderTheyCame) {
+    scene().Create("hidden").AddComponent<Hidden>();
+    Object& inherited = scene().Create("inherited");
+    inherited.AddComponent<Inherited>();
+    scene().Create("late").AddComponent<LateOnly>();
+    scene().Create("plain").AddComponent<Component>();
+    Instantiate(inherited).SetName("copy");
+    Frames(1);
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"hidden.update", "inherited.update", "copy.update", "late.late"}));
+    scene().Create("fixed").AddComponent<FixedOnly>();
+    g_calls.clear();
+    Run(0.5);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "fixed.fixed"), g_calls.end());
+}

@@ -108,6 +108,23 @@ TEST_F(Objects, SearchesFollowEveryChangeOfWhatIsThere) {
     EXPECT_EQ(engine().FindFirst<Link>(), &third) << "an object made";
 }
 
+TEST_F(Objects, AnObjectsOwnComponentListsFollowComponentsComingAndGoing) {
+    // What an object found is kept until a component comes or goes; asking first and adding after must show.
+    Object& pet = scene().Create("Pet");
+    EXPECT_TRUE(pet.GetComponents<Link>().empty());
+    EXPECT_EQ(pet.GetComponent<Link>(), nullptr);
+    Link& first = pet.AddComponent<Link>();
+    pet.AddComponent<Registered>();
+    Link& second = pet.AddComponent<Link>();
+    EXPECT_EQ(pet.GetComponents<Link>(), (std::vector<Link*>{&first, &second}));
+    EXPECT_EQ(pet.GetComponents<Component>().size(), 3u);
+    engine().Destroy(first);
+    Frames(1);
+    EXPECT_EQ(pet.GetComponents<Link>(), std::vector<Link*>{&second});
+    EXPECT_EQ(pet.GetComponent<Link>(), &second);
+    EXPECT_EQ(Instantiate(pet).GetComponents<Link>().size(), 1u);
+}
+
 TEST_F(Objects, CopiesPointInsideThemselvesAndKeepOutsideReferences) {
     Object& outside = scene().Create("outside");
     Object& prefab = scene().Create("prefab");

@@ -131,6 +131,51 @@ TEST_F(CameraTest, ScreenRaysLandOnTheWorldPointsThatProjectedThere) {
     }
 }
 
+TEST_F(CameraTest, ACameraAskedAgainAfterAnyChangeAnswersAsANewOneWould) {
+    // The camera keeps its matrices between asks; each change below must reach the next answer.
+    Object& rig = scene().Create("rig");
+    Camera& camera = OrthoCamera(3.0f, "kept");
+    camera.orthographic = false;
+    camera.transform().SetParent(&rig.transform(), false);
+    camera.transform().SetEulerAngles({20, 0, 0});
+    auto fresh_agrees = [&](const char* after) {
+        SCOPED_TRACE(after);
+        Object& probe = scene().Create("probe");
+        probe.transform().SetPosition(camera.transform().position());
+        probe.transform().SetRotation(camera.transform().rotation());
+        Camera& made = probe.AddComponent<Camera>();
+        made.orthographic = camera.orthographic;
+        made.orthographicSize = camera.orthographicSize;
+        made.fieldOfView = camera.fieldOfView;
+        made.nearClip = camera.nearClip;
+        made.farClip = camera.farClip;
+        made.viewport = camera.viewport;
+        for (glm::vec3 world : {glm::vec3(0, 0, 0), glm::vec3(1.5f, -0.5f, 4)}) {
+            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(world), made.WorldToScreenPoint(world)), 1e-3f);
+            glm::vec3 pixel{300, 200, 6};
+            EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(pixel), made.ScreenToWorldPoint(pixel)), 1e-3f);
+        }
+        engine().DestroyImmediate(probe);
+    };
+    fresh_agrees("made");
+    rig.transform().SetPosition({2, 1, -3});
+    fresh_agrees("its parent moved");
+    camera.fieldOfView = 60;
+    fresh_agrees("a wider view");
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    fresh_agrees("a narrower viewport");
+    Screen::SetSize(960, 720);
+    fresh_agrees("a 4:3 window");
+    camera.orthographic = true;
+    camera.orthographicSize = 2;
+    fresh_agrees("orthographic");
+    Screen::SetSize(1280, 720);
+    Object& copy = Instantiate(camera.object());
+    copy.transform().SetPosition({-4, 0, -10});
+    Camera& copied = *copy.GetComponent<Camera>();
+    EXPECT_GT(glm::distance(copied.WorldToScreenPoint({0, 0, 0}), camera.WorldToScreenPoint({0, 0, 0})), 1.0f);
+}
+
 TEST_F(CameraTest, ProjectedPointsMatchThePixelsDrawn) {
     // A perspective camera above a floor picture: where WorldToScreenPoint says a marker is, the marker shows.
     Camera& camera = OrthoCamera();
