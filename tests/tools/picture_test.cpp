@@ -102,6 +102,9 @@ TEST_F(Pictures, PageHoldsEachSpriteAsDescribed) {
     EXPECT_EQ(panel["border"], nlohmann::json({12, 10, 12, 8}));
     EXPECT_EQ(panel["pivot"], nlohmann::json({0.5, 0.0}));
     EXPECT_EQ(panel["ppu"], 100.0);
+    // Only a picture without a see-through pixel may hide what lies behind it.
+    EXPECT_EQ(dot.value("opaque", false), true);
+    EXPECT_EQ(panel.value("opaque", false), false);
 
     // The dot is solid green, and so are the pixels extruded round it.
     int x = dot["x"];

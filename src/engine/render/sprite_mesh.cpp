@@ -81,11 +81,18 @@ void Sliced(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size)
         }
 }
 
+// Tiles across and up that a tiled shape needs to fill its size.
+glm::ivec2 TilesNeeded(const Sprite& sprite, glm::vec2 size) {
+    glm::vec2 tile = sprite.size();
+    if (tile.x <= 0 || tile.y <= 0) return glm::ivec2(0);
+    return {int(std::ceil(size.x / tile.x - 1e-4f)), int(std::ceil(size.y / tile.y - 1e-4f))};
+}
+
 void Tiled(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
     glm::vec2 tile = sprite.size();
-    if (tile.x <= 0 || tile.y <= 0) return;
-    int across = std::min(kMaxTilesPerSide, int(std::ceil(size.x / tile.x - 1e-4f)));
-    int up = std::min(kMaxTilesPerSide, int(std::ceil(size.y / tile.y - 1e-4f)));
+    glm::ivec2 needed = TilesNeeded(sprite, size);
+    int across = std::min(kMaxTilesPerSide, needed.x);
+    int up = std::min(kMaxTilesPerSide, needed.y);
     for (int j = 0; j < up; ++j)
         for (int i = 0; i < across; ++i) {
             glm::vec2 low = glm::vec2(i, j) * tile;
@@ -120,6 +127,25 @@ void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u
         Tiled(writer, sprite, min, max - min);
     else
         writer.Quad({min, {0, 0}}, {max, {1, 1}});
+}
+
+bool ShapeCorners(const SpriteShape& shape, const glm::mat4& to_world, std::array<glm::vec3, 4>& corners,
+                  glm::vec2& texels) {
+    if (!shape.sprite || (shape.mode == SpriteDrawMode::Sliced && shape.sprite->sliced())) return false;
+    glm::vec2 min, max;
+    ShapeRect(shape, min, max);
+    if (max.x <= min.x || max.y <= min.y) return false;
+    texels = shape.sprite->pixelSize;
+    if (shape.mode == SpriteDrawMode::Tiled) {
+        glm::ivec2 needed = TilesNeeded(*shape.sprite, max - min);
+        if (needed.x < 1 || needed.y < 1 || needed.x > kMaxTilesPerSide || needed.y > kMaxTilesPerSide) return false;
+        texels = (max - min) * shape.sprite->pixelsPerUnit;
+    }
+    glm::vec2 mirror{shape.flipX ? -1.0f : 1.0f, shape.flipY ? -1.0f : 1.0f};
+    const glm::vec2 rect[] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = glm::vec3(to_world * glm::vec4(rect[i] * mirror, 0.0f, 1.0f));
+    return true;
 }
 
 Bounds ShapeBounds(const SpriteShape& shape, const glm::mat4& to_world) {

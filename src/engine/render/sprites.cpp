@@ -44,6 +44,7 @@ void AddAtlasSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>&
     if (auto border = entry.find("border"); border != entry.end())
         sprite.border = {border->at(0).get<float>(), border->at(1).get<float>(), border->at(2).get<float>(),
                          border->at(3).get<float>()};
+    sprite.opaque = entry.value("opaque", false);
     if (auto outline = entry.find("outline"); outline != entry.end())
         for (const auto& point : *outline)
             sprite.outline.push_back(ReadVec2(point, glm::vec2(0.0f)));
