@@ -1,6 +1,7 @@
 #include "engine/render/sprite_mesh.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -23,6 +24,16 @@ class Writer {
 public:
     Writer(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh)
         : shape_(shape), to_world_(to_world), color_(color), mesh_(mesh) {}
+
+    // A convex polygon in order round it, as a fan from its first corner.
+    void Polygon(std::span<const Corner> corners) {
+        auto base = std::uint16_t(mesh_.vertices.size());
+        for (const Corner& corner : corners)
+            Add(corner);
+        for (std::size_t i = 2; i < corners.size(); ++i)
+            for (std::size_t step : {std::size_t(0), i - 1, i})
+                mesh_.indices.push_back(std::uint16_t(base + step));
+    }
 
     void Quad(Corner low, Corner high) {
         auto base = std::uint16_t(mesh_.vertices.size());
@@ -81,6 +92,18 @@ void Sliced(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size)
         }
 }
 
+// A simple sprite drawn as its convex shape, leaving out the transparent corners of its rectangle.
+void Shaped(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
+    constexpr std::size_t kMostCorners = 32;
+    std::array<Corner, kMostCorners> corners;
+    std::size_t count = std::min(sprite.mesh.size(), kMostCorners);
+    for (std::size_t i = 0; i < count; ++i) {
+        glm::vec2 fraction = sprite.mesh[i] / sprite.pixelSize;
+        corners[i] = {min + fraction * size, fraction};
+    }
+    writer.Polygon({corners.data(), count});
+}
+
 // Tiles across and up that a tiled shape needs to fill its size.
 glm::ivec2 TilesNeeded(const Sprite& sprite, glm::vec2 size) {
     glm::vec2 tile = sprite.size();
@@ -125,6 +148,8 @@ void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u
         Sliced(writer, sprite, min, max - min);
     else if (shape.mode == SpriteDrawMode::Tiled)
         Tiled(writer, sprite, min, max - min);
+    else if (!sprite.mesh.empty())
+        Shaped(writer, sprite, min, max - min);
     else
         writer.Quad({min, {0, 0}}, {max, {1, 1}});
 }

@@ -173,6 +173,12 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
                         {"ppu", meta.ppu * scale},
                         {"outline", outline}});
         if (Opaque(sprite)) list.back()["opaque"] = true;
+        if (std::vector<Point> shape = DrawnShape(sprite); !shape.empty()) {
+            nlohmann::ordered_json mesh = nlohmann::ordered_json::array();
+            for (Point corner : shape)
+                mesh.push_back({Rounded(corner.x), Rounded(corner.y)});
+            list.back()["mesh"] = mesh;
+        }
     }
     // One sprite a line keeps the description easy to read and to compare between bakes.
     nlohmann::ordered_json header{{"page", png.filename().string()}, {"width", page.width}, {"height", page.height}};
