@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 
 using namespace bake;
@@ -80,6 +81,33 @@ TEST_F(Pictures, OutlineHoldsEveryOpaquePixelWithinTheSprite) {
     EXPECT_TRUE(Outline(Image(8, 8)).empty());
 }
 
+TEST_F(Pictures, TheDrawnShapeHoldsEveryVisiblePixelWithItsMarginAndOnlyWhereItSaves) {
+    Image disc = RasteriseSvg(Write("disc.svg", Svg(120, 120, "<circle cx='60' cy='60' r='40' fill='red'/>")), 1);
+    std::vector<Point> shape = DrawnShape(disc);
+    ASSERT_GE(shape.size(), 3u);
+    for (int row = 0; row < disc.height; ++row)
+        for (int x = 0; x < disc.width; ++x) {
+            if (disc.Alpha(x, row) == 0) continue;
+            Point centre{x + 0.5, disc.height - row - 0.5};
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                Point a = shape[i];
+                Point b = shape[(i + 1) % shape.size()];
+                double length = std::hypot(b.x - a.x, b.y - a.y);
+                double inside = ((b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x)) / length;
+                // The rectangle's own edges bound the shape wherever the margin would reach past them.
+                bool on_rectangle =
+                    (a.x == b.x && (a.x == 0 || a.x == disc.width)) || (a.y == b.y && (a.y == 0 || a.y == disc.height));
+                if (!on_rectangle) {
+                    ASSERT_GE(inside, kMeshMargin) << "pixel " << x << "," << row;
+                }
+            }
+        }
+    // A picture that fills its rectangle, or nearly, is drawn as the rectangle.
+    EXPECT_TRUE(DrawnShape(RasteriseSvg(Write("full.svg", Svg(40, 40, "<rect width='40' height='40' fill='red'/>")), 1))
+                    .empty());
+    EXPECT_TRUE(DrawnShape(Image(8, 8)).empty());
+}
+
 TEST_F(Pictures, PageHoldsEachSpriteAsDescribed) {
     Write("art/toys/dot.svg", Svg(10, 6, "<rect width='10' height='6' fill='#00ff00'/>"));
     Write("art/toys/panel.svg", Svg(40, 30, "<rect width='40' height='30' rx='6' fill='#ff0000'/>"));
@@ -102,6 +130,10 @@ TEST_F(Pictures, PageHoldsEachSpriteAsDescribed) {
     EXPECT_EQ(panel["border"], nlohmann::json({12, 10, 12, 8}));
     EXPECT_EQ(panel["pivot"], nlohmann::json({0.5, 0.0}));
     EXPECT_EQ(panel["ppu"], 100.0);
+    // Only a picture without a see-through pixel may hide what lies behind it.
+    EXPECT_EQ(dot.value("opaque", false), true);
+    EXPECT_EQ(panel.value("opaque", false), false);
+    EXPECT_FALSE(dot.contains("mesh")) << "a full rectangle draws as one";
 
     // The dot is solid green, and so are the pixels extruded round it.
     int x = dot["x"];

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -69,6 +70,11 @@ struct DrawItem {
     SortKey key;
     std::span<const Vertex> vertices;
     std::span<const std::uint16_t> indices;
+    // Set when the item paints every pixel of this parallelogram (world space, corners in order round its edge) with
+    // opaque texels, so that the frame may leave out what it hides; with the texels across its first and second edge.
+    bool opaque = false;
+    std::array<glm::vec3, 4> opaqueCorners{};
+    glm::vec2 opaqueTexels{0.0f};
 };
 
 // Passed to renderers while a camera draws.

@@ -1,13 +1,22 @@
 #include "engine/render/frame_builder.hpp"
 
+#include "engine/render/camera.hpp"
+
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <numeric>
 
 namespace engine {
 namespace {
 constexpr int kAddMask = -1;
 constexpr int kRemoveMask = 1;
+// Pixels at the edge of an opaque picture may mix with its surroundings when drawn smaller, so a cover counts only
+// this far inside it.
+constexpr float kCoverMargin = 4.0f;
+// Drawn smaller than half its size, a picture's texels mix with more of the page than its padding holds.
+constexpr float kLeastPixelsPerTexel = 0.5f;
+constexpr int kCoverSteps = 10;
 
 // Normal, additive and greyscale pictures batch whatever their unused outline fields say.
 Material Canonical(Material material) {
@@ -16,9 +25,9 @@ Material Canonical(Material material) {
 }
 
 bool SameState(const Batch& batch, const Texture* texture, const Material& material, MaskInteraction mask,
-               StencilWrite stencil, float cutoff) {
+               StencilWrite stencil, float cutoff, glm::ivec4 scissor) {
     return batch.texture == texture && batch.material == material && batch.mask == mask && batch.stencil == stencil &&
-           batch.alphaCutoff == cutoff;
+           batch.alphaCutoff == cutoff && batch.scissor == scissor;
 }
 
 // True when every corner sits on one point: a picture shrunk to nothing (a bubble scaled to zero before it pops
@@ -39,6 +48,12 @@ bool Collapsed(std::span<const Vertex> vertices) {
 void FrameBuilder::Begin(const Camera& camera, bool overlay) {
     camera_ = &camera;
     overlay_ = overlay;
+    view_projection_ = camera.projection() * camera.view();
+    glm::vec4 v = camera.viewport;
+    float width = float(Screen::width());
+    float height = float(Screen::height());
+    viewport_ = {int(v.x * width), int(height - (v.y + v.w) * height), int(v.z * width), int(v.w * height)};
+    occluders_.clear();
     groups_.clear();
     depth_ = 0;
     vertices_.clear();
@@ -54,7 +69,89 @@ void FrameBuilder::SetSource(std::vector<SortLevel> groups, float depth) {
     depth_ = depth;
 }
 
-void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index) {
+bool FrameBuilder::ToPixels(glm::vec3 world, glm::vec2& pixel) const {
+    glm::vec4 clip = view_projection_ * glm::vec4(world, 1.0f);
+    if (clip.w <= 0) return false;
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    pixel = glm::vec2(viewport_.x, viewport_.y) + (ndc + 1.0f) * 0.5f * glm::vec2(viewport_.z, viewport_.w);
+    return true;
+}
+
+PixelRect FrameBuilder::Extent(std::span<const Vertex> vertices) const {
+    PixelRect whole{viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w};
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : vertices) {
+        glm::vec2 pixel;
+        if (!ToPixels(vertex.position, pixel)) return whole;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // Far outside the window, a float no longer fits an int; the window's edges bound it anyway.
+    low = glm::clamp(glm::floor(low), glm::vec2(whole.x, whole.y), glm::vec2(whole.z, whole.w));
+    high = glm::clamp(glm::ceil(high), glm::vec2(whole.x, whole.y), glm::vec2(whole.z, whole.w));
+    return {int(low.x), int(low.y), int(high.x), int(high.y)};
+}
+
+bool FrameBuilder::Sharp(glm::vec3 at, glm::vec3 texel_across, glm::vec3 texel_up) const {
+    glm::vec2 here, across, up;
+    if (!ToPixels(at, here) || !ToPixels(at + texel_across, across) || !ToPixels(at + texel_up, up)) return false;
+    return glm::distance(here, across) >= kLeastPixelsPerTexel && glm::distance(here, up) >= kLeastPixelsPerTexel;
+}
+
+void FrameBuilder::AddOccluder(const std::array<glm::vec3, 4>& corners, glm::vec2 texels) {
+    if (texels.x <= 0 || texels.y <= 0) return;
+    glm::vec3 origin = corners[0];
+    glm::vec3 across = corners[1] - corners[0];
+    glm::vec3 up = corners[3] - corners[0];
+    auto at = [&](float u, float v) { return origin + u * across + v * up; };
+    auto sharp = [&](float u, float v) { return Sharp(at(u, v), across / texels.x, up / texels.y); };
+    // A picture seen at a slant (a floor going away) is drawn ever smaller towards its far side, where its edges mix
+    // with what lies beyond them on the page; only the part near enough covers.
+    glm::vec2 low{0.0f};
+    glm::vec2 high{1.0f};
+    for (int axis = 0; axis < 2; ++axis) {
+        auto side = [&](float along) {
+            return axis == 0 ? sharp(along, low.y) && sharp(along, high.y)
+                             : sharp(low.x, along) && sharp(high.x, along);
+        };
+        bool low_sharp = side(low[axis]);
+        bool high_sharp = side(high[axis]);
+        if (low_sharp == high_sharp) continue;
+        // Halves the distance to where the picture grows too small, from the sharp side.
+        float good = low_sharp ? low[axis] : high[axis];
+        float bad = low_sharp ? high[axis] : low[axis];
+        for (int step = 0; step < kCoverSteps; ++step) {
+            float middle = (good + bad) * 0.5f;
+            (side(middle) ? good : bad) = middle;
+        }
+        (low_sharp ? high[axis] : low[axis]) = good;
+    }
+    if (!(sharp(low.x, low.y) && sharp(high.x, low.y) && sharp(high.x, high.y) && sharp(low.x, high.y))) return;
+    std::array<glm::vec2, 4> quad;
+    const glm::vec2 fractions[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    for (int i = 0; i < 4; ++i)
+        if (!ToPixels(at(fractions[i].x, fractions[i].y), quad[i])) return;
+    if (std::optional<PixelRect> inner = InnerRect(quad, kCoverMargin))
+        occluders_.push_back({std::uint32_t(records_.size()), *inner});
+}
+
+PixelRect FrameBuilder::Uncovered(PixelRect rect, std::uint32_t place, const std::vector<std::uint32_t>& places) const {
+    // One cover can make another span what is left, so they are taken away until nothing changes.
+    for (bool changed = true; changed && !Empty(rect);) {
+        changed = false;
+        for (const Occluder& occluder : occluders_) {
+            if (places[occluder.sequence] <= place) continue;
+            PixelRect left = Uncover(rect, occluder.rect);
+            changed = changed || left != rect;
+            rect = left;
+        }
+    }
+    return rect;
+}
+
+void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index,
+                             PixelRect extent) {
     Record record{};
     record.texture = item.texture;
     record.material = Canonical(item.material);
@@ -73,6 +170,7 @@ void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std
     record.firstIndex = first_index;
     record.indexCount = std::uint32_t(item.indices.size());
     record.sequence = std::uint32_t(records_.size());
+    record.extent = extent;
     records_.push_back(record);
 }
 
@@ -83,16 +181,18 @@ void FrameBuilder::Submit(const DrawItem& item) {
     vertices_.insert(vertices_.end(), item.vertices.begin(), item.vertices.end());
     for (std::uint16_t index : item.indices)
         indices_.push_back(base + std::min<std::uint32_t>(index, std::uint32_t(item.vertices.size()) - 1));
+    PixelRect extent = Extent(item.vertices);
     if (!item.writesMask) {
-        AddRecord(item, 0, SortLevel{item.key.layer, item.key.order, depth_, 0}, first_index);
+        if (item.opaque && item.mask == MaskInteraction::None) AddOccluder(item.opaqueCorners, item.opaqueTexels);
+        AddRecord(item, 0, SortLevel{item.key.layer, item.key.order, depth_, 0}, first_index, extent);
         return;
     }
     // A mask counts up where it covers before the first item of its range and down again after the last.
     const MaskRange& range = item.maskRange;
     SortLevel back{range.everything ? INT_MIN : range.backLayer, range.everything ? INT_MIN : range.backOrder};
     SortLevel front{range.everything ? INT_MAX : range.frontLayer, range.everything ? INT_MAX : range.frontOrder};
-    AddRecord(item, kAddMask, back, first_index);
-    AddRecord(item, kRemoveMask, front, first_index);
+    AddRecord(item, kAddMask, back, first_index, extent);
+    AddRecord(item, kRemoveMask, front, first_index, extent);
 }
 
 bool FrameBuilder::Before(const Record& a, const Record& b) const {
@@ -129,21 +229,29 @@ void FrameBuilder::Finish() {
         return readers_before[place[add + 1]] == readers_before[place[add] + 1];
     };
     sorted_indices_.reserve(indices_.size());
+    PixelRect whole{viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w};
     for (std::uint32_t at : order) {
         const Record& record = records_[at];
         if (record.writesMask && unread(record)) continue;
         StencilWrite stencil = StencilWrite::None;
         if (record.writesMask) stencil = record.phase == kAddMask ? StencilWrite::Increment : StencilWrite::Decrement;
+        // Colour that opaque pictures drawn later paint over is left out; the stencil's counts must stay whole.
+        glm::ivec4 scissor = Scissor(whole);
+        if (!record.writesMask && !occluders_.empty()) {
+            PixelRect shown = Uncovered(record.extent, place[at], place);
+            if (Empty(shown)) continue;
+            if (shown != record.extent) scissor = Scissor(shown);
+        }
         auto first = std::uint32_t(sorted_indices_.size());
         sorted_indices_.insert(sorted_indices_.end(), indices_.begin() + record.firstIndex,
                                indices_.begin() + record.firstIndex + record.indexCount);
-        if (!batches_.empty() &&
-            SameState(batches_.back(), record.texture, record.material, record.mask, stencil, record.alphaCutoff)) {
+        if (!batches_.empty() && SameState(batches_.back(), record.texture, record.material, record.mask, stencil,
+                                           record.alphaCutoff, scissor)) {
             batches_.back().indexCount += record.indexCount;
             continue;
         }
-        batches_.push_back(
-            {record.texture, record.material, record.mask, stencil, record.alphaCutoff, first, record.indexCount});
+        batches_.push_back({record.texture, record.material, record.mask, stencil, record.alphaCutoff, first,
+                            record.indexCount, scissor});
     }
 }
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "engine/render/drawing.hpp"
+#include "engine/render/occlusion.hpp"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -29,6 +32,9 @@ struct Batch {
     float alphaCutoff = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // Framebuffer pixels that may change, from the bottom left: x, y, width, height. Less than the pass's viewport
+    // where opaque pictures drawn later hide the rest.
+    glm::ivec4 scissor{0};
 };
 
 class FrameBuilder : public DrawContext {
@@ -47,8 +53,15 @@ public:
     const std::vector<std::uint32_t>& indices() const { return sorted_indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     std::size_t itemCount() const { return records_.size(); }
+    // The pass's viewport in framebuffer pixels from the bottom left: x, y, width, height.
+    glm::ivec4 viewport() const { return viewport_; }
 
 private:
+    struct Occluder {
+        std::uint32_t sequence;
+        PixelRect rect;
+    };
+
     struct Record {
         const Texture* texture;
         Material material;
@@ -62,13 +75,27 @@ private:
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
         std::uint32_t sequence;
+        // The pixels its vertices span, within the viewport.
+        PixelRect extent;
     };
 
     bool Before(const Record& a, const Record& b) const;
-    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index);
+    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index, PixelRect extent);
+    // Where the vertices land in framebuffer pixels; false when one lies behind the camera.
+    bool ToPixels(glm::vec3 world, glm::vec2& pixel) const;
+    PixelRect Extent(std::span<const Vertex> vertices) const;
+    void AddOccluder(const std::array<glm::vec3, 4>& corners, glm::vec2 texels);
+    // True when the texels around this point are drawn no smaller than the atlas's padding keeps whole.
+    bool Sharp(glm::vec3 at, glm::vec3 texel_across, glm::vec3 texel_up) const;
+    // What is left of the rectangle once the occluders drawn after `place` (in sorted order) are taken away.
+    PixelRect Uncovered(PixelRect rect, std::uint32_t place, const std::vector<std::uint32_t>& places) const;
+    glm::ivec4 Scissor(const PixelRect& rect) const { return {rect.x, rect.y, rect.z - rect.x, rect.w - rect.y}; }
 
     const Camera* camera_ = nullptr;
     bool overlay_ = false;
+    glm::mat4 view_projection_{1.0f};
+    glm::ivec4 viewport_{0};
+    std::vector<Occluder> occluders_;
     std::vector<SortLevel> groups_;
     float depth_ = 0;
     std::vector<Vertex> vertices_;

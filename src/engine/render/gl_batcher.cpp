@@ -226,13 +226,20 @@ int GlBatcher::Draw(const FrameBuilder& frame, const glm::mat4& view_projection)
         textures.push_back(batch.texture);
     Texture::Prepare(textures);
     int calls = 0;
+    glm::ivec4 scissor = frame.viewport();
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
     for (const Batch& batch : frame.batches()) {
+        if (batch.scissor != scissor) {
+            scissor = batch.scissor;
+            glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+        }
         ApplyState(batch, view_projection);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::uintptr_t(batch.firstIndex) * sizeof(std::uint32_t)));
         ++calls;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glScissor(frame.viewport().x, frame.viewport().y, frame.viewport().z, frame.viewport().w);
     glBindVertexArray(0);
     return calls;
 }

@@ -160,12 +160,7 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
 
 void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
     glm::mat4 view_projection = BuildCamera(camera, renderers);
-    glm::vec4 v = camera.viewport;
-    int width = Screen::width();
-    int height = Screen::height();
-    glm::ivec4 pixels{int(v.x * float(width)), int(float(height) - (v.y + v.w) * float(height)),
-                      int(v.z * float(width)), int(v.w * float(height))};
-    batcher_->BeginPass(pixels, camera.clearColorBuffer, Premultiplied(camera.clearColor));
+    batcher_->BeginPass(builder_->viewport(), camera.clearColorBuffer, Premultiplied(camera.clearColor));
     DrawPass(view_projection);
     ++stats_.cameras;
 }

@@ -99,6 +99,11 @@ struct Sprite {
     glm::vec4 border{0.0f};
     // The picture's opaque outline, in the sprite's own pixel space, for pointer picking and masks; may be empty.
     std::vector<glm::vec2> outline;
+    // Every texel is fully opaque, so whatever the sprite covers is hidden.
+    bool opaque = false;
+    // The convex shape drawn in place of the whole rectangle, in the same space as the outline: it holds every texel
+    // that is not wholly transparent, with room for their blur when drawn smaller. Empty draws the rectangle.
+    std::vector<glm::vec2> mesh;
 
     glm::vec2 size() const { return pixelSize / pixelsPerUnit; }
     bool sliced() const { return border != glm::vec4(0.0f); }

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_mesh.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -23,6 +24,16 @@ class Writer {
 public:
     Writer(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh)
         : shape_(shape), to_world_(to_world), color_(color), mesh_(mesh) {}
+
+    // A convex polygon in order round it, as a fan from its first corner.
+    void Polygon(std::span<const Corner> corners) {
+        auto base = std::uint16_t(mesh_.vertices.size());
+        for (const Corner& corner : corners)
+            Add(corner);
+        for (std::size_t i = 2; i < corners.size(); ++i)
+            for (std::size_t step : {std::size_t(0), i - 1, i})
+                mesh_.indices.push_back(std::uint16_t(base + step));
+    }
 
     void Quad(Corner low, Corner high) {
         auto base = std::uint16_t(mesh_.vertices.size());
@@ -81,11 +92,30 @@ void Sliced(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size)
         }
 }
 
+// A simple sprite drawn as its convex shape, leaving out the transparent corners of its rectangle.
+void Shaped(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
+    constexpr std::size_t kMostCorners = 32;
+    std::array<Corner, kMostCorners> corners;
+    std::size_t count = std::min(sprite.mesh.size(), kMostCorners);
+    for (std::size_t i = 0; i < count; ++i) {
+        glm::vec2 fraction = sprite.mesh[i] / sprite.pixelSize;
+        corners[i] = {min + fraction * size, fraction};
+    }
+    writer.Polygon({corners.data(), count});
+}
+
+// Tiles across and up that a tiled shape needs to fill its size.
+glm::ivec2 TilesNeeded(const Sprite& sprite, glm::vec2 size) {
+    glm::vec2 tile = sprite.size();
+    if (tile.x <= 0 || tile.y <= 0) return glm::ivec2(0);
+    return {int(std::ceil(size.x / tile.x - 1e-4f)), int(std::ceil(size.y / tile.y - 1e-4f))};
+}
+
 void Tiled(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
     glm::vec2 tile = sprite.size();
-    if (tile.x <= 0 || tile.y <= 0) return;
-    int across = std::min(kMaxTilesPerSide, int(std::ceil(size.x / tile.x - 1e-4f)));
-    int up = std::min(kMaxTilesPerSide, int(std::ceil(size.y / tile.y - 1e-4f)));
+    glm::ivec2 needed = TilesNeeded(sprite, size);
+    int across = std::min(kMaxTilesPerSide, needed.x);
+    int up = std::min(kMaxTilesPerSide, needed.y);
     for (int j = 0; j < up; ++j)
         for (int i = 0; i < across; ++i) {
             glm::vec2 low = glm::vec2(i, j) * tile;
@@ -118,8 +148,29 @@ void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u
         Sliced(writer, sprite, min, max - min);
     else if (shape.mode == SpriteDrawMode::Tiled)
         Tiled(writer, sprite, min, max - min);
+    else if (!sprite.mesh.empty())
+        Shaped(writer, sprite, min, max - min);
     else
         writer.Quad({min, {0, 0}}, {max, {1, 1}});
+}
+
+bool ShapeCorners(const SpriteShape& shape, const glm::mat4& to_world, std::array<glm::vec3, 4>& corners,
+                  glm::vec2& texels) {
+    if (!shape.sprite || (shape.mode == SpriteDrawMode::Sliced && shape.sprite->sliced())) return false;
+    glm::vec2 min, max;
+    ShapeRect(shape, min, max);
+    if (max.x <= min.x || max.y <= min.y) return false;
+    texels = shape.sprite->pixelSize;
+    if (shape.mode == SpriteDrawMode::Tiled) {
+        glm::ivec2 needed = TilesNeeded(*shape.sprite, max - min);
+        if (needed.x < 1 || needed.y < 1 || needed.x > kMaxTilesPerSide || needed.y > kMaxTilesPerSide) return false;
+        texels = (max - min) * shape.sprite->pixelsPerUnit;
+    }
+    glm::vec2 mirror{shape.flipX ? -1.0f : 1.0f, shape.flipY ? -1.0f : 1.0f};
+    const glm::vec2 rect[] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = glm::vec3(to_world * glm::vec4(rect[i] * mirror, 0.0f, 1.0f));
+    return true;
 }
 
 Bounds ShapeBounds(const SpriteShape& shape, const glm::mat4& to_world) {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,5 +33,9 @@ struct SpriteMesh {
 void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max);
 void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh);
 Bounds ShapeBounds(const SpriteShape& shape, const glm::mat4& to_world);
+// The world corners of the shape's rectangle, in order round it from its lower left, and the texels across it, when its
+// mesh covers the whole rectangle at an even density (not a nine-slice, nor a tiled shape too large for its tiles).
+bool ShapeCorners(const SpriteShape& shape, const glm::mat4& to_world, std::array<glm::vec3, 4>& corners,
+                  glm::vec2& texels);
 
 }  // namespace engine

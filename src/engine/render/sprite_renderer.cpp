@@ -23,8 +23,16 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& context) {
     if (!sprite || !sprite->texture) return;
-    BuildSpriteMesh(shape(), transform().localToWorld(), PremultipliedBytes(color), mesh_);
-    context.Submit(ItemOf(*this, mesh_, *sprite));
+    const glm::mat4& to_world = transform().localToWorld();
+    glm::u8vec4 tint = PremultipliedBytes(color);
+    BuildSpriteMesh(shape(), to_world, tint, mesh_);
+    DrawItem item = ItemOf(*this, mesh_, *sprite);
+    // Normal and greyscale pictures keep their texels' alpha; a mask may leave parts of the shape undrawn.
+    constexpr std::uint8_t kSolid = 255;
+    bool keepsAlpha = material.kind == MaterialKind::Normal || material.kind == MaterialKind::Greyscale;
+    if (sprite->opaque && tint.a == kSolid && keepsAlpha && maskInteraction == MaskInteraction::None)
+        item.opaque = ShapeCorners(shape(), to_world, item.opaqueCorners, item.opaqueTexels);
+    context.Submit(item);
 }
 
 Bounds SpriteMask::bounds() const {

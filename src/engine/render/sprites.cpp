@@ -44,9 +44,15 @@ void AddAtlasSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>&
     if (auto border = entry.find("border"); border != entry.end())
         sprite.border = {border->at(0).get<float>(), border->at(1).get<float>(), border->at(2).get<float>(),
                          border->at(3).get<float>()};
+    sprite.opaque = entry.value("opaque", false);
     if (auto outline = entry.find("outline"); outline != entry.end())
         for (const auto& point : *outline)
             sprite.outline.push_back(ReadVec2(point, glm::vec2(0.0f)));
+    if (auto mesh = entry.find("mesh"); mesh != entry.end()) {
+        for (const auto& point : *mesh)
+            sprite.mesh.push_back(glm::clamp(ReadVec2(point, glm::vec2(0.0f)), glm::vec2(0.0f), sprite.pixelSize));
+        if (sprite.mesh.size() < 3) sprite.mesh.clear();
+    }
     Sprites::Add(std::move(sprite));
 }
 }  // namespace

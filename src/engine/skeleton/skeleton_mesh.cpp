@@ -4,11 +4,12 @@
 #include "engine/skeleton/skeleton.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
 namespace {
-constexpr std::uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+// The rectangle's corners, from the lower left round it.
 constexpr std::size_t kCorners = 4;
 }  // namespace
 
@@ -32,26 +33,35 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
         glm::vec2 size = sprite->size();
         glm::vec2 low = -sprite->pivot * size;
         glm::vec2 high = (glm::vec2(1.0f) - sprite->pivot) * size;
-        const glm::vec2 corners[kCorners] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
-        // Texture rows run from the top: the picture's bottom is at uvMax.y.
-        const glm::vec2 uvs[kCorners] = {{sprite->uvMin.x, sprite->uvMax.y},
-                                         {sprite->uvMax.x, sprite->uvMax.y},
-                                         {sprite->uvMax.x, sprite->uvMin.y},
-                                         {sprite->uvMin.x, sprite->uvMin.y}};
+        // A part whose picture has a drawn shape leaves out its rectangle's transparent corners.
+        std::span<const glm::vec2> shape = sprite->mesh;
+        std::size_t count = shape.empty() ? kCorners : shape.size();
         glm::u8vec4 packed = PremultipliedBytes(color);
         auto base = std::uint16_t(vertices_.size() - run.firstVertex);
-        for (std::size_t i = 0; i < kCorners; ++i) {
-            glm::vec2 in_skeleton = slot->bone().LocalToWorld(attachment->ToBone(corners[i]));
+        for (std::size_t i = 0; i < count; ++i) {
+            // Texture rows run from the top: the picture's bottom is at uvMax.y.
+            glm::vec2 corner{i == 1 || i == 2 ? high.x : low.x, i >= 2 ? high.y : low.y};
+            glm::vec2 uv{i == 1 || i == 2 ? sprite->uvMax.x : sprite->uvMin.x,
+                         i >= 2 ? sprite->uvMin.y : sprite->uvMax.y};
+            if (!shape.empty()) {
+                glm::vec2 fraction = shape[i] / sprite->pixelSize;
+                corner = low + fraction * size;
+                uv = {glm::mix(sprite->uvMin.x, sprite->uvMax.x, fraction.x),
+                      glm::mix(sprite->uvMax.y, sprite->uvMin.y, fraction.y)};
+            }
+            glm::vec2 in_skeleton = slot->bone().LocalToWorld(attachment->ToBone(corner));
             glm::vec3 placed = glm::vec3(place * glm::vec4(in_skeleton, 0.0f, 1.0f));
-            vertices_.push_back({placed, uvs[i], packed});
+            vertices_.push_back({placed, uv, packed});
             if (first_corner) bounds_ = {placed, placed};
             first_corner = false;
             bounds_.Encapsulate(placed);
         }
-        for (std::uint16_t index : kQuad)
-            indices_.push_back(std::uint16_t(base + index));
-        run.vertexCount += kCorners;
-        run.indexCount += std::size(kQuad);
+        // A fan from the first corner: two triangles for the rectangle.
+        for (std::size_t i = 2; i < count; ++i)
+            for (std::size_t corner : {std::size_t(0), i - 1, i})
+                indices_.push_back(std::uint16_t(base + corner));
+        run.vertexCount += count;
+        run.indexCount += (count - 2) * 3;
     }
 }
 

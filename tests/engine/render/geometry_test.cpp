@@ -93,6 +93,50 @@ TEST(PlaneTest, RaysMeetItAheadAndMissItWhenParallelOrBehind) {
     }
 }
 
+class ShapedSpriteTest : public testing_support::RenderTest {};
+
+// A sprite with a drawn shape leaves its transparent corners out and shows the same picture as its whole rectangle.
+TEST_F(ShapedSpriteTest, TheShapeMapsThePictureAsTheRectangleDoesAndDrawsTheSamePixels) {
+    constexpr int kPixels = 32;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kPixels; ++y)
+        for (int x = 0; x < kPixels; ++x) {
+            glm::vec2 d{float(x) + 0.5f - kPixels * 0.5f, float(y) + 0.5f - kPixels * 0.5f};
+            bool inside = glm::length(d) < 8.0f;
+            for (std::uint8_t channel :
+                 {std::uint8_t(x * 8), std::uint8_t(y * 8), std::uint8_t(128), std::uint8_t(255)})
+                rgba.push_back(inside ? channel : 0);
+        }
+    Sprite plain = Sprites::Whole(Sprites::FromPixels(kPixels, kPixels, rgba, "disc"), 16.0f);
+    plain.name = "disc";
+    Sprite shaped = plain;
+    shaped.name = "shaped disc";
+    shaped.mesh = {{4, 2}, {28, 2}, {30, 16}, {28, 30}, {4, 30}, {2, 16}};
+
+    SpriteMesh mesh;
+    BuildSpriteMesh({&shaped, SpriteDrawMode::Simple, {}, true}, glm::mat4(1.0f), {255, 255, 255, 255}, mesh);
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    EXPECT_EQ(mesh.indices.size(), 4u * 3u);
+    // The second corner, at 28 of 32 pixels across and 2 up, mirrored by the flip; its texel from the picture's top.
+    EXPECT_NEAR(mesh.vertices[1].position.x, -(28.0f / 16.0f - 1.0f), 1e-5f);
+    EXPECT_NEAR(mesh.vertices[1].position.y, 2.0f / 16.0f - 1.0f, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[1].uv.x, 28.0f / 32.0f, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[1].uv.y, 1.0f - 2.0f / 32.0f, 1e-5f);
+
+    OrthoCamera();
+    SpriteRenderer& sprite = AddSprite("Disc", Sprites::Add(plain));
+    DrawNow();
+    std::vector<glm::u8vec4> before;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            before.push_back(Pixel(x, y));
+    sprite.sprite = &Sprites::Add(shaped);
+    DrawNow();
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(Pixel(x, y), before[std::size_t(y * kSize + x)]) << "pixel " << x << "," << y;
+}
+
 class CameraTest : public testing_support::RenderTest {};
 
 TEST_F(CameraTest, ScreenRaysLandOnTheWorldPointsThatProjectedThere) {

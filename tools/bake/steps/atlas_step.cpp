@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,15 @@ std::vector<Page> GroupPages(const std::vector<AtlasSource>& atlases) {
     return pages;
 }
 
+// True when no pixel lets anything behind it show through, so the game may skip drawing what the picture hides.
+bool Opaque(const Image& sprite) {
+    constexpr std::uint8_t kSolid = 255;
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x)
+            if (sprite.Alpha(x, y) != kSolid) return false;
+    return sprite.width > 0 && sprite.height > 0;
+}
+
 void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& description) {
     struct Picture {
         fs::path file;
@@ -162,6 +172,13 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
                         {"border", border},
                         {"ppu", meta.ppu * scale},
                         {"outline", outline}});
+        if (Opaque(sprite)) list.back()["opaque"] = true;
+        if (std::vector<Point> shape = DrawnShape(sprite); !shape.empty()) {
+            nlohmann::ordered_json mesh = nlohmann::ordered_json::array();
+            for (Point corner : shape)
+                mesh.push_back({Rounded(corner.x), Rounded(corner.y)});
+            list.back()["mesh"] = mesh;
+        }
     }
     // One sprite a line keeps the description easy to read and to compare between bakes.
     // The smallest scale of the folders on the page: how much detail every picture on it has to spare.

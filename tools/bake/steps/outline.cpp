@@ -98,7 +98,7 @@ std::vector<Point> ClipSide(const std::vector<Point>& polygon, bool vertical, do
 
 }  // namespace
 
-std::vector<Point> Outline(const Image& sprite, int alpha_threshold, int max_corners) {
+std::vector<Point> Outline(const Image& sprite, int alpha_threshold, int max_corners, double margin) {
     // Each opaque row adds the outer corners of its leftmost and rightmost opaque pixels.
     std::vector<Point> corners;
     for (int row = 0; row < sprite.height; ++row) {
@@ -111,9 +111,9 @@ std::vector<Point> Outline(const Image& sprite, int alpha_threshold, int max_cor
         }
         if (left < 0) continue;
         double bottom = sprite.height - row - 1;
-        for (double y : {bottom, bottom + 1}) {
-            corners.push_back({double(left), y});
-            corners.push_back({double(right + 1), y});
+        for (double y : {bottom - margin, bottom + 1 + margin}) {
+            corners.push_back({double(left) - margin, y});
+            corners.push_back({double(right + 1) + margin, y});
         }
     }
     if (corners.empty()) return {};
@@ -125,6 +125,18 @@ std::vector<Point> Outline(const Image& sprite, int alpha_threshold, int max_cor
     polygon = ClipSide(polygon, false, 0, false);
     polygon = ClipSide(polygon, false, sprite.height, true);
     return polygon;
+}
+
+std::vector<Point> DrawnShape(const Image& sprite) {
+    // Below this share of the rectangle saved, the extra corners cost more than the pixels.
+    constexpr double kLeastSaving = 0.1;
+    std::vector<Point> shape = Outline(sprite, 0, kOutlineMaxCorners, kMeshMargin);
+    if (shape.size() < 3) return {};
+    double area = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        area += Cross({0, 0}, shape[i], shape[(i + 1) % shape.size()]);
+    if (area / 2 > (1 - kLeastSaving) * sprite.width * sprite.height) return {};
+    return shape;
 }
 
 }  // namespace bake
