@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr int kBezierSteps = 16;
+// Newton's steps before bisecting, and how near the progress a parameter must land (well inside a bisection's).
+constexpr int kNewtonSteps = 4;
+constexpr float kNewtonTolerance = 1e-6f;
 // Discrete keys (attachments, draw order) follow a layer once it weighs at least this much.
 constexpr float kDiscreteWeight = 0.5f;
 constexpr std::uint32_t kTargetBits = 16;
@@ -16,6 +19,12 @@ constexpr std::uint32_t kTargetBits = 16;
 float Cubic(float p1, float p2, float t) {
     float u = 1 - t;
     return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+}
+
+// The cubic's slope along t.
+float CubicSlope(float p1, float p2, float t) {
+    float u = 1 - t;
+    return 3 * u * u * p1 + 6 * u * t * (p2 - p1) + 3 * t * t * (1 - p2);
 }
 
 float ShortestTurn(float from, float to) {
@@ -35,7 +44,19 @@ float Curve::Ease(float progress) const {
         case Type::Bezier:
             break;
     }
-    // Find the curve parameter whose x is the progress, by bisection, then read its y.
+    // Find the curve parameter whose x is the progress, then read its y. Where x only grows (its control points
+    // within 0..1), Newton's steps from the progress itself land on it in two or three; a curve whose x turns back,
+    // or a step that fails, is bisected.
+    bool rising = control.x >= 0 && control.x <= 1 && control.z >= 0 && control.z <= 1;
+    float t = progress;
+    for (int i = 0; rising && i < kNewtonSteps; ++i) {
+        float miss = Cubic(control.x, control.z, t) - progress;
+        if (std::abs(miss) <= kNewtonTolerance) return Cubic(control.y, control.w, t);
+        float slope = CubicSlope(control.x, control.z, t);
+        if (slope <= kNewtonTolerance) break;
+        t -= miss / slope;
+        if (t < 0 || t > 1) break;
+    }
     float low = 0;
     float high = 1;
     for (int i = 0; i < kBezierSteps; ++i) {

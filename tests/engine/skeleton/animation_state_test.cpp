@@ -105,6 +105,31 @@ TEST_F(AnimationStateTest, CurvesShapeTheMotion) {
     EXPECT_GT(arm().x, 7.5f) << "and runs ahead of a straight line after it";
 }
 
+TEST(CurveTest, AnEasedFractionIsTheCubicsHeightWhereItsXIsTheProgress) {
+    // Gentle eases, a sharp one, and ones whose x turns back on itself (control points past 0..1).
+    const glm::vec4 curves[] = {{0.25f, 0.1f, 0.25f, 1.0f},   {0.42f, 0.0f, 0.58f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f},
+                                {0.95f, 0.05f, 0.05f, 0.95f}, {1.6f, 0.2f, -0.6f, 0.8f},  {0.0f, 1.4f, 1.0f, -0.4f}};
+    auto cubic = [](double p1, double p2, double t) {
+        double u = 1 - t;
+        return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+    };
+    for (const glm::vec4& control : curves) {
+        engine::Curve curve{engine::Curve::Type::Bezier, control};
+        for (int step = 0; step <= 100; ++step) {
+            float progress = float(step) / 100.0f;
+            // A fine bisection in double as the measure: the first parameter whose x reaches the progress.
+            double low = 0;
+            double high = 1;
+            for (int i = 0; i < 60; ++i) {
+                double middle = (low + high) / 2;
+                (cubic(control.x, control.z, middle) < progress ? low : high) = middle;
+            }
+            double expected = cubic(control.y, control.w, high);
+            EXPECT_NEAR(curve.Ease(progress), expected, 2e-4) << progress << " on " << control.x << ", " << control.z;
+        }
+    }
+}
+
 TEST_F(AnimationStateTest, CrossfadesLayersAndAlpha) {
     state_.SetAnimation(0, "a", true);
     EXPECT_NEAR(Step(0), 20, kNear);
