@@ -18,6 +18,16 @@ namespace {
 constexpr float kOverlayClip = 10000.0f;
 constexpr int kChannels = 4;
 std::uint64_t g_drawn_frames = 0;
+bool g_gathering = false;
+
+// Marks the gathering of a camera's or the overlays' sprites, for renderers that keep work between their bounds
+// and their drawing.
+struct Gathering {
+    Gathering() { g_gathering = true; }
+    ~Gathering() { g_gathering = false; }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -101,6 +111,10 @@ std::uint64_t RenderService::drawnFrames() {
     return g_drawn_frames;
 }
 
+bool RenderService::gathering() {
+    return g_gathering;
+}
+
 std::uint64_t RenderService::AddOverlay(int order, std::function<void(DrawContext&)> pass) {
     overlays_.push_back({++last_overlay_, order, std::move(pass)});
     std::stable_sort(overlays_.begin(), overlays_.end(),
@@ -140,6 +154,7 @@ void RenderService::DrawPass(const glm::mat4& view_projection) {
 
 glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
     auto start = Clock::now();
+    Gathering gathering;
     glm::mat4 view = camera.view();
     glm::mat4 view_projection = camera.projection() * view;
     builder_->Begin(camera, false);
@@ -168,6 +183,7 @@ void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*
 glm::mat4 RenderService::BuildOverlays() {
     const Camera& camera = overlayCamera();
     auto start = Clock::now();
+    Gathering gathering;
     builder_->Begin(camera, true);
     builder_->SetSource({}, 0.0f);
     // Copied, so that a pass may add or remove overlays.

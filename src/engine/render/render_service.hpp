@@ -65,6 +65,8 @@ public:
     const FrameStats& stats() const { return stats_; }
     // Frames drawn so far; renderers drawn in the newest one count as visible.
     static std::uint64_t drawnFrames();
+    // True while a frame's sprites are being gathered: nothing moves between a renderer's bounds and its drawing.
+    static bool gathering();
 
     // The benchmark's floor: two blended full-screen pictures and 400 sprites of 64 pixels in one draw call, with
     // the GPU finished. Returns its milliseconds; the frame's picture is left in the window.

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_service.hpp"
 
@@ -37,12 +38,15 @@ Bounds SkeletonAnimation::bounds() const {
     auto& self = const_cast<SkeletonAnimation&>(*this);
     if (!self.Initialize()) return {transform().position(), transform().position()};
     self.mesh_.Build(self.skeleton(), placement(), color);
+    // Culling asks for the bounds just before the drawing, with nothing moving in between: the mesh serves both.
+    self.mesh_frame_ = RenderService::gathering() ? RenderService::drawnFrames() : 0;
     return mesh_.bounds();
 }
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     if (!Initialize()) return;
-    mesh_.Build(skeleton(), placement(), color);
+    bool built = RenderService::gathering() && mesh_frame_ != 0 && mesh_frame_ == RenderService::drawnFrames();
+    if (!built) mesh_.Build(skeleton(), placement(), color);
     for (const SkeletonRun& run : mesh_.runs()) {
         DrawItem item;
         item.texture = run.texture;

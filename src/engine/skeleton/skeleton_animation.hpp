@@ -34,6 +34,8 @@ private:
 
     std::vector<Ref<BoneDriver>> drivers_;
     SkeletonMesh mesh_;
+    // The drawn frame whose gathering built the mesh for its culling; 0 when it was built at any other time.
+    std::uint64_t mesh_frame_ = 0;
 };
 
 }  // namespace engine

@@ -44,4 +44,26 @@ TEST_F(SkeletonDrawing, TheFigureWalksInItsCoat) {
     EXPECT_LE(render().drawCalls(), 2);
 }
 
+TEST_F(SkeletonDrawing, AFigureMovedAfterItsBoundsWereAskedIsDrawnWhereItIsNow) {
+    engine::Camera& camera = OrthoCamera(1.0f);
+    camera.transform().SetPosition({0, 0.75f, -10});
+    camera.clearColor = engine::Color::Hex(0xfff4e0);
+    engine::Object& holder = scene().Create("figure");
+    auto& figure = holder.AddComponent<engine::SkeletonAnimation>("figure");
+    engine().FlushWakes();
+    Run(0.5);
+    DrawNow();
+    auto body = [&] {
+        return holder.transform().TransformPoint(
+            glm::vec3(figure.skeleton().FindBone("body")->LocalToWorld({0.2f, 0}), 0));
+    };
+    glm::vec3 before = body();
+    // The game asks for the bounds between frames (picking, say); the mesh built then is not the one drawn.
+    figure.bounds();
+    holder.transform().SetPosition({0.8f, 0, 0});
+    DrawNow();
+    EXPECT_GT(PixelAt(camera, body()).g, PixelAt(camera, body()).r) << "the coat is where the figure went";
+    EXPECT_TRUE(testing_support::Near(PixelAt(camera, before), {0xff, 0xf4, 0xe0, 0xff})) << "and not where it was";
+}
+
 }  // namespace
