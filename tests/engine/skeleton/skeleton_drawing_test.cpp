@@ -24,12 +24,17 @@ protected:
         engine::Rigs::SetSpriteLookup(nullptr);
         engine::Rigs::SetFolder(skeleton_testing::BakedTestAssets() / "rigs");
     }
+    // A camera on a cream wall, looking at the figure.
+    engine::Camera& Stage() {
+        engine::Camera& camera = OrthoCamera(1.0f);
+        camera.transform().SetPosition({0, 0.75f, -10});
+        camera.clearColor = engine::Color::Hex(0xfff4e0);
+        return camera;
+    }
 };
 
 TEST_F(SkeletonDrawing, TheFigureWalksInItsCoat) {
-    engine::Camera& camera = OrthoCamera(1.0f);
-    camera.transform().SetPosition({0, 0.75f, -10});
-    camera.clearColor = engine::Color::Hex(0xfff4e0);
+    engine::Camera& camera = Stage();
     engine::Object& holder = scene().Create("figure");
     auto& figure = holder.AddComponent<engine::SkeletonAnimation>("figure");
     figure.initialAnimation = "walk";
@@ -45,9 +50,7 @@ TEST_F(SkeletonDrawing, TheFigureWalksInItsCoat) {
 }
 
 TEST_F(SkeletonDrawing, AFigureMovedAfterItsBoundsWereAskedIsDrawnWhereItIsNow) {
-    engine::Camera& camera = OrthoCamera(1.0f);
-    camera.transform().SetPosition({0, 0.75f, -10});
-    camera.clearColor = engine::Color::Hex(0xfff4e0);
+    engine::Camera& camera = Stage();
     engine::Object& holder = scene().Create("figure");
     auto& figure = holder.AddComponent<engine::SkeletonAnimation>("figure");
     engine().FlushWakes();
