@@ -75,12 +75,14 @@ private:
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
         std::uint32_t sequence;
-        // The pixels its vertices span, within the viewport.
-        PixelRect extent;
+        // Its vertices, for the pixels they span when opaque pictures may hide it.
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
     };
 
     bool Before(const Record& a, const Record& b) const;
-    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index, PixelRect extent);
+    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_vertex,
+                   std::uint32_t first_index);
     // Where the vertices land in framebuffer pixels; false when one lies behind the camera.
     bool ToPixels(glm::vec3 world, glm::vec2& pixel) const;
     PixelRect Extent(std::span<const Vertex> vertices) const;
