@@ -30,19 +30,15 @@ public:
         auto base = std::uint16_t(mesh_.vertices.size());
         for (const Corner& corner : corners)
             Add(corner);
-        for (std::size_t i = 2; i < corners.size(); ++i)
-            for (std::size_t step : {std::size_t(0), i - 1, i})
-                mesh_.indices.push_back(std::uint16_t(base + step));
+        AppendFan(mesh_.indices, base, corners.size());
     }
 
     void Quad(Corner low, Corner high) {
-        auto base = std::uint16_t(mesh_.vertices.size());
-        Add({low.local, low.fraction});
-        Add({{high.local.x, low.local.y}, {high.fraction.x, low.fraction.y}});
-        Add({high.local, high.fraction});
-        Add({{low.local.x, high.local.y}, {low.fraction.x, high.fraction.y}});
-        for (std::uint16_t step : {0, 1, 2, 0, 2, 3})
-            mesh_.indices.push_back(std::uint16_t(base + step));
+        const Corner corners[] = {low,
+                                  {{high.local.x, low.local.y}, {high.fraction.x, low.fraction.y}},
+                                  high,
+                                  {{low.local.x, high.local.y}, {low.fraction.x, high.fraction.y}}};
+        Polygon(corners);
     }
 
 private:
@@ -134,6 +130,12 @@ void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max) {
     glm::vec2 size = shape.mode == SpriteDrawMode::Simple ? shape.sprite->size() : glm::max(shape.size, glm::vec2(0));
     min = -shape.sprite->pivot * size;
     max = min + size;
+}
+
+void AppendFan(std::vector<std::uint16_t>& indices, std::uint16_t base, std::size_t corners) {
+    for (std::size_t i = 2; i < corners; ++i)
+        for (std::size_t corner : {std::size_t(0), i - 1, i})
+            indices.push_back(std::uint16_t(base + corner));
 }
 
 void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh) {

@@ -31,6 +31,8 @@ struct SpriteMesh {
 
 // The shape's rectangle in the object's own space, pivot at the origin: lower left and upper right.
 void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max);
+// The triangles of a convex polygon of `corners` vertices from `base`, in order round it: a fan from the first.
+void AppendFan(std::vector<std::uint16_t>& indices, std::uint16_t base, std::size_t corners);
 void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh);
 Bounds ShapeBounds(const SpriteShape& shape, const glm::mat4& to_world);
 // The world corners of the shape's rectangle, in order round it from its lower left, and the texels across it, when its

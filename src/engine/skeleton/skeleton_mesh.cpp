@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_mesh.hpp"
 
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_mesh.hpp"
 #include "engine/skeleton/skeleton.hpp"
 
 #include <algorithm>
@@ -56,10 +57,7 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
             first_corner = false;
             bounds_.Encapsulate(placed);
         }
-        // A fan from the first corner: two triangles for the rectangle.
-        for (std::size_t i = 2; i < count; ++i)
-            for (std::size_t corner : {std::size_t(0), i - 1, i})
-                indices_.push_back(std::uint16_t(base + corner));
+        AppendFan(indices_, base, count);
         run.vertexCount += count;
         run.indexCount += (count - 2) * 3;
     }
