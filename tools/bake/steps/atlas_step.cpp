@@ -112,6 +112,14 @@ std::vector<Page> GroupPages(const std::vector<AtlasSource>& atlases) {
     return pages;
 }
 
+// A polygon's corners as pairs of rounded numbers.
+nlohmann::ordered_json Corners(const std::vector<Point>& polygon) {
+    nlohmann::ordered_json corners = nlohmann::ordered_json::array();
+    for (Point corner : polygon)
+        corners.push_back({Rounded(corner.x), Rounded(corner.y)});
+    return corners;
+}
+
 // True when no pixel lets anything behind it show through, so the game may skip drawing what the picture hides.
 bool Opaque(const Image& sprite) {
     constexpr std::uint8_t kSolid = 255;
@@ -160,9 +168,6 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
         nlohmann::ordered_json border = nlohmann::ordered_json::array();
         for (double side : meta.border)
             border.push_back(int(std::lround(side * scale)));
-        nlohmann::ordered_json outline = nlohmann::ordered_json::array();
-        for (Point corner : Outline(sprite))
-            outline.push_back({Rounded(corner.x), Rounded(corner.y)});
         list.push_back({{"name", name},
                         {"x", x},
                         {"y", y},
@@ -171,20 +176,15 @@ void BakeAtlas(const Page& atlas, const fs::path& png, const fs::path& descripti
                         {"pivot", {meta.pivot[0], meta.pivot[1]}},
                         {"border", border},
                         {"ppu", meta.ppu * scale},
-                        {"outline", outline}});
+                        {"outline", Corners(Outline(sprite))}});
         if (Opaque(sprite)) list.back()["opaque"] = true;
-        if (std::vector<Point> shape = DrawnShape(sprite); !shape.empty()) {
-            nlohmann::ordered_json mesh = nlohmann::ordered_json::array();
-            for (Point corner : shape)
-                mesh.push_back({Rounded(corner.x), Rounded(corner.y)});
-            list.back()["mesh"] = mesh;
-        }
+        if (std::vector<Point> shape = DrawnShape(sprite); !shape.empty()) list.back()["mesh"] = Corners(shape);
     }
-    // One sprite a line keeps the description easy to read and to compare between bakes.
     // The smallest scale of the folders on the page: how much detail every picture on it has to spare.
     double least_scale = pictures.empty() ? 1.0 : pictures.front().scale;
     for (const Picture& picture : pictures)
         least_scale = std::min(least_scale, picture.scale);
+    // One sprite a line keeps the description easy to read and to compare between bakes.
     nlohmann::ordered_json header{
         {"page", png.filename().string()}, {"width", page.width}, {"height", page.height}, {"scale", least_scale}};
     std::string text = header.dump();
