@@ -48,7 +48,7 @@ bool Collapsed(std::span<const Vertex> vertices) {
 void FrameBuilder::Begin(const Camera& camera, bool overlay) {
     camera_ = &camera;
     overlay_ = overlay;
-    view_projection_ = camera.viewProjection();
+    view_projection_ = camera.projection() * camera.view();
     glm::vec4 v = camera.viewport;
     float width = float(Screen::width());
     float height = float(Screen::height());
@@ -150,8 +150,8 @@ PixelRect FrameBuilder::Uncovered(PixelRect rect, std::uint32_t place, const std
     return rect;
 }
 
-void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_vertex,
-                             std::uint32_t first_index) {
+void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index,
+                             PixelRect extent) {
     Record record{};
     record.texture = item.texture;
     record.material = Canonical(item.material);
@@ -170,8 +170,7 @@ void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std
     record.firstIndex = first_index;
     record.indexCount = std::uint32_t(item.indices.size());
     record.sequence = std::uint32_t(records_.size());
-    record.firstVertex = first_vertex;
-    record.vertexCount = std::uint32_t(item.vertices.size());
+    record.extent = extent;
     records_.push_back(record);
 }
 
@@ -182,17 +181,18 @@ void FrameBuilder::Submit(const DrawItem& item) {
     vertices_.insert(vertices_.end(), item.vertices.begin(), item.vertices.end());
     for (std::uint16_t index : item.indices)
         indices_.push_back(base + std::min<std::uint32_t>(index, std::uint32_t(item.vertices.size()) - 1));
+    PixelRect extent = Extent(item.vertices);
     if (!item.writesMask) {
         if (item.opaque && item.mask == MaskInteraction::None) AddOccluder(item.opaqueCorners, item.opaqueTexels);
-        AddRecord(item, 0, SortLevel{item.key.layer, item.key.order, depth_, 0}, base, first_index);
+        AddRecord(item, 0, SortLevel{item.key.layer, item.key.order, depth_, 0}, first_index, extent);
         return;
     }
     // A mask counts up where it covers before the first item of its range and down again after the last.
     const MaskRange& range = item.maskRange;
     SortLevel back{range.everything ? INT_MIN : range.backLayer, range.everything ? INT_MIN : range.backOrder};
     SortLevel front{range.everything ? INT_MAX : range.frontLayer, range.everything ? INT_MAX : range.frontOrder};
-    AddRecord(item, kAddMask, back, base, first_index);
-    AddRecord(item, kRemoveMask, front, base, first_index);
+    AddRecord(item, kAddMask, back, first_index, extent);
+    AddRecord(item, kRemoveMask, front, first_index, extent);
 }
 
 bool FrameBuilder::Before(const Record& a, const Record& b) const {
@@ -238,11 +238,9 @@ void FrameBuilder::Finish() {
         // Colour that opaque pictures drawn later paint over is left out; the stencil's counts must stay whole.
         glm::ivec4 scissor = Scissor(whole);
         if (!record.writesMask && !occluders_.empty()) {
-            // Where its vertices land is worked out only in a pass that has something to hide it.
-            PixelRect extent = Extent({vertices_.data() + record.firstVertex, record.vertexCount});
-            PixelRect shown = Uncovered(extent, place[at], place);
+            PixelRect shown = Uncovered(record.extent, place[at], place);
             if (Empty(shown)) continue;
-            if (shown != extent) scissor = Scissor(shown);
+            if (shown != record.extent) scissor = Scissor(shown);
         }
         auto first = std::uint32_t(sorted_indices_.size());
         sorted_indices_.insert(sorted_indices_.end(), indices_.begin() + record.firstIndex,

@@ -75,14 +75,12 @@ private:
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
         std::uint32_t sequence;
-        // Its vertices, for the pixels they span when opaque pictures may hide it.
-        std::uint32_t firstVertex;
-        std::uint32_t vertexCount;
+        // The pixels its vertices span, within the viewport.
+        PixelRect extent;
     };
 
     bool Before(const Record& a, const Record& b) const;
-    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_vertex,
-                   std::uint32_t first_index);
+    void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index, PixelRect extent);
     // Where the vertices land in framebuffer pixels; false when one lies behind the camera.
     bool ToPixels(glm::vec3 world, glm::vec2& pixel) const;
     PixelRect Extent(std::span<const Vertex> vertices) const;
