@@ -92,7 +92,9 @@ TEST_F(OwnNetworkService, FirstByItsPlaceThenFallsThroughToTheNextNetworkWhenItH
 TEST_F(OwnNetworkService, NoFillBacksOffItsLoads) {
     lib::SetScript(lib::Format::RewardedVideo, {lib::LoadAnswer::NoFill, lib::ShowAnswer::Watch});
     Configure({Network(OWN)}, {{"reward_coins", OWN, "video"}});
-    RunSettled(22);
+    // The library answers on its own thread, so each wait starts a little after its load in game time; 30 s leaves
+    // room for that and stays well before the fifth load, 24 s after the fourth.
+    RunSettled(30);
     EXPECT_FALSE(AdServices::CanShowAd(AdLocation::KEYWORD_REWARD_COINS));
     // At once, then after waits of 3, 6 and 12 s.
     EXPECT_EQ(Count("loadRewardedVideo"), 4);
