@@ -317,7 +317,9 @@ std::uint32_t Texture::Upload() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        // One level a pixel rather than a blend of two: pictures are drawn near their held size, where the blend
+        // only softens them, and on a software rasteriser it doubles the cost of every textured pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         dirty_ = false;
         // The GPU holds the page now; its file has the pixels should they be wanted again.
         if (!file_.empty()) pixels_ = std::vector<std::uint8_t>();
