@@ -115,8 +115,18 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     slots_.reserve(data_->slots.size());
     for (const SlotData& slot : data_->slots)
         slots_.emplace_back(slot, bones_[slot.bone]);
-    for (const IkData& ik : data_->iks)
-        iks_.push_back({&ik, ik.bend, ik.mix});
+    for (const IkData& ik : data_->iks) {
+        IkConstraint constraint{&ik, ik.bend, ik.mix, {}};
+        const Bone* parent = &bones_[std::size_t(ik.parent)];
+        // Parents come before their children, so the parent's branch lies among the bones after it.
+        for (std::size_t i = std::size_t(ik.parent); i < bones_.size(); ++i)
+            for (const Bone* up = &bones_[i]; up; up = up->parent())
+                if (up == parent) {
+                    constraint.moved.push_back(std::uint32_t(i));
+                    break;
+                }
+        iks_.push_back(std::move(constraint));
+    }
     touch_stride_ = std::max<std::size_t>({bones_.size(), slots_.size(), 1});
     touched_.assign(touch_stride_ * kTimelineKinds, 0);
     SetToSetupPose();
@@ -238,7 +248,7 @@ void Skeleton::UpdateWorldTransform() {
     for (const IkConstraint& ik : iks_) {
         if (ik.mix <= 0) continue;
         SolveIk(ik);
-        for (std::size_t i = std::size_t(ik.data->parent); i < bones_.size(); ++i)
+        for (std::uint32_t i : ik.moved)
             bones_[i].UpdateWorld(root);
     }
 }

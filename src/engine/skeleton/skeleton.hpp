@@ -103,6 +103,8 @@ struct IkConstraint {
     const IkData* data = nullptr;
     int bend = 1;
     float mix = 1;
+    // The bones a solve moves: the parent bone and all that hang from it, in update order.
+    std::vector<std::uint32_t> moved;
 };
 
 class Skeleton {

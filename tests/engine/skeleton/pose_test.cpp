@@ -39,6 +39,7 @@ bone hip parent=root y=2
 bone thigh parent=hip rot=-90 len=1
 bone shin parent=thigh x=1 len=1
 bone goal parent=root x=0.5 y=0.5
+bone foot parent=shin x=1
 ik leg parent=thigh child=shin target=goal bend=1
 )";
 
@@ -61,6 +62,8 @@ TEST(Pose, TwoBoneIkReachesAndBends) {
     Skeleton skeleton(ParseRig(kLeg));
     Solve(skeleton, {0.5f, 0.5f});
     ExpectNear(Tip(skeleton), {0.5f, 0.5f});
+    // A bone that hangs from the leg, listed after a bone that does not, moves with the solve.
+    ExpectNear(skeleton.bones()[5].worldPosition(), {0.5f, 0.5f});
     // A positive bend puts the knee on the counter-clockwise side of the line from hip to goal: in front.
     EXPECT_GT(skeleton.bones()[3].worldPosition().x, 0.5f);
 
