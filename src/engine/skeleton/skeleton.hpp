@@ -47,6 +47,10 @@ public:
     glm::vec2 worldScale() const;
     glm::vec2 LocalToWorld(glm::vec2 local) const;
     glm::vec2 WorldToLocal(glm::vec2 world) const;
+    // LocalToWorld as a matrix of 2D points (the third column is the offset).
+    glm::mat3 worldMatrix() const {
+        return {glm::vec3(a_, c_, 0), glm::vec3(b_, d_, 0), glm::vec3(world_x_, world_y_, 1)};
+    }
     // Recomputes this bone's world transform from its parent's (or the skeleton's root transform).
     void UpdateWorld(const glm::mat3& root);
 

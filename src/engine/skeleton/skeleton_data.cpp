@@ -31,11 +31,15 @@ std::shared_ptr<Attachment> Attachment::RemappedTo(const Sprite& picture) const 
 }
 
 glm::vec2 Attachment::ToBone(glm::vec2 local) const {
+    return glm::vec2(BoneMatrix() * glm::vec3(local, 1.0f));
+}
+
+glm::mat3 Attachment::BoneMatrix() const {
     float radians = rotation * kDegrees;
     float cosine = std::cos(radians);
     float sine = std::sin(radians);
-    glm::vec2 scaled{local.x * scaleX, local.y * scaleY};
-    return {x + scaled.x * cosine - scaled.y * sine, y + scaled.x * sine + scaled.y * cosine};
+    return {glm::vec3(cosine * scaleX, sine * scaleX, 0), glm::vec3(-sine * scaleY, cosine * scaleY, 0),
+            glm::vec3(x, y, 1)};
 }
 
 void Skin::SetAttachment(int slot, std::string name, std::shared_ptr<const Attachment> attachment) {

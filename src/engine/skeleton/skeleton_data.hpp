@@ -75,6 +75,8 @@ struct Attachment {
     std::shared_ptr<Attachment> RemappedTo(const Sprite& sprite) const;
     // The attachment's placement inside its bone: local point to bone space.
     glm::vec2 ToBone(glm::vec2 local) const;
+    // The same placement as a matrix of 2D points (the third column is the offset).
+    glm::mat3 BoneMatrix() const;
 
 private:
     mutable const Sprite* sprite_ = nullptr;

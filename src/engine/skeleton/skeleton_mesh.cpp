@@ -12,6 +12,22 @@ namespace engine {
 namespace {
 // The rectangle's corners, from the lower left round it.
 constexpr std::size_t kCorners = 4;
+
+// From a point of the part's picture to the world in one step: the attachment's place on its bone, the bone's world
+// transform in the skeleton, then the skeleton's placement.
+struct PartPlacement {
+    glm::vec3 x;
+    glm::vec3 y;
+    glm::vec3 offset;
+
+    PartPlacement(const Attachment& attachment, const Bone& bone, const glm::mat4& place) {
+        glm::mat3 in_skeleton = bone.worldMatrix() * attachment.BoneMatrix();
+        x = glm::vec3(place * glm::vec4(in_skeleton[0].x, in_skeleton[0].y, 0, 0));
+        y = glm::vec3(place * glm::vec4(in_skeleton[1].x, in_skeleton[1].y, 0, 0));
+        offset = glm::vec3(place * glm::vec4(in_skeleton[2].x, in_skeleton[2].y, 0, 1));
+    }
+    glm::vec3 operator()(glm::vec2 point) const { return x * point.x + y * point.y + offset; }
+};
 }  // namespace
 
 void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color tint) {
@@ -39,6 +55,7 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
         std::size_t count = shape.empty() ? kCorners : shape.size();
         glm::u8vec4 packed = PremultipliedBytes(color);
         auto base = std::uint16_t(vertices_.size() - run.firstVertex);
+        const PartPlacement to_world(*attachment, slot->bone(), place);
         for (std::size_t i = 0; i < count; ++i) {
             // Texture rows run from the top: the picture's bottom is at uvMax.y.
             glm::vec2 corner{i == 1 || i == 2 ? high.x : low.x, i >= 2 ? high.y : low.y};
@@ -50,8 +67,7 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
                 uv = {glm::mix(sprite->uvMin.x, sprite->uvMax.x, fraction.x),
                       glm::mix(sprite->uvMax.y, sprite->uvMin.y, fraction.y)};
             }
-            glm::vec2 in_skeleton = slot->bone().LocalToWorld(attachment->ToBone(corner));
-            glm::vec3 placed = glm::vec3(place * glm::vec4(in_skeleton, 0.0f, 1.0f));
+            glm::vec3 placed = to_world(corner);
             vertices_.push_back({placed, uv, packed});
             if (first_corner) bounds_ = {placed, placed};
             first_corner = false;
