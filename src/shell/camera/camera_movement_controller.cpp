@@ -48,10 +48,25 @@ bool CameraMovementController::GateClosed() const {
     return GameManager::IsPointerOverUI() || AnyPanelEnabled() || GameManager::IsGamePaused();
 }
 
+bool CameraMovementController::NothingToDo() const {
+    if (!NoActiveClicks() || cameraListening) return false;
+    if (usedInRoom && RoomHooks::TutorialProgress() < kTutorialDoneProgress && initMaxX != tutorialMaxX) return false;
+    float x = transform().position().x;
+    return DressUp::DressupController::IsActive() || ClampedX(x) == x;
+}
+
+float CameraMovementController::ClampedX(float x) const {
+    // A view wider than the limits sits in their middle rather than past one edge.
+    return minX <= maxX ? std::clamp(x, minX, maxX) : (minX + maxX) * 0.5f;
+}
+
 void CameraMovementController::Update() {
     float offset = GetCamOffset();
     minX = initMinX + offset;
     maxX = initMaxX - offset;
+    // The gate asks the interface what is under the pointer, which costs a raycast of every canvas and collider; when
+    // nothing follows whatever it answers, it need not be asked.
+    if (NothingToDo()) return;
     if (GateClosed()) {
         cameraListening = false;
         return;
@@ -113,8 +128,7 @@ void CameraMovementController::StopMoving() {
 
 void CameraMovementController::UpdatePosition(glm::vec3 _newPos) {
     if (DressUp::DressupController::IsActive()) return;
-    // A view wider than the limits sits in their middle rather than past one edge.
-    _newPos.x = minX <= maxX ? std::clamp(_newPos.x, minX, maxX) : (minX + maxX) * 0.5f;
+    _newPos.x = ClampedX(_newPos.x);
     transform().SetPosition(_newPos);
 }
 

@@ -72,6 +72,10 @@ private:
     static constexpr float kClampsFactor = 1.3f;
 
     bool GateClosed() const;
+    // True when this frame's steps past the gate would change nothing: no finger or button down, no pan to end, the
+    // camera inside its limits and the tutorial's limit already set.
+    bool NothingToDo() const;
+    float ClampedX(float x) const;
     void FollowFinger();
     void EndPan();
     engine::Routine Inertia();
