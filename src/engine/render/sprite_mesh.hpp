@@ -22,6 +22,8 @@ struct SpriteShape {
     glm::vec2 size{1.0f};
     bool flipX = false;
     bool flipY = false;
+
+    bool operator==(const SpriteShape&) const = default;
 };
 
 struct SpriteMesh {

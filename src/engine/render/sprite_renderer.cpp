@@ -18,14 +18,24 @@ DrawItem ItemOf(const Renderer& renderer, const SpriteMesh& mesh, const Sprite& 
 }  // namespace
 
 Bounds SpriteRenderer::bounds() const {
-    return ShapeBounds(shape(), transform().localToWorld());
+    const glm::mat4& to_world = transform().localToWorld();
+    Made now{transform().version(), shape(), {}};
+    if (!(now == bounds_made_)) {
+        bounds_ = ShapeBounds(now.shape, to_world);
+        bounds_made_.Set(now);
+    }
+    return bounds_;
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {
     if (!sprite || !sprite->texture) return;
     const glm::mat4& to_world = transform().localToWorld();
     glm::u8vec4 tint = PremultipliedBytes(color);
-    BuildSpriteMesh(shape(), to_world, tint, mesh_);
+    Made now{transform().version(), shape(), tint};
+    if (!(now == mesh_made_)) {
+        BuildSpriteMesh(now.shape, to_world, tint, mesh_);
+        mesh_made_.Set(now);
+    }
     DrawItem item = ItemOf(*this, mesh_, *sprite);
     // Normal and greyscale pictures keep their texels' alpha; a mask may leave parts of the shape undrawn.
     constexpr std::uint8_t kSolid = 255;

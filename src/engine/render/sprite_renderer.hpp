@@ -21,7 +21,34 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
+    // What the mesh and the bounds were last made from: most sprites stand still, and their mesh is kept until
+    // they move or change. A copy starts afresh, since the version is that of another transform.
+    struct Made {
+        std::uint64_t version = kNever;
+        SpriteShape shape;
+        glm::u8vec4 tint{0};
+
+        Made() = default;
+        Made(std::uint64_t v, SpriteShape s, glm::u8vec4 t) : version(v), shape(s), tint(t) {}
+        Made(const Made&) {}
+        Made& operator=(const Made&) {
+            version = kNever;
+            return *this;
+        }
+        void Set(const Made& now) {
+            version = now.version;
+            shape = now.shape;
+            tint = now.tint;
+        }
+        bool operator==(const Made& other) const {
+            return version == other.version && shape == other.shape && tint == other.tint;
+        }
+        static constexpr std::uint64_t kNever = ~std::uint64_t(0);
+    };
     SpriteMesh mesh_;
+    Made mesh_made_;
+    mutable Made bounds_made_;
+    mutable Bounds bounds_;
 };
 
 // Where it covers (its sprite's opaque texels), renderers that interact with masks show inside or outside it. A

@@ -281,3 +281,35 @@ TEST_F(CameraTest, TheMainCameraIsTheTaggedOneElseTheFirstThatIsOn) {
 }
 
 }  // namespace
+
+TEST_F(CameraTest, ASpriteDrawnAgainFollowsItsParentItsLookAndItsCopies) {
+    // Sprites keep their mesh while nothing about them changes; each change below must still show.
+    Camera& camera = OrthoCamera();
+    const Sprite& dot = Solid("dot", Color::White(), 1, 1, 2.0f);
+    Object& holder = scene().Create("Holder");
+    SpriteRenderer& sprite = AddSprite("Dot", dot);
+    sprite.transform().SetParent(&holder.transform(), false);
+    const glm::u8vec4 white{255, 255, 255, 255};
+    const glm::u8vec4 black{0, 0, 0, 255};
+    DrawNow();
+    ASSERT_TRUE(Near(PixelAt(camera, {0, 0, 0}), white));
+
+    holder.transform().SetPosition({0.5f, 0, 0});
+    DrawNow();
+    EXPECT_TRUE(Near(PixelAt(camera, {0.5f, 0, 0}), white)) << "moved with its parent";
+    EXPECT_TRUE(Near(PixelAt(camera, {0, 0, 0}), black));
+
+    sprite.color = Color::Hex(0x00ff00);
+    DrawNow();
+    EXPECT_TRUE(Near(PixelAt(camera, {0.5f, 0, 0}), {0, 255, 0, 255})) << "took its new colour";
+
+    sprite.sprite = &Solid("bar", Color::White(), 3, 1, 2.0f);
+    DrawNow();
+    EXPECT_TRUE(Near(PixelAt(camera, {0.9f, 0, 0}), {0, 255, 0, 255})) << "shows its new, wider picture";
+
+    Object& copy = Instantiate(holder);
+    copy.transform().SetPosition({-0.5f, -0.5f, 0});
+    DrawNow();
+    EXPECT_TRUE(Near(PixelAt(camera, {-0.5f, -0.5f, 0}), {0, 255, 0, 255})) << "a copy drawn at its own place";
+    EXPECT_TRUE(Near(PixelAt(camera, {0.5f, 0, 0}), {0, 255, 0, 255}));
+}
