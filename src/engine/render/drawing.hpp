@@ -115,6 +115,11 @@ public:
     // World-space bounds, valid as soon as the renderer is set up (no frame needs to pass).
     virtual Bounds bounds() const = 0;
     virtual void Draw(DrawContext& context) = 0;
+    // Work of a drawn frame that a renderer can do before the cameras gather, beside other renderers' on other
+    // threads. ReadyToPrepare runs first, on the main thread, and says whether there is any; Prepare may then touch
+    // nothing but the renderer itself.
+    virtual bool ReadyToPrepare() { return false; }
+    virtual void Prepare() {}
     // True if some camera drew this renderer in the last drawn frame.
     bool isVisible() const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/render_service.hpp"
 
+#include "engine/core/parallel.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame_builder.hpp"
 #include "engine/render/gl_batcher.hpp"
@@ -220,6 +221,25 @@ void RenderService::ReleasePagesLeftBehind(const std::vector<Camera*>& cameras,
     Texture::ReleasePagesExcept(kept);
 }
 
+void RenderService::Prepare(const std::vector<Renderer*>& renderers) {
+    preparing_.clear();
+    for (Renderer* renderer : renderers) {
+        bool ready = false;
+        engine_.Guard(renderer->id(), [&] { ready = renderer->ReadyToPrepare(); });
+        if (ready) preparing_.push_back(renderer);
+    }
+    failed_.assign(preparing_.size(), nullptr);
+    parallel::For(preparing_.size(), [this](std::size_t i) {
+        try {
+            preparing_[i]->Prepare();
+        } catch (...) {
+            failed_[i] = std::current_exception();
+        }
+    });
+    for (std::size_t i = 0; i < preparing_.size(); ++i)
+        if (failed_[i]) engine_.Guard(preparing_[i]->id(), [&] { std::rethrow_exception(failed_[i]); });
+}
+
 void RenderService::DrawFrame() {
     if (!window_) return;
     ++g_drawn_frames;
@@ -232,6 +252,7 @@ void RenderService::DrawFrame() {
     std::vector<Renderer*> renderers;
     for (Renderer* renderer : engine_.FindAll<Renderer>())
         if (renderer->enabled()) renderers.push_back(renderer);
+    Prepare(renderers);
     if (release_pages_) {
         // The new scene's first picture: what the old scene drew and this one does not goes before this one's
         // pages are read, so the two scenes' pictures are never in memory together.

@@ -9,7 +9,7 @@
 #include "engine/render/window.hpp"
 
 #include <cstdint>
-#include <filesystem>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -87,6 +87,8 @@ private:
     // Lets go of every page that no camera or overlay of the coming frame draws.
     void ReleasePagesLeftBehind(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
     void DrawPass(const glm::mat4& view_projection);
+    // Lets the renderers that can do some of the frame's work alone do it, side by side.
+    void Prepare(const std::vector<Renderer*>& renderers);
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
@@ -100,6 +102,8 @@ private:
     Camera* overlay_camera_ = nullptr;
     std::vector<Overlay> overlays_;
     std::uint64_t last_overlay_ = 0;
+    std::vector<Renderer*> preparing_;
+    std::vector<std::exception_ptr> failed_;
     FrameStats stats_;
     std::shared_ptr<Texture> floor_backdrop_;
     std::shared_ptr<Texture> floor_sprite_;

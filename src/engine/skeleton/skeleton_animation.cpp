@@ -37,16 +37,36 @@ glm::mat4 SkeletonAnimation::placement() const {
 Bounds SkeletonAnimation::bounds() const {
     auto& self = const_cast<SkeletonAnimation&>(*this);
     if (!self.Initialize()) return {transform().position(), transform().position()};
-    self.mesh_.Build(self.skeleton(), placement(), color);
-    // Culling asks for the bounds just before the drawing, with nothing moving in between: the mesh serves both.
-    self.mesh_frame_ = RenderService::gathering() ? RenderService::drawnFrames() : 0;
+    if (!meshOfThisFrame()) {
+        self.mesh_.Build(self.skeleton(), placement(), color);
+        // Culling asks for the bounds just before the drawing, with nothing moving in between: the mesh serves both.
+        self.mesh_frame_ = RenderService::gathering() ? RenderService::drawnFrames() : 0;
+    }
     return mesh_.bounds();
+}
+
+bool SkeletonAnimation::ReadyToPrepare() {
+    if (!Initialize()) return false;
+    // What the building would otherwise work out on first use, and share with others, is worked out here.
+    prepared_placement_ = placement();
+    for (const Slot* slot : skeleton().drawOrder())
+        if (const Attachment* attachment = slot->attachment(); attachment && attachment->kind == AttachmentKind::Region)
+            attachment->sprite();
+    return true;
+}
+
+void SkeletonAnimation::Prepare() {
+    mesh_.Build(skeleton(), prepared_placement_, color);
+    mesh_frame_ = RenderService::drawnFrames();
+}
+
+bool SkeletonAnimation::meshOfThisFrame() const {
+    return RenderService::gathering() && mesh_frame_ != 0 && mesh_frame_ == RenderService::drawnFrames();
 }
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     if (!Initialize()) return;
-    bool built = RenderService::gathering() && mesh_frame_ != 0 && mesh_frame_ == RenderService::drawnFrames();
-    if (!built) mesh_.Build(skeleton(), placement(), color);
+    if (!meshOfThisFrame()) mesh_.Build(skeleton(), placement(), color);
     for (const SkeletonRun& run : mesh_.runs()) {
         DrawItem item;
         item.texture = run.texture;

@@ -24,18 +24,26 @@ public:
     glm::mat4 placement() const;
     void AddDriver(BoneDriver& driver);
     const Component& host() const override { return *this; }
+    bool bonesDriven() const override { return !drivers_.empty(); }
 
     void Awake() override;
     Bounds bounds() const override;
     void Draw(DrawContext& context) override;
+    // Builds the frame's mesh ahead of the gathering, which then uses it for the culling and the drawing.
+    bool ReadyToPrepare() override;
+    void Prepare() override;
 
 private:
+    // The mesh was built for the drawn frame being gathered now.
+    bool meshOfThisFrame() const;
+
     void DriveBones(Skeleton& skeleton) override;
 
     std::vector<Ref<BoneDriver>> drivers_;
     SkeletonMesh mesh_;
-    // The drawn frame whose gathering built the mesh for its culling; 0 when it was built at any other time.
+    // The drawn frame for whose gathering the mesh was built; 0 when it was built at any other time.
     std::uint64_t mesh_frame_ = 0;
+    glm::mat4 prepared_placement_{1.0f};
 };
 
 }  // namespace engine

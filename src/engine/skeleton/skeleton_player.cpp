@@ -55,11 +55,14 @@ const SkeletonData& SkeletonPlayer::data() {
 }
 
 void SkeletonPlayer::Advance(float delta) {
-    if (!Initialize()) return;
+    if (AdvanceState(delta)) Pose();
+}
+
+bool SkeletonPlayer::AdvanceState(float delta) {
+    if (!Initialize()) return false;
     std::shared_ptr<bool> alive = alive_;
     state_->Update(delta * timeScale);
-    if (!*alive || !skeleton_) return;
-    Pose();
+    return *alive && skeleton_;
 }
 
 void SkeletonPlayer::Pose() {

@@ -37,6 +37,12 @@ public:
     // Advances the state by `delta` seconds times the time scale, poses the skeleton and updates world transforms.
     // Callbacks of the state may destroy the component meanwhile; then nothing more is touched.
     void Advance(float delta);
+    // Advance in two halves. The first moves the state on, where its events reach game code, and says whether a
+    // pose is due. The second touches nothing but this skeleton unless game code drives its bones, so such
+    // skeletons may take their poses side by side.
+    bool AdvanceState(float delta);
+    void Pose();
+    virtual bool bonesDriven() const { return false; }
     // The component that carries this player: its lifetime guards the state's callbacks.
     virtual const Component& host() const = 0;
 
@@ -50,7 +56,6 @@ protected:
 
     // Between the animated pose and the final world transforms: where bones may be moved from outside.
     virtual void DriveBones(Skeleton& /*skeleton*/) {}
-    void Pose();
 
 private:
     std::unique_ptr<Skeleton> skeleton_;

@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_service.hpp"
 
+#include "engine/core/parallel.hpp"
 #include "engine/core/time.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
@@ -35,12 +36,40 @@ void SkeletonService::Step() {
     float scaled = Time::delta();
     float unscaled = Time::unscaledDelta();
     std::size_t count = skeletons_.size();
+    posing_.clear();
+    // The workers wake while the states move on; the renderer's meshes follow the poses within the frame.
+    parallel::Warm();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = skeletons_[i].component.get();
         if (!component || !component->isActiveAndEnabled()) continue;
         SkeletonPlayer* player = skeletons_[i].player;
         float delta = player->unscaledTime ? unscaled : scaled;
-        engine_.Guard(component->id(), [&] { player->Advance(delta); });
+        bool due = false;
+        engine_.Guard(component->id(), [&] { due = player->AdvanceState(delta); });
+        if (!due) continue;
+        if (player->bonesDriven())
+            engine_.Guard(component->id(), [&] { player->Pose(); });
+        else
+            posing_.push_back(skeletons_[i]);
+    }
+    // The state's callbacks may have taken some away since.
+    std::erase_if(posing_,
+                  [](const Entry& entry) { return !entry.component || !entry.component->isActiveAndEnabled(); });
+    failed_.assign(posing_.size(), nullptr);
+    parallel::For(
+        posing_.size(),
+        [this](std::size_t i) {
+            try {
+                posing_[i].player->Pose();
+            } catch (...) {
+                failed_[i] = std::current_exception();
+            }
+        },
+        true);
+    for (std::size_t i = 0; i < posing_.size(); ++i) {
+        if (!failed_[i]) continue;
+        Component* component = posing_[i].component.get();
+        engine_.Guard(component ? component->id() : Id{}, [&] { std::rethrow_exception(failed_[i]); });
     }
     std::erase_if(skeletons_, [](const Entry& entry) { return !entry.component; });
     count = followers_.size();

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ private:
     void Add(Component& component, SkeletonPlayer& player);
 
     std::vector<Entry> skeletons_;
+    // This frame's skeletons that take their poses side by side, and what each threw.
+    std::vector<Entry> posing_;
+    std::vector<std::exception_ptr> failed_;
     std::vector<Ref<BoneFollower>> followers_;
 };
 

@@ -71,6 +71,30 @@ TEST_F(SkeletonAnimationTest, WalksInTheSkeletonPhaseAndStepsItsFeet) {
     EXPECT_NE(&copied->skeleton(), &figure.skeleton());
 }
 
+TEST_F(SkeletonAnimationTest, ManyFiguresTakeTheirPosesSideBySideAsTheyWouldOneByOne) {
+    // Skeletons that no game code drives take their poses on several threads; each must come out as its own state
+    // poses it alone.
+    std::vector<SkeletonAnimation*> figures;
+    for (int i = 0; i < 12; ++i) {
+        SkeletonAnimation& figure = Figure("figure" + std::to_string(i), i % 3 == 0 ? "idle" : "walk");
+        figure.timeScale = 0.5f + 0.1f * float(i);
+        figure.transform().SetPosition({float(i), 0, 0});
+        figures.push_back(&figure);
+    }
+    Frames(20);
+    for (SkeletonAnimation* figure : figures) {
+        std::vector<glm::vec2> posed;
+        for (const engine::Bone& bone : figure->skeleton().bones())
+            posed.push_back(bone.worldPosition());
+        // Posing again from the same state lands on the same pose; the legs' IK starts from its last answer, so
+        // only to within a hair.
+        figure->Pose();
+        for (std::size_t b = 0; b < posed.size(); ++b)
+            ASSERT_LT(glm::distance(figure->skeleton().bones()[b].worldPosition(), posed[b]), kNear)
+                << figure->object().name() << " bone " << figure->skeleton().bones()[b].name();
+    }
+}
+
 class CollectItems : public engine::DrawContext {
 public:
     explicit CollectItems(const engine::Camera& camera) : camera_(camera) {}
