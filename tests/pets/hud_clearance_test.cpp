@@ -52,6 +52,33 @@ TEST(HudClearance, AStepPastOneButtonThatLandsUnderItsNeighbourGoesOnPastBoth) {
     EXPECT_FLOAT_EQ(810 + shift + 60, 700 - kMargin);
 }
 
+struct RowCase {
+    const char* what;
+    std::vector<Pet::RowElement> elements;
+    std::vector<float> shifts;
+};
+
+// The eggs' timers on their shelf, 100 wide: where each shows once clear of the buttons, and its own place's middle.
+TEST(HudClearance, TimersInARowMakeRoomForEachOtherAwayFromTheirSideOfTheScreen) {
+    const RowCase cases[] = {
+        {"a clear row stays", {{{100, 50, 100, 40}, 150}, {{220, 50, 100, 40}, 270}}, {0, 0}},
+        {"the first, stepped past a button onto the second, stays first and the push goes right down the row",
+         {{{150, 50, 100, 40}, 20}, {{120, 52, 100, 40}, 170}, {{240, 48, 100, 40}, 290}},
+         {0, 250 + kMargin - 120, 250 + kMargin + 100 + kMargin - 240}},
+        {"right of the middle it goes left",
+         {{{700, 50, 100, 40}, 750}, {{760, 50, 100, 40}, 810}},
+         {-(700 + 100 + kMargin - 760), 0}},
+        {"another row is left alone", {{{100, 50, 100, 40}, 150}, {{150, 150, 100, 40}, 200}}, {0, 0}},
+        {"where the sides meet they share", {{{390, 50, 100, 40}, 440}, {{470, 50, 100, 40}, 520}}, {-14, 14}},
+    };
+    for (const RowCase& c : cases) {
+        std::vector<float> shifts = Pet::KeepApartShifts(c.elements, kWidth, kMargin);
+        ASSERT_EQ(shifts.size(), c.shifts.size()) << c.what;
+        for (std::size_t i = 0; i < shifts.size(); ++i)
+            EXPECT_FLOAT_EQ(shifts[i], c.shifts[i]) << c.what << ", element " << i;
+    }
+}
+
 // Puts its element back at its own place every frame, as a pet's interface keeps an egg's button on its cradle.
 class Placer : public engine::Component {
 public:

@@ -6,6 +6,7 @@
 #include "engine/io/format.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/google_events_manager.hpp"
+#include "shell/hud/buttons_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 #include "wardrobe/dressup_notification.hpp"
@@ -34,12 +35,21 @@ void DailyBonusController::Start() {
 }
 
 void DailyBonusController::Update() {
-    if (panelPending_ && !StartScreenController::StartScreenShown()) OpenPanel();
+    if (panelPending_) OpenPanel();
 }
 
 void DailyBonusController::OpenPanel() {
-    panelPending_ = StartScreenController::StartScreenShown();
+    // Not under the start screen, nor over the wardrobe's introduction: it opens once that has been closed.
+    ButtonsController* buttons = ButtonsController::instance();
+    panelPending_ = StartScreenController::StartScreenShown() || (buttons && buttons->DressUpIntroductionShown());
     if (!panelPending_ && popup && eligibleForDailyBonus) popup->SetActive(true);
+}
+
+bool DailyBonusController::PanelShownOrDue() {
+    DailyBonusController* bonus = instance();
+    if (!bonus) return false;
+    return (bonus->panelPending_ && bonus->eligibleForDailyBonus) ||
+           (bonus->popup && bonus->popup->activeInHierarchy());
 }
 
 void DailyBonusController::OnApplicationPause(bool _paused) {

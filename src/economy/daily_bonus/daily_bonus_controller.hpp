@@ -38,6 +38,8 @@ public:
     void CollectDailyBonus();
     int GetDailyRewardsClaimed();
     void SetEligibleForDailyBonus();
+    // The scene's bonus window is open, or about to open by itself.
+    static bool PanelShownOrDue();
 
 private:
     void ShowCollectButton(bool _shown);

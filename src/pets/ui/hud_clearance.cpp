@@ -64,6 +64,64 @@ float HudClearanceShift(const engine::Rect& element, const std::vector<engine::R
     return shift;
 }
 
+std::vector<float> KeepApartShifts(const std::vector<RowElement>& row, float screenWidth, float gap) {
+    const std::size_t count = row.size();
+    std::vector<engine::Rect> elements;
+    for (const RowElement& element : row)
+        elements.push_back(element.shown);
+    std::vector<float> shifts(count, 0.0f);
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return row[a].home < row[b].home; });
+    const float middle = screenWidth * 0.5f;
+    auto left = [&](std::size_t i) { return elements[i].x + shifts[i]; };
+    auto right = [&](std::size_t i) { return elements[i].x + elements[i].width + shifts[i]; };
+    auto sameRow = [&](std::size_t a, std::size_t b) {
+        return Overlap(elements[a].y, elements[a].y + elements[a].height, elements[b].y,
+                       elements[b].y + elements[b].height);
+    };
+    // Left of the middle, each makes room for those before it, going right.
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = order[k];
+        if (row[i].home >= middle) continue;
+        for (std::size_t j = 0; j < k; ++j)
+            if (sameRow(order[j], i) && right(order[j]) + gap > left(i) && left(order[j]) < right(i))
+                shifts[i] += right(order[j]) + gap - left(i);
+    }
+    // Right of it, going left.
+    for (std::size_t k = count; k-- > 0;) {
+        std::size_t i = order[k];
+        if (row[i].home < middle) continue;
+        for (std::size_t j = count; --j > k;)
+            if (sameRow(order[j], i) && left(order[j]) - gap < right(i) && right(order[j]) > left(i))
+                shifts[i] -= right(i) - (left(order[j]) - gap);
+    }
+    // Where the two sides meet, the two nearest the middle share what is still wanting.
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        std::size_t a = order[k];
+        std::size_t b = order[k + 1];
+        if (row[a].home >= middle || row[b].home < middle || !sameRow(a, b)) continue;
+        float wanting = right(a) + gap - left(b);
+        if (wanting <= 0.0f) continue;
+        shifts[a] -= wanting * 0.5f;
+        shifts[b] += wanting * 0.5f;
+    }
+    return shifts;
+}
+
+float HudClearance::KeepApartShift() const {
+    std::vector<RowElement> rects;
+    std::size_t self = 0;
+    for (HudClearance* other : engine::Engine::Current().FindAll<HudClearance>()) {
+        if (!other->keepApart || !other->hasCleared_) continue;
+        if (other == this) self = rects.size();
+        rects.push_back(other->cleared_);
+    }
+    if (rects.size() < 2) return 0.0f;
+    return KeepApartShifts(rects, float(engine::Screen::width()), MARGIN)[self];
+}
+
 void HudClearance::LateUpdate() {
     auto* rect = object().GetComponent<engine::RectTransform>();
     if (!rect) return;
@@ -74,6 +132,7 @@ void HudClearance::LateUpdate() {
     engine::Rect shown = rect->screenRect();
     // Its width in its parent's units, in which it is placed.
     const float units = rect->rect().width * std::abs(rect->transform().localScale().x);
+    hasCleared_ = false;
     if (shown.width < 1.0f || units <= 0.0f) {
         rect->anchoredPosition = written_ = base_;
         return;
@@ -91,7 +150,15 @@ void HudClearance::LateUpdate() {
     const float pixelsPerUnit = shown.width / units;
     const float applied = written_.x - base_.x;
     shown.x -= applied * pixelsPerUnit;
-    const float shift = HudClearanceShift(shown, HudButtons(), float(engine::Screen::width()), MARGIN);
+    float shift = HudClearanceShift(shown, HudButtons(), float(engine::Screen::width()), MARGIN);
+    if (keepApart) {
+        // The others' places of this frame or the last: a row settles within a frame or two.
+        cleared_.home = shown.center().x;
+        cleared_.shown = shown;
+        cleared_.shown.x += shift;
+        hasCleared_ = true;
+        shift += KeepApartShift();
+    }
     rect->anchoredPosition = written_ = base_ + glm::vec2(shift / pixelsPerUnit, 0.0f);
 }
 

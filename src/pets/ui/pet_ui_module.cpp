@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -65,8 +66,20 @@ void PetUiModule::PlaceEggPieces() {
     glm::vec3 foot = cradle.position();
     glm::vec3 front = foot + glm::vec3(0.0f, eggPiecesRise * std::abs(cradle.lossyScale().y), 0.0f);
     glm::vec2 local = glm::vec2(transform().InverseTransformPoint(front));
-    for (const auto& piece : eggPieces)
-        if (piece) piece->anchoredPosition = local;
+    // The canvas stands nearer the camera than the shelf: the pieces go where the cradle's front shows on screen,
+    // not where it would lie straight across on the canvas, which drifts sideways the further from the middle.
+    engine::Camera* camera = engine::Camera::main();
+    glm::vec2 screen = camera ? glm::vec2(camera->WorldToScreenPoint(front)) : glm::vec2(0.0f);
+    for (const auto& piece : eggPieces) {
+        if (!piece) continue;
+        piece->anchoredPosition = local;
+        engine::Transform* parent = piece->transform().parent();
+        auto* frame = parent ? parent->object().GetComponent<engine::RectTransform>() : nullptr;
+        glm::vec2 shown;
+        if (!camera || !frame || !frame->ScreenToLocal(screen, shown)) continue;
+        engine::Rect r = frame->rect();
+        piece->anchoredPosition = shown - (r.min() + piece->anchorMin * r.size());
+    }
 }
 
 void PetUiModule::UpdateTimer(float _remainingStateTime, Pet::PetBehaviour& _pet) {

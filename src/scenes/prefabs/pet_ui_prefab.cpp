@@ -76,14 +76,24 @@ constexpr float kEggTimerRise = 0.22f;
 // A sleeper's timer hangs on the front of the cushion it lies on, this far under its place, in its rig's units:
 // over the sleepers there is no room, since those on the upper bunk reach the top of the view.
 constexpr float kSleepTimerHeight = -0.07f;
-// Narrower than two bed slots or two cradles apart, so that only close neighbours need moving.
-constexpr glm::vec2 kTimer{160.0f, 56.0f};
-constexpr glm::vec2 kTimerBar{92.0f, 36.0f};
-constexpr float kTimerTextSize = 22.0f;
+// A timer's pill, its parts and where they sit on it.
+struct TimerLook {
+    glm::vec2 pill;
+    glm::vec2 bar;
+    float barX;
+    float textSize;
+    // No icon when the kind's picture stands right beside the pill anyway.
+    std::string_view icon;
+    float iconX;
+    float adIcon;
+    float adIconX;
+};
+// Narrower than two bed slots apart, so that only close neighbours need moving.
+constexpr TimerLook kSleepTimer{{160.0f, 56.0f}, {92.0f, 36.0f}, 0.0f, 22.0f, "icon_need_sleep", -62.0f, 42.0f, 64.0f};
+// The egg stands right over its timer, so the pill leaves the egg's icon out: it is well narrower than two cradles
+// apart (about 134 units on screen), so that five or six eggs on the shelf keep their timers clear of each other.
+constexpr TimerLook kHatchTimer{{114.0f, 52.0f}, {80.0f, 36.0f}, -14.0f, 20.0f, "", 0.0f, 38.0f, 37.0f};
 constexpr glm::vec2 kTimerIcon{42.0f, 42.0f};
-constexpr float kTimerIconX = -62.0f;
-constexpr glm::vec2 kAdIcon{42.0f, 42.0f};
-constexpr float kAdIconX = 64.0f;
 constexpr float kRoundButton = 96.0f;
 constexpr glm::vec2 kTransitionButtonAt{84.0f, 18.0f};
 
@@ -99,19 +109,19 @@ struct Timer {
     engine::RectTransform* adIcon = nullptr;
 };
 
-Timer MakeTimer(engine::RectTransform& canvas, std::string name, std::string_view icon, std::string_view fill,
+Timer MakeTimer(engine::RectTransform& canvas, std::string name, const TimerLook& look, std::string_view fill,
                 glm::vec2 at) {
     Timer timer;
-    timer.root = &engine::CreateElement(canvas, name, kTimer, at);
+    timer.root = &engine::CreateElement(canvas, name, look.pill, at);
     auto& pill = timer.root->object().AddComponent<engine::Image>();
     pill.sprite = engine::Sprites::Find("coin_counter");
     pill.type = engine::ImageType::Sliced;
     pill.pixelsPerUnitMultiplier = pet_ui::kKitCornerScale;
     timer.button = &timer.root->object().AddComponent<engine::Button>();
     timer.root->object().AddComponent<ButtonOnClick>();
-    hud::Picture(*timer.root, "Icon", icon, kTimerIcon, {kTimerIconX, 0.0f});
-    timer.bar = pet_ui::Bar(*timer.root, name, fill, glm::vec2(0.0f), kTimerBar, kTimerTextSize);
-    timer.adIcon = &hud::Picture(*timer.root, "AdIcon", "icon_video", kAdIcon, {kAdIconX, 0.0f});
+    if (!look.icon.empty()) hud::Picture(*timer.root, "Icon", look.icon, kTimerIcon, {look.iconX, 0.0f});
+    timer.bar = pet_ui::Bar(*timer.root, name, fill, {look.barX, 0.0f}, look.bar, look.textSize);
+    timer.adIcon = &hud::Picture(*timer.root, "AdIcon", "icon_video", glm::vec2(look.adIcon), {look.adIconX, 0.0f});
     timer.root->object().SetActive(false);
     return timer;
 }
@@ -163,10 +173,11 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
 
     // The module keeps the egg's pieces on the front of its cradle.
     module.eggPiecesRise = kEggTimerRise;
-    Timer hatch = MakeTimer(canvas, "HatchTimer", "icon_egg", "bar_fill_orange", glm::vec2(0.0f));
+    Timer hatch = MakeTimer(canvas, "HatchTimer", kHatchTimer, "bar_fill_orange", glm::vec2(0.0f));
     module.eggPieces.emplace_back(hatch.root);
-    // An egg high on its shelf keeps its timer and button out from under the screen's own buttons.
-    hatch.root->object().AddComponent<Pet::HudClearance>();
+    // An egg high on its shelf keeps its timer and button out from under the screen's own buttons, and a timer that
+    // has to step aside makes its neighbours on the shelf step aside too.
+    hatch.root->object().AddComponent<Pet::HudClearance>().keepApart = true;
     module.hatchTimerObject = engine::Ref<engine::Object>(&hatch.root->object());
     module.hatchTimer = engine::Ref<engine::Text>(hatch.bar.text);
     module.hatchTimerBar = engine::Ref<engine::Image>(hatch.bar.fill);
@@ -177,7 +188,7 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
         self->OpenSkipHatchPanel();
     });
 
-    Timer sleep = MakeTimer(canvas, "SleepTimer", "icon_need_sleep", "bar_fill_purple",
+    Timer sleep = MakeTimer(canvas, "SleepTimer", kSleepTimer, "bar_fill_purple",
                             OverFeet(kSleepTimerHeight * rigScale, headHeight));
     module.sleepTimerObject = engine::Ref<engine::Object>(&sleep.root->object());
     module.sleepTimer = engine::Ref<engine::Text>(sleep.bar.text);
@@ -185,7 +196,7 @@ void PlaceTimers(engine::RectTransform& canvas, PetUiModule& module, Pet::PetBeh
     module.sleepTimerAdIcon = engine::Ref<engine::Object>(&sleep.adIcon->object());
     module.sleepTimerAdButton = engine::Ref<engine::Button>(sleep.button);
     // The short nap's own text: the same place, shown without the ad.
-    engine::Text& noAd = hud::Label(*sleep.bar.frame, "SleepTimerNoAd", "00:00", kTimerTextSize, kTimerBar,
+    engine::Text& noAd = hud::Label(*sleep.bar.frame, "SleepTimerNoAd", "00:00", kSleepTimer.textSize, kSleepTimer.bar,
                                     glm::vec2(0.0f), engine::Color::White(), engine::Color::Hex(0x5a3d8a));
     noAd.raycastTarget = false;
     noAd.object().SetActive(false);

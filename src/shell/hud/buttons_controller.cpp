@@ -1,5 +1,6 @@
 #include "shell/hud/buttons_controller.hpp"
 
+#include "economy/daily_bonus/daily_bonus_controller.hpp"
 #include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/player_controller.hpp"
 #include "economy/shop/shop_controller.hpp"
@@ -85,14 +86,32 @@ void ButtonsController::TryToEnableDressUpButton() {
         ShowOwner(dressUpButton, false);
         return;
     }
+    if (introductionDue_) return;
     if (dressUpPanel && dressUpIntroductionButton && PlayerController::IsNewPlayer() &&
         SavedStats::GetStat(DRESSUP_PANEL_SHOWN, 0) == 0) {
-        dressUpPanel->SetActive(true);
-        SavedStats::SetStat(DRESSUP_PANEL_SHOWN, 1);
-        StartDressUpIntroduction();
+        // The button stays hidden until its introduction has flown it in.
+        if (dressUpButton) dressUpButton->object().SetActive(false);
+        introductionDue_ = true;
+        StartRoutine(OpenIntroductionWhenClear());
         return;
     }
     ShowOwner(dressUpButton, true);
+}
+
+bool ButtonsController::DressUpIntroductionShown() const {
+    return dressUpPanel && dressUpPanel->activeInHierarchy();
+}
+
+engine::Routine ButtonsController::OpenIntroductionWhenClear() {
+    // A day's bonus opens in the first frames of the room, or once the start screen has gone: the introduction
+    // waits until it has been closed, so the two never stand on top of each other.
+    co_await engine::NextFrame();
+    co_await engine::Until([] { return !DailyBonusController::PanelShownOrDue(); });
+    introductionDue_ = false;
+    if (!dressUpPanel) co_return;
+    dressUpPanel->SetActive(true);
+    SavedStats::SetStat(DRESSUP_PANEL_SHOWN, 1);
+    StartDressUpIntroduction();
 }
 
 void ButtonsController::TryToEnableShopButton() {

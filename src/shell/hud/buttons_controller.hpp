@@ -4,6 +4,7 @@
 // be bought, to send the player to the mini-games for coins.
 #pragma once
 
+#include "engine/core/routine.hpp"
 #include "framework/core/mono_singleton.hpp"
 #include "shell/game/scenes.hpp"
 
@@ -87,9 +88,12 @@ public:
     void DisableDressupButtonSortingOverride();
     int GetMinLevelForDressUp() const { return minLevelForDressUp; }
     int GetMinLevelForMap() const { return minLevelForMap; }
+    // The wardrobe's introduction window is open.
+    bool DressUpIntroductionShown() const;
 
 private:
     int RoomLevel() const;
+    engine::Routine OpenIntroductionWhenClear();
     void StartDressUpIntroduction();
     void FlyIntroductionCopy();
     void OnIntroductionArrived();
@@ -99,6 +103,7 @@ private:
 
     glm::vec3 introCopyScale_{1.0f};
     glm::vec2 introCopyStart_{0.0f};
+    bool introductionDue_ = false;
     bool bearsMoved_ = false;
     glm::vec2 bearsHome_{0.0f};
 };

@@ -1,5 +1,6 @@
 // The stolen-items scene as the player meets it: the pause holds the taps in the box, a broken level file leaves a
-// way home without touching the saved game, and the camera's sizes never drift over resizes.
+// way home without touching the saved game, the camera's sizes never drift over resizes, and the hearts and the
+// level's number stay clear of the chute on every screen shape.
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
@@ -10,6 +11,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/hud/popup_panel.hpp"
 
@@ -118,6 +121,34 @@ TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
         Transition().SetupCamSize(16.0f / 9.0f);
         EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, wide);
         EXPECT_FLOAT_EQ(Manager().dropPosY, drop);
+    }
+}
+
+// The chute's x follows the tuning, and from it the items fall straight down: no heart nor the level's number may
+// cover it or stand in the column under it, at 4:3, 16:9 and 22:9.
+TEST_F(FindMissingSceneTest, TheHeartsAndTheLevelNumberStayClearOfTheChute) {
+    for (int width : {960, 1280, 1760}) {
+        engine::Screen::SetSize(width, 720);
+        Enter(0);
+        engine::Object* chute = engine().Find("Chute");
+        ASSERT_NE(chute, nullptr);
+        EXPECT_FLOAT_EQ(chute->transform().position().x, Manager().dropPosX);
+        engine::Bounds bounds = chute->GetComponent<engine::SpriteRenderer>()->bounds();
+        const engine::Camera& camera = *engine::Camera::main();
+        glm::vec3 low = camera.WorldToScreenPoint(bounds.min);
+        glm::vec3 high = camera.WorldToScreenPoint(bounds.max);
+        // Screen y runs down: the chute's top is its world maximum.
+        const engine::Rect column{low.x, high.y, high.x - low.x, 720.0f - high.y};
+        for (const char* name : {"Heart1", "Heart2", "Heart3", "LevelText"}) {
+            engine::Object* piece = engine().Find(name);
+            ASSERT_NE(piece, nullptr) << name;
+            engine::Rect shown = piece->GetComponent<engine::RectTransform>()->screenRect();
+            bool apart = shown.x + shown.width < column.x || shown.x > column.x + column.width ||
+                         shown.y + shown.height < column.y;
+            EXPECT_TRUE(apart) << name << " at " << width << "x720 spans x " << shown.x << " to "
+                               << shown.x + shown.width << ", y to " << shown.y + shown.height << "; the chute x "
+                               << column.x << " to " << column.x + column.width << ", from y " << column.y;
+        }
     }
 }
 

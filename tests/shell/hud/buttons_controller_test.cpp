@@ -151,6 +151,8 @@ TEST_F(ButtonsTest, TheWardrobeIsIntroducedOnceToANewPlayer) {
     Room(Scenes::CatsRoom, 4);
     PlayerController::player.SetNewPlayer(true);
     ButtonsController& hud = Hud(true);
+    // It opens on the next frame, when it finds no daily bonus open or about to open.
+    Frames(2);
     EXPECT_TRUE(hud.dressUpPanel->activeSelf());
     EXPECT_EQ(SavedStats::GetStat(ButtonsController::DRESSUP_PANEL_SHOWN, 0), 1);
     EXPECT_FALSE(Shown(hud.dressUpButton)) << "the real button waits for the copy";

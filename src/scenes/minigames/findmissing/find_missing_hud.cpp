@@ -28,10 +28,16 @@ namespace hud = prefabs::hud;
 const engine::Color kInk = engine::Color::Hex(0x7a3d18);
 const engine::Color kCoverColour = engine::Color::Hex(0x3a2414);
 constexpr int kHintSlots = 4;
-constexpr float kHeart = 64.0f;
-// Beside the room button at the top left, clear of the pause button and the wallet on every screen shape.
-constexpr glm::vec2 kHeartsAt{200.0f, -60.0f};
-constexpr glm::vec2 kLevelAt{260.0f, -118.0f};
+// The chute that drops the items stands right of the room button at the top left, on a 4:3 screen about 160
+// pixels from the left edge, its top about 75 pixels down on wider ones; the items fall from it straight down onto
+// the belt, and up to four stage circles stand in the middle. So the hearts go in a row right of the button, above
+// the chute, and the level's number under the button, left of it.
+constexpr float kHeart = 48.0f;
+constexpr float kHeartGap = 5.0f;
+// Clear of the badge on the room button's shoulder, and on a 4:3 screen of four stage circles.
+constexpr glm::vec2 kHeartsAt{166.0f, -38.0f};
+constexpr glm::vec2 kLevel{150.0f, 44.0f};
+constexpr glm::vec2 kLevelAt{75.0f, -150.0f};
 constexpr float kHint = 110.0f;
 constexpr float kHintGap = 128.0f;
 constexpr float kHintsY = 78.0f;
@@ -102,15 +108,15 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin, int hearts) {
     }
 
     for (int i = 0; i < hearts; ++i) {
+        const glm::vec2 at = kHeartsAt + glm::vec2(float(i) * (kHeart + kHeartGap), 0.0f);
         engine::RectTransform& heart =
-            hud::Picture(screen, fmt::format("Heart{}", i + 1), "fm-heart", glm::vec2(kHeart),
-                         kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f));
+            hud::Picture(screen, fmt::format("Heart{}", i + 1), "fm-heart", glm::vec2(kHeart), at);
         heart.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        heart.anchoredPosition = kHeartsAt + glm::vec2(float(i) * (kHeart + 8.0f), 0.0f);
+        heart.anchoredPosition = at;
         made.hearts.push_back(heart.object().GetComponent<engine::Image>());
     }
     engine::Text& level =
-        prefabs::AddLabel(screen, "LevelText", "LEVEL 1", {260.0f, 44.0f}, kLevelAt,
+        prefabs::AddLabel(screen, "LevelText", "LEVEL 1", kLevel, kLevelAt,
                           {.size = 30.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 4.0f});
     auto* levelPlace = level.object().GetComponent<engine::RectTransform>();
     levelPlace->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});

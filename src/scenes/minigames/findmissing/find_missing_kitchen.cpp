@@ -43,6 +43,7 @@ constexpr glm::vec3 kGlassAt{9.2f, -1.9f, 0.0f};
 constexpr glm::vec3 kChefAt{-8.3f, -3.4f, 0.0f};
 constexpr float kChefScale = 2.4f;
 constexpr float kBeltY = -1.45f;
+constexpr float kChuteY = 3.9f;
 constexpr float kItemY = -0.75f;
 constexpr const char* kDefaultSkin = "orangeCatAdult";
 
@@ -184,7 +185,8 @@ void PlaceKitchen(engine::Scene& scene, fm::LevelManager& manager, fm::Transitio
     Sprite(kitchen, "Wall", "fm-wall", {0.0f, 0.5f, 0.0f}, kWallOrder, 1.5f);
     Sprite(kitchen, "Window", "fm-window", {-2.4f, 3.4f, 0.0f}, kWallOrder + 1, 1.2f);
     Sprite(kitchen, "Shelf", "fm-shelf", {1.6f, 1.2f, 0.0f}, kFurnitureOrder, 1.4f);
-    Sprite(kitchen, "Chute", "fm-chute", {-6.0f, 3.9f, 0.0f}, kItemOrder + 5, 1.1f);
+    // The items drop out of the chute, wherever the tuning has them drop.
+    Sprite(kitchen, "Chute", "fm-chute", {tuning.conveyor.dropPosX, kChuteY, 0.0f}, kItemOrder + 5, 1.1f);
     Sprite(kitchen, "Table", "fm-table", {-0.6f, -2.6f, 0.0f}, kFurnitureOrder, 2.2f);
     Sprite(kitchen, "Belt", "fm-belt", {-0.6f, kBeltY, 0.0f}, kFurnitureOrder + 1, 2.1f);
     for (float x : {-6.4f, -2.2f, 2.0f, 5.2f}) {
