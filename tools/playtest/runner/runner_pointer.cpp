@@ -30,6 +30,10 @@ constexpr float kSeekDragShare = 0.3f;
 constexpr double kSeekDragSeconds = 0.6;
 constexpr double kSeekSettleSeconds = 0.8;
 constexpr int kSeekGrid = 5;
+// Swipes of the view start this far down the window (or on the first free row near it), and a `swipe` rests its
+// finger this long before letting go.
+constexpr float kSwipeRow = 0.72f;
+constexpr double kSwipeRestSeconds = 0.5;
 
 bool Related(const engine::Object& a, const engine::Object& b) {
     return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
@@ -136,6 +140,7 @@ std::pair<glm::vec2, glm::vec2> ViewSwipe(glm::vec2 from, glm::vec2 to) {
     }
     return {from, to};
 }
+
 }  // namespace
 
 std::optional<Runner::Target> Runner::Find(const std::string& name) const {
@@ -212,13 +217,7 @@ void Runner::FindAndTap(const std::string& name) {
         float direction = target->point.x > middle.x ? -1.0f : 1.0f;
         auto [from, to] = ViewSwipe(middle - glm::vec2(direction * step * 0.5f, 0.0f),
                                     middle + glm::vec2(direction * step * 0.5f, 0.0f));
-        int frames = std::max(1, int(std::lround(kSeekDragSeconds / kFrame)));
-        engine::Input::FeedPointer(0, from, true);
-        Tick();
-        for (int f = 1; f <= frames; ++f) {
-            engine::Input::FeedPointer(0, from + (to - from) * (float(f) / float(frames)), true);
-            Tick();
-        }
+        Stroke(from, to, std::max(1, int(std::lround(kSeekDragSeconds / kFrame))));
         engine::Input::FeedPointer(0, to, false);
         Tick(int(kSeekSettleSeconds / kFrame));
     }
@@ -286,7 +285,6 @@ void Runner::Release() {
 void Runner::Seek(const std::string& name, double seconds) {
     // A player looking for something swipes the room sideways near the bottom of the window, towards where it is,
     // and looks again a moment after each swipe.
-    constexpr float kSwipeRow = 0.72f;
     constexpr float kSwipeReach = 0.3f;
     constexpr double kLookSeconds = 0.5;
     int frames = std::max(1, int(std::lround(seconds / kFrame)));
@@ -300,13 +298,7 @@ void Runner::Seek(const std::string& name, double seconds) {
             auto [from, to] =
                 ViewSwipe({width * (0.5f - towards * kSwipeReach), row}, {width * (0.5f + towards * kSwipeReach), row});
             int steps = std::max(1, int(std::lround(kDragSeconds / kFrame)));
-            engine::Input::FeedPointer(0, from, true);
-            Tick();
-            for (int i = 1; i <= steps; ++i) {
-                pointer_ = from + (to - from) * (float(i) / float(steps));
-                engine::Input::FeedPointer(0, pointer_, true);
-                Tick();
-            }
+            Stroke(from, to, steps);
             engine::Input::FeedPointer(0, pointer_, false);
             frames -= steps + 1;
         }
@@ -315,6 +307,26 @@ void Runner::Seek(const std::string& name, double seconds) {
         frames -= look;
     }
     if (!Reachable(name)) throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s", name, seconds));
+}
+
+void Runner::Stroke(glm::vec2 from, glm::vec2 to, int frames) {
+    pointer_ = from;
+    engine::Input::FeedPointer(0, pointer_, true);
+    Tick();
+    for (int i = 1; i <= frames; ++i) {
+        pointer_ = from + (to - from) * (float(i) / float(frames));
+        engine::Input::FeedPointer(0, pointer_, true);
+        Tick();
+    }
+}
+
+void Runner::Swipe(float dx, double seconds) {
+    const glm::vec2 middle{float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * kSwipeRow};
+    auto [from, to] = ViewSwipe(middle - glm::vec2(dx * 0.5f, 0.0f), middle + glm::vec2(dx * 0.5f, 0.0f));
+    Stroke(from, to, std::max(1, int(std::lround(seconds / kFrame))));
+    Tick(int(std::lround(kSwipeRestSeconds / kFrame)));
+    engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
 }
 
 void Runner::Drag(const std::string& from, const std::string& to) {
