@@ -1,6 +1,6 @@
-// The cats room as it opens: a cat put down in the middle of the fan's play area is taken by the fan alone. Where two
+// The cats room as it opens: a cat put down in the middle of a toy's play area is taken by that toy alone. Where two
 // play areas reach over each other both offer their play, and the wardrobe, or the chimes whose arm hangs over the
-// fan, takes the cat from the fan.
+// fan, took the cat from the fan.
 #include "cats_room_fixture.hpp"
 
 #include "engine/core/engine.hpp"
@@ -34,23 +34,26 @@ protected:
     }
 };
 
-TEST_F(CatsRoomLayout, TheMiddleOfTheFansPlayAreaIsTheFansAlone) {
+TEST_F(CatsRoomLayout, TheMiddleOfEachToysPlayAreaIsThatToysAlone) {
     // Dropped toys are pushed apart once the room has started.
     Run(1);
     std::vector<Area> areas = Areas();
-    const Area* fan = nullptr;
-    for (const Area& area : areas)
-        if (area.owner == "Fan") fan = &area;
-    ASSERT_TRUE(fan);
     // A cat put down there, as wide and deep as the box it takes plays with.
     engine::Transform* box = Pet("tigerCat").transform().Find("Colliders/Highlighter");
     ASSERT_TRUE(box);
     glm::vec3 half = box->object().GetComponent<engine::Collider>()->bounds().size() * 0.5f;
-    glm::vec3 middle = fan->bounds.center();
-    engine::Bounds cat{middle - half, middle + half};
-    for (const Area& other : areas) {
-        if (&other == fan) continue;
-        EXPECT_FALSE(Overlap(cat, other.bounds)) << other.owner;
+    for (const char* toy : {"Fan", "Chimes", "Pinata", "MouseHouse", "HidingBush"}) {
+        SCOPED_TRACE(toy);
+        const Area* own = nullptr;
+        for (const Area& area : areas)
+            if (area.owner == toy) own = &area;
+        ASSERT_TRUE(own);
+        glm::vec3 middle = own->bounds.center();
+        engine::Bounds cat{middle - half, middle + half};
+        for (const Area& other : areas) {
+            if (&other == own) continue;
+            EXPECT_FALSE(Overlap(cat, other.bounds)) << other.owner;
+        }
     }
 }
 
