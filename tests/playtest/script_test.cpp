@@ -28,7 +28,8 @@ TEST(PlaytestScript, MistakesNameTheirLine) {
           Case{"wait 1\n\nexpect stat gold ~ 3\n", 3, "unknown comparison"},
           Case{"expect colour red\n", 1, "unknown condition"}, Case{"until scene Map within x\n", 1, "not a number"},
           Case{"resize big\n", 1, "WxH"}, Case{"expect money >= lots\n", 1, "not a number"},
-          Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"}, Case{"memory now\n", 1, "wrong number"}}) {
+          Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"}, Case{"memory now\n", 1, "wrong number"},
+          Case{"swipe -400 1\nswipe left\n", 2, "not a number"}}) {
         try {
             ParseScript(c.script);
             ADD_FAILURE() << "accepted: " << c.script;

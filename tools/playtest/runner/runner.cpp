@@ -20,6 +20,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kMoveSeconds = 0.3;
 constexpr double kDragSeconds = 0.5;
 constexpr double kSeekSeconds = 60;
+constexpr double kSwipeSeconds = 1;
 constexpr double kCarrySeconds = 15;
 constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
@@ -122,6 +123,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "follow") return Follow(a[0]);
     if (verb == "hold") return Hold(a[0]);
     if (verb == "seek") return Seek(a[0], a.size() > 1 ? std::stod(a[1]) : kSeekSeconds);
+    if (verb == "swipe") return Swipe(std::stof(a[0]), a.size() > 1 ? std::stod(a[1]) : kSwipeSeconds);
     if (verb == "move") return MoveTo(a[0], a.size() > 1 ? std::stod(a[1]) : kMoveSeconds);
     if (verb == "release") return Release();
     if (verb == "drag") return Drag(a[0], a[1]);

@@ -119,6 +119,11 @@ private:
     void Carry(const std::string& what, const std::string& onto, double seconds);
     // Swipes the room towards the target until it can be tapped.
     void Seek(const std::string& name, double seconds);
+    // `swipe DX [S]`: swipes the view DX pixels sideways over S seconds, from where the finger takes hold of nothing
+    // (no pet, no carried toy), and rests the finger before letting go so the view stops with it.
+    void Swipe(float dx, double seconds);
+    // A finger put down at `from` and moved to `to` over so many frames, still down at the end.
+    void Stroke(glm::vec2 from, glm::vec2 to, int frames);
     void Key(const std::string& name);
     void Set(const std::vector<std::string>& args);
     void Type(const std::string& text);

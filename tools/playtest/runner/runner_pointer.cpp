@@ -3,10 +3,12 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/drawing.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -30,6 +32,10 @@ constexpr float kSeekDragShare = 0.3f;
 constexpr double kSeekDragSeconds = 0.6;
 constexpr double kSeekSettleSeconds = 0.8;
 constexpr int kSeekGrid = 5;
+// Swipes of the view start this far down the window (or on the first free row near it), and a `swipe` rests its
+// finger this long before letting go.
+constexpr float kSwipeRow = 0.72f;
+constexpr double kSwipeRestSeconds = 0.5;
 
 bool Related(const engine::Object& a, const engine::Object& b) {
     return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
@@ -136,6 +142,28 @@ std::pair<glm::vec2, glm::vec2> ViewSwipe(glm::vec2 from, glm::vec2 to) {
     }
     return {from, to};
 }
+
+// Whether a carried load stands inside a trigger box on the floor (the area where a toy or a bowl takes a pet),
+// sideways and in depth, and meets no other area of its kind: an outline already shows while the load only grazes
+// the area, and where two areas overlap the game may give the load to the other one.
+bool StandsAloneInside(engine::Object& load, const engine::Collider& area) {
+    const glm::vec3 at = load.transform().position();
+    const engine::Bounds target = area.bounds();
+    if (at.x < target.min.x || at.x > target.max.x || at.z < target.min.z || at.z > target.max.z) return false;
+    // The load's own box, where it has one: that is what meets the areas on the floor.
+    auto* own = load.GetComponent<engine::Collider>();
+    const engine::Bounds reach = own ? own->bounds() : engine::Bounds{at, at};
+    for (engine::Collider* other : engine::Engine::Current().FindAll<engine::Collider>()) {
+        if (other == &area || !other->isTrigger || !other->enabled() ||
+            other->object().name() != area.object().name() || other->object().layer() != area.object().layer())
+            continue;
+        engine::Bounds bounds = other->bounds();
+        if (reach.min.x < bounds.max.x && bounds.min.x < reach.max.x && reach.min.z < bounds.max.z &&
+            bounds.min.z < reach.max.z)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::optional<Runner::Target> Runner::Find(const std::string& name) const {
@@ -212,13 +240,7 @@ void Runner::FindAndTap(const std::string& name) {
         float direction = target->point.x > middle.x ? -1.0f : 1.0f;
         auto [from, to] = ViewSwipe(middle - glm::vec2(direction * step * 0.5f, 0.0f),
                                     middle + glm::vec2(direction * step * 0.5f, 0.0f));
-        int frames = std::max(1, int(std::lround(kSeekDragSeconds / kFrame)));
-        engine::Input::FeedPointer(0, from, true);
-        Tick();
-        for (int f = 1; f <= frames; ++f) {
-            engine::Input::FeedPointer(0, from + (to - from) * (float(f) / float(frames)), true);
-            Tick();
-        }
+        Stroke(from, to, std::max(1, int(std::lround(kSeekDragSeconds / kFrame))));
         engine::Input::FeedPointer(0, to, false);
         Tick(int(kSeekSettleSeconds / kFrame));
     }
@@ -286,7 +308,6 @@ void Runner::Release() {
 void Runner::Seek(const std::string& name, double seconds) {
     // A player looking for something swipes the room sideways near the bottom of the window, towards where it is,
     // and looks again a moment after each swipe.
-    constexpr float kSwipeRow = 0.72f;
     constexpr float kSwipeReach = 0.3f;
     constexpr double kLookSeconds = 0.5;
     int frames = std::max(1, int(std::lround(seconds / kFrame)));
@@ -300,13 +321,7 @@ void Runner::Seek(const std::string& name, double seconds) {
             auto [from, to] =
                 ViewSwipe({width * (0.5f - towards * kSwipeReach), row}, {width * (0.5f + towards * kSwipeReach), row});
             int steps = std::max(1, int(std::lround(kDragSeconds / kFrame)));
-            engine::Input::FeedPointer(0, from, true);
-            Tick();
-            for (int i = 1; i <= steps; ++i) {
-                pointer_ = from + (to - from) * (float(i) / float(steps));
-                engine::Input::FeedPointer(0, pointer_, true);
-                Tick();
-            }
+            Stroke(from, to, steps);
             engine::Input::FeedPointer(0, pointer_, false);
             frames -= steps + 1;
         }
@@ -315,6 +330,26 @@ void Runner::Seek(const std::string& name, double seconds) {
         frames -= look;
     }
     if (!Reachable(name)) throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s", name, seconds));
+}
+
+void Runner::Stroke(glm::vec2 from, glm::vec2 to, int frames) {
+    pointer_ = from;
+    engine::Input::FeedPointer(0, pointer_, true);
+    Tick();
+    for (int i = 1; i <= frames; ++i) {
+        pointer_ = from + (to - from) * (float(i) / float(frames));
+        engine::Input::FeedPointer(0, pointer_, true);
+        Tick();
+    }
+}
+
+void Runner::Swipe(float dx, double seconds) {
+    const glm::vec2 middle{float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * kSwipeRow};
+    auto [from, to] = ViewSwipe(middle - glm::vec2(dx * 0.5f, 0.0f), middle + glm::vec2(dx * 0.5f, 0.0f));
+    Stroke(from, to, std::max(1, int(std::lround(seconds / kFrame))));
+    Tick(int(std::lround(kSwipeRestSeconds / kFrame)));
+    engine::Input::FeedPointer(0, pointer_, false);
+    Tick();
 }
 
 void Runner::Drag(const std::string& from, const std::string& to) {
@@ -329,22 +364,31 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
     constexpr float kEdgeMargin = 24.0f;
     constexpr float kArrived = 4.0f;
     constexpr int kHoldFrames = 6;
-    // When the game holds nothing a moment after the press (what was pressed was busy), the hand lets go and tries
-    // again a little later.
-    constexpr int kPickUpFrames = 2;
+    // The hand holds still a moment after the press, as a child does before carrying, so that the game has lifted
+    // the load under the finger before it moves: a hand that moved on during the game's hold would carry the load
+    // that far behind it, and aim beside the target. When the game holds nothing then (what was pressed was busy),
+    // the hand lets go and tries again a little later.
+    constexpr int kPickUpFrames = 15;
     constexpr double kRetrySeconds = 0.5;
-    // Over the target, a hand whose load the target does not outline yet (the load is not over it in depth) moves it
-    // nearer and further (up and down the window) by these many pixels in turn, until the outline shows.
-    constexpr float kSearchRows[] = {0.0f, 40.0f, -40.0f, 80.0f, -80.0f, 120.0f, -120.0f, 160.0f, -160.0f};
+    // Over the target, a hand whose load has not reached it yet (the load is not over it in depth) moves it nearer
+    // and further (up and down the window) by these many pixels in turn, until it has.
+    constexpr float kSearchRows[] = {0.0f,   20.0f,   -20.0f, 40.0f,   -40.0f, 60.0f,   -60.0f, 80.0f,  -80.0f,
+                                     100.0f, -100.0f, 120.0f, -120.0f, 140.0f, -140.0f, 160.0f, -160.0f};
     const glm::vec2 low{kEdgeMargin, kEdgeMargin};
     const glm::vec2 high{float(engine::Screen::width()) - kEdgeMargin, float(engine::Screen::height()) - kEdgeMargin};
     const float step = kHandSpeed * float(kFrame);
     int frames = int(std::lround(seconds / kFrame));
     // An outline in either colour says the load is over the target; targets that have no outline (or a game that
-    // cannot tell) count as reached at once.
+    // cannot tell) count as reached at once. A target that is an area on the floor also wants the load inside it.
+    auto standsInside = [&] {
+        auto load = Find(what);
+        auto goal = Find(onto);
+        auto* area = goal && goal->object ? goal->object->GetComponent<engine::Collider>() : nullptr;
+        return !load || !load->object || !area || !area->isTrigger || StandsAloneInside(*load->object, *area);
+    };
     auto ready = [&] {
         std::optional<double> glows = game_.value ? game_.value("glows", onto) : std::nullopt;
-        return !glows || *glows != 0;
+        return (!glows || *glows != 0) && standsInside();
     };
     std::size_t row = 0;
     while (frames > 0) {
@@ -370,7 +414,12 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
         for (; frames > 0; --frames) {
             auto target = Find(onto);
             if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is there", onto));
-            glm::vec2 goal = glm::clamp(target->point + glm::vec2(0.0f, kSearchRows[row]), low, high);
+            // The hand brings what it carries over the target, as a child watches the pet and not their finger: a
+            // load taken hold of off its middle hangs beside the finger. Up and down the finger sets the load's
+            // depth rather than its place on screen, which the search rows below try out.
+            glm::vec2 aim = target->point;
+            if (auto load = Find(what)) aim.x += pointer_.x - load->point.x;
+            glm::vec2 goal = glm::clamp(aim + glm::vec2(0.0f, kSearchRows[row]), low, high);
             glm::vec2 way = goal - pointer_;
             float left = glm::length(way);
             if (left <= kArrived && OnScreen(target->point)) {

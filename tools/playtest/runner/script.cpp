@@ -21,7 +21,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"away", {1, 1}},   {"resize", {1, 1}}, {"enter", {1, 1}},    {"list", {0, 0}},    {"shot", {1, 1}},
         {"monkey", {1, 2}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"hold", {1, 1}},   {"seek", {1, 2}},   {"find", {1, 1}},     {"play", {3, 99}},   {"bot", {2, 2}},
-        {"surf", {1, 1}},   {"carry", {2, 3}},  {"clock", {1, 1}},    {"memory", {0, 0}},
+        {"surf", {1, 1}},   {"carry", {2, 3}},  {"clock", {1, 1}},    {"memory", {0, 0}},  {"swipe", {1, 2}},
     };
     return verbs;
 }
@@ -130,6 +130,9 @@ std::vector<Step> ParseScript(const std::string& text) {
             RequireNumber(step.args[0], number);
         if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
         if (step.verb == "set" || step.verb == "bot") RequireNumber(step.args.back(), number);
+        if (step.verb == "swipe")
+            for (const std::string& word : step.args)
+                RequireNumber(word, number);
         if (step.verb == "expect") ParseCondition(step.args, number);
         if (step.verb == "play") {
             std::vector<std::string> words_of_condition(step.args.begin() + 1, step.args.end());
