@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/unshared.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 
 #include <glm/glm.hpp>
@@ -62,11 +63,8 @@ private:
         bool arrived = false;
         bool stopped_applied = false;
         std::uint64_t written_version = 0;
-
-        Placement() = default;
-        Placement(const Placement&) {}
-        Placement& operator=(const Placement&) { return *this; }
-    } placement_;
+    };
+    Unshared<Placement> placement_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/unshared.hpp"
 
 #include <glm/glm.hpp>
 
@@ -30,10 +31,8 @@ private:
     // Where it was last carved; a copy has not been carved yet.
     struct Placement {
         glm::vec3 at{0.0f};
-        Placement() = default;
-        Placement(const Placement&) {}
-        Placement& operator=(const Placement&) { return *this; }
-    } placed_;
+    };
+    Unshared<Placement> placed_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/unshared.hpp"
 #include "engine/render/color.hpp"
 
 #include <glm/glm.hpp>
@@ -84,12 +85,6 @@ private:
     // The matrices as last made, with what they were made from: the interface, the pets and pointer picking ask for
     // them many times a frame while the camera stands still. A copy makes its own.
     struct Kept {
-        Kept() = default;
-        Kept(const Kept&) {}
-        Kept& operator=(const Kept&) {
-            view_valid = projection_valid = inverse_valid = false;
-            return *this;
-        }
         bool view_valid = false;
         std::uint64_t view_version = 0;
         glm::mat4 view{1.0f};
@@ -106,7 +101,7 @@ private:
         glm::mat4 view_projection{1.0f};
         glm::mat4 inverse{1.0f};
     };
-    mutable Kept kept_;
+    mutable Unshared<Kept> kept_;
 };
 
 // The drawable size of the window in pixels, and how many pixels make one point of the desktop's scale.

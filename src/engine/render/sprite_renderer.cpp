@@ -20,9 +20,9 @@ DrawItem ItemOf(const Renderer& renderer, const SpriteMesh& mesh, const Sprite& 
 Bounds SpriteRenderer::bounds() const {
     const glm::mat4& to_world = transform().localToWorld();
     Made now{transform().version(), shape(), {}};
-    if (!(now == bounds_made_)) {
+    if (now != bounds_made_) {
         bounds_ = ShapeBounds(now.shape, to_world);
-        bounds_made_.Set(now);
+        bounds_made_ = now;
     }
     return bounds_;
 }
@@ -32,9 +32,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const glm::mat4& to_world = transform().localToWorld();
     glm::u8vec4 tint = PremultipliedBytes(color);
     Made now{transform().version(), shape(), tint};
-    if (!(now == mesh_made_)) {
+    if (now != mesh_made_) {
         BuildSpriteMesh(now.shape, to_world, tint, mesh_);
-        mesh_made_.Set(now);
+        mesh_made_ = now;
     }
     DrawItem item = ItemOf(*this, mesh_, *sprite);
     // Normal and greyscale pictures keep their texels' alpha; a mask may leave parts of the shape undrawn.

@@ -2,6 +2,7 @@
 // flipped, with the renderer's material, and optionally only inside or outside sprite masks.
 #pragma once
 
+#include "engine/core/unshared.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/render/sprite_mesh.hpp"
 
@@ -22,32 +23,16 @@ public:
 
 private:
     // What the mesh and the bounds were last made from: most sprites stand still, and their mesh is kept until
-    // they move or change. A copy starts afresh, since the version is that of another transform.
+    // they move or change.
     struct Made {
-        std::uint64_t version = kNever;
+        std::uint64_t version = ~std::uint64_t(0);
         SpriteShape shape;
         glm::u8vec4 tint{0};
-
-        Made() = default;
-        Made(std::uint64_t v, SpriteShape s, glm::u8vec4 t) : version(v), shape(s), tint(t) {}
-        Made(const Made&) {}
-        Made& operator=(const Made&) {
-            version = kNever;
-            return *this;
-        }
-        void Set(const Made& now) {
-            version = now.version;
-            shape = now.shape;
-            tint = now.tint;
-        }
-        bool operator==(const Made& other) const {
-            return version == other.version && shape == other.shape && tint == other.tint;
-        }
-        static constexpr std::uint64_t kNever = ~std::uint64_t(0);
+        bool operator==(const Made&) const = default;
     };
     SpriteMesh mesh_;
-    Made mesh_made_;
-    mutable Made bounds_made_;
+    Unshared<Made> mesh_made_;
+    mutable Unshared<Made> bounds_made_;
     mutable Bounds bounds_;
 };
 
