@@ -1,9 +1,11 @@
 #include "engine/core/engine.hpp"
 
+#include "engine/core/parallel.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 namespace {
@@ -118,6 +120,26 @@ void Engine::RunPhase(Phase phase) {
         bool still_there = std::any_of(hooks_.begin(), hooks_.end(), [id = id](const Hook& h) { return h.id == id; });
         if (still_there) Guard(Id{}, run);
     }
+}
+
+void Engine::GuardSideBySide(std::size_t count, const std::function<Id(std::size_t)>& owner_of,
+                             const std::function<void(std::size_t)>& piece, bool more_soon) {
+    std::vector<Id> owners(count);
+    for (std::size_t i = 0; i < count; ++i)
+        owners[i] = owner_of(i);
+    std::vector<std::exception_ptr> failed(count);
+    parallel::For(
+        count,
+        [&](std::size_t i) {
+            try {
+                piece(i);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
+        },
+        more_soon);
+    for (std::size_t i = 0; i < count; ++i)
+        if (failed[i]) Guard(owners[i], [&] { std::rethrow_exception(failed[i]); });
 }
 
 void Engine::RunComponents(const std::vector<Component*>& list, void (Component::*callback)()) {

@@ -130,6 +130,10 @@ public:
     // Runs a callback of `owner`, reporting what it throws.
     template <class F>
     void Guard(Id owner, F&& callback);
+    // Runs `piece(i)` for every i below `count` side by side on the worker threads (see parallel.hpp), then reports
+    // what each piece threw as Guard does, for its owner `owner_of(i)` as it was before the pieces ran.
+    void GuardSideBySide(std::size_t count, const std::function<Id(std::size_t)>& owner_of,
+                         const std::function<void(std::size_t)>& piece, bool more_soon = false);
 
 private:
     friend class Object;

@@ -1,6 +1,5 @@
 #include "engine/render/render_service.hpp"
 
-#include "engine/core/parallel.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame_builder.hpp"
 #include "engine/render/gl_batcher.hpp"
@@ -228,16 +227,9 @@ void RenderService::Prepare(const std::vector<Renderer*>& renderers) {
         engine_.Guard(renderer->id(), [&] { ready = renderer->ReadyToPrepare(); });
         if (ready) preparing_.push_back(renderer);
     }
-    failed_.assign(preparing_.size(), nullptr);
-    parallel::For(preparing_.size(), [this](std::size_t i) {
-        try {
-            preparing_[i]->Prepare();
-        } catch (...) {
-            failed_[i] = std::current_exception();
-        }
-    });
-    for (std::size_t i = 0; i < preparing_.size(); ++i)
-        if (failed_[i]) engine_.Guard(preparing_[i]->id(), [&] { std::rethrow_exception(failed_[i]); });
+    engine_.GuardSideBySide(
+        preparing_.size(), [this](std::size_t i) { return preparing_[i]->id(); },
+        [this](std::size_t i) { preparing_[i]->Prepare(); });
 }
 
 void RenderService::DrawFrame() {

@@ -9,7 +9,6 @@
 #include "engine/render/window.hpp"
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -103,7 +102,6 @@ private:
     std::vector<Overlay> overlays_;
     std::uint64_t last_overlay_ = 0;
     std::vector<Renderer*> preparing_;
-    std::vector<std::exception_ptr> failed_;
     FrameStats stats_;
     std::shared_ptr<Texture> floor_backdrop_;
     std::shared_ptr<Texture> floor_sprite_;

@@ -55,22 +55,9 @@ void SkeletonService::Step() {
     // The state's callbacks may have taken some away since.
     std::erase_if(posing_,
                   [](const Entry& entry) { return !entry.component || !entry.component->isActiveAndEnabled(); });
-    failed_.assign(posing_.size(), nullptr);
-    parallel::For(
-        posing_.size(),
-        [this](std::size_t i) {
-            try {
-                posing_[i].player->Pose();
-            } catch (...) {
-                failed_[i] = std::current_exception();
-            }
-        },
-        true);
-    for (std::size_t i = 0; i < posing_.size(); ++i) {
-        if (!failed_[i]) continue;
-        Component* component = posing_[i].component.get();
-        engine_.Guard(component ? component->id() : Id{}, [&] { std::rethrow_exception(failed_[i]); });
-    }
+    engine_.GuardSideBySide(
+        posing_.size(), [this](std::size_t i) { return posing_[i].component->id(); },
+        [this](std::size_t i) { posing_[i].player->Pose(); }, true);
     std::erase_if(skeletons_, [](const Entry& entry) { return !entry.component; });
     count = followers_.size();
     for (std::size_t i = 0; i < count; ++i) {

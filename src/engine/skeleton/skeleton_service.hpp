@@ -5,7 +5,6 @@
 #include "engine/core/engine.hpp"
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
 namespace engine {
@@ -38,9 +37,8 @@ private:
     void Add(Component& component, SkeletonPlayer& player);
 
     std::vector<Entry> skeletons_;
-    // This frame's skeletons that take their poses side by side, and what each threw.
+    // This frame's skeletons that take their poses side by side.
     std::vector<Entry> posing_;
-    std::vector<std::exception_ptr> failed_;
     std::vector<Ref<BoneFollower>> followers_;
 };
 
