@@ -15,11 +15,6 @@ struct Corner {
     glm::vec2 fraction;
 };
 
-glm::vec2 Uv(const Sprite& sprite, glm::vec2 fraction) {
-    // Texture rows run from the top, so the picture's bottom is at uvMax.y.
-    return {glm::mix(sprite.uvMin.x, sprite.uvMax.x, fraction.x), glm::mix(sprite.uvMax.y, sprite.uvMin.y, fraction.y)};
-}
-
 class Writer {
 public:
     Writer(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh)
@@ -47,7 +42,7 @@ private:
         if (shape_.flipX) p.x = -p.x;
         if (shape_.flipY) p.y = -p.y;
         glm::vec3 world = glm::vec3(to_world_ * glm::vec4(p, 0.0f, 1.0f));
-        mesh_.vertices.push_back({world, Uv(*shape_.sprite, corner.fraction), color_});
+        mesh_.vertices.push_back({world, SpriteUv(*shape_.sprite, corner.fraction), color_});
     }
 
     const SpriteShape& shape_;
@@ -88,13 +83,13 @@ void Sliced(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size)
         }
 }
 
-// A simple sprite drawn as its convex shape, leaving out the transparent corners of its rectangle.
-void Shaped(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
+// A simple sprite: its rectangle, or its convex shape where that leaves out the rectangle's transparent corners.
+void Simple(Writer& writer, const Sprite& sprite, glm::vec2 min, glm::vec2 size) {
     constexpr std::size_t kMostCorners = 32;
     std::array<Corner, kMostCorners> corners;
-    std::size_t count = std::min(sprite.mesh.size(), kMostCorners);
+    std::size_t count = std::min(DrawnCornerCount(sprite), kMostCorners);
     for (std::size_t i = 0; i < count; ++i) {
-        glm::vec2 fraction = sprite.mesh[i] / sprite.pixelSize;
+        glm::vec2 fraction = DrawnCorner(sprite, i);
         corners[i] = {min + fraction * size, fraction};
     }
     writer.Polygon({corners.data(), count});
@@ -132,6 +127,21 @@ void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max) {
     max = min + size;
 }
 
+std::size_t DrawnCornerCount(const Sprite& sprite) {
+    constexpr std::size_t kRectangle = 4;
+    return sprite.mesh.empty() ? kRectangle : sprite.mesh.size();
+}
+
+glm::vec2 DrawnCorner(const Sprite& sprite, std::size_t i) {
+    if (!sprite.mesh.empty()) return sprite.mesh[i] / sprite.pixelSize;
+    return {i == 1 || i == 2 ? 1.0f : 0.0f, i >= 2 ? 1.0f : 0.0f};
+}
+
+glm::vec2 SpriteUv(const Sprite& sprite, glm::vec2 fraction) {
+    // Texture rows run from the top, so the picture's bottom is at uvMax.y.
+    return {glm::mix(sprite.uvMin.x, sprite.uvMax.x, fraction.x), glm::mix(sprite.uvMax.y, sprite.uvMin.y, fraction.y)};
+}
+
 void AppendFan(std::vector<std::uint16_t>& indices, std::uint16_t base, std::size_t corners) {
     for (std::size_t i = 2; i < corners; ++i)
         for (std::size_t corner : {std::size_t(0), i - 1, i})
@@ -150,10 +160,8 @@ void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u
         Sliced(writer, sprite, min, max - min);
     else if (shape.mode == SpriteDrawMode::Tiled)
         Tiled(writer, sprite, min, max - min);
-    else if (!sprite.mesh.empty())
-        Shaped(writer, sprite, min, max - min);
     else
-        writer.Quad({min, {0, 0}}, {max, {1, 1}});
+        Simple(writer, sprite, min, max - min);
 }
 
 bool ShapeCorners(const SpriteShape& shape, const glm::mat4& to_world, std::array<glm::vec3, 4>& corners,

@@ -33,6 +33,12 @@ struct SpriteMesh {
 
 // The shape's rectangle in the object's own space, pivot at the origin: lower left and upper right.
 void ShapeRect(const SpriteShape& shape, glm::vec2& min, glm::vec2& max);
+// The corners a sprite is drawn with, in order round it from its lower left: those of its drawn shape where it has
+// one, else its rectangle's; each as a fraction of the rectangle, from its lower left.
+std::size_t DrawnCornerCount(const Sprite& sprite);
+glm::vec2 DrawnCorner(const Sprite& sprite, std::size_t i);
+// Where a fraction of the sprite's rectangle, from its lower left, lies on its page.
+glm::vec2 SpriteUv(const Sprite& sprite, glm::vec2 fraction);
 // The triangles of a convex polygon of `corners` vertices from `base`, in order round it: a fan from the first.
 void AppendFan(std::vector<std::uint16_t>& indices, std::uint16_t base, std::size_t corners);
 void BuildSpriteMesh(const SpriteShape& shape, const glm::mat4& to_world, glm::u8vec4 color, SpriteMesh& mesh);

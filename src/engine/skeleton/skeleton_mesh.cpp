@@ -10,9 +10,6 @@
 namespace engine {
 
 namespace {
-// The rectangle's corners, from the lower left round it.
-constexpr std::size_t kCorners = 4;
-
 // From a point of the part's picture to the world in one step: the attachment's place on its bone, the bone's world
 // transform in the skeleton, then the skeleton's placement.
 struct PartPlacement {
@@ -49,26 +46,15 @@ void SkeletonMesh::Build(const Skeleton& skeleton, const glm::mat4& place, Color
         SkeletonRun& run = runs_.back();
         glm::vec2 size = sprite->size();
         glm::vec2 low = -sprite->pivot * size;
-        glm::vec2 high = (glm::vec2(1.0f) - sprite->pivot) * size;
         // A part whose picture has a drawn shape leaves out its rectangle's transparent corners.
-        std::span<const glm::vec2> shape = sprite->mesh;
-        std::size_t count = shape.empty() ? kCorners : shape.size();
+        std::size_t count = DrawnCornerCount(*sprite);
         glm::u8vec4 packed = PremultipliedBytes(color);
         auto base = std::uint16_t(vertices_.size() - run.firstVertex);
         const PartPlacement to_world(*attachment, slot->bone(), place);
         for (std::size_t i = 0; i < count; ++i) {
-            // Texture rows run from the top: the picture's bottom is at uvMax.y.
-            glm::vec2 corner{i == 1 || i == 2 ? high.x : low.x, i >= 2 ? high.y : low.y};
-            glm::vec2 uv{i == 1 || i == 2 ? sprite->uvMax.x : sprite->uvMin.x,
-                         i >= 2 ? sprite->uvMin.y : sprite->uvMax.y};
-            if (!shape.empty()) {
-                glm::vec2 fraction = shape[i] / sprite->pixelSize;
-                corner = low + fraction * size;
-                uv = {glm::mix(sprite->uvMin.x, sprite->uvMax.x, fraction.x),
-                      glm::mix(sprite->uvMax.y, sprite->uvMin.y, fraction.y)};
-            }
-            glm::vec3 placed = to_world(corner);
-            vertices_.push_back({placed, uv, packed});
+            glm::vec2 fraction = DrawnCorner(*sprite, i);
+            glm::vec3 placed = to_world(low + fraction * size);
+            vertices_.push_back({placed, SpriteUv(*sprite, fraction), packed});
             if (first_corner) bounds_ = {placed, placed};
             first_corner = false;
             bounds_.Encapsulate(placed);
