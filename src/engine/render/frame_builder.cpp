@@ -48,7 +48,7 @@ bool Collapsed(std::span<const Vertex> vertices) {
 void FrameBuilder::Begin(const Camera& camera, bool overlay) {
     camera_ = &camera;
     overlay_ = overlay;
-    view_projection_ = camera.projection() * camera.view();
+    view_projection_ = camera.viewProjection();
     glm::vec4 v = camera.viewport;
     float width = float(Screen::width());
     float height = float(Screen::height());
@@ -78,7 +78,7 @@ bool FrameBuilder::ToPixels(glm::vec3 world, glm::vec2& pixel) const {
 }
 
 PixelRect FrameBuilder::Extent(std::span<const Vertex> vertices) const {
-    PixelRect whole{viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w};
+    PixelRect whole = Whole();
     glm::vec2 low{std::numeric_limits<float>::max()};
     glm::vec2 high{std::numeric_limits<float>::lowest()};
     for (const Vertex& vertex : vertices) {
@@ -229,7 +229,7 @@ void FrameBuilder::Finish() {
         return readers_before[place[add + 1]] == readers_before[place[add] + 1];
     };
     sorted_indices_.reserve(indices_.size());
-    PixelRect whole{viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w};
+    PixelRect whole = Whole();
     for (std::uint32_t at : order) {
         const Record& record = records_[at];
         if (record.writesMask && unread(record)) continue;

@@ -90,6 +90,8 @@ private:
     // What is left of the rectangle once the occluders drawn after `place` (in sorted order) are taken away.
     PixelRect Uncovered(PixelRect rect, std::uint32_t place, const std::vector<std::uint32_t>& places) const;
     glm::ivec4 Scissor(const PixelRect& rect) const { return {rect.x, rect.y, rect.z - rect.x, rect.w - rect.y}; }
+    // The viewport as a pixel rectangle.
+    PixelRect Whole() const { return {viewport_.x, viewport_.y, viewport_.x + viewport_.z, viewport_.y + viewport_.w}; }
 
     const Camera* camera_ = nullptr;
     bool overlay_ = false;

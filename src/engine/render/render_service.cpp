@@ -156,7 +156,7 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
     auto start = Clock::now();
     Gathering gathering;
     glm::mat4 view = camera.view();
-    glm::mat4 view_projection = camera.projection() * view;
+    glm::mat4 view_projection = camera.viewProjection();
     builder_->Begin(camera, false);
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->object().layer())) continue;
