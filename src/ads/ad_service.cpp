@@ -34,7 +34,7 @@ void AdService::SetData(const AppConfigAdNetwork& _data) {
 }
 
 bool AdService::ShowAd(const std::shared_ptr<AdData>& _ad) {
-    ad_failed_timeout = SHOW_LOCK_SECONDS;
+    ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
     ad_showing = _ad;
     ad_show_start = engine::WallClock::NowSeconds();
     location_showing = _ad ? _ad->location() : nullptr;
@@ -77,7 +77,7 @@ int AdService::GetAdState(const std::optional<std::string>& _key, std::string_vi
 }
 
 void AdService::UpdateSessionAdStats(std::string_view _event_type, std::string_view _ad_type) {
-    if (_event_type != "show") return;
+    if (_event_type != EVENT_SHOW) return;
     if (_ad_type == AdData::TYPE_INTERSTITIAL)
         ++AdServices::interstitials_shown;
     else if (_ad_type == AdData::TYPE_INTERSTITIAL_VIDEO)
@@ -91,7 +91,7 @@ void AdService::TrackEvent(std::string_view _event_type, const std::shared_ptr<A
                            std::string_view _ad_type, const std::optional<ImpressionData>& _impression_data) {
     if (_event_type.empty() || _ad_type.empty() || title.empty()) return;
     bool requests_tracked = AppConfig::settings && AppConfig::settings->ad_requests_tracker_enabled;
-    if (_event_type == "request" && !requests_tracked) return;
+    if (_event_type == EVENT_REQUEST && !requests_tracked) return;
     UpdateSessionAdStats(_event_type, _ad_type);
     std::string keyword = _location ? _location->keyword.keyword() : std::string();
     AdReporting::TrackAdImpressions(title, std::string(_event_type), keyword, std::string(_ad_type), _impression_data);
@@ -104,7 +104,7 @@ std::string AdService::BuildTrackingUrl(std::string_view _event_type, const std:
     std::string link = AppConfig::settings ? AppConfig::settings->ad_tracker_link : std::string();
     std::string url =
         fmt::format("{}?action={}&ad_network={}&ad_type={}", link, value(_event_type), value(title), value(_ad_type));
-    if (_event_type == "show") url += fmt::format("&ad_count={}", Counted(_ad_type) ? AdServices::total_shown : 0);
+    if (_event_type == EVENT_SHOW) url += fmt::format("&ad_count={}", Counted(_ad_type) ? AdServices::total_shown : 0);
     if (_location) {
         std::string key = _location->ad ? _location->ad->key : std::string();
         url += fmt::format("&ad_id={}&ad_key={}&ad_location={}&ad_campaign_id={}", _location->ad_id, value(key),

@@ -52,7 +52,15 @@ public:
     static constexpr int SERVICE_TEST_ADS = 100;
 
     // Seconds a show may run, in frames the game runs, before it is ended as completed.
-    static constexpr float SHOW_LOCK_SECONDS = 5.0f;
+    static constexpr float AD_FAILED_TIMEOUT_ANDROID = 5.0f;
+
+    // The tracked events' names; the adapters track "load", "show", "click" and "finished".
+    static constexpr const char* EVENT_INITIALIZED = "initialized";
+    static constexpr const char* EVENT_REQUEST = "request";
+    static constexpr const char* EVENT_LOADED = "load";
+    static constexpr const char* EVENT_SHOW = "show";
+    static constexpr const char* EVENT_CLICK = "click";
+    static constexpr const char* EVENT_FINISHED = "finished";
 
     // Adapters report their SDK versions (LogSDKVersions) from their own constructors, once their fields exist.
     AdService() = default;
@@ -68,7 +76,7 @@ public:
     std::shared_ptr<AdData> ad_showing;
     bool ad_started = false;
     bool ad_completed = false;
-    float ad_failed_timeout = SHOW_LOCK_SECONDS;
+    float ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
     int max_interstitial_attempts = -1;
     int max_interstitial_video_attempts = -1;
     int max_rewarded_video_attempts = -1;

@@ -626,6 +626,8 @@ public:
     Rotation GetCurrentRotation() const;
     void SetRotation(Rotation _rotation);
     void SetRotationByVelocity();
+    // currentMovementSpeed from the agent's velocity this frame.
+    void SetCurrentSpeed();
     void SetEyesTarget();
     void AnimateMovementToPosition(glm::vec3 _target, bool _startWalkAnimation, std::function<void()> _onFinish);
     void CancelPositionAdjustment();
@@ -678,6 +680,8 @@ public:
     // own animation turns it round; getting off it steps forwards and walks to a free spot, idling there.
     void SitOnToilet(AnimationsController* _toilet, engine::SkeletonAnimation* _toiletSkeleton,
                      engine::Object* _toiletGroup);
+    // On the event "flip" the pet turns left and stops listening.
+    void HandleFlipEvent(const engine::Event& _event);
     void LeaveToilet(float _stepForward);
     // Released by the mini-games panel: the pet turns right and strolls to a free spot a sideways step of
     // `_xOffsetFrom` to `_xOffsetTo` from the arcade, held and without its canvas until it is there, then idles.

@@ -55,7 +55,16 @@ bool PetData::Save(Pet::Breed _breed) const {
 }
 
 std::optional<PetData> PetData::Load(Pet::Breed _breed) {
-    return DataManager::LoadData<PetData>(Key(_breed));
+    std::string name(Pet::BreedName(_breed));
+    switch (Pet::SpeciesOf(_breed)) {
+        case Pet::Species::horse:
+            return DataHandler::LoadHorseData<PetData>(name);
+        case Pet::Species::bear:
+            return DataHandler::LoadBearData<PetData>(name);
+        case Pet::Species::cat:
+            break;
+    }
+    return DataHandler::LoadCatData<PetData>(name);
 }
 
 float PetData::RestoredAgeAlpha(float _agingSpeed, double _secondsAway) const {

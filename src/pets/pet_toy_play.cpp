@@ -45,15 +45,19 @@ void PetBehaviour::SitOnToilet(AnimationsController* _toilet, engine::SkeletonAn
         own->state().event.Disconnect(toiletFlipConnection_);
         toiletFlipConnection_ =
             own->state().event.Connect(id(), [self](engine::TrackEntry&, const engine::Event& event) {
-                if (!self || event.name != kFlipEvent) return;
-                self->SetRotation(Rotation::Left);
-                if (engine::SkeletonAnimation* own = self->petAnimationsController->GetSkeletonAnimation())
-                    own->state().event.Disconnect(self->toiletFlipConnection_);
-                self->toiletFlipConnection_ = {};
+                if (self) self->HandleFlipEvent(event);
             });
     }
     if (_toilet) _toilet->SetAnimation(kToiletAnimation, kBodyTrack);
     petAnimationsController->SetAnimation(animNames.care.wc1, kBodyTrack);
+}
+
+void PetBehaviour::HandleFlipEvent(const engine::Event& _event) {
+    if (_event.name != kFlipEvent) return;
+    SetRotation(Rotation::Left);
+    if (engine::SkeletonAnimation* own = petAnimationsController->GetSkeletonAnimation())
+        own->state().event.Disconnect(toiletFlipConnection_);
+    toiletFlipConnection_ = {};
 }
 
 void PetBehaviour::LeaveToilet(float _stepForward) {

@@ -71,11 +71,15 @@ void WaitForTalk(PetBehaviour& pet) {
 }
 }  // namespace
 
+void PetBehaviour::SetCurrentSpeed() {
+    currentMovementSpeed = glm::length(agent->velocity());
+}
+
 void PetBehaviour::Walk() {
     if (!isWalking) return;
     SetRotationByVelocity();
     CheckIfStuck(*agent, transform().position(), STUCK_TIMER, {isStuck, stuckCount, currentStuckTime, lastPos});
-    currentMovementSpeed = glm::length(agent->velocity());
+    SetCurrentSpeed();
     SetMovingAnimation(*this);
     if (BoxedIn(isStuck, stuckCount)) {
         Log::MessageFormat(LogArea::Movement, "[{0}] is boxed in and gives its walk up at {1}  |  current state: {2}",

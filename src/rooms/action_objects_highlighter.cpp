@@ -60,8 +60,8 @@ void ActionObjectsHighlighter::AnimateSkeletonActionOutline(engine::Renderer& _m
     RendererList& list = _canPerform ? highlightedSkeletonMeshRenderersGood : highlightedSkeletonMeshRenderersBad;
     if (!Contains(list, _meshRenderer)) list.emplace_back(&_meshRenderer);
     _meshRenderer.material.kind = engine::MaterialKind::Outline;
-    _meshRenderer.material.outlineColor = _canPerform ? mpbColorGood : mpbColorBad;
-    _meshRenderer.material.outlineWidth = _canPerform ? mpbWidthGood : mpbWidthBad;
+    _meshRenderer.material.outlineColor = _canPerform ? mpbGood.color : mpbBad.color;
+    _meshRenderer.material.outlineWidth = _canPerform ? mpbGood.width : mpbBad.width;
     engine::TweenId running = _canPerform ? skeletonObjectsGoodTweenId : skeletonObjectsBadTweenId;
     if (!engine::tween::IsTweening(running)) {
         if (_canPerform)
@@ -123,22 +123,22 @@ void ActionObjectsHighlighter::ApplyWidth(bool _good, float _width) {
 }
 
 void ActionObjectsHighlighter::SetMbpColorGood(engine::Color _color) {
-    mpbColorGood = _color;
+    mpbGood.color = _color;
     ApplyColor(true, _color);
 }
 
 void ActionObjectsHighlighter::SetMbpColorBad(engine::Color _color) {
-    mpbColorBad = _color;
+    mpbBad.color = _color;
     ApplyColor(false, _color);
 }
 
 void ActionObjectsHighlighter::SetMbpWidthGood(float _width) {
-    mpbWidthGood = _width;
+    mpbGood.width = _width;
     ApplyWidth(true, _width);
 }
 
 void ActionObjectsHighlighter::SetMbpWidthBad(float _width) {
-    mpbWidthBad = _width;
+    mpbBad.width = _width;
     ApplyWidth(false, _width);
 }
 

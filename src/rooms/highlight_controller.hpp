@@ -101,8 +101,11 @@ private:
     void StopWidthPulse(bool _good);
     void ApplyWidth(bool _good, float _width);
     void ApplyColor(bool _good, engine::Color _color);
-    engine::Color mpbColorGood{};
-    engine::Color mpbColorBad{};
-    float mpbWidthGood = 0;
-    float mpbWidthBad = 0;
+    // What the outline of each colour is drawn with: its colour and its pulsing width.
+    struct OutlineProperties {
+        engine::Color color{};
+        float width = 0;
+    };
+    OutlineProperties mpbGood;
+    OutlineProperties mpbBad;
 };

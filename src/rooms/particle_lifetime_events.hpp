@@ -14,11 +14,14 @@ class ParticleSystem;
 struct Particle;
 }  // namespace engine
 
+// The event of a particle's birth: it carries the particle.
+using ParticleLifetimeEvent = engine::Signal<const engine::Particle&>;
+
 class ParticleLifetimeEvents : public engine::Component {
 public:
     // The system watched; the one on this object when empty.
     engine::Ref<engine::ParticleSystem> particleSystemUsed;
-    engine::Signal<const engine::Particle&> particleWasBorn;
+    ParticleLifetimeEvent particleWasBorn;
     engine::Signal<> particleDied;
     float shortestTimeAlive = std::numeric_limits<float>::max();
     std::vector<float> aliveParticlesRemainingTime;

@@ -186,5 +186,5 @@ void Shelf::SaveItems() const {
 
 std::optional<ShelfItem> Shelf::LoadItem(const std::string& _name) {
     if (!instance()) return std::nullopt;
-    return DataManager::LoadData<ShelfItem>(DataHandler::FormShelfItemPrefix() + _name);
+    return DataHandler::LoadShelfData<ShelfItem>(_name);
 }

@@ -25,21 +25,21 @@ bool ClothesPurchasable::ShouldShowNotification() {
 }
 
 void ClothesPurchasable::ShowNotification() {
-    if (notification) notification->ShowNotificationIfAvailable();
+    if (dressupNotification) dressupNotification->ShowNotificationIfAvailable();
     ShowDressupNotificationHints();
 }
 
 void ClothesPurchasable::CloseNotification() {
     SavedStats::SetStat(WasSeenStatKey(), 1);
-    if (notification) notification->TryToCloseWithAnimation();
+    if (dressupNotification) dressupNotification->TryToCloseWithAnimation();
 }
 
 void ClothesPurchasable::ShowDressupNotificationHints() {
-    if (hintController) hintController->AssignToHintController(*this);
+    if (notificationHintController) notificationHintController->AssignToHintController(*this);
 }
 
 void ClothesPurchasable::HideDressupNotificationHints() {
-    if (hintController) hintController->RemoveFromHintController(*this);
+    if (notificationHintController) notificationHintController->RemoveFromHintController(*this);
 }
 
 void ClothesPurchasable::AddPreviewEventListener(const engine::Component& _owner, std::function<void()> _action) {
@@ -55,7 +55,7 @@ void ClothesPurchasable::SaveStatsOnFirstPreview() {
 }
 
 void ClothesPurchasable::ResetNotification() {
-    if (notification) notification->ResetNotification();
+    if (dressupNotification) dressupNotification->ResetNotification();
 }
 
 }  // namespace Purchases

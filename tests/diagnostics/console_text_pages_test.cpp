@@ -25,8 +25,8 @@ class TextPages : public diagnostics_testing::DiagnosticsTest {
 protected:
     void SetUp() override {
         DiagnosticsTest::SetUp();
-        SDKDebug::logs().clear();
-        SDKDebug::activated_services().clear();
+        SDKDebug::logQueue().clear();
+        SDKDebug::activated_debug_services().clear();
     }
     Console& OpenConsole() {
         DebugConsole& console = PlaceConsole();

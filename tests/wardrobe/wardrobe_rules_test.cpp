@@ -95,7 +95,7 @@ protected:
         notification.lightShaftRect = engine::Ref(shaft->object().GetComponent<engine::RectTransform>());
         for (Purchases::ClothesPurchasable* item : items) {
             notification.clothesPurchasable.emplace_back(item);
-            item->notification = engine::Ref(&notification);
+            item->dressupNotification = engine::Ref(&notification);
         }
         badge.object().SetActive(true);
         engine().FlushWakes();

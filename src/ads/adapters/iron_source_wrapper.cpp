@@ -174,7 +174,7 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
         case EventKind::Loaded:
             Debug(banner ? "Event banner ad loaded" : video ? "Event video ad loaded" : "Event interstitial ad loaded");
             SetAdLoaded(std::nullopt, type);
-            if (!banner) TrackEvent("load", location_showing, type, std::nullopt);
+            if (!banner) TrackEvent(EVENT_LOADED, location_showing, type, std::nullopt);
             break;
         case EventKind::NoFill:
         case EventKind::LoadError:
@@ -200,7 +200,7 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
             Debug(banner  ? "Event banner ad clicked"
                   : video ? "Event video ad clicked"
                           : "Event interstitial ad clicked");
-            TrackEvent("click", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_CLICK, location_showing, type, std::nullopt);
             break;
         case EventKind::Rewarded:
             if (!video) break;
@@ -220,7 +220,7 @@ void IronSourceWrapper::OnEvent(const AdEvent& _event) {
             Debug("Event interstitial ad closed");
             AdCompleted(true);
             state = STATE_ENABLED;
-            TrackEvent("finished", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_FINISHED, location_showing, type, std::nullopt);
             SetAdEmpty(std::nullopt, AdData::TYPE_INTERSTITIAL);
             if (!Sdk().IsReady(std::string(AdData::TYPE_VIDEO)) && FirstUnitLoaded(AdData::TYPE_VIDEO))
                 SetAdEmpty(std::nullopt, AdData::TYPE_VIDEO);
@@ -236,7 +236,7 @@ void IronSourceWrapper::OnImpressionData(const platform::ads::AdImpression& _imp
     show_tracking_timeout_ = -1;
     ImpressionData data;
     data.InitWithIronSource(_impression);
-    TrackEvent("show", location_showing, last_shown_ad_type, data);
+    TrackEvent(EVENT_SHOW, location_showing, last_shown_ad_type, data);
     if (platform::sdk::AttributionSdk* attribution = platform::sdk::AttributionSdk::Instance())
         attribution->AdRevenue({.network = "IronSource",
                                 .currency = "USD",
@@ -255,7 +255,7 @@ void IronSourceWrapper::Update() {
         show_tracking_timeout_ -= static_cast<float>(Utils::TimeUtils::capped_unscaled_delta_time());
         if (show_tracking_timeout_ < 0 && !impression_success_event_called) {
             Debug("tracking shown ad without additional impression data");
-            TrackEvent("show", location_showing, show_tracking_type_, std::nullopt);
+            TrackEvent(EVENT_SHOW, location_showing, show_tracking_type_, std::nullopt);
         }
     }
     if (!wait_for_reward) return;
@@ -268,7 +268,7 @@ void IronSourceWrapper::Update() {
     wait_for_reward = false;
     AdCompleted(completed);
     state = STATE_ENABLED;
-    TrackEvent("finished", location_showing, AdData::TYPE_VIDEO, std::nullopt);
+    TrackEvent(EVENT_FINISHED, location_showing, AdData::TYPE_VIDEO, std::nullopt);
     SetAdEmpty(std::nullopt, AdData::TYPE_VIDEO);
 }
 

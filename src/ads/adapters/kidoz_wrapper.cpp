@@ -89,14 +89,14 @@ void KidozWrapper::OnEvent(const AdEvent& _event) {
             Debug("Kidoz: Interstitial ad opened");
             AdStarted();
             completed = true;
-            TrackEvent("show", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_SHOW, location_showing, type, std::nullopt);
             break;
         case EventKind::Started:
             if (!video) break;
             Debug("Kidoz: Rewarded video ad started");
             AdStarted();
             completed = false;
-            TrackEvent("show", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_SHOW, location_showing, type, std::nullopt);
             break;
         case EventKind::Rewarded:
             if (!video) break;
@@ -106,12 +106,12 @@ void KidozWrapper::OnEvent(const AdEvent& _event) {
         case EventKind::Closed:
             Debug(video ? "Kidoz: Rewarded video ad closed" : "Kidoz: Interstitial ad closed");
             AdCompleted(completed);
-            TrackEvent("finished", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_FINISHED, location_showing, type, std::nullopt);
             break;
         case EventKind::Loaded:
             Debug(video ? "Kidoz: Rewarded video loaded" : "Kidoz: Interstitial ad loaded");
             SetAdLoaded(std::nullopt, type);
-            TrackEvent("load", location_showing, type, std::nullopt);
+            TrackEvent(EVENT_LOADED, location_showing, type, std::nullopt);
             break;
         case EventKind::LoadError:
             Debug(video ? "Kidoz: Rewarded video failed to load" : "Kidoz: Interstitial ad failed to load");

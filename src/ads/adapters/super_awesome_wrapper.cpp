@@ -147,7 +147,7 @@ void SuperAwesomeWrapper::OnEvent(const AdEvent& _event, const char* _words, std
         case EventKind::Loaded:
             debug("loaded with placement id: ");
             SetAdLoaded(std::nullopt, _type);
-            TrackEvent("load", location_showing, _type, std::nullopt);
+            TrackEvent(EVENT_LOADED, location_showing, _type, std::nullopt);
             break;
         case EventKind::NoFill:
             debug("empty with placement id: ");
@@ -161,7 +161,7 @@ void SuperAwesomeWrapper::OnEvent(const AdEvent& _event, const char* _words, std
             debug("shown with placement id: ");
             AdStarted();
             completed = _type == AdData::TYPE_INTERSTITIAL;
-            TrackEvent("show", location_showing, _type, std::nullopt);
+            TrackEvent(EVENT_SHOW, location_showing, _type, std::nullopt);
             break;
         case EventKind::ShowError:
             if (!showing) break;
@@ -170,7 +170,7 @@ void SuperAwesomeWrapper::OnEvent(const AdEvent& _event, const char* _words, std
             break;
         case EventKind::Clicked:
             debug("clicked with placement id: ");
-            TrackEvent("click", location_showing, _type, std::nullopt);
+            TrackEvent(EVENT_CLICK, location_showing, _type, std::nullopt);
             break;
         case EventKind::Ended:
             if (!showing) break;
@@ -181,7 +181,7 @@ void SuperAwesomeWrapper::OnEvent(const AdEvent& _event, const char* _words, std
             if (!showing) break;
             debug("closed with placement id: ");
             AdCompleted(completed);
-            TrackEvent("finished", location_showing, _type, std::nullopt);
+            TrackEvent(EVENT_FINISHED, location_showing, _type, std::nullopt);
             SetAdEmpty(std::nullopt, _type);
             break;
         default:

@@ -11,7 +11,7 @@
 #include <deque>
 
 namespace {
-std::unique_ptr<Norvale::InterfaceNativeBridge>& TheBridge() {
+std::unique_ptr<Norvale::InterfaceNativeBridge>& norvaAds() {
     static std::unique_ptr<Norvale::InterfaceNativeBridge> bridge = std::make_unique<Norvale::NorvaAdsAndroid>();
     return bridge;
 }
@@ -21,7 +21,7 @@ struct Initialization {
     bool completed = false;
     std::deque<std::function<void()>> waiting;
 };
-Initialization& TheInitialization() {
+Initialization& initialization_completion() {
     static Initialization initialization;
     return initialization;
 }
@@ -45,15 +45,15 @@ Norvale::AdOffset NorvaAds::panel_offset = Norvale::AdOffset::GetDefault();
 #undef NORVA_ADS_EVENT
 
 Norvale::InterfaceNativeBridge* NorvaAds::bridge() {
-    return TheBridge().get();
+    return norvaAds().get();
 }
 
 void NorvaAds::ResetClient(std::unique_ptr<Norvale::InterfaceNativeBridge> _bridge) {
-    TheBridge() = std::move(_bridge);
+    norvaAds() = std::move(_bridge);
     instance = {};
     is_initialized = false;
     panel_offset = Norvale::AdOffset::GetDefault();
-    TheInitialization() = {};
+    initialization_completion() = {};
 #define NORVA_ADS_EVENT(event, id, method) event.Clear();
 #include "ads/norva/norva_ads_event_table.hpp"
 #undef NORVA_ADS_EVENT
@@ -111,7 +111,7 @@ void NorvaAds::Init() {
     if (is_initialized || !bridge()) return;
     bridge()->Init();
     is_initialized = true;
-    Initialization& initialization = TheInitialization();
+    Initialization& initialization = initialization_completion();
     initialization.completed = true;
     while (!initialization.waiting.empty()) {
         std::function<void()> call = std::move(initialization.waiting.front());
@@ -209,7 +209,7 @@ void NorvaAds::SetPanelOffset(Norvale::AdOffset _offset) {
 }
 
 void NorvaAds::AfterInitialization(std::function<void()> _call) {
-    Initialization& initialization = TheInitialization();
+    Initialization& initialization = initialization_completion();
     if (initialization.completed)
         RunReported(_call);
     else

@@ -25,11 +25,6 @@ std::string Text(const Ads::NorvaAdsEvent& _event) {
 }
 
 constexpr std::string_view TIMEOUT_ERROR = "TIMEOUT_ERROR";
-// The events this adapter tracks.
-constexpr std::string_view EVENT_LOADED = "load";
-constexpr std::string_view EVENT_SHOW = "show";
-constexpr std::string_view EVENT_CLICK = "click";
-constexpr std::string_view EVENT_FINISHED = "finished";
 }  // namespace
 
 void NorvaAdsWrapper::Track(std::string_view _event, std::string_view _type) {

@@ -72,7 +72,7 @@ void ContentSDKDebugging::Init() {
 }
 
 void ContentSDKDebugging::GenerateEntries() {
-    for (SDKDebug::ServiceName service : SDKDebug::activated_services())
+    for (SDKDebug::ServiceName service : SDKDebug::activated_debug_services())
         InitDebugEntry(service);
 }
 

@@ -194,7 +194,7 @@ void ContentText::OnEnable() {
 
 void ContentText::FillLogs() {
     if (!isSDKLogs) return;
-    auto& queue = SDKDebug::logs();
+    auto& queue = SDKDebug::logQueue();
     while (!queue.empty()) {
         SDKDebug::SDKLog log = std::move(queue.back());
         queue.pop_back();

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using StagedFiles = std::vector<std::pair<std::string, std::string>>;
 
 // Characters no file name may hold on any of the systems the game runs on.
-constexpr std::string_view INVALID_NAME_CHARS = "/\\:*?\"<>|";
+constexpr std::string_view invalid_chars = "/\\:*?\"<>|";
 
 std::string Relative(const fs::path& _path, const fs::path& _root) {
     return _path.lexically_relative(_root).generic_string();
@@ -84,7 +84,7 @@ bool GameSnapshotController::IsValidName(std::string_view _name) {
     if (_name.find_first_not_of(' ') == std::string_view::npos) return false;
     if (_name == "." || _name == ".." || _name == STAGING_FOLDER) return false;
     return std::none_of(_name.begin(), _name.end(), [](char c) {
-        return INVALID_NAME_CHARS.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < ' ';
+        return invalid_chars.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < ' ';
     });
 }
 
@@ -131,16 +131,7 @@ bool GameSnapshotController::CreateSnapshotLocal(const std::string& _name) {
     fs::path target = SnapshotFolder(_name);
     try {
         fs::remove_all(staging);
-        fs::create_directories(staging);
-        for (const std::string& relative : GetCachedFiles()) {
-            fs::path from = root / relative;
-            if (fs::is_directory(from)) {
-                fs::create_directories(staging / relative);
-                continue;
-            }
-            fs::create_directories((staging / relative).parent_path());
-            fs::copy_file(from, staging / relative);
-        }
+        CreateLocalSnapshotFiles(std::string(STAGING_FOLDER) + "/" + _name);
         // The complete copy replaces the older one only now; until the rename the old snapshot stays whole.
         fs::remove_all(older);
         if (fs::exists(target)) fs::rename(target, older);
@@ -154,6 +145,33 @@ bool GameSnapshotController::CreateSnapshotLocal(const std::string& _name) {
         return false;
     }
     return true;
+}
+
+void GameSnapshotController::CreateLocalSnapshotFiles(const std::string& _name) {
+    fs::create_directories(SnapshotFolder(_name));
+    for (const std::string& relative : GetCachedFiles()) {
+        fs::path from = GetFileOriginalLocation(relative);
+        fs::path to = GetFileSnapshotLocation(_name, relative);
+        if (fs::is_directory(from)) {
+            fs::create_directories(to);
+            continue;
+        }
+        fs::create_directories(to.parent_path());
+        fs::copy_file(from, to);
+    }
+}
+
+std::vector<std::string> GameSnapshotController::GetSnapshotFiles(const std::string& _snapshot_name) {
+    return FilesBelow(SnapshotFolder(_snapshot_name));
+}
+
+fs::path GameSnapshotController::GetFileSnapshotLocation(const std::string& _snapshot_name,
+                                                         std::string_view _original_asset_path) {
+    return SnapshotFolder(_snapshot_name) / _original_asset_path;
+}
+
+fs::path GameSnapshotController::GetFileOriginalLocation(std::string_view _snapshot_asset_path) {
+    return engine::io::DataFolder() / _snapshot_asset_path;
 }
 
 bool GameSnapshotController::Load(const GameSnapshot& _snapshot) {
@@ -170,7 +188,7 @@ bool GameSnapshotController::Load(const GameSnapshot& _snapshot) {
     // Both the snapshot and the current data are read before anything is cleared.
     std::optional<StagedFiles> snapshot;
     try {
-        snapshot = ReadFiles(folder, FilesBelow(folder));
+        snapshot = ReadFiles(folder, GetSnapshotFiles(_snapshot.name));
     } catch (const std::exception& error) {
         engine::log::Error("GameSnapshotController: {}", error.what());
     }

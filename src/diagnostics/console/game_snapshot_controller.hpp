@@ -58,7 +58,15 @@ public:
 
 private:
     static bool CreateSnapshotLocal(const std::string& _name);
+    // Copies every file a snapshot holds into the folder `_name` inside the snapshots folder.
+    static void CreateLocalSnapshotFiles(const std::string& _name);
     static std::vector<GameSnapshot> GetLocalSnapshots();
+    // Paths of the files a snapshot holds, relative to its folder.
+    static std::vector<std::string> GetSnapshotFiles(const std::string& _snapshot_name);
+    // Where a file of the data folder lies in a snapshot, and where a snapshot's file goes back to.
+    static std::filesystem::path GetFileSnapshotLocation(const std::string& _snapshot_name,
+                                                         std::string_view _original_asset_path);
+    static std::filesystem::path GetFileOriginalLocation(std::string_view _snapshot_asset_path);
     static bool ClearCachedFiles();
 };
 

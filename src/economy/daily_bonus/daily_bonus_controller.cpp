@@ -114,7 +114,7 @@ void DailyBonusController::CollectDailyBonus() {
     SavedStats::SetStat(CLAIMED_KEY, dailyRewardsClaimed);
     SavedStats::SetStringStat(LAST_DATE_KEY, Player::NowText());
     // Claimed days unlock daily clothes: the badges look at their items again.
-    DressUp::DressupNotification::ShowAllNotificationsIfAvailable();
+    if (dressupBtnNotification) dressupBtnNotification->ShowNotificationIfAvailable();
 }
 
 void DailyBonusController::ShowCollectButton(bool _shown) {

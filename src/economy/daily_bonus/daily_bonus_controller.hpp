@@ -10,6 +10,9 @@ namespace engine {
 class AudioSource;
 }
 class DailyBonusCard;
+namespace DressUp {
+class DressupNotification;
+}  // namespace DressUp
 
 class DailyBonusController : public MonoSingleton<DailyBonusController> {
 public:
@@ -21,6 +24,8 @@ public:
     engine::Ref<engine::Object> popup;
     std::vector<engine::Ref<DailyBonusCard>> dailyBonusCards;
     engine::Ref<engine::Object> collectButtonCanvas;
+    // The wardrobe button's badge, where the scene has a wardrobe.
+    engine::Ref<DressUp::DressupNotification> dressupBtnNotification;
     engine::Ref<engine::AudioSource> dailyBonusAudioSource;
 
     int dailyRewardsClaimed = 0;

@@ -20,6 +20,9 @@ class Camera;
 class Sprite;
 }  // namespace engine
 class DynamicGiftBoxEntity;
+namespace DressUp {
+class DressupNotification;
+}  // namespace DressUp
 class GiftProgressBar;
 
 class GiftBoxProgressHandler : public MonoSingleton<GiftBoxProgressHandler> {
@@ -51,6 +54,7 @@ public:
     engine::AnimationCurve clothesFlyCurve = engine::AnimationCurve::Constant(0.0f);
     engine::Ref<engine::Object> dressupUIBtn;
     engine::Ref<engine::Object> clothesGainedParticles;
+    engine::Ref<DressUp::DressupNotification> dressupBtnNotification;
     engine::Ref<engine::Camera> UICamera;
     engine::Ref<engine::Camera> mainCamera;
     float clothesFlyZAxis = 7.5f;

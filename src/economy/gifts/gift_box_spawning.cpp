@@ -135,7 +135,7 @@ void GiftBoxProgressHandler::FlyClothesToDressup(engine::Object& _flying) {
     }).OnComplete([self] {
         if (!self) return;
         self->ScaleOnceDressupBtn();
-        DressUp::DressupNotification::ShowAllNotificationsIfAvailable();
+        if (self->dressupBtnNotification) self->dressupBtnNotification->ShowNotificationIfAvailable();
         if (self->clothesGainedParticles && self->dressupUIBtn) {
             engine::Object& burst =
                 engine::Instantiate(*self->clothesGainedParticles, &self->dressupUIBtn->transform());

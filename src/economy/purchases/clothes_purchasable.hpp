@@ -47,8 +47,8 @@ public:
     std::string wasSeenStatKey;
     engine::Signal<> onPreviewEvent;
     // The badge that announces the item, and its row's hints.
-    engine::Ref<DressUp::DressupNotification> notification;
-    engine::Ref<DressUp::DressupNotificationHintController> hintController;
+    engine::Ref<DressUp::DressupNotification> dressupNotification;
+    engine::Ref<DressUp::DressupNotificationHintController> notificationHintController;
 
     // The cell's set-up, each time the wardrobe shows it.
     void OnEnable() override;

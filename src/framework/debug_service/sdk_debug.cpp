@@ -10,13 +10,13 @@ constexpr int TEST_MODE_ON = 1;
 }  // namespace
 
 void SDKDebug::InitDebugService(ServiceName _service_name) {
-    activated_services().push_back(_service_name);
+    activated_debug_services().push_back(_service_name);
     serviceActivated().Emit(_service_name);
 }
 
 void SDKDebug::Log(ServiceName _service_name, std::string _message) {
     auto now = engine::io::ToDateTime(engine::WallClock::Now(), engine::io::Zone::Local);
-    logs().push_front(SDKLog{_service_name, std::move(_message), now});
+    logQueue().push_front(SDKLog{_service_name, std::move(_message), now});
 }
 
 bool SDKDebug::IsServiceInTestMode(ServiceName _service_name) {
@@ -69,12 +69,12 @@ std::string SDKDebug::TestModeKey(ServiceName _service_name) {
     return fmt::format("SDKDebugging_{}_enabled", Name(_service_name));
 }
 
-std::vector<SDKDebug::ServiceName>& SDKDebug::activated_services() {
+std::vector<SDKDebug::ServiceName>& SDKDebug::activated_debug_services() {
     static std::vector<ServiceName> services;
     return services;
 }
 
-std::deque<SDKDebug::SDKLog>& SDKDebug::logs() {
+std::deque<SDKDebug::SDKLog>& SDKDebug::logQueue() {
     static std::deque<SDKLog> entries;
     return entries;
 }

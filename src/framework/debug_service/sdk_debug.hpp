@@ -53,8 +53,8 @@ public:
     static std::string TestModeKey(ServiceName _service_name);
 
     // What the console shows.
-    static std::vector<ServiceName>& activated_services();
-    static std::deque<SDKLog>& logs();
+    static std::vector<ServiceName>& activated_debug_services();
+    static std::deque<SDKLog>& logQueue();
     // Raised for each registered service, so that an open service page can add its toggle row.
     static engine::Signal<ServiceName>& serviceActivated();
 };

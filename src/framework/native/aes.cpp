@@ -15,16 +15,18 @@ struct Material {
     Bytes iv;
 };
 
+Bytes ToBytes(std::string_view text) {
+    auto bytes = engine::io::AsBytes(text);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
 Material Derive(std::string_view password, std::string_view salt, std::string_view iv) {
     std::string configured_password = password.empty() ? AES::PASSWORD() : std::string(password);
-    std::string configured_salt = salt.empty() ? AES::SALT() : std::string(salt);
-    std::string configured_iv = iv.empty() ? AES::INITVECTOR() : std::string(iv);
+    Bytes salt_bytes = salt.empty() ? AES::saltBytes() : ToBytes(salt);
     Material material;
-    material.key =
-        engine::io::Pbkdf2HmacSha1(engine::io::AsBytes(configured_password), engine::io::AsBytes(configured_salt),
-                                   kKeyRounds, engine::io::kAesKeyBytes);
-    auto iv_bytes = engine::io::AsBytes(configured_iv);
-    material.iv.assign(iv_bytes.begin(), iv_bytes.end());
+    material.key = engine::io::Pbkdf2HmacSha1(engine::io::AsBytes(configured_password), salt_bytes, kKeyRounds,
+                                              engine::io::kAesKeyBytes);
+    material.iv = iv.empty() ? AES::initVectorBytes() : ToBytes(iv);
     return material;
 }
 }  // namespace
@@ -39,6 +41,14 @@ std::string AES::INITVECTOR() {
 
 std::string AES::PASSWORD() {
     return Settings::String("native.cipher_password");
+}
+
+Bytes AES::saltBytes() {
+    return ToBytes(SALT());
+}
+
+Bytes AES::initVectorBytes() {
+    return ToBytes(INITVECTOR());
 }
 
 std::string AES::Encrypt(std::string_view _plainText) {

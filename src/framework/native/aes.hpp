@@ -17,6 +17,9 @@ public:
     static std::string SALT();
     static std::string INITVECTOR();
     static std::string PASSWORD();
+    // The configured salt and vector as the bytes the key derivation and the cipher take.
+    static engine::io::Bytes saltBytes();
+    static engine::io::Bytes initVectorBytes();
 
     // Throw engine::io::CryptoError (and the text forms on text that is not Base64 or not a cipher text).
     static std::string Encrypt(std::string_view _plainText);

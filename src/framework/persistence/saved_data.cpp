@@ -67,6 +67,17 @@ bool ReadSaveParameters(const SavedDataPairs& pairs) {
     SavedData::first_launch_version_code = *version_value;
     return true;
 }
+
+// Takes the bookkeeping values from `_pairs` when given, then writes them into the store; false when they do not read.
+bool SetSaveParameters(const std::optional<SavedDataPairs>& _pairs) {
+    if (_pairs && !ReadSaveParameters(*_pairs)) return false;
+    SavedData::SetString("player_id", SavedData::player_id);
+    SavedData::SetInt("session_num", SavedData::session_num);
+    SavedData::SetInt("total_play_time", int(engine::io::RoundHalfEven(SavedData::total_play_time)));
+    SavedData::SetDouble("first_launch_timestamp", SavedData::first_launch_timestamp);
+    SavedData::SetInt("first_launch_version_code", SavedData::first_launch_version_code);
+    return true;
+}
 }  // namespace
 
 SavedDataPairs SavedDataParserPairs::ToDictionary() const {
@@ -150,7 +161,7 @@ void SavedData::DeleteKey(std::string_view key) {
 }
 
 bool SavedData::Save(const std::optional<SavedDataPairs>& _pairs) {
-    if (_pairs && !ReadSaveParameters(*_pairs)) {
+    if (!SetSaveParameters(_pairs)) {
         engine::log::Error("Failed parsing save parameters");
         engine::log::Error("Failed saving data.");
         return false;
@@ -160,12 +171,7 @@ bool SavedData::Save(const std::optional<SavedDataPairs>& _pairs) {
         engine::log::Error("SavedData: Save before Init ignored");
         return false;
     }
-    SetString("player_id", player_id);
-    SetInt("session_num", session_num);
-    SetInt("total_play_time", int(engine::io::RoundHalfEven(total_play_time)));
-    SetDouble("first_launch_timestamp", first_launch_timestamp);
-    SetInt("first_launch_version_code", first_launch_version_code);
-    files::Queue(files::BuildText(_pairs ? *_pairs : *files::State().pairs), engine::io::DataFolder());
+    files::SaveToFile(files::BuildText(_pairs ? *_pairs : *files::State().pairs), engine::io::DataFolder());
     Preferences::Save();
     has_modifications = false;
     return true;
@@ -195,7 +201,7 @@ void SavedData::Clear() {
 
 void SavedData::Export(std::string_view _sub_folder) {
     const auto& pairs = files::State().pairs;
-    files::Queue(files::BuildText(pairs ? *pairs : SavedDataPairs{}), engine::io::DataFolder() / _sub_folder);
+    files::SaveToFile(files::BuildText(pairs ? *pairs : SavedDataPairs{}), engine::io::DataFolder() / _sub_folder);
 }
 
 void SavedData::SetAutosaveTimeout(double _seconds) {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,16 +39,32 @@ struct SaveQueue {
     engine::io::SerialQueue jobs;
 };
 
-std::shared_ptr<SaveQueue> TheQueue() {
+std::shared_ptr<SaveQueue> pending_saves() {
     static auto queue = std::make_shared<SaveQueue>();
     return queue;
+}
+
+// Counts the task in and starts it once those before it have finished.
+void AddTaskToList(const std::shared_ptr<SaveQueue>& queue, std::function<void()> task) {
+    {
+        std::lock_guard lock(queue->mutex);
+        ++queue->pending;
+    }
+    queue->jobs.Enqueue(std::move(task));
+}
+
+// A task has finished, well or not: the next one may start, and whoever waits for the queue to drain is told.
+void OnOperationEnded(SaveQueue& queue) {
+    std::lock_guard lock(queue.mutex);
+    --queue.pending;
+    queue.idle.notify_all();
 }
 
 struct ReportTarget {
     std::mutex mutex;
     std::string host;
     std::string bundle_id;
-    std::atomic<int> sent{0};
+    std::atomic<int> error_counter{0};
 };
 
 ReportTarget& Target() {
@@ -199,23 +216,17 @@ std::string Pad(std::string _text) {
     return _text;
 }
 
-void Queue(std::string _text, fs::path _folder) {
+void SaveToFile(std::string _text, fs::path _folder) {
     MainLog log;
     if (engine::Engine::Exists()) log.target = engine::io::MainThread::Here();
-    auto queue = TheQueue();
-    {
-        std::lock_guard lock(queue->mutex);
-        ++queue->pending;
-    }
-    queue->jobs.Enqueue([queue, text = std::move(_text), folder = std::move(_folder), log] {
+    auto queue = pending_saves();
+    AddTaskToList(queue, [queue, text = std::move(_text), folder = std::move(_folder), log] {
         try {
             WriteStore(text, folder, log);
         } catch (const std::exception& error) {
             log.Error(std::string("SavedData: the save failed: ") + error.what());
         }
-        std::lock_guard lock(queue->mutex);
-        --queue->pending;
-        queue->idle.notify_all();
+        OnOperationEnded(*queue);
     });
 }
 
@@ -224,13 +235,13 @@ void WriteNow(const std::string& _text, const fs::path& _folder) {
 }
 
 void WaitIdle() {
-    auto queue = TheQueue();
+    auto queue = pending_saves();
     std::unique_lock lock(queue->mutex);
     queue->idle.wait(lock, [&] { return queue->pending == 0; });
 }
 
 std::size_t Pending() {
-    auto queue = TheQueue();
+    auto queue = pending_saves();
     std::lock_guard lock(queue->mutex);
     return queue->pending;
 }
@@ -244,10 +255,10 @@ void SetReportTarget(std::string _host, std::string _bundle_id) {
 
 void SendError(std::string_view _message) {
     ReportTarget& target = Target();
-    int sent = target.sent.load();
+    int sent = target.error_counter.load();
     do {
         if (sent >= SavedData::ERROR_LIMIT) return;
-    } while (!target.sent.compare_exchange_weak(sent, sent + 1));
+    } while (!target.error_counter.compare_exchange_weak(sent, sent + 1));
     std::string host;
     std::string bundle_id;
     {
@@ -268,11 +279,11 @@ void SendError(std::string_view _message) {
 }
 
 void ResetErrors() {
-    Target().sent = 0;
+    Target().error_counter = 0;
 }
 
 int Errors() {
-    return Target().sent.load();
+    return Target().error_counter.load();
 }
 
 SavedDataPairs ReadFile(const fs::path& _path) {

@@ -23,7 +23,7 @@ std::string BuildText(const SavedDataPairs& _pairs);
 std::string Pad(std::string _text);
 
 // Queues a save of `_text` into `_folder`: temporary file, check, then swap with the main file.
-void Queue(std::string _text, std::filesystem::path _folder);
+void SaveToFile(std::string _text, std::filesystem::path _folder);
 void WaitIdle();
 // The work of one queued save, done on the calling thread.
 void WriteNow(const std::string& _text, const std::filesystem::path& _folder);

@@ -1,5 +1,7 @@
 // What the wardrobe says about an item beside the pet and over the room: the price bubble of each item, the pop-up
 // that asks for a tried-on item before leaving, and the badge on the HUD's wardrobe button.
+#include "economy/daily_bonus/daily_bonus_controller.hpp"
+#include "economy/gifts/gift_box_progress_handler.hpp"
 #include "economy/purchases/clothes_purchasable.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -159,8 +161,15 @@ void PlaceBadge(engine::Scene& scene, const std::vector<std::vector<Purchases::C
     for (const auto& row : cells)
         for (Purchases::ClothesPurchasable* item : row) {
             notification.clothesPurchasable.emplace_back(item);
-            item->notification = engine::Ref<DressUp::DressupNotification>(&notification);
+            item->dressupNotification = engine::Ref<DressUp::DressupNotification>(&notification);
         }
+    // The daily bonus and the rooms' gifts refresh the badge when they bring clothes.
+    engine::Ref<DressUp::DressupNotification> badgeRef(&notification);
+    for (const auto& held : scene.objects()) {
+        if (auto* bonus = held->GetComponent<DailyBonusController>()) bonus->dressupBtnNotification = badgeRef;
+        for (auto* handler : held->GetComponents<GiftBoxProgressHandler>())
+            handler->dressupBtnNotification = badgeRef;
+    }
 }
 
 }  // namespace scenes::wardrobe

@@ -187,7 +187,7 @@ std::vector<Purchases::ClothesPurchasable*> Row(engine::RectTransform& panel, co
     hints.rightHint = engine::Ref<engine::Object>(&Hint(row, "RightHint", kArrowX));
     wardrobe.hintControllers.emplace_back(&hints);
     for (Purchases::ClothesPurchasable* cell : cells)
-        cell->hintController = engine::Ref(&hints);
+        cell->notificationHintController = engine::Ref(&hints);
 
     engine::Ref<DressUp::DressupController> self(&wardrobe);
     Arrow(row, "Left", "icon_arrow_left", -kArrowX).onClick.Connect(self, [self, index] {

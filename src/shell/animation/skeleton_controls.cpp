@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint32_t kEventColor = 0xffff00;
 
-void PlayEventSound(const engine::Component& owner, const AudioSources& sources, const engine::Event& event,
-                    const std::string* voice) {
+void HandleSoundEvent(const engine::Component& owner, const AudioSources& sources, const engine::Event& event,
+                      const std::string* voice) {
     if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
     if (sources.empty() || !sources.front()) {
         Log::ErrorFormat(&owner.object(), "AudioSource not found for event: {0}", event.name,
@@ -64,7 +64,7 @@ void HearSoundEvents(engine::SkeletonPlayer& player, const engine::Component& ow
                      const std::string* voice) {
     player.state().event.Connect(owner.id(),
                                  [&owner, &sources, voice](engine::TrackEntry&, const engine::Event& event) {
-                                     PlayEventSound(owner, sources, event, voice);
+                                     HandleSoundEvent(owner, sources, event, voice);
                                  });
 }
 

@@ -65,11 +65,11 @@ void DataHandler::OnApplicationQuit() {
 
 void DataHandler::SaveAllData() {
     if (ActiveSceneName() == SceneName(Scenes::Norvale_Intro)) return;
-    RoomHooks::SavePets();
+    SaveAllPetsData();
     // Coins of an opened gift box that are still on their way count before the wallet is written.
     GiftCoinPayments::PayPending();
     SavePlayer();
-    RoomHooks::SaveShelf();
+    SaveShelfData();
     SaveGiftBoxes();
     // The run's record is refreshed in place; without the handler a record of its own is written.
     SavedStats standIn;
@@ -77,6 +77,14 @@ void DataHandler::SaveAllData() {
     SavedStats& stats = handler ? handler->savedStats : standIn;
     stats.ReadDictionaryToKeyValue();
     DataManager::SaveData(SavedStats::SAVE_KEY, stats);
+}
+
+void DataHandler::SaveAllPetsData() {
+    RoomHooks::SavePets();
+}
+
+void DataHandler::SaveShelfData() {
+    RoomHooks::SaveShelf();
 }
 
 void DataHandler::SavePlayer() {

@@ -6,6 +6,7 @@
 #include "economy/player.hpp"
 #include "engine/core/time.hpp"
 #include "framework/core/mono_singleton.hpp"
+#include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
 
 #include <optional>
@@ -31,7 +32,29 @@ public:
     void OnApplicationQuit() override;
 
     static void SaveAllData();
+    // Puts pets that are due to sleep into bed and saves every room pet's record.
+    static void SaveAllPetsData();
+    // Saves the scene's shelf items.
+    static void SaveShelfData();
     static Player LoadPlayerData();
+    // A room pet's saved record, by its breed's name; the record's type belongs to the pets.
+    template <class PetRecord>
+    static std::optional<PetRecord> LoadCatData(std::string_view _breedName) {
+        return DataManager::LoadData<PetRecord>(PetKey(_breedName));
+    }
+    template <class PetRecord>
+    static std::optional<PetRecord> LoadHorseData(std::string_view _breedName) {
+        return DataManager::LoadData<PetRecord>(PetKey(_breedName));
+    }
+    template <class PetRecord>
+    static std::optional<PetRecord> LoadBearData(std::string_view _breedName) {
+        return DataManager::LoadData<PetRecord>(PetKey(_breedName));
+    }
+    // A shelf item's saved record, by the item's name; the record's type belongs to the rooms.
+    template <class ShelfRecord>
+    static std::optional<ShelfRecord> LoadShelfData(std::string_view _itemName) {
+        return DataManager::LoadData<ShelfRecord>(FormShelfItemPrefix() + std::string(_itemName));
+    }
     static std::string FormShelfItemPrefix();
     // The record key of a breed's pet.
     static std::string PetKey(std::string_view _breedName) { return std::string(_breedName) + PET_KEY_SUFFIX; }

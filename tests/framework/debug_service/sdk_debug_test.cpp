@@ -29,9 +29,9 @@ TEST_F(SdkDebugTest, LogsComeNewestFirstAndRegistrationsAreAnnounced) {
     SDKDebug::InitDebugService(Service::NorvaAds);
     SDKDebug::Log(Service::NorvaAds, "first");
     SDKDebug::Log(Service::Playwire, "second");
-    ASSERT_EQ(SDKDebug::logs().size(), 2u);
-    EXPECT_EQ(SDKDebug::logs().front().message, "second");
-    EXPECT_EQ(SDKDebug::logs().back().service_name, Service::NorvaAds);
+    ASSERT_EQ(SDKDebug::logQueue().size(), 2u);
+    EXPECT_EQ(SDKDebug::logQueue().front().message, "second");
+    EXPECT_EQ(SDKDebug::logQueue().back().service_name, Service::NorvaAds);
     EXPECT_EQ(announced, std::vector<Service>{Service::NorvaAds});
 }
 

@@ -63,7 +63,7 @@ class DeepLinks : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Norvale::Utils::Debug::SDKDebug::logs().clear();
+        Norvale::Utils::Debug::SDKDebug::logQueue().clear();
         platform::AppLinks::SetLaunchUrl("");
         DeepLinkingManager::instance = {};
     }
@@ -81,7 +81,7 @@ protected:
         return manager;
     }
     bool Logged(std::string_view part) const {
-        const auto& log = Norvale::Utils::Debug::SDKDebug::logs();
+        const auto& log = Norvale::Utils::Debug::SDKDebug::logQueue();
         return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.message.find(part) != std::string::npos; });
     }
     ShopController* shop = nullptr;

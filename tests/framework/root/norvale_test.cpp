@@ -73,7 +73,7 @@ TEST_F(RootTest, StartsOnceInOrderAndTicksInTheSameOrder) {
     EXPECT_THAT(Pageviews(), ElementsAre("Loader"));
     EXPECT_EQ(AppConfig::state, AppConfig::STATE_LOADING) << "the configuration has started";
     EXPECT_EQ(Norvale::ABTesting::state, Norvale::ABTesting::STATE_INITIALIZING) << "a first run";
-    EXPECT_THAT(SDKDebug::activated_services(), ElementsAre(SDKDebug::ServiceName::StatsTracker));
+    EXPECT_THAT(SDKDebug::activated_debug_services(), ElementsAre(SDKDebug::ServiceName::StatsTracker));
     EXPECT_EQ(&root.scene(), &engine().persistentScene());
 
     calls.clear();
