@@ -1,4 +1,5 @@
 #include "rooms/object_drag_controller.hpp"
+#include "pets/effects/rotate_according_to_movement.hpp"
 
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
@@ -43,6 +44,7 @@ PerspectiveRaycaster* Raycaster(engine::Camera* camera) {
 void ObjectDragController::Awake() {
     PickupObject::Awake();
     SetInitialValues();
+    rotator = engine::Ref<RotateAccordingToMovement>(object().GetComponentInChildren<RotateAccordingToMovement>(true));
     // A level gift that reveals an item has its drag controller record the item's full size before it shrinks it.
     RoomHooks::resetDragPlacement = [](engine::Object& _item) {
         ObjectDragController* drag = _item.GetComponentInParent<ObjectDragController>();
@@ -148,6 +150,7 @@ void ObjectDragController::FollowFinger(glm::vec2 _finger) {
 void ObjectDragController::Lift(glm::vec2 _finger) {
     // The press collider goes off only now, so that a short tap still reaches the item's own tap handler.
     if (boxCollider) boxCollider->SetEnabled(false);
+    if (rotator) rotator->SetCanRotate(false);
     if (Shelf* shelf = Shelf::instance()) shelf->OnObjectSelection(*this);
     glm::vec3 position = transform().position();
     float depth = std::clamp(Remap(FingerHeight(_finger), minScreenY, maxScreenY, minZ, maxZ), minZ, maxZ);

@@ -20,6 +20,7 @@
 class ActionObject;
 class CustomShadow;
 class HighlightController;
+class RotateAccordingToMovement;
 namespace engine {
 class AudioSource;
 class BoxCollider;
@@ -65,6 +66,8 @@ public:
     bool hasPickupThreshold = true;
     engine::Ref<CustomShadow> customShadow;
     engine::Ref<engine::BoxCollider> boxCollider;
+    // The item's rolling, where it rolls: still while lifted and while on the shelf.
+    engine::Ref<RotateAccordingToMovement> rotator;
     // Event layers of the camera's raycaster while the item is held.
     unsigned activeLayersOnClick = ~0u;
     engine::Ref<engine::Object> objectsParentContainer;

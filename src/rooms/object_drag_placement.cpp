@@ -9,6 +9,7 @@
 #include "engine/physics3d/physics_raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "pets/effects/rotate_according_to_movement.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "rooms/custom_shadow.hpp"
 #include "rooms/object_drag_controller.hpp"
@@ -39,7 +40,9 @@ void ObjectDragController::Place(bool _executeOnPointerUpActions) {
     if (!_executeOnPointerUpActions) return;
     CameraMovementController::canMove = true;
     if (!(inShelf && ShelfHovered())) StartRoutine(OnObjectPlace(false));
+    if (rotator) rotator->SetInShelf(inShelf);
     if (boxCollider) boxCollider->SetEnabled(true);
+    if (rotator) rotator->SetCanRotate(true);
     if (actionObject && boundsCollider) boundsCollider->SetEnabled(true);
     if (Shelf* shelf = Shelf::instance()) shelf->OnObjectDeselect();
     if (engine::Camera* camera = MainCamera())
@@ -178,6 +181,7 @@ void ObjectDragController::OnShelfEnter(bool _playSound) {
 void ObjectDragController::OnShelfExit() {
     returnFromShelf = true;
     inShelf = false;
+    if (rotator) rotator->SetInShelf(false);
     shelfPosition = glm::vec3(std::numeric_limits<float>::infinity());
     transform().SetParent(objectsParentContainer ? &objectsParentContainer->transform() : nullptr, true);
     if (actionObject && boundsCollider) boundsCollider->object().SetActive(true);

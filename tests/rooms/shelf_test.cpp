@@ -3,6 +3,7 @@
 #include "rooms/shelf.hpp"
 #include "engine/core/object.hpp"
 #include "framework/support/store_test.hpp"
+#include "pets/effects/rotate_according_to_movement.hpp"
 #include "rooms/object_drag_controller.hpp"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,19 @@ TEST_F(ShelfTest, AHeldItemHopsBetweenPlacesAndLeavesItsOldPlaceFree) {
     EXPECT_FALSE(shelf->IsInShelf("Fan"));
     EXPECT_FALSE(fan.inShelf);
     EXPECT_FALSE(shelf->IsInShelf("Nobody"));
+}
+
+TEST_F(ShelfTest, AnItemThatRollsFindsItsRollingAndRollsAgainOnceOffTheShelf) {
+    engine::Object& object = scene().Create("Ball");
+    auto& roll = object.AddComponent<RotateAccordingToMovement>();
+    auto& ball = object.AddComponent<ObjectDragController>();
+    engine().FlushWakes();
+    ASSERT_EQ(ball.rotator.get(), &roll);
+    shelf->activeObject = engine::Ref<ObjectDragController>(&ball);
+    shelf->PlaceToShelf({0.0f, 2.0f, 4.0f}, ball);
+    roll.SetInShelf(true);
+    shelf->ExitShelf();
+    EXPECT_FALSE(roll.inShelf);
 }
 
 TEST_F(ShelfTest, RecordsAreSavedForTheRoomAndAnItemStartsBackOnItsPlace) {

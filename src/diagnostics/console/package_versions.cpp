@@ -123,7 +123,12 @@ void PackageVersions::Init() {
     std::vector<std::unique_ptr<IOnPackageVersionAdd>> made;
     for (const CallbackInfo& provider : Providers())
         made.push_back(provider.make());
-    for (auto& provider : made)
+    LogAllVersionsForPackages(made);
+}
+
+void PackageVersions::LogAllVersionsForPackages(
+    const std::vector<std::unique_ptr<IOnPackageVersionAdd>>& _package_version_callbacks) {
+    for (const auto& provider : _package_version_callbacks)
         provider->OnPackageVersionAdd();
 }
 

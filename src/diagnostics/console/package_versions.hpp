@@ -59,6 +59,11 @@ public:
     static void Register(std::string _name, Factory _make);
     // Lets every provider add its row to the console's "Versions" page.
     static void Init();
+
+private:
+    // Each made provider adds its row, in order.
+    static void LogAllVersionsForPackages(
+        const std::vector<std::unique_ptr<IOnPackageVersionAdd>>& _package_version_callbacks);
 };
 
 }  // namespace Norvale::Utils::Debug::Console

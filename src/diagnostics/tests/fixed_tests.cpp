@@ -82,24 +82,32 @@ std::vector<IntegrationTestResult> AdNetworkIntegrationTest::TestIntegration() {
     return report;
 }
 
-std::vector<IntegrationTestResult> AdvertisingIDIntegrationTest::TestIntegration() {
-    _results = {{name, Result::Succeeded}};
-    bool brisco = Brisco();
-    if (integration_data.FirstEnabled("advertising_id") == brisco)
+void AdvertisingIDIntegrationTest::TestWithGeneratorSettings(bool _brisco) {
+    if (integration_data.FirstEnabled("advertising_id") == _brisco)
         _results.push_back({"Advertising ID setting is set correctly in Kestrel settings", Result::Succeeded});
-    else if (brisco)
+    else if (_brisco)
         _results.push_back(
             {"It is recommended to enable Advertising ID in Kestrel settings for Brisco games", Result::Warning});
     else
         _results.push_back({"Advertising ID setting should be disabled in Kestrel settings", Result::Failed});
+}
+
+void AdvertisingIDIntegrationTest::TestWithAndroidManifest(bool _brisco) {
     bool permission = NorvaTools::instance && NorvaTools::instance->ContainsDataInPackage(AD_ID_PERMISSION);
-    if (permission == brisco)
+    if (permission == _brisco)
         _results.push_back({"AD_ID permission is set correctly in Android Manifest settings", Result::Succeeded});
-    else if (brisco)
+    else if (_brisco)
         _results.push_back(
             {"It is recommended to add AD_ID permission in Android Manifest for Brisco games", Result::Warning});
     else
         _results.push_back({"AD_ID permission should not be present in Android Manifest", Result::Failed});
+}
+
+std::vector<IntegrationTestResult> AdvertisingIDIntegrationTest::TestIntegration() {
+    _results = {{name, Result::Succeeded}};
+    bool brisco = Brisco();
+    TestWithGeneratorSettings(brisco);
+    TestWithAndroidManifest(brisco);
     for (std::size_t i = 1; i < _results.size(); ++i) {
         if (_results[i].result == Result::Warning) _results.front().result = Result::Warning;
         if (_results[i].result == Result::Failed) {

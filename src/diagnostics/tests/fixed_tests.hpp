@@ -30,6 +30,10 @@ public:
     std::vector<IntegrationTestResult> TestIntegration() override;
 
 private:
+    // The line of the build's advertising id switch, and the line of the package's permission, for a maker's own
+    // (`_brisco`) game or another.
+    void TestWithGeneratorSettings(bool _brisco);
+    void TestWithAndroidManifest(bool _brisco);
     std::vector<IntegrationTestResult> _results;
 };
 

@@ -157,11 +157,15 @@ std::string SingularTest::MaskKey(const std::string& _key) {
 
 std::vector<IntegrationTestResult> SingularTest::TestIntegration() {
     std::vector<IntegrationTestResult> report = ServiceTest::TestIntegration();
-    bool makers = SystemUtils::GetBundleID().find("com.norvale") != std::string::npos;
-    report.push_back(makers ? IntegrationTestResult{"Package added to Norvale game", Result::Succeeded}
-                            : IntegrationTestResult{"Package added to non Norvale game", Result::Failed});
-    if (!makers) report.front().result = Result::Failed;
+    CheckIfAddedToNorvale(report);
     return report;
+}
+
+void SingularTest::CheckIfAddedToNorvale(std::vector<IntegrationTestResult>& _report) {
+    bool makers = SystemUtils::GetBundleID().find("com.norvale") != std::string::npos;
+    _report.push_back(makers ? IntegrationTestResult{"Package added to Norvale game", Result::Succeeded}
+                             : IntegrationTestResult{"Package added to non Norvale game", Result::Failed});
+    if (!makers) _report.front().result = Result::Failed;
 }
 
 Result SingularTest::CheckIfPackagesWereAdded() {

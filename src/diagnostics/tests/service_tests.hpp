@@ -68,6 +68,10 @@ public:
     Result CheckIfPackagesInitialised() override;
     // The key as the page shows it: only its last characters.
     static std::string MaskKey(const std::string& _key);
+
+private:
+    // The extra line: whether the bundle is one of the maker's own.
+    static void CheckIfAddedToNorvale(std::vector<IntegrationTestResult>& _report);
 };
 
 class SoomlaTest : public ServiceTest {

@@ -234,6 +234,23 @@ Arguments DeepLinkingManager::GetMethodParameters(const RouteMethod& method,
     return arguments;
 }
 
+ParameterValue DeepLinkingManager::ConvertParameters(const std::vector<std::string>& values,
+                                                     ParameterType element_type) {
+    if (element_type == ParameterType::Integer) {
+        std::vector<std::int64_t> numbers;
+        for (const std::string& piece : values)
+            numbers.push_back(ToInteger(piece));
+        return numbers;
+    }
+    if (element_type == ParameterType::Number) {
+        std::vector<double> numbers;
+        for (const std::string& piece : values)
+            numbers.push_back(ToNumber(piece));
+        return numbers;
+    }
+    return values;
+}
+
 std::optional<ParameterValue> DeepLinkingManager::ConvertParameter(const std::string& value,
                                                                    const Parameter& parameter) {
     std::string text = engine::io::Unescape(value, false);
@@ -254,19 +271,11 @@ std::optional<ParameterValue> DeepLinkingManager::ConvertParameter(const std::st
                 return std::int64_t(member - parameter.members.begin());
             }
             case ParameterType::TextArray:
-                return Split(text);
-            case ParameterType::IntegerArray: {
-                std::vector<std::int64_t> numbers;
-                for (auto& piece : Split(text))
-                    numbers.push_back(ToInteger(piece));
-                return numbers;
-            }
-            case ParameterType::NumberArray: {
-                std::vector<double> numbers;
-                for (auto& piece : Split(text))
-                    numbers.push_back(ToNumber(piece));
-                return numbers;
-            }
+                return ConvertParameters(Split(text), ParameterType::Text);
+            case ParameterType::IntegerArray:
+                return ConvertParameters(Split(text), ParameterType::Integer);
+            case ParameterType::NumberArray:
+                return ConvertParameters(Split(text), ParameterType::Number);
         }
     } catch (const std::exception& error) {
         SdkLog(fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull message: {}",

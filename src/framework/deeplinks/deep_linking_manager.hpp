@@ -58,6 +58,9 @@ public:
     bool IsUriActive(const engine::io::Uri& uri) const;
     Arguments GetMethodParameters(const RouteMethod& method, const std::map<std::string, std::string>& query);
     std::optional<ParameterValue> ConvertParameter(const std::string& value, const Parameter& parameter);
+    // The elements of an array parameter, each read as `element_type` (text, whole or real numbers); throws on one
+    // that does not read.
+    ParameterValue ConvertParameters(const std::vector<std::string>& values, ParameterType element_type);
 };
 
 }  // namespace Norvale::DeepLinking
