@@ -2,9 +2,11 @@
 #include "app/data_folder.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/io/baked_assets.hpp"
 #include "engine/io/files.hpp"
 #include "engine/render/app_loop.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/window.hpp"
 #include "platform/app_links.hpp"
 #include "scenes/game.hpp"
 
@@ -47,6 +49,15 @@ int Fail(const std::string& line, int code) {
     std::fprintf(stderr, "norvale-pets: %s\n", line.c_str());
     return code;
 }
+
+// The game cannot start, or cannot go on: said on standard error and, for a player who started it from the desktop's
+// menu, in a message box too.
+int Stop(const std::string& line, bool started = false) {
+    Fail(line, kCannotStart);
+    std::string what = started ? "Norvale Pets had to stop" : "Norvale Pets cannot start";
+    engine::ShowErrorBox(what, what + ": " + line);
+    return kCannotStart;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +80,11 @@ int main(int argc, char** argv) {
     if (std::string wrong = ParseSize(options.size, options.width, options.height); !wrong.empty())
         return Fail(wrong, kBadArgument);
 
+    // A build that skipped the bake would open a window with nothing in it.
+    if (std::string stale = engine::io::BakedAssetsProblem(engine::io::AssetsFolder()); !stale.empty())
+        return Stop(stale);
+
+    bool started = false;
     try {
         app::DataFolder data(options.data_dir);
         engine::Engine engine;
@@ -82,10 +98,11 @@ int main(int argc, char** argv) {
         platform::AppLinks::SetLaunchUrl(options.link);
         engine::log::Info("saves in {}", data.path().string());
         scenes::StartGame(engine, render, options.settings.value_or(std::filesystem::path()));
+        started = true;
         engine::RunAppLoop(engine, render);
     } catch (const std::exception& error) {
         // A data folder in use, a missing display, a broken atlas: each says what is wrong in one line.
-        return Fail(error.what(), kCannotStart);
+        return Stop(error.what(), started);
     }
     return 0;
 }

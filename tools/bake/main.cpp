@@ -3,6 +3,7 @@
 #include "bake/steps/bake_step.hpp"
 #include "bake/steps/rig_step.hpp"
 #include "bake/steps/sound_step.hpp"
+#include "engine/io/baked_assets.hpp"
 
 #include <fmt/format.h>
 
@@ -32,12 +33,14 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path sources = argv[1];
     std::filesystem::path outputs = argv[2];
+    auto started = std::filesystem::file_time_type::clock::now();
     try {
         std::filesystem::create_directories(outputs);
         for (const Step& step : kSteps) {
             int made = step.run(sources, outputs);
             if (made > 0) fmt::print("bake: {} {}\n", made, step.what);
         }
+        engine::io::MarkBaked(sources, outputs, started);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

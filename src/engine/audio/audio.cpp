@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +37,19 @@ bool SafeName(std::string_view name) {
 
 std::string ClipPath(std::string_view name) {
     return (io::AssetsFolder() / "sounds" / (std::string(name) + ".ogg")).string();
+}
+
+void IgnoreAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the sound libraries write a dozen error lines of their own to standard error;
+// the game says it in one line instead. A log level the user set for the sound library is kept. The system's sound
+// card library is opened here, before the sound library loads it, so that both share the one whose lines are dropped.
+void QuietSoundLibraries() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static void* const kAlsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!kAlsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(kAlsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaLine);
 }
 }  // namespace
 
@@ -79,6 +93,7 @@ Audio::~Audio() {
 
 void Audio::Open(AudioBackend backend) {
     if (backend == AudioBackend::Silent) return;
+    QuietSoundLibraries();
     ALCdevice* device = nullptr;
     std::vector<ALCint> attributes;
     if (backend == AudioBackend::Loopback) {

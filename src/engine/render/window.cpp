@@ -103,6 +103,14 @@ struct Window::Native {
     }
 };
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY")) return false;
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER");
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy"))
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
     [[maybe_unused]] DriverAllocations driver_allocations;
     std::set<std::string> libraries_before = LoadedLibraries();

@@ -30,6 +30,11 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+// Shows `text` in an error box on the desktop, for a failure that a player who started the game from a menu, with no
+// terminal to read, must see. Shows nothing without a display, or when a scripted run or a test chose an invisible
+// video driver. True when the box was shown and closed again.
+bool ShowErrorBox(const std::string& title, const std::string& text);
+
 class Window {
 public:
     explicit Window(const WindowOptions& options);
