@@ -99,13 +99,13 @@ protected:
     ShopController* shop = nullptr;
 };
 
-TEST(RoomHouseTimer, ShowsMinutesAndSecondsUnderAnHourAndEveryHourAbove) {
+TEST(RoomHouseTimer, ShowsMinutesAndSecondsUnderAnHourAndTheHourOfTheDayAbove) {
     struct Case {
         float seconds;
         const char* text;
     };
     for (Case c : {Case{0.0f, "00:00"}, Case{-5.0f, "00:00"}, Case{59.9f, "00:59"}, Case{3599.5f, "59:59"},
-                   Case{3600.0f, "01:00:00"}, Case{90000.0f, "25:00:00"}})
+                   Case{3600.0f, "01:00:00"}, Case{90000.0f, "01:00:00"}, Case{89994.0f, "59:54"}})
         EXPECT_EQ(RoomHandler::FormTimerString(c.seconds), c.text) << c.seconds;
 }
 
