@@ -36,6 +36,10 @@ public:
     float fadeCof = 4.0f;
     float fadeHideThreshold = 0.15f;
     float roomEnterZoomDuration = 1.0f;
+    // A house whose curtain opened closes it again after this many seconds, if the dive did not take the player
+    // into its room meanwhile.
+    static constexpr float DEFAULT_CLOSE_HOUSE_TIMER = 4.0f;
+    float closeHouseTimer = DEFAULT_CLOSE_HOUSE_TIMER;
     std::vector<engine::Ref<RoomHandler>> rooms;
     // The map's pet figures, components that are `IMapPet`s, in the scene's order.
     std::vector<engine::Ref<engine::Component>> pets;

@@ -189,12 +189,24 @@ void RoomHandler::EnterRoom() {
         houseAnimControl->SetAnimation("click", 0).SetOnComplete([house](engine::TrackEntry&) {
             if (house) house->SetAnimation("idle", 0).SetLoop(true);
         });
+        ScheduleClose();
     }
     if (MapManager* map = MapManager::instance())
         map->EnterRoom(camZoomPos, curve, curveIntensity, sceneToEnter, transform());
 }
 
+void RoomHandler::ScheduleClose() {
+    MapManager* map = MapManager::instance();
+    if (!map) return;
+    engine::tween::Cancel(closeTweenId_);
+    engine::Ref<RoomHandler> self(this);
+    closeTweenId_ = engine::tween::DelayedCall(*this, std::max(0.0f, map->closeHouseTimer), [self] {
+        if (self && self->isSelected) self->CloseHouse();
+    });
+}
+
 void RoomHandler::CloseHouse() {
+    engine::tween::Cancel(closeTweenId_);
     isSelected = false;
     if (!houseAnimControl) return;
     houseAnimControl->SetAnimation("idle", 0).SetLoop(true);

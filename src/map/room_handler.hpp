@@ -107,6 +107,9 @@ private:
     void HideSparkles();
     void PlayBuildingSound();
     engine::AudioSource* HouseSource() const;
+    // Closes the opened house after the map's close delay.
+    void ScheduleClose();
 
     std::string houseSkin;
+    int closeTweenId_ = 0;
 };

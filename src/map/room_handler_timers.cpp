@@ -20,6 +20,7 @@
 
 namespace {
 constexpr int kSecondsPerHour = 3600;
+constexpr int kHoursPerDay = 24;
 constexpr int kSecondsPerMinute = 60;
 
 void SetFill(const engine::Ref<engine::Image>& _image, float _amount) {
@@ -33,7 +34,8 @@ void SetText(const engine::Ref<engine::Text>& _text, const std::string& _value) 
 
 std::string RoomHandler::FormTimerString(float _seconds) {
     long total = static_cast<long>(std::floor(std::max(0.0f, _seconds)));
-    long hours = total / kSecondsPerHour;
+    // Whole days are dropped: the timer shows the hour of the day, the minutes and the seconds.
+    long hours = total / kSecondsPerHour % kHoursPerDay;
     long minutes = total % kSecondsPerHour / kSecondsPerMinute;
     long seconds = total % kSecondsPerMinute;
     if (hours == 0) return fmt::format("{:02}:{:02}", minutes, seconds);

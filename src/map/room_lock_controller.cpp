@@ -10,6 +10,7 @@
 #include "map/map_manager.hpp"
 #include "map/map_walkable.hpp"
 #include "map/room_handler.hpp"
+#include "pets/age_look.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 
 namespace {
@@ -38,8 +39,11 @@ void RoomLockGridElement::EnablePetSkeleton(std::string_view _skinName, float _a
         skeleton->object().SetActive(fits);
         if (!fits) continue;
         skeleton->SetSkin(_skinName);
-        skeleton->SetAnimation(AGE_ANIMATION, AGE_TRACK).SetLoop();
+        skeleton->SetAnimation(Pet::age_look::kBlendAnimation, Pet::age_look::kBlendTrack).SetLoop();
         if (skeleton->currentAnimation) skeleton->currentAnimation->alpha = _ageAlpha;
+        // A grown pet's skin comes with its diaper and pacifier put away, as on the map.
+        if (_skinName.ends_with(kAdultSkinSuffix))
+            skeleton->SetAnimation(Pet::age_look::kGrownAnimation, Pet::age_look::kGrownTrack).SetLoop();
     }
     MarkFilled();
 }

@@ -25,8 +25,8 @@ class RoomLockGridElement : public engine::Component {
 public:
     static constexpr float ANIM_DURATION = 0.55f;
     static constexpr float PULSE_SCALE = 1.5f;
-    static constexpr const char* AGE_ANIMATION = "06age";
-    static constexpr int AGE_TRACK = 6;
+    // The end of a grown pet's skin name ("lynxCatAdult").
+    static constexpr std::string_view kAdultSkinSuffix = "Adult";
 
     engine::Ref<engine::Object> lockedPetVisual;
     engine::Ref<engine::Object> checkMarkVisual;

@@ -135,15 +135,15 @@ void Cat::CancelPetSpecificActions() {
             if (BedAnimController* bed = BedAnimController::instance()) bed->ResetJumpAnimation();
             break;
         case State::HidingBush:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (HidingBushController* bush = HidingBushController::instance()) bush->FinishSequence();
             break;
         case State::Fan:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (FanController* fan = FanController::instance()) fan->FinishSequence();
             break;
         case State::Chimes:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (ChimesController* chimes = ChimesController::instance()) chimes->FinishSequence(true);
             break;
         case State::MouseHouse:

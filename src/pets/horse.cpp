@@ -167,15 +167,15 @@ void Horse::CancelPetSpecificActions() {
             if (MassagerController* massager = MassagerController::instance()) massager->FinishSequence(true);
             break;
         case State::Lantern:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (LanternController* lantern = LanternController::instance()) lantern->FinishSequence();
             break;
         case State::IceMachine:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (IceMachineController* machine = IceMachineController::instance()) machine->FinishSequence();
             break;
         case State::Trumpet:
-            engine::tween::Cancel(object());
+            engine::tween::Cancel(*this);
             if (TrumpetController* trumpet = TrumpetController::instance()) trumpet->FinishSequence(true);
             break;
         case State::Kicker:

@@ -519,6 +519,8 @@ public:
     void SetHatchConfirmed();
     void ReduceHatchTimeForAd(float _reduceBy);
     void ReduceHatchTime(bool _completed);
+    // The skip of a watched ad: the time off the egg, and the rewarded ad reported.
+    void ApplyHatchSkip();
     void SetHatchTime(float _hatchTime, double _timeSinceSave);
     // While an egg the pet waits at its cradle; hatched, it comes down to the floor below.
     void SitInCradle();
@@ -570,7 +572,10 @@ public:
     void SetRandomSadEmotion(bool _resetTimer);
 
     // ---- Time away, mini-game pet and developer hooks (pet_time_away.cpp) ----
+    // Every room pet's timers after a stretch in which none ran (time away, an ad).
     static void UpdateTimersBy(double _seconds);
+    // This pet's timers alone, after a stretch in which only its own stood still (a wardrobe visit).
+    void CatchUpTimersBy(double _seconds);
     static std::pair<std::string, std::string> GetMiniGamePetNameAndSkin();
     std::string GetMiniGameSkinName() const;
     static void TestForceHatch();

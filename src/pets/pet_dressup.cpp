@@ -101,7 +101,7 @@ void PetBehaviour::DeselectFromDressUp(glm::vec3 _pos, glm::vec3 _returnPos, con
 void PetBehaviour::ReturnFromDressUp() {
     // The wardrobe advances every pet's timers once for the whole visit, after all have come back.
     DisableBoneFollower();
-    engine::tween::Cancel(object());
+    engine::tween::Cancel(*this);
     if (podiumAnimationsController) {
         podiumAnimationsController->StopAnimationOnTrack(0);
         podiumAnimationsController->SetToSetupPose();

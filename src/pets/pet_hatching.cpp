@@ -95,8 +95,9 @@ void PetBehaviour::SetHatchConfirmed() {
 void PetBehaviour::ReduceHatchTimeForAd(float _reduceBy) {
     timerSkipValue = _reduceBy;
     if (!GameManager::showRewarded) {
-        // No ad ran, so no time passed in one: only the skip applies.
-        curHatchTime -= timerSkipValue;
+        // With rewarded ads switched off the skip counts as a watched ad at once. No ad ran, so no pause of its own
+        // is caught up: a pause time left behind by something else stays for its owner.
+        ApplyHatchSkip();
         return;
     }
     engine::Ref<PetBehaviour> self(this);
@@ -109,7 +110,10 @@ void PetBehaviour::ReduceHatchTimeForAd(float _reduceBy) {
 
 void PetBehaviour::ReduceHatchTime(bool _completed) {
     UpdateTimersBy(GameManager::TakeSecondsSincePause());
-    if (!_completed) return;
+    if (_completed) ApplyHatchSkip();
+}
+
+void PetBehaviour::ApplyHatchSkip() {
     curHatchTime -= timerSkipValue;
     GoogleEventsManager::SendCustomEvent("Ads", "Rewarded", "reduce_" + std::string(BreedName(breed)) + "_hatch_time",
                                          GoogleEventsManager::PlayTimeSeconds());

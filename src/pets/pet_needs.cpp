@@ -149,9 +149,14 @@ void PetBehaviour::FinishNeedIncrease(bool _skip) {
     }
     const State actionState = currentAction ? currentAction->type : currentState;
     const bool hadNeed = unlockedNeed && unlockedNeed->state == actionState;
+    // The need that ends the tutorial sends the cat on to its cuddle, which must not be replaced by idling.
+    bool closeUpStarted = false;
     if (CoinController* coins = CoinController::instance()) coins->SpawnCoins(hadNeed, int(actionState));
     if (hadNeed && _skip) {
-        if (!TutorialFinished()) IncreaseTutorialStep();
+        if (!TutorialFinished()) {
+            IncreaseTutorialStep();
+            closeUpStarted = currentState == State::Closeup;
+        }
         SetNextNeedStats(false);
     } else if (nextNeedInList && nextNeedInList->state == actionState &&
                nextNeedInList->GetDecreaseRate() > SKIP_NEXT_NEED_MIN_RATE) {
@@ -170,7 +175,7 @@ void PetBehaviour::FinishNeedIncrease(bool _skip) {
         WakeUp();
         return;
     }
-    SetState(State::Idling);
+    if (!closeUpStarted) SetState(State::Idling);
     ExecuteState();
 }
 

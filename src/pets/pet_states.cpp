@@ -87,10 +87,14 @@ void PetBehaviour::Update() {
 bool PetBehaviour::ApplyPausedTweens(bool _paused) {
     if (_paused == tweensPaused_) return false;
     tweensPaused_ = _paused;
-    if (_paused)
+    // The pet's own moves and waits, and those kept on its object; its sounds' fades go on.
+    if (_paused) {
+        engine::tween::Pause(*this);
         engine::tween::Pause(object());
-    else
+    } else {
+        engine::tween::Resume(*this);
         engine::tween::Resume(object());
+    }
     return true;
 }
 

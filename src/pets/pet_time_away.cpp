@@ -24,15 +24,18 @@ constexpr int kAccessoriesTrack = 7;
 
 void PetBehaviour::UpdateTimersBy(double _seconds) {
     if (!listsExist || DressUp::DressupController::IsActive()) return;
-    // A clock set back during the pause gives no time, never negative time.
+    for (PetBehaviour* pet : Pets())
+        pet->CatchUpTimersBy(_seconds);
+}
+
+void PetBehaviour::CatchUpTimersBy(double _seconds) {
+    // A clock set back meanwhile gives no time, never negative time.
     const float seconds = std::isfinite(_seconds) && _seconds > 0 ? float(_seconds) : 0.0f;
     if (seconds <= 0) return;
-    for (PetBehaviour* pet : Pets()) {
-        pet->curHatchTime -= seconds;
-        if (pet->currentStage == Stage::Baby) continue;
-        pet->ageAlpha += std::min(AWAY_AGE_LIMIT, pet->agingSpeed * seconds);
-        if (pet->GetSleepTime() > 0) pet->ReduceSleepTimeBy(seconds);
-    }
+    curHatchTime -= seconds;
+    if (currentStage == Stage::Baby) return;
+    ageAlpha += std::min(AWAY_AGE_LIMIT, agingSpeed * seconds);
+    if (GetSleepTime() > 0) ReduceSleepTimeBy(seconds);
 }
 
 std::pair<std::string, std::string> PetBehaviour::GetMiniGamePetNameAndSkin() {

@@ -40,13 +40,14 @@ void CustomShadow::SetAlpha(float _alpha) {
 
 void CustomShadow::FadeOut(float _duration) {
     fadeOut = true;
-    engine::tween::Cancel(object());
-    if (sr) engine::tween::Fade(*sr, 0.0f, _duration);
+    if (!sr) return;
+    engine::tween::Cancel(*sr);
+    engine::tween::Fade(*sr, 0.0f, _duration);
 }
 
 void CustomShadow::FadeIn(float _duration) {
-    engine::tween::Cancel(object());
     if (!sr) return;
+    engine::tween::Cancel(*sr);
     engine::Ref<CustomShadow> self(this);
     engine::tween::Fade(*sr, maxAlpha, _duration).OnComplete([self] {
         if (self) self->fadeOut = false;

@@ -38,7 +38,8 @@ void HintHand::Update() {
 
 void HintHand::OnDisable() {
     // A hand switched off with its object starts hidden again, in the same place of its wait.
-    engine::tween::Cancel(object());
+    engine::tween::Cancel(fadeTween_);
+    engine::tween::Cancel(tapTween_);
     fadeTween_ = tapTween_ = 0;
     visible = false;
     SetAlpha(0.0f);

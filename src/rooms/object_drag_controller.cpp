@@ -263,7 +263,7 @@ bool ObjectDragController::NoActiveClicks() {
 }
 
 void ObjectDragController::CancelTween() {
-    if (objectToLift) engine::tween::Cancel(*objectToLift);
+    engine::tween::Cancel(liftTweenId_);
 }
 
 void ObjectDragController::SetInitialHeight() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/routine.hpp"
 #include "engine/input/pointer.hpp"
+#include "engine/tween/tween.hpp"
 #include "rooms/pickup_object.hpp"
 #include "rooms/shelf_item.hpp"
 #include "shell/game/draggable_room_object.hpp"
@@ -176,6 +177,8 @@ private:
     engine::Camera* MainCamera() const;
 
     unsigned defaultRayLayers = ~0u;
+    // The rise or fall of a lift, which a new lift replaces; the item's other tweens are not the drag's to stop.
+    engine::TweenId liftTweenId_ = 0;
 };
 
 // Hands the presses on an item's press collider to its drag controller, when the controller sits on a parent of the

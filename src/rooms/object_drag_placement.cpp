@@ -62,18 +62,18 @@ void ObjectDragController::ChangeObjectAltitude(float _from, float _to, float _d
     if (!objectToLift) return;
     engine::Ref<ObjectDragController> self(this);
     engine::Ref<engine::Object> lifting = objectToLift;
-    engine::tween::Value((*objectToLift), _from, _to, _duration,
-                         [lifting](float y) {
-                             if (!lifting) return;
-                             glm::vec3 local = lifting->transform().localPosition();
-                             lifting->transform().SetLocalPosition({local.x, y, local.z});
-                         })
-        .Ease(engine::Ease::InQuad)
-        .OnComplete([self, _placing] {
-            if (!self || !_placing) return;
-            self->PlayDropSound();
-            if (self->actionObject) self->actionObject->PerformAction();
-        });
+    liftTweenId_ = engine::tween::Value((*objectToLift), _from, _to, _duration,
+                                        [lifting](float y) {
+                                            if (!lifting) return;
+                                            glm::vec3 local = lifting->transform().localPosition();
+                                            lifting->transform().SetLocalPosition({local.x, y, local.z});
+                                        })
+                       .Ease(engine::Ease::InQuad)
+                       .OnComplete([self, _placing] {
+                           if (!self || !_placing) return;
+                           self->PlayDropSound();
+                           if (self->actionObject) self->actionObject->PerformAction();
+                       });
 }
 
 void ObjectDragController::PlayDropSound() {

@@ -69,10 +69,10 @@ void DressupNotification::SetAlphas(float _alpha) {
 
 void DressupNotification::ShowNotification() {
     // A badge that faded out before is lit again: its icon and light shaft come back whole.
-    if (closing_) engine::tween::Cancel(object());
+    if (closing_) engine::tween::Cancel(*this);
     closing_ = false;
     for (engine::Image* image : {ImageOf(iconRect), ImageOf(lightShaftRect)})
-        if (image) engine::tween::Cancel(image->object());
+        if (image) engine::tween::Cancel(*image);
     SetAlphas(1);
     if (!object().activeSelf()) object().SetActive(true);
 }

@@ -64,7 +64,7 @@ void DressupController::RollInRows() {
 void DressupController::ResetRows() {
     for (const engine::Ref<ScrollRectExtended>& rect : scrollRects) {
         if (!rect) continue;
-        engine::tween::Cancel(rect->object());
+        engine::tween::Cancel(*rect);
         rect->StopMovement();
         rect->SetHorizontalNormalizedPosition(1);
     }

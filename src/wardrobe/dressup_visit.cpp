@@ -230,7 +230,8 @@ void DressupController::OnActualDressupFinish() {
             GoogleEventsManager::SendCustomEvent("Ads", "Interstitial", "after_dressup");
         self->HidePricePointers();
         if (self->dressUpUi) self->dressUpUi->SetActive(false);
-        // The visit's time passes once for the whole room, however many pets came along.
+        // The visit's time passes once, and only for the pets that came along: the eggs and the others left in the
+        // room kept their own timers running meanwhile.
         engine::WallClock::TimePoint entered = engine::WallClock::Now();
         for (const engine::Ref<Pet::PetBehaviour>& pet : self->availablePets) {
             if (!pet) continue;
@@ -240,7 +241,8 @@ void DressupController::OnActualDressupFinish() {
             pet->ReturnFromDressUp();
         }
         const double seconds = std::chrono::duration<double>(engine::WallClock::Now() - entered).count();
-        Pet::PetBehaviour::UpdateTimersBy(seconds);
+        for (const engine::Ref<Pet::PetBehaviour>& pet : self->availablePets)
+            if (pet) pet->CatchUpTimersBy(seconds);
         if (self->podium) self->podium->object().SetActive(false);
         self->CameraBackToRoom();
         self->ShowRoomAgain();

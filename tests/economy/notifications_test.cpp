@@ -6,9 +6,11 @@
 #include "economy/shop/shop_controller.hpp"
 #include "economy_fixture.hpp"
 #include "engine/core/object.hpp"
+#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/ui/ui_objects.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/age_look.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 #include "shell/game/game_settings.hpp"
 
@@ -137,6 +139,9 @@ TEST_F(NotificationsTest, APreviewShowsTheCradleUntilHatchingAndTheAdultSkinAfte
         EXPECT_EQ(figure.object().activeSelf(), step.petShown) << step.owned << step.hatched;
         if (step.skin) {
             EXPECT_EQ(visual.pet->GetCurrentSkinName(), step.skin);
+            // Grown, it wears no diaper and pacifier.
+            engine::TrackEntry* grown = graphic.state().GetCurrent(Pet::age_look::kGrownTrack);
+            EXPECT_EQ(grown ? grown->animation().name : "", step.adult ? Pet::age_look::kGrownAnimation : "");
         }
     }
     // A special pet is always owned and never in a cradle.

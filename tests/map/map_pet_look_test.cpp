@@ -1,4 +1,4 @@
-// How a map pet looks: the age blend its room gives it now, and the clothes it wears in its room.
+// How a map pet looks: the age blend its room saved, and the clothes it wears in its room.
 #include "engine/core/object.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
@@ -39,7 +39,7 @@ float AgeShown(MapPetBehaviour& pet) {
     return age && age->animationName() == "06age" ? age->alpha : -1.0f;
 }
 
-TEST_F(MapPetLook, APetShowsTheAgeItsRoomGivesItNowAndAChildWaitsForItsBirthday) {
+TEST_F(MapPetLook, APetShowsTheAgeItsRoomSavedAndAChildWaitsForItsBirthday) {
     struct Case {
         Breed breed;
         bool adult;
@@ -47,13 +47,12 @@ TEST_F(MapPetLook, APetShowsTheAgeItsRoomGivesItNowAndAChildWaitsForItsBirthday)
         int secondsAway;
         float shown;
     };
-    // Time away grows a blend by a twentieth of the room's play-time rate, a tenth at most.
-    const float rate = 0.0008f * 0.05f;
+    // Time away grows a pet only when its room next opens; a child never passes its birthday mark.
     const Case cases[] = {
         {Breed::lynxCat, false, 0.2f, 0, 0.2f},
-        {Breed::leopardCat, false, 0.2f, 1000, 0.2f + 1000 * rate},
-        {Breed::lionCat, false, 0.45f, 100000, 0.5f},
-        {Breed::zebraHorse, true, 0.6f, 100000, 0.7f},
+        {Breed::leopardCat, false, 0.2f, 1000, 0.2f},
+        {Breed::lionCat, false, 0.55f, 100000, 0.5f},
+        {Breed::zebraHorse, true, 0.6f, 100000, 0.6f},
     };
     for (const Case& c : cases) {
         Save(c.breed, c.adult, c.saved, c.secondsAway);

@@ -47,6 +47,17 @@ TEST_F(MapTest, OnlyOwnedHatchedPetsThatAreAwakeInTheirRoomWalkTheMap) {
     EXPECT_FALSE(FigureUnstarted(Breed::pandaBear).IsCradleStage()) << "no record: neither hatched nor an egg";
 }
 
+TEST_F(MapTest, AMapPetShowsTheAgeItsRoomSavedAndGrowsNoOlderOnTheMap) {
+    // A child saved at 0.2 an hour ago: the room adds the time away when it next opens, the map never does.
+    Own(Breed::lynxCat, false, 0, 3600);
+    MapPetBehaviour& pet = Figure(Breed::lynxCat);
+    ASSERT_TRUE(pet.object().activeSelf());
+    EXPECT_FLOAT_EQ(pet.GetAgeAlpha(), 0.2f);
+    Run(120);
+    EXPECT_FLOAT_EQ(pet.GetAgeAlpha(), 0.2f);
+    EXPECT_FLOAT_EQ(FigureUnstarted(Breed::lynxCat).GetAgeAlpha(), 0.2f) << "the pop-up's grid reads the same age";
+}
+
 TEST_F(MapTest, AGrownPetNeverPlaysTheSecondIdleAndAChildNeverItsBreedsOwn) {
     Own(Breed::leopardCat);
     Own(Breed::lionCat, false);

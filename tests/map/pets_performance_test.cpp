@@ -1,12 +1,15 @@
 // The map's performance tester: pets it adds join the map's own list and walk, it removes from the front of that
-// list, and the map's logic grows no faster than the number of pets.
+// list, its sliders tune the map's house timings, and the map's logic grows no faster than the number of pets.
 #include "diagnostics/perf/test_pets_performance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "map/map_manager.hpp"
+#include "map/room_handler.hpp"
+#include "scenes/map/map_prefabs.hpp"
 #include "map_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,31 @@ TEST_F(PetsPerformance, AddedPetsJoinTheMapsListAndRemovalTakesTheFirst) {
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_EQ(tester->petCountText->text, "2");
+}
+
+TEST_F(PetsPerformance, TheThirdSliderSetsHowLongAnOpenedHouseWaitsBeforeItClosesByItself) {
+    MapManager& map = *MapManager::instance();
+    engine::Object& holder = scene().Create("Sliders");
+    tester->sliderHouseCloseTimer = &holder.AddComponent<engine::Slider>();
+    tester->sliderHouseCloseTimer->maxValue = 10.0f;
+    tester->Start();
+    tester->sliderHouseCloseTimer->SetValue(1.5f);
+    EXPECT_FLOAT_EQ(map.closeHouseTimer, 1.5f);
+    scenes::map::PlaceHouses(scene());
+    engine().FlushWakes();
+    Frames(2);
+    RoomHandler* house = nullptr;
+    for (RoomHandler* each : engine().FindAll<RoomHandler>(false))
+        if (each->room == RoomsEnum::CatsRoom) house = each;
+    ASSERT_NE(house, nullptr);
+    // The map is already diving into another house: this one opens its curtain, and no dive takes the player away.
+    map.isEnteringRoom = true;
+    house->HouseClicked();
+    EXPECT_TRUE(house->isSelected);
+    Run(1.3);
+    EXPECT_TRUE(house->isSelected);
+    Run(0.4);
+    EXPECT_FALSE(house->isSelected) << "the house closed by itself";
 }
 
 // Ten times the pets cost somewhat more than ten times the logic (each walker's crowd looks at its neighbours, and

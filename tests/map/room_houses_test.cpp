@@ -8,18 +8,24 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/ui_objects.hpp"
 #include "map/map_manager.hpp"
 #include "map/map_walkable.hpp"
 #include "map/room_handler.hpp"
 #include "map/room_lock_controller.hpp"
 #include "map/room_purchasable.hpp"
+#include "pets/age_look.hpp"
+#include "shell/animation/animations_controller_ui.hpp"
 #include "shell/game/game_manager.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -99,13 +105,13 @@ protected:
     ShopController* shop = nullptr;
 };
 
-TEST(RoomHouseTimer, ShowsMinutesAndSecondsUnderAnHourAndEveryHourAbove) {
+TEST(RoomHouseTimer, ShowsMinutesAndSecondsUnderAnHourAndTheHourOfTheDayAbove) {
     struct Case {
         float seconds;
         const char* text;
     };
     for (Case c : {Case{0.0f, "00:00"}, Case{-5.0f, "00:00"}, Case{59.9f, "00:59"}, Case{3599.5f, "59:59"},
-                   Case{3600.0f, "01:00:00"}, Case{90000.0f, "25:00:00"}})
+                   Case{3600.0f, "01:00:00"}, Case{90000.0f, "01:00:00"}, Case{89994.0f, "59:54"}})
         EXPECT_EQ(RoomHandler::FormTimerString(c.seconds), c.text) << c.seconds;
 }
 
@@ -236,6 +242,24 @@ TEST_F(RoomHousesTest, WalkersJustInFrontOfAnEnteredHouseVanishAndFartherOnesFad
     Run(0.6);
     for (auto [walker, alpha] : walkers)
         EXPECT_NEAR(walker->alpha, 1.0f, 0.01f);
+}
+
+TEST_F(RoomHousesTest, APopupSlotShowsAGrownPetWithoutTheBabysDiaperAndAChildWithIt) {
+    engine::Canvas& canvas = engine::CreateCanvas(scene(), "Canvas");
+    for (auto [skin, age, grown] : {std::tuple{"lynxCatAdult", 1.0f, true}, std::tuple{"lynxCatChild", 0.2f, false}}) {
+        engine::RectTransform& slot = engine::CreateElement(canvas, "Slot", {100, 100});
+        auto& element = slot.object().AddComponent<RoomLockGridElement>();
+        engine::RectTransform& figure = engine::CreateElement(slot, "Cat", {100, 100});
+        auto& graphic = figure.object().AddComponent<engine::SkeletonGraphic>("cat");
+        element.petsAnimControllers.emplace_back(&figure.object().AddComponent<AnimationsControllerUI>());
+        engine().FlushWakes();
+        element.EnablePetSkeleton(skin, age);
+        engine::TrackEntry* worn = graphic.state().GetCurrent(Pet::age_look::kGrownTrack);
+        EXPECT_EQ(worn ? worn->animation().name : "", grown ? Pet::age_look::kGrownAnimation : "") << skin;
+        engine::TrackEntry* blend = graphic.state().GetCurrent(Pet::age_look::kBlendTrack);
+        ASSERT_TRUE(blend) << skin;
+        EXPECT_FLOAT_EQ(blend->alpha, age);
+    }
 }
 
 TEST_F(RoomHousesTest, TheBuyPopupFillsSlotsWithPetsAndLocksTheButtonOnlyWhileSlotsStayEmpty) {

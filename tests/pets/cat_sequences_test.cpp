@@ -37,27 +37,20 @@ protected:
     }
 };
 
-TEST_F(CatSequences, APinataCarriedOffDuringItsPlayFreesItselfAndTheCat) {
+TEST_F(CatSequences, ThePinataStandsWhereItIsSoNoCarryOrShelfCutsItsPlayShort) {
     Pet::Cat& cat = LoneCat("tigerCat");
     PinataController* pinata = PinataController::instance();
     ASSERT_TRUE(pinata);
+    // Nothing in the room lifts, pushes or shelves the pinata.
+    EXPECT_EQ(pinata->object().GetComponentInParent<ObjectDragController>(), nullptr);
+    EXPECT_EQ(pinata->object().GetComponentInChildren<ObjectDragPress>(true), nullptr);
     StandAt(cat, pinata->transform().position() + glm::vec3(0.5f, 0, 0));
     cat.SetState(State::Pinata);
     cat.ExecutePinataSequence();
     Frames(3);
     ASSERT_TRUE(pinata->sequenceStarted);
-    ASSERT_EQ(cat.transform().parent(), &pinata->GetSortingGroupTransform());
-
-    auto* carried = pinata->object().GetComponentInParent<ObjectDragController>();
-    ASSERT_TRUE(carried) << "the room lets the pinata be carried";
-    carried->ExecuteOnPointerDownActions();
-    EXPECT_EQ(cat.currentState, State::Idling);
-    EXPECT_FALSE(pinata->sequenceStarted) << "the pinata takes taps again";
-    EXPECT_TRUE(pinata->clickCollider->enabled());
-    EXPECT_NE(cat.transform().parent(), &pinata->GetSortingGroupTransform()) << "the cat stays behind";
-    carried->Place(true);
-    Run(3);
-    EXPECT_TRUE(Pet::IsPetFree(cat));
+    EXPECT_EQ(cat.transform().parent(), &pinata->GetSortingGroupTransform());
+    EXPECT_FALSE(pinata->clickCollider->enabled()) << "a pinata in play takes no taps";
 }
 
 TEST_F(CatSequences, AStepWhoseAnimationIsClearedFromTheTrackStillEndsThePlay) {

@@ -8,6 +8,7 @@
 #include "pets/pet_data.hpp"
 #include "pets_store_fixture.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/game/google_events_manager.hpp"
 
 #include <chrono>
 
@@ -86,14 +87,16 @@ TEST_F(PetLife, TimeAwayMovesEggAgeAndSleepOnButABackwardClockMovesNothing) {
     EXPECT_FLOAT_EQ(egg.ageAlpha, 0.0f);
 }
 
-TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehind) {
+TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehindAndIsReported) {
     StalePauseTime();
     GameManager::showRewarded = false;
     TestPet& egg = PlacePet(scene(), Breed::lionCat, 7200);
     TestPet& other = PlacePet(scene(), Breed::leopardCat, 7200);
+    const int sent = GoogleEventsManager::sessionEventsCounter;
     egg.ReduceHatchTimeForAd(900);
     EXPECT_NEAR(egg.GetHatchTime(), 7200 - 900, 1.0f);
     EXPECT_NEAR(other.GetHatchTime(), 7200, 1.0f);
+    EXPECT_EQ(GoogleEventsManager::sessionEventsCounter, sent + 1) << "the skip is reported as a rewarded ad";
 }
 
 TEST_F(PetLife, TheDevelopersEndOfSleepWakesTheSleeperAndRipensNoEgg) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -50,7 +51,9 @@ protected:
         auto& picture = visual.AddComponent<engine::SpriteRenderer>();
         engine::Object& shadow = scene().Create("Shadow", &container.transform());
         auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
+        auto& voice = ball.AddComponent<engine::AudioSource>();
         auto& mini = ball.AddComponent<MiniBall>();
+        mini.audioSource = engine::Ref<engine::AudioSource>(&voice);
         mini.containerGO = container;
         mini.rb = engine::Ref<engine::Rigidbody>(&body);
         mini.miniBallCollider = engine::Ref<engine::Collider>(&collider);
@@ -140,6 +143,23 @@ TEST_F(BallsMachineTest, ABallNobodyWantedGoesAfterThirtySecondsAndOneRemovedEar
     EXPECT_FALSE(lonely->isGettingDestroyed);
     Run(2.0);
     EXPECT_EQ(LiveBalls(), 0) << "no error either from the early ball's expiry";
+}
+
+TEST_F(BallsMachineTest, QuickShotsAllLeaveTheCannonAndExpireThoughEachNewBallJoinsTheSounds) {
+    // Every ball's voice joins the sound switch as it starts; the switch's fade must leave the earlier balls'
+    // release and expiry alone.
+    std::vector<engine::Ref<MiniBall>> volley;
+    for (int shot = 0; shot < BallsMachineController::MAX_BALL_COUNT; ++shot) {
+        volley.emplace_back(machine->SpawnBall(false, nullptr));
+        Frames(2);
+    }
+    Run(1.0);
+    for (const engine::Ref<MiniBall>& ball : volley) {
+        ASSERT_TRUE(ball);
+        EXPECT_EQ(ball->GetContainerGO()->transform().parent(), nullptr) << "every ball left the cannon";
+    }
+    Run(MiniBall::DURATION_BEFORE_DESTROY + 1.0);
+    EXPECT_EQ(LiveBalls(), 0) << "every ball nobody wanted shrank away";
 }
 
 TEST_F(BallsMachineTest, AFreeGrownPetClaimsTheBallAndTheNextBallFindsItTaken) {

@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/persistence/saved_stats.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/skins/skeleton_slot_attachment.hpp"
 #include "wardrobe/dressup_controller.hpp"
@@ -129,6 +130,21 @@ TEST_F(WardrobeVisit, AVisitAdvancesEveryTimerOnceForTheWholeVisit) {
     const float advanced = 1000 - watched.curHatchTime;
     EXPECT_GE(advanced, 10.0f);
     EXPECT_LE(advanced, visit + 0.1) << "the visit's time went by once per returning pet";
+}
+
+TEST_F(WardrobeVisit, AnEggLeftInTheRoomLosesTheVisitOnceAsItsOwnClockRan) {
+    // An egg does not come along: its hatching runs on in the room, so the catch-up on leaving is not for it.
+    Pet::PetBehaviour& egg = Pet("lynxCat");
+    SavedStats::SetStat("lynxCat_previously_hatched", 0);
+    egg.currentStage = Pet::Stage::Baby;
+    egg.curHatchTime = 1000;
+    const auto before = engine::WallClock::Now();
+    Open();
+    ASSERT_FALSE(wardrobe->availablePets.empty());
+    Run(10);
+    Leave();
+    const double visit = std::chrono::duration<double>(engine::WallClock::Now() - before).count();
+    EXPECT_NEAR(1000 - egg.curHatchTime, visit, 0.5);
 }
 
 TEST_F(WardrobeVisit, WithNoHatchedPetTheWardrobeStaysShutAndTheCameraIsLeftAlone) {

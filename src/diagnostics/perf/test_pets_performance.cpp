@@ -30,6 +30,7 @@ void TestPetsPerformance::Start() {
     };
     listen(sliderZoomDuration, &TestPetsPerformance::ValueChangeCheckZoomTime);
     listen(sliderZoomStrength, &TestPetsPerformance::ValueChangeCheckZoomStrength);
+    listen(sliderHouseCloseTimer, &TestPetsPerformance::ValueChangeCheckCloseTimer);
     auto press = [&](const engine::Ref<engine::Button>& button, void (TestPetsPerformance::*handler)()) {
         if (!button) return;
         button->onClick.Connect(self, [self, handler] {
@@ -105,4 +106,8 @@ void TestPetsPerformance::ValueChangeCheckZoomStrength(float _value) {
     if (MapManager* map = MapManager::instance())
         for (const auto& room : map->rooms)
             if (room) room->curveIntensity = _value;
+}
+
+void TestPetsPerformance::ValueChangeCheckCloseTimer(float _value) {
+    if (MapManager* map = MapManager::instance()) map->closeHouseTimer = _value;
 }

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Object> walkTarget;
     engine::Ref<engine::Slider> sliderZoomDuration;
     engine::Ref<engine::Slider> sliderZoomStrength;
+    engine::Ref<engine::Slider> sliderHouseCloseTimer;
     std::vector<engine::Ref<engine::Object>> testPanels;
     // The panels' buttons, wired when the tester starts.
     engine::Ref<engine::Button> addButton;
@@ -52,6 +53,7 @@ public:
     void ShowHidePanels();
     void ValueChangeCheckZoomTime(float _value);
     void ValueChangeCheckZoomStrength(float _value);
+    void ValueChangeCheckCloseTimer(float _value);
     int PetCount() const { return agentsList ? int(agentsList->size()) : 0; }
 
 private:

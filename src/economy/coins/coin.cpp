@@ -76,7 +76,7 @@ void Coin::OnPointerClick(engine::PointerEventData&) {
 void Coin::CollectCoin(bool _isAutoCollected) {
     if (isCollected) return;
     isCollected = true;
-    engine::tween::Cancel(object());
+    engine::tween::Cancel(*this);
     if (rb) {
         rb->SetVelocity(glm::vec3(0.0f));
         rb->SetKinematic(true);

@@ -165,7 +165,7 @@ void CoinController::PlayCounterBurst() {
 }
 
 void CoinController::ScaleOnceUICoin() {
-    if (!coinUI || engine::tween::IsTweening(coinUI->object())) return;
+    if (!coinUI || engine::tween::IsTweening(*coinUI)) return;
     if (coinBarAnimator) coinBarAnimator->SetEnabled(false);
     engine::Ref<CoinController> self(this);
     engine::Ref<engine::RectTransform> icon = coinUI;

@@ -3,6 +3,7 @@
 #include "economy/shop/shop_controller.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "framework/persistence/saved_stats.hpp"
+#include "pets/age_look.hpp"
 #include "shell/animation/animations_controller_ui.hpp"
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@ void PurchasedPetVisual::PrepareVisuals() {
     if (!adult) return;
     pet->SetSkin(fmt::format("{0}Adult", breedName));
     pet->SetToSetupPose();
+    // Grown, the pet has put its diaper and pacifier away.
+    pet->SetAnimation(Pet::age_look::kGrownAnimation, Pet::age_look::kGrownTrack).SetLoop();
 }
 
 void PurchasedPetsVisualsController::PrepareVisuals() {

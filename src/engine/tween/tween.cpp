@@ -204,32 +204,32 @@ void Cancel(TweenId id) {
     Runner().Cancel(id);
 }
 
-void Cancel(const Object& object) {
-    Runner().CancelObject(object.id());
+void Cancel(TweenOwner owner) {
+    Runner().CancelOwner(owner.owner);
 }
 
 void Pause(TweenId id) {
     Runner().SetPaused(id, true);
 }
 
-void Pause(const Object& object) {
-    Runner().SetPausedObject(object.id(), true);
+void Pause(TweenOwner owner) {
+    Runner().SetPausedOwner(owner.owner, true);
 }
 
 void Resume(TweenId id) {
     Runner().SetPaused(id, false);
 }
 
-void Resume(const Object& object) {
-    Runner().SetPausedObject(object.id(), false);
+void Resume(TweenOwner owner) {
+    Runner().SetPausedOwner(owner.owner, false);
 }
 
 bool IsTweening(TweenId id) {
     return State(id) != nullptr;
 }
 
-bool IsTweening(const Object& object) {
-    return Runner().IsTweeningObject(object.id());
+bool IsTweening(TweenOwner owner) {
+    return Runner().IsTweeningOwner(owner.owner);
 }
 
 void CancelAll() {

@@ -127,16 +127,18 @@ Tween To(TweenOwner owner, std::function<Color()> get, std::function<void(Color)
 Tween DelayedCall(TweenOwner owner, float seconds, std::function<void()> call);
 Tween DelayedCall(float seconds, std::function<void()> call);
 
-// By id, or every tween on an object (bound to it or to one of its components).
+// By id, or every tween of one owner. An owner names exactly what it started: an object's own tweens (those started
+// on the object or its transform) and each component's are apart, so a component stopping its own fades leaves the
+// delayed calls and moves that other parts of the game keep on the same object running.
 void Cancel(TweenId id);
-void Cancel(const Object& object);
+void Cancel(TweenOwner owner);
 void Pause(TweenId id);
-void Pause(const Object& object);
+void Pause(TweenOwner owner);
 void Resume(TweenId id);
-void Resume(const Object& object);
+void Resume(TweenOwner owner);
 // True from the start until the end, also while delayed or paused.
 bool IsTweening(TweenId id);
-bool IsTweening(const Object& object);
+bool IsTweening(TweenOwner owner);
 // Every tween and delayed call.
 void CancelAll();
 // Tweens not yet ended.

@@ -44,9 +44,9 @@ void TweenService::Cancel(TweenId id) {
     if (TweenState* tween = Find(id)) tween->ended = true;
 }
 
-void TweenService::CancelObject(Id object) {
+void TweenService::CancelOwner(Id owner) {
     for (auto& tween : tweens_)
-        if (tween->object == object && object) tween->ended = true;
+        if (tween->owner == owner && owner) tween->ended = true;
 }
 
 void TweenService::CancelAll() {
@@ -58,14 +58,14 @@ void TweenService::SetPaused(TweenId id, bool paused) {
     if (TweenState* tween = Find(id)) tween->paused = paused;
 }
 
-void TweenService::SetPausedObject(Id object, bool paused) {
+void TweenService::SetPausedOwner(Id owner, bool paused) {
     for (auto& tween : tweens_)
-        if (tween->object == object && object) tween->paused = paused;
+        if (tween->owner == owner && owner) tween->paused = paused;
 }
 
-bool TweenService::IsTweeningObject(Id object) const {
-    return object && std::any_of(tweens_.begin(), tweens_.end(), [&](const std::unique_ptr<TweenState>& tween) {
-               return tween->object == object && Alive(*tween);
+bool TweenService::IsTweeningOwner(Id owner) const {
+    return owner && std::any_of(tweens_.begin(), tweens_.end(), [&](const std::unique_ptr<TweenState>& tween) {
+               return tween->owner == owner && Alive(*tween);
            });
 }
 

@@ -50,11 +50,12 @@ public:
     // Null for an unknown or ended tween.
     TweenState* Find(TweenId id);
     void Cancel(TweenId id);
-    void CancelObject(Id object);
+    // Only the tweens bound to exactly this owner, never its object's other owners'.
+    void CancelOwner(Id owner);
     void CancelAll();
     void SetPaused(TweenId id, bool paused);
-    void SetPausedObject(Id object, bool paused);
-    bool IsTweeningObject(Id object) const;
+    void SetPausedOwner(Id owner, bool paused);
+    bool IsTweeningOwner(Id owner) const;
     std::size_t count() const;
 
 private:

@@ -57,13 +57,14 @@ Scenes RoomOf(Pet::Species species) {
 void MapPetBehaviour::Start() {
     if (!SetPetData()) return;
     float sleepLeft = petData->sleepTime;
-    awayAtStart_ = PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species));
-    if (sleepLeft > 0 && sleepLeft - float(awayAtStart_) > 0) {
+    const double away = PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species));
+    if (sleepLeft > 0 && sleepLeft - float(away) > 0) {
         // Still asleep in its room.
         object().SetActive(false);
         return;
     }
-    ageAlpha = RoomAgeAlpha(*petData, awayAtStart_);
+    // A map pet shows the age its room saved and grows no older here: only the room grows pets.
+    ageAlpha = RoomAgeAlpha(*petData);
     previousAgeStep = int(std::floor(ageAlpha * AGE_STEPS));
     PlayAgeBlend();
     Initialize();
@@ -123,7 +124,6 @@ void MapPetBehaviour::Update() {
     }
     if (currentActionCooldown > 0 && currentState != MapPetState::PerformingAction)
         currentActionCooldown -= engine::Time::delta();
-    UpdateAgeAlpha();
     WalkStep();
     if (petAudioSource && kidAdultStage) {
         auto* figure = kidAdultStage->GetComponentInChildren<engine::Renderer>();
@@ -143,11 +143,11 @@ float MapPetBehaviour::GetAgeAlpha() {
     if (petData) return ageAlpha;
     std::optional<PetData> record = PetData::Load(breed);
     if (!record) return 0.0f;
-    return RoomAgeAlpha(*record, PlayerController::GetPassedTimeSinceLastSaveByScene(RoomOf(species)));
+    return RoomAgeAlpha(*record);
 }
 
-float MapPetBehaviour::RoomAgeAlpha(const PetData& _record, double _secondsAway) const {
-    float alpha = _record.RestoredAgeAlpha(agingSpeed, _secondsAway);
+float MapPetBehaviour::RoomAgeAlpha(const PetData& _record) const {
+    float alpha = _record.RestoredAgeAlpha(agingSpeed, 0.0);
     // Only the birthday party in the room grows a child past its mark.
     bool adult = initialized ? isAdult : GetStatByBreed(kAdultStat) == 1;
     if (!adult) alpha = std::min(alpha, kChildAgeLimit);
@@ -326,17 +326,6 @@ void MapPetBehaviour::StartZoomies() {
         target.z += target.z >= position.z ? push : -push;
     }
     MoveToTarget(target);
-}
-
-void MapPetBehaviour::UpdateAgeAlpha() {
-    if (!petData) return;
-    timeOnMap_ += engine::Time::delta();
-    ageAlpha = RoomAgeAlpha(*petData, awayAtStart_ + timeOnMap_);
-    int step = int(std::floor(ageAlpha * AGE_STEPS));
-    if (step <= previousAgeStep) return;
-    previousAgeStep = step;
-    PlayAgeBlend();
-    Log::MessageFormat(LogArea::Aging, "{0} reached age of {1:f2}!", GetBreedString(), ageAlpha);
 }
 
 void MapPetBehaviour::PlayAgeBlend() {

@@ -155,7 +155,6 @@ public:
 
     // The age blend the pet has now in its room: the saved one grown by the time since the room was saved, as the
     // room grows it when it opens; a child waits at the birthday's mark. The age track follows each step of 0.01.
-    void UpdateAgeAlpha();
 
 private:
     friend class MapPetBehaviourTest;
@@ -206,14 +205,12 @@ private:
     void FinishTalk();
     void CancelMeetup(bool _setToIdle);
 
-    // The room's age blend for the record, with that many seconds since the room was saved.
-    float RoomAgeAlpha(const PetData& _record, double _secondsAway) const;
+    // The age blend the room saved in the record (a child held below its birthday mark).
+    float RoomAgeAlpha(const PetData& _record) const;
     void PlayAgeBlend();
 
     engine::RoutineHandle walkRoutine_;
     // Seconds since the pet's room was saved, when the map started, and seconds on the map since.
-    double awayAtStart_ = 0;
-    double timeOnMap_ = 0;
     engine::RoutineHandle placeRoutine_;
     glm::vec3 walkTarget_{0.0f};
     // Yaw of the figure's container: 0 faces lower x, 180 higher x.

@@ -110,7 +110,6 @@ void MapPetBehaviour::CancelMeetup(bool _setToIdle) {
         petAnimationsController->SetEmptyAnimation(kFaceTrack, kFaceMix);
         petAnimationsController->SetToSetupPose();
     }
-    engine::tween::Cancel(object());
     engine::Ref<MapPetBehaviour> partner = petToInteractWith;
     petToInteractWith = nullptr;
     if (!partner) {

@@ -12,6 +12,6 @@ void NeonSignController::Start() {
 void NeonSignController::ChangeGlowState() {
     glowOn = !glowOn;
     if (!glowOnSr) return;
-    engine::tween::Cancel(glowOnSr->object());
+    engine::tween::Cancel(*glowOnSr);
     engine::tween::Fade(*glowOnSr, glowOn ? 1.0f : 0.0f, glowChangeDuration);
 }

@@ -1,6 +1,6 @@
 // The map's performance tester on the map's cheat canvas: a button that opens its panel, where map pets are added and
-// removed, sent walking and animated, and the zoom into a house is tuned. Its pets are copies of a grown tabby's
-// figure.
+// removed, sent walking and animated, and the zoom into a house and the delay before it closes are tuned. Its pets are
+// copies of a grown tabby's figure.
 #include "diagnostics/perf/test_pets_performance.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
 #include "scenes/map/map_pet_figure.hpp"
 #include "scenes/prefabs/cheats.hpp"
@@ -25,6 +26,7 @@ constexpr float kPanelWidth = 380.0f;
 constexpr float kLabelWidth = 120.0f;
 constexpr glm::vec2 kZoomDurationRange{0.2f, 3.0f};
 constexpr glm::vec2 kZoomStrengthRange{0.0f, 3.0f};
+constexpr glm::vec2 kCloseTimerRange{0.5f, 10.0f};
 constexpr Pet::Breed kTestBreed = Pet::Breed::tigerCat;
 
 engine::RectTransform& Cell(engine::Object& panel, const std::string& name, int row, float from, float to) {
@@ -58,7 +60,7 @@ void AddPetsPerformanceTester(engine::Scene& scene, engine::Object& canvas, engi
     engine::RectTransform& open =
         ui::Pin(canvas, "PetsTestButton", {0, 1}, {0, 1}, {kEdge, -kEdge - kRow}, {kEdge + kOpenWidth, -kEdge});
     tester.panelsButton = &ui::TextButton(open, "Pets test");
-    constexpr int kRows = 4;
+    constexpr int kRows = 5;
     float height = kGap + kRows * (kRow + kGap);
     float top = -2 * kEdge - kRow;
     engine::RectTransform& panel =
@@ -83,6 +85,8 @@ void AddPetsPerformanceTester(engine::Scene& scene, engine::Object& canvas, engi
     }
     tester.sliderZoomDuration = &Tuning(p, "ZoomDuration", 2, "Zoom time", kZoomDurationRange, 1.0f);
     tester.sliderZoomStrength = &Tuning(p, "ZoomStrength", 3, "Zoom curve", kZoomStrengthRange, 1.0f);
+    tester.sliderHouseCloseTimer =
+        &Tuning(p, "HouseCloseTimer", 4, "House closes", kCloseTimerRange, MapManager::DEFAULT_CLOSE_HOUSE_TIMER);
     tester.testPanels.emplace_back(&p);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/skeleton/rigs.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "pets/pet_behaviour.hpp"
+#include "rooms/highlight_controller.hpp"
 #include "rooms/room_geometry.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
 #include "scenes/room/room_furniture_items.hpp"
@@ -43,20 +44,30 @@ AnimationsController& Rig(engine::Scene& scene, const char* name, const char* ri
     return controller;
 }
 
-// A pet carried onto the cabinet and let go there is dressed first: a trigger before the cabinet, where pets are
-// put down, as the room's other action objects have.
-void DropToOpen(engine::Object& cabinet, engine::SkeletonAnimation& skeleton, float scale) {
-    if (!skeleton.Initialize()) return;
-    engine::Bounds bounds = skeleton.bounds();
-    glm::vec3 size = bounds.size() / scale;
-    glm::vec3 middle = (bounds.center() - cabinet.transform().position()) / scale;
-    engine::Object& holder = cabinet.CreateChild("ActionArea");
+// A trigger before the cabinet, over the floor where pets are put down.
+engine::Object& FrontTrigger(engine::Object& cabinet, const std::string& name, glm::vec3 size, glm::vec3 middle,
+                             float scale) {
+    engine::Object& holder = cabinet.CreateChild(name);
     holder.SetLayer(room::kRoomTriggerLayer);
     auto& trigger = holder.AddComponent<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.SetSize({size.x, size.y, kDropReach / scale});
     trigger.SetCenter({middle.x, middle.y, -kDropReach * 0.5f / scale});
-    holder.AddComponent<DressUp::DressUpObject>();
+    return holder;
+}
+
+// A pet carried onto the cabinet and let go there is dressed first, and while it is held over the cabinet the
+// cabinet shows its outline, as the room's other action objects do.
+void DropToOpen(engine::Object& cabinet, engine::SkeletonAnimation& skeleton, float scale) {
+    if (!skeleton.Initialize()) return;
+    engine::Bounds bounds = skeleton.bounds();
+    glm::vec3 size = bounds.size() / scale;
+    glm::vec3 middle = (bounds.center() - cabinet.transform().position()) / scale;
+    auto& dressUp = FrontTrigger(cabinet, "ActionArea", size, middle, scale).AddComponent<DressUp::DressUpObject>();
+    auto& highlight = FrontTrigger(cabinet, "Highlight", size, middle, scale).AddComponent<HighlightController>();
+    highlight.roomObject = engine::Ref<RoomObject>(&dressUp);
+    highlight.meshRend = engine::Ref<engine::Renderer>(&skeleton);
+    highlight.customMaterials = true;
 }
 
 ShopController* SceneShop(engine::Scene& scene) {

@@ -55,6 +55,8 @@ void PopupPanel::OnEnable() {
 
 void PopupPanel::OnDisable() {
     engine::tween::Cancel(object());
+    for (auto& group : fadeInCanvasGroups)
+        if (group) engine::tween::Cancel(*group);
     if (fade && removeFadeOnDisable) {
         PanelsController* panels = PanelsController::instance();
         engine::CanvasGroup* toClear = fade.get();
@@ -64,7 +66,7 @@ void PopupPanel::OnDisable() {
             if (panels->GetActiveFade()) toClear = panels->GetActiveFade();
         }
         if (!keep) {
-            engine::tween::Cancel(toClear->object());
+            engine::tween::Cancel(*toClear);
             toClear->alpha = 0;
             toClear->blocksRaycasts = false;
         }

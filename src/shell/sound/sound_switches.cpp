@@ -10,8 +10,10 @@ namespace {
 constexpr const char* kMusicMutedStat = "music_muted";
 constexpr const char* kSoundsMutedStat = "sounds_muted";
 
+// A source's fades belong to the source itself, so a new fade replaces the last one and leaves the tweens and
+// delayed calls that the source's object keeps for other reasons (a toy's release, its expiry, a pop) running.
 void FadeVolume(engine::AudioSource& source, float to, float time, std::function<void()> done) {
-    engine::tween::Cancel(source.object());
+    engine::tween::Cancel(source);
     engine::Ref<engine::AudioSource> held(source);
     auto fade = engine::tween::To(
         source, [held] { return held ? held->volume() : 0.0f; },
@@ -51,7 +53,7 @@ void SoundsController::ApplySwitch(engine::AudioSource& source, bool play, bool 
         return;
     }
     if (immediate) {
-        engine::tween::Cancel(source.object());
+        engine::tween::Cancel(source);
         source.mute = true;
         return;
     }
@@ -80,7 +82,8 @@ void SoundsController::UpdateEffects(bool immediate) {
 
 void SoundsController::AddEffectAudioSource(engine::AudioSource& source) {
     effectsSources.emplace_back(source);
-    UpdateEffects(false);
+    // Only the newcomer takes the switch: the others keep whatever fade they are in.
+    ApplySwitch(source, !effectsMuted && !StartScreenShown(), false);
 }
 
 void SoundsController::RemoveEffectAudioSource(engine::AudioSource& source) {
@@ -110,7 +113,7 @@ void SoundsController::FadeOutSourceIn(float time, engine::AudioSource& source, 
 
 void SoundsController::FadeInSourceIn(float time, engine::AudioSource& source, bool autoPlay,
                                       std::function<void()> onComplete) {
-    engine::tween::Cancel(source.object());
+    engine::tween::Cancel(source);
     if (autoPlay) source.Play();
     FadeVolume(source, 1.0f, time, std::move(onComplete));
 }

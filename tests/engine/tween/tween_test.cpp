@@ -218,6 +218,30 @@ TEST_F(Tweens, CallbacksMayCancelThemselvesOrOthers) {
     EXPECT_EQ(calls, (std::vector<std::string>{"canceller", "later"}));
 }
 
+TEST_F(Tweens, AnOwnerCancelsPausesAndAsksOnlyForWhatItStarted) {
+    // A toy keeps its own expiry on its object while a sound component on the same object fades: neither may stop
+    // or hold the other's tweens.
+    Object& toy = Make("toy");
+    Host& sound = toy.AddComponent<Host>();
+    Host& other = toy.AddComponent<Host>();
+    tween::DelayedCall(toy, 0.5f, [this] { calls.push_back("expiry"); });
+    tween::Scale(toy.transform(), 2.0f, 0.5f).OnComplete([this] { calls.push_back("shrink"); });
+    tween::DelayedCall(other, 0.5f, [this] { calls.push_back("other"); });
+    tween::DelayedCall(sound, 0.5f, [this] { calls.push_back("fade"); });
+    EXPECT_TRUE(tween::IsTweening(sound));
+    tween::Cancel(sound);
+    EXPECT_FALSE(tween::IsTweening(sound));
+    EXPECT_TRUE(tween::IsTweening(toy));
+    tween::Pause(other);
+    Run(1.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"expiry", "shrink"}));
+    EXPECT_TRUE(tween::IsTweening(other));
+    tween::Resume(other);
+    tween::Cancel(toy);
+    Run(1.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"expiry", "shrink", "other"}));
+}
+
 TEST_F(Tweens, CancelAllTakesDelayedCallsAndMayRunInsideACallback) {
     Object& thing = Make();
     tween::DelayedCall(thing, 0.5f, [this] { calls.push_back("owned call"); });

@@ -128,6 +128,7 @@ void Cat::Land() {
         }
     }
     if (ps) ps->rateOverTime = 0;
+    engine::tween::Cancel(*this);
     engine::tween::Cancel(object());
 }
 

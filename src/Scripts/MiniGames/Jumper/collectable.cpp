@@ -46,6 +46,7 @@ void Pickup::Update() {
 
 void Collectable::OnTouched(Bunny& bunny) {
     (void)bunny;
+    tween::Cancel(*this);
     tween::Cancel(object());
     Detach(object());
     collected = true;
@@ -95,6 +96,7 @@ void MagnetPowerup::OnTouched(Bunny& pet) {
     Detach(object());
     pet.EnableMagnetPowerup(*this);
     if (visualGO) visualGO->SetActive(false);
+    tween::Cancel(*this);
     tween::Cancel(object());
     magnetStartTime = float(engine::Time::time());
     enableMagnet = true;

@@ -192,16 +192,16 @@ void LevelGenerator::SetEnvironmentAmbience(Environment environment) {
     for (EnvironmentAmbience& ambience : environmentsAmbiences) {
         if (!ambience.audioSource) continue;
         engine::Ref<engine::AudioSource> source = ambience.audioSource;
-        tween::Cancel(source->object());
+        tween::Cancel(*source);
         auto set = [source](float volume) {
             if (source) source->SetVolume(volume);
         };
         if (ambience.environment == environment) {
             if (!source->isPlaying()) source->Play();
-            tween::Value(source->object(), 0.0f, ambience.maxVolume, duration, set);
+            tween::Value(*source, 0.0f, ambience.maxVolume, duration, set);
         } else if (source->volume() != 0.0f) {
             // The outgoing loop fades from where it is, never first jumping above its own level.
-            tween::Value(source->object(), source->volume(), 0.0f, duration, set);
+            tween::Value(*source, source->volume(), 0.0f, duration, set);
         }
     }
     envAmbienceWasSet = true;

@@ -45,7 +45,7 @@ void TutorialManager::EnableHints() {
 void TutorialManager::DisableHints() {
     if (hintHand) hintHand->SetActive(false);
     if (fadeSr) {
-        tween::Cancel(fadeSr->object());
+        tween::Cancel(*fadeSr);
         fadeSr->object().SetActive(false);
     }
     if (spawnedParticles) engine::Destroy(*spawnedParticles);

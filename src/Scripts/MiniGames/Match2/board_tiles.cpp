@@ -156,6 +156,7 @@ void BoardView::PopTile(TileView& view, PowerupType hitBy, bool withSecondary) {
     view.leaving = true;
     view.object().SetName("PoppingTile");
     view.StopHint();
+    engine::tween::Cancel(view);
     engine::tween::Cancel(view.object());
     glm::vec2 at = glm::vec2(view.transform().position());
     auto* picture = view.object().GetComponent<engine::SpriteRenderer>();

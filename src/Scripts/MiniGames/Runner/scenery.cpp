@@ -228,17 +228,17 @@ void ThemedSoundsController::Update() {
         return std::find(currentSources.begin(), currentSources.end(), source) != currentSources.end();
     };
     for (const auto& source : prevSources) {
-        if (!source || source->volume() <= 0.0f || contains(source) || tween::IsTweening(source->object())) continue;
+        if (!source || source->volume() <= 0.0f || contains(source) || tween::IsTweening(*source)) continue;
         engine::Ref<engine::AudioSource> fading = source;
-        tween::Value(source->object(), source->volume(), 0.0f, transitionDuration, [fading](float v) {
+        tween::Value(*source, source->volume(), 0.0f, transitionDuration, [fading](float v) {
             if (fading) fading->SetVolume(v);
         });
     }
     for (const auto& source : currentSources) {
-        if (!source || source->volume() >= 1.0f || tween::IsTweening(source->object())) continue;
+        if (!source || source->volume() >= 1.0f || tween::IsTweening(*source)) continue;
         if (!source->isPlaying()) source->Play();
         engine::Ref<engine::AudioSource> rising = source;
-        tween::Value(source->object(), source->volume(), 1.0f, transitionDuration, [rising](float v) {
+        tween::Value(*source, source->volume(), 1.0f, transitionDuration, [rising](float v) {
             if (rising) rising->SetVolume(v);
         });
     }

@@ -181,9 +181,7 @@ void BalloonMachineController::FinishSequence(bool fullReset) {
     std::vector<engine::Ref<Balloon>> balloons = std::move(balloonsSpawned);
     balloonsSpawned.clear();
     for (const engine::Ref<Balloon>& balloon : balloons) {
-        if (!balloon) continue;
-        engine::tween::Cancel(balloon->object());
-        engine::Destroy(balloon->object());
+        if (balloon) engine::Destroy(balloon->object());
     }
     sequenceBalloon = nullptr;
 }
