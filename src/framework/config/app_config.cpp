@@ -3,6 +3,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/network.hpp"
+#include "engine/io/uri.hpp"
 #include "framework/analytics/singular_wrapper.hpp"
 #include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
@@ -93,7 +94,8 @@ void AppConfig::Init() {
         }
         std::string url =
             base + bundle_id + "." + platform_name + ".json" + "?lang=" + SystemUtils::GetSystemLanguageISOCode();
-        if (production_app_id != "0") url += "&production_app_id=" + production_app_id;
+        // The id may come from a downloaded document, so it is escaped as a query value.
+        if (production_app_id != "0") url += "&production_app_id=" + engine::io::EscapeDataString(production_app_id);
         config_urls.push_back(std::move(url));
     }
     url_index = 0;

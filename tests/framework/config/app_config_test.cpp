@@ -73,6 +73,15 @@ TEST_F(AppConfigTest, DownloadIsAppliedAndCachedWithItsXml) {
               "</settings></data>");
 }
 
+TEST_F(AppConfigTest, TheProductionAppIdIsOneEscapedQueryValue) {
+    UseServer("7&lang=xx#frag ment");
+    server.Serve(Mode::Document, ConfigDocument("1"));
+    AppConfig::Init();
+    ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));
+    EXPECT_EQ(server.lastParam("production_app_id"), "7&lang=xx#frag ment");
+    EXPECT_EQ(server.lastParam("lang").size(), 2u) << "the id adds no parameter of its own";
+}
+
 TEST_F(AppConfigTest, WithoutTheProductionAppIdTheUrlOmitsIt) {
     UseServer("0");
     server.Serve(Mode::Document, ConfigDocument("1"));
