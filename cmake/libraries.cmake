@@ -9,7 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 foreach(library sdl2 epoxy freetype2 libpng bullet openal vorbisfile vorbisenc vorbis ogg pugixml libcurl libcrypto
-                librsvg-2.0 fluidsynth cpp-httplib)
+                librsvg-2.0 fluidsynth cpp-httplib zlib)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()
 

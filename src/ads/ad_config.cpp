@@ -43,10 +43,10 @@ void ReadAdapters() {
         std::shared_ptr<AdService> service = AdapterFor(entry.ad_network_id);
         bool created = false;
         if (!service) {
-            std::string name = AdServices::AdapterName(entry.ad_network_id);
+            std::string key = AdServices::AdapterKey(entry.ad_network_id);
             auto& registry = AdServices::AdapterRegistry();
-            auto factory = registry.find("Norvale." + name + "Wrapper");
-            if (name.empty() || factory == registry.end()) continue;
+            auto factory = registry.find(key);
+            if (key.empty() || factory == registry.end()) continue;
             service = factory->second();
             created = true;
         }
@@ -147,6 +147,12 @@ std::string AdServices::AdapterName(int _ad_network_id) {
         default:
             return {};
     }
+}
+
+std::string AdServices::AdapterKey(int _ad_network_id) {
+    std::string name = AdapterName(_ad_network_id);
+    if (name.empty()) return {};
+    return "Norvale." + name + "Wrapper";
 }
 
 void AdServices::ReadAppConfig() {

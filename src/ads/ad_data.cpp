@@ -57,8 +57,10 @@ void AdData::SetLoaded() {
 
 void AdData::SetEmpty() {
     state = STATE_EMPTY;
-    // Every no fill raises the attempt, so it is held below the largest int as well as the wait.
-    if (attempt < std::numeric_limits<int>::max()) ++attempt;
+    // A network's no fill may answer every unit of its type, also one that was not loading: the count stops at the
+    // unit's limit, and below the largest int when it has none, as does the wait.
+    bool limited = max_attempts >= 0;
+    if (limited ? attempt < max_attempts : attempt < std::numeric_limits<int>::max()) ++attempt;
     preload_timeout = GetTimeoutLenght(attempt);
 }
 

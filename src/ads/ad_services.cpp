@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Norvale {
 namespace {
 constexpr std::string_view FULL_EDITION_POSTFIX = ".full";
@@ -126,7 +128,8 @@ void AdServices::Update() {
 
 void AdServices::Preload(double _dt) {
     for (const std::shared_ptr<AdData>& ad : unique_ads) {
-        ad->preload_timeout -= _dt;
+        // A unit that may not load again waits at zero rather than counting below it.
+        ad->preload_timeout = std::max(0.0, ad->preload_timeout - _dt);
         if (ad->preload_timeout > 0) continue;
         if (ad->state == AdData::STATE_LOADING) {
             ad->SetFailedToLoad();

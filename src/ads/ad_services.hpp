@@ -124,6 +124,8 @@ public:
     static void RegisterOutsideAdapters();
     // The adapter name of a network id, empty for ids without one.
     static std::string AdapterName(int _ad_network_id);
+    // The registry key of a network id's adapter ("Norvale." + name + "Wrapper"), empty for ids without one.
+    static std::string AdapterKey(int _ad_network_id);
 
 private:
     static void Preload(double _dt);

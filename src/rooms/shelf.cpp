@@ -16,22 +16,6 @@
 #include <cmath>
 #include <limits>
 
-namespace engine::io {
-template <>
-struct JsonRecord<glm::vec3> {
-    static auto fields() {
-        return Fields(Field("x", &glm::vec3::x), Field("y", &glm::vec3::y), Field("z", &glm::vec3::z));
-    }
-};
-template <>
-struct JsonRecord<ShelfItem> {
-    static auto fields() {
-        return Fields(Field("name", &ShelfItem::name), Field("pos", &ShelfItem::pos),
-                      Field("isInShelf", &ShelfItem::isInShelf), Field("shelfIndex", &ShelfItem::shelfIndex));
-    }
-};
-}  // namespace engine::io
-
 namespace {
 // The floor's tilt turns the shelf's depth and height directions.
 glm::vec3 TiltedForward() {

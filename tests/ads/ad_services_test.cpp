@@ -59,6 +59,25 @@ TEST_F(AdServicesTest, WithoutFillNothingShowsAndLoadsBackOff) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "load video 0"), 4);
 }
 
+// A network's no fill answers every unit of its type at once, also those that have used up their loads or are not
+// loading: no unit counts past its limit, and no wait runs below zero.
+TEST_F(AdServicesTest, ANoFillForAWholeTypeKeepsEveryUnitWithinItsLimits) {
+    constexpr int MAX_LOADS = 2;
+    AppConfigAdNetwork kidoz = Network(AdService::SERVICE_KIDOZ);
+    kidoz.settings.max_rewarded_video_attempts = MAX_LOADS;
+    Configure({kidoz}, {{"reward_coins", AdService::SERVICE_KIDOZ, "video", "first"},
+                        {"double_coins", AdService::SERVICE_KIDOZ, "video", "second"},
+                        {"extra_coins", AdService::SERVICE_KIDOZ, "video", "third"}});
+    ASSERT_EQ(AdServices::unique_ads.size(), 3u);
+    for (int second = 0; second < 120; ++second) {
+        Run(1);
+        for (const std::shared_ptr<AdData>& unit : AdServices::unique_ads) {
+            ASSERT_LE(unit->attempt, MAX_LOADS) << unit->key << " after " << second << " s";
+            ASSERT_GE(unit->preload_timeout, 0.0) << unit->key << " after " << second << " s";
+        }
+    }
+}
+
 TEST_F(AdServicesTest, PrioritiesThenFallThroughToTheNextCandidate) {
     AppConfigSettings settings = Settings();
     settings.ad_priorities.push_back({"video", 0, "", 0, {AdService::SERVICE_KIDOZ, AdService::SERVICE_IRONSOURCE}});

@@ -1,3 +1,4 @@
+#include "ads/ad_services.hpp"
 #include "diagnostics/console/console_tabs.hpp"
 #include "diagnostics/console/content_integration_test.hpp"
 #include "diagnostics/console/debug_console.hpp"
@@ -165,6 +166,29 @@ TEST_F(IntegrationTests, FixedTestsJudgeTheAccountAndTheSwitches) {
     report = advertising.TestIntegration();
     EXPECT_EQ(report[0].result, Result::Warning);
     EXPECT_EQ(report[1].text, "It is recommended to enable Advertising ID in Kestrel settings for Brisco games");
+}
+
+TEST_F(IntegrationTests, TheAdNetworksTestFindsTheAdaptersThisBuildRegisters) {
+    AdServices::RegisterOutsideAdapters();
+    auto network = [](int id, std::string title) {
+        AppConfigAdNetwork entry;
+        entry.ad_network_id = id;
+        entry.title = std::move(title);
+        entry.settings.enabled = true;
+        return entry;
+    };
+    AppConfig::ad_networks = {network(17, "Norva Ads"), network(4, "Kidoz")};
+    AdNetworkIntegrationTest test;
+    auto report = test.TestIntegration();
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0].result, Result::Succeeded);
+
+    // A network the build has no adapter for is named, and turns the headline red.
+    AppConfig::ad_networks.push_back(network(5, "AdMob"));
+    report = test.TestIntegration();
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0].result, Result::Failed);
+    EXPECT_EQ(report[1].text, "No adapter in this build for AdMob (5)");
 }
 
 TEST_F(IntegrationTests, ServiceTestsReadTheConfigurationAndHideTheAttributionKey) {

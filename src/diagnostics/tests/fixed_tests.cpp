@@ -73,7 +73,7 @@ std::vector<IntegrationTestResult> AdNetworkIntegrationTest::TestIntegration() {
     std::vector<IntegrationTestResult> report{{"Correct Ad Networks added", Result::Succeeded}};
     for (const AppConfigAdNetwork& network : AppConfig::ad_networks) {
         if (!network.settings.enabled) continue;
-        std::string adapter = AdServices::AdapterName(network.ad_network_id);
+        std::string adapter = AdServices::AdapterKey(network.ad_network_id);
         if (!adapter.empty() && AdServices::AdapterRegistry().contains(adapter)) continue;
         report.push_back({fmt::format("No adapter in this build for {} ({})", network.title, network.ad_network_id),
                           Result::Failed});

@@ -24,6 +24,7 @@ struct HttpRequest::State {
     // Transfer-thread side.
     std::string error_buffer = std::string(CURL_ERROR_SIZE, '\0');
     HttpResponse incoming;
+    bool too_large = false;
 };
 
 namespace {
@@ -34,9 +35,42 @@ constexpr int kIdlePollMilliseconds = 1000;
 constexpr int kBusyPollMilliseconds = 50;
 constexpr double kMillisecondsPerSecond = 1000.0;
 
+// The encodings a compressed answer may use; each decoded body still counts against the size limit.
+constexpr const char* kAcceptedEncodings = "gzip, deflate";
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<State*>(user)->incoming.body.append(data, size * count);
-    return size * count;
+    auto* state = static_cast<State*>(user);
+    std::size_t bytes = size * count;
+    if (bytes > state->options.max_body_bytes - std::min(state->incoming.body.size(), state->options.max_body_bytes)) {
+        // Taking fewer bytes than given ends the transfer.
+        state->too_large = true;
+        return 0;
+    }
+    state->incoming.body.append(data, bytes);
+    return bytes;
+}
+
+HttpFailure FailureOf(CURLcode code, const State& state) {
+    if (state.too_large) return HttpFailure::TooLarge;
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpFailure::NameNotResolved;
+        case CURLE_COULDNT_CONNECT:
+            return HttpFailure::ConnectionRefused;
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+            return HttpFailure::ConnectionReset;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpFailure::TooLarge;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpFailure::TooManyRedirects;
+        default:
+            return HttpFailure::Other;
+    }
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -125,7 +159,7 @@ private:
         if (state->cancelled) return;
         CURL* easy = curl_easy_init();
         if (!easy) {
-            Finish(state, HttpResponse{.error = "cannot start a transfer"});
+            Finish(state, HttpResponse{.error = "cannot start a transfer", .failure = HttpFailure::Other});
             return;
         }
         auto timeout = long(std::max(state->options.timeout_seconds, 0.001) * kMillisecondsPerSecond);
@@ -139,7 +173,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(state->options.max_body_bytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -182,7 +217,10 @@ private:
                 response.status = int(status);
             } else {
                 response.status = 0;
+                response.failure = FailureOf(code, *state);
                 response.error = Describe(code, *state);
+                // A refused answer's part is of no use to anyone.
+                if (response.failure == HttpFailure::TooLarge) response.body.clear();
             }
             Release(easy);
             Finish(state, std::move(response));
@@ -190,6 +228,8 @@ private:
     }
 
     static std::string Describe(CURLcode code, const State& state) {
+        if (state.too_large || code == CURLE_FILESIZE_EXCEEDED)
+            return fmt::format("the answer is larger than the {} bytes allowed", state.options.max_body_bytes);
         if (code == CURLE_OPERATION_TIMEDOUT) return fmt::format("timed out after {} s", state.options.timeout_seconds);
         std::string detail = state.error_buffer.c_str();
         return detail.empty() ? curl_easy_strerror(code) : detail;
@@ -250,7 +290,7 @@ void HttpRequest::Cancel() {
         std::lock_guard lock(state_->mutex);
         if (!state_->finished) {
             state_->finished = true;
-            state_->response = HttpResponse{.error = "cancelled"};
+            state_->response = HttpResponse{.error = "cancelled", .failure = HttpFailure::Cancelled};
         }
     }
     TheTransfers().Wake();

@@ -13,6 +13,20 @@
 
 namespace engine::io {
 
+// Why no answer came, in the kinds that callers tell apart.
+enum class HttpFailure {
+    None,
+    NameNotResolved,
+    ConnectionRefused,
+    ConnectionReset,
+    TimedOut,
+    // The answer passed the request's size limit, before or after decompression.
+    TooLarge,
+    TooManyRedirects,
+    Cancelled,
+    Other,
+};
+
 struct HttpResponse {
     // The answer's status; 0 when no answer came.
     int status = 0;
@@ -20,8 +34,9 @@ struct HttpResponse {
     // As received, in order.
     std::vector<std::pair<std::string, std::string>> headers;
     // Empty when an answer came (whatever its status); else why none did: a time-out, a connection failure, a
-    // certificate that does not verify, a cancel.
+    // certificate that does not verify, an answer over the size limit, a cancel.
     std::string error;
+    HttpFailure failure = HttpFailure::None;
 
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
     // The first header of that name, ignoring case; empty when absent.
@@ -31,6 +46,10 @@ struct HttpResponse {
 struct HttpOptions {
     // The whole transfer, connecting included.
     double timeout_seconds = 30;
+    // The largest body taken, counted after decompression; a longer answer is cut off and fails as TooLarge, so
+    // that a host sending without end, or a small compressed bomb, cannot fill the memory. Callers that expect a
+    // larger document of their kind raise it.
+    std::size_t max_body_bytes = 256 * 1024;
     std::vector<std::pair<std::string, std::string>> headers;
 };
 

@@ -203,6 +203,26 @@ T FromJson(std::string_view text) {
     return record;
 }
 
+// FromJson for a record, answering how many of the record's own fields the text held (null ones not counted), so
+// that a caller can tell a record written without some fields from one that holds none of them.
+template <class T>
+std::size_t ReadRecord(std::string_view text, T& record) {
+    json_detail::Holder holder;
+    json_detail::Parse(text, holder.node);
+    json_detail::Read(holder.node, record, "");
+    std::size_t found = 0;
+    std::apply(
+        [&](const auto&... field) {
+            auto one = [&](const auto& f) {
+                const JsonNode* member = json_detail::Find(holder.node, f.name);
+                if (member && !json_detail::IsNull(*member)) ++found;
+            };
+            (one(field), ...);
+        },
+        JsonRecord<T>::fields());
+    return found;
+}
+
 // The same on a node that the caller already holds.
 template <class T>
 void ToNode(const T& record, JsonNode& node) {

@@ -3,12 +3,15 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/network.hpp"
+#include "engine/io/uri.hpp"
 #include "framework/analytics/singular_wrapper.hpp"
 #include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/config/system_info.hpp"
 #include "framework/core/system_utils.hpp"
 #include "framework/settings.hpp"
+
+#include <fmt/format.h>
 
 namespace Norvale {
 namespace {
@@ -57,6 +60,7 @@ bool AppConfig::using_embeded_config = false;
 std::atomic<bool> AppConfig::initializing_app_config_data{false};
 std::atomic<int> AppConfig::state{STATE_LOADING};
 engine::io::HttpRequest AppConfig::config_loader;
+std::optional<engine::io::Task<ParsedAppConfig>> AppConfig::config_parse;
 std::vector<std::string> AppConfig::config_urls;
 int AppConfig::url_index = 0;
 double AppConfig::retry_timeout = 0;
@@ -76,6 +80,7 @@ void AppConfig::Init() {
     ad_networks.clear();
     using_embeded_config = false;
     initializing_app_config_data = false;
+    config_parse.reset();
     production_app_id = SystemInfo::BuildProductionAppId();
     platform_name = std::string(PLATFORM_NAME_ANDROID);
     std::string bundle_id = SystemUtils::GetBundleID();
@@ -93,7 +98,8 @@ void AppConfig::Init() {
         }
         std::string url =
             base + bundle_id + "." + platform_name + ".json" + "?lang=" + SystemUtils::GetSystemLanguageISOCode();
-        if (production_app_id != "0") url += "&production_app_id=" + production_app_id;
+        // The id may come from a downloaded document, so it is escaped as a query value.
+        if (production_app_id != "0") url += "&production_app_id=" + engine::io::EscapeDataString(production_app_id);
         config_urls.push_back(std::move(url));
     }
     url_index = 0;
@@ -118,6 +124,7 @@ void AppConfig::LoadConfig() {
     engine::log::Info("Loading config: {}", url);
     engine::io::HttpOptions options;
     options.timeout_seconds = CONFIG_LOAD_TIMEOUT;
+    options.max_body_bytes = CONFIG_MAX_BYTES;
     config_loader = engine::io::HttpGet(url, std::move(options));
 }
 
@@ -131,6 +138,10 @@ void AppConfig::Update() {
     }
     if (now != STATE_LOADING) return;
     load_time += frame_time;
+    if (config_parse) {
+        if (config_parse->done()) ApplyDownload();
+        return;
+    }
     if (initializing_app_config_data) return;
     if (!config_loader) {
         FailedToLoad();
@@ -146,11 +157,11 @@ void AppConfig::Update() {
             FailedToLoad();
             return;
         }
-        if (InitData(response.body, true)) {
-            WriteConfigToFile(response.body);
-            engine::log::Info("Config loaded from: {}", url);
-            LogConfigInitData(GetURLSubdomain(url));
-        }
+        config_parse = engine::io::Tasks::Start<ParsedAppConfig>([body = std::move(response.body), url] {
+            ParsedAppConfig parsed = Parse(body);
+            parsed.url = url;
+            return parsed;
+        });
         return;
     }
     if (load_time >= CONFIG_LOAD_TIMEOUT || !engine::io::NetworkReachable()) {
@@ -160,26 +171,56 @@ void AppConfig::Update() {
     }
 }
 
+ParsedAppConfig AppConfig::Parse(std::string _data) {
+    ParsedAppConfig parsed;
+    parsed.text = std::move(_data);
+    // Anything else is no document: an error page, an empty answer.
+    if (parsed.text.empty() || parsed.text.front() != '{') return parsed;
+    AppConfigData data;
+    try {
+        io::FromJson(parsed.text, data);
+    } catch (const std::exception& error) {
+        parsed.error = error.what();
+        return parsed;
+    }
+    if (!data.info || !data.settings) {
+        parsed.error = fmt::format("the document has no {}", data.info ? "settings" : "info");
+        return parsed;
+    }
+    parsed.xml = AppConfigXML(data.info->production_app_id);
+    parsed.data = std::move(data);
+    return parsed;
+}
+
 bool AppConfig::InitData(std::string_view _data, bool _downloaded) {
+    ParsedAppConfig parsed = Parse(std::string(_data));
+    return InitParsed(parsed, _downloaded);
+}
+
+void AppConfig::ApplyDownload() {
+    ParsedAppConfig parsed;
+    try {
+        parsed = std::move(config_parse->result());
+    } catch (const std::exception& error) {
+        parsed.error = error.what();
+    }
+    config_parse.reset();
+    if (!InitParsed(parsed, true)) return;
+    WriteConfigToFile(parsed.text, std::move(parsed.xml));
+    engine::log::Info("Config loaded from: {}", parsed.url);
+    LogConfigInitData(GetURLSubdomain(parsed.url));
+}
+
+bool AppConfig::InitParsed(ParsedAppConfig& _parsed, bool _downloaded) {
     if (initializing_app_config_data.exchange(true)) return false;
-    auto refuse = [_downloaded] {
+    if (!_parsed.data) {
+        if (!_parsed.error.empty())
+            engine::log::Info("AppConfig: Failed to initialize AppConfig with error: {}", _parsed.error);
         initializing_app_config_data = false;
         if (_downloaded) FailedToLoad();
         return false;
-    };
-    if (_data.empty() || _data.front() != '{') return refuse();
-    AppConfigData data;
-    try {
-        io::FromJson(_data, data);
-    } catch (const std::exception& error) {
-        engine::log::Info("AppConfig: Failed to initialize AppConfig with error: {}", error.what());
-        return refuse();
     }
-    if (!data.info || !data.settings) {
-        engine::log::Info("AppConfig: Failed to initialize AppConfig with error: the document has no {}",
-                          data.info ? "settings" : "info");
-        return refuse();
-    }
+    AppConfigData& data = *_parsed.data;
     info = std::move(data.info);
     ads = std::move(data.ads);
     settings = std::move(data.settings);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/io/http.hpp"
+#include "engine/io/tasks.hpp"
 #include "framework/config/app_config_records.hpp"
 
 #include <atomic>
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace Norvale {
+
+// A configuration text read into its records, with what is cached beside it; `error` says why it was refused.
+struct ParsedAppConfig {
+    std::string text;
+    std::optional<AppConfigData> data;
+    std::string error;
+    std::string xml;
+    std::string url;
+};
 
 class AppConfig {
 public:
@@ -47,6 +57,9 @@ public:
     static constexpr std::string_view CONFIG_FILE_NAME_JSON = "app_config.json";
     static constexpr std::string_view CONFIG_FILE_NAME_XML = "app_config.xml";
     static constexpr double CONFIG_LOAD_TIMEOUT = 30.0;
+    // The largest configuration taken from an endpoint or from the cache: the published documents are tens of
+    // kilobytes, and a larger answer is refused, logged and never cached.
+    static constexpr std::size_t CONFIG_MAX_BYTES = 2 * 1024 * 1024;
 
     // The applied configuration; `info` and `settings` are none until one is applied.
     static std::optional<AppConfigInfo> info;
@@ -65,6 +78,8 @@ public:
     // May be set to LOADED from another thread by the ad-quality step; readers poll it each frame.
     static std::atomic<int> state;
     static engine::io::HttpRequest config_loader;
+    // A downloaded document being read on a pool thread, so that no frame waits for it; applied by a later Update.
+    static std::optional<engine::io::Task<ParsedAppConfig>> config_parse;
     static std::vector<std::string> config_urls;
     static int url_index;
     static double retry_timeout;
@@ -75,13 +90,21 @@ public:
 
     static void Init();
     static void Update();
+    // Applies the document that the pool thread has read, and caches it when it was taken.
+    static void ApplyDownload();
     static void LoadConfig();
     // Applies a configuration text; a downloaded one that is refused moves the chain on to the next source.
     static bool InitData(std::string_view _data, bool _downloaded = false);
+    // Reads a text into its records and the XML cached beside it; safe on any thread, it changes nothing.
+    static ParsedAppConfig Parse(std::string _data);
+    // Applies what Parse read, as InitData does.
+    static bool InitParsed(ParsedAppConfig& _parsed, bool _downloaded);
     static void FailedToLoad();
     // Caches a document that was applied: its text and the XML file with its production app id.
     static void WriteConfigToFile(const std::string& _data);
+    static void WriteConfigToFile(const std::string& _data, std::string _xml);
     static std::string GenerateAppConfigXML(std::string_view _json_data);
+    static std::string AppConfigXML(std::string_view _production_app_id);
     static void LogConfigInitData(const std::string& _source);
     static std::string GetURLSubdomain(std::string_view _url);
     // The ad-quality step's release: LOADING becomes LOADED once, however many threads ask.

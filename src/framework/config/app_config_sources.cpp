@@ -6,6 +6,8 @@
 #include "framework/analytics/verbena_wrapper.hpp"
 #include "framework/config/app_config.hpp"
 
+#include <filesystem>
+
 namespace Norvale {
 namespace {
 constexpr std::string_view XML_HEADER = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
@@ -20,8 +22,16 @@ engine::io::SerialQueue& CacheWrites() {
     return queue;
 }
 
+// A copy larger than any configuration is passed over: reading it would hold the start for seconds.
 std::optional<std::string> ReadIfPresent(const std::string& path) {
     if (path.empty()) return std::nullopt;
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > AppConfig::CONFIG_MAX_BYTES) {
+        engine::log::Warning("AppConfig: {} is passed over, it is larger than any configuration",
+                             std::filesystem::path(path).filename().string());
+        return std::nullopt;
+    }
     return engine::io::TryReadFile(path);
 }
 
@@ -87,11 +97,15 @@ void AppConfig::FailedToLoad() {
 }
 
 void AppConfig::WriteConfigToFile(const std::string& _data) {
-    if (_data.empty() || _data.front() != '{') return;
+    WriteConfigToFile(_data, GenerateAppConfigXML(_data));
+}
+
+void AppConfig::WriteConfigToFile(const std::string& _data, std::string _xml) {
+    if (_data.empty() || _data.front() != '{' || _data.size() > CONFIG_MAX_BYTES) return;
     std::string json_path = CachePath(CONFIG_FILE_NAME_JSON);
     std::string xml_path = CachePath(CONFIG_FILE_NAME_XML);
     if (json_path.empty()) return;
-    std::string xml = GenerateAppConfigXML(_data);
+    std::string xml = std::move(_xml);
     CacheWrites().Enqueue([json_path, xml_path, data = _data, xml = std::move(xml)] {
         try {
             engine::io::AtomicWrite(json_path, data);
@@ -110,9 +124,12 @@ std::string AppConfig::GenerateAppConfigXML(std::string_view _json_data) {
         engine::log::Info("AppConfig: Failed to generate AppConfig with error: {}", error.what());
         return {};
     }
-    std::string id = data.info ? data.info->production_app_id : std::string();
+    return AppConfigXML(data.info ? data.info->production_app_id : std::string());
+}
+
+std::string AppConfig::AppConfigXML(std::string_view _production_app_id) {
     return fmt::format("{}<data><settings><production_app_id>{}</production_app_id></settings></data>", XML_HEADER,
-                       EscapeXml(id));
+                       EscapeXml(_production_app_id));
 }
 
 void AppConfig::LogConfigInitData(const std::string& _source) {

@@ -57,23 +57,68 @@ bool DataManager::SaveText(const std::string& _type, std::string_view _key, cons
     }
 }
 
-std::optional<std::string> DataManager::LoadSavedText(const std::string& _type, std::string_view _key) {
+fs::path DataManager::PreviousPath(std::string_view _type, std::string_view _key) {
+    return TypeFolder(_type) / FileName(_key, PREVIOUS_EXTENSION);
+}
+
+void DataManager::KeepPreviousCopy(const std::string& _type, std::string_view _key, Check _readable) {
     fs::path path = RecordPath(_type, _key);
-    if (!engine::io::Exists(path)) return std::nullopt;
+    std::optional<std::string> bytes = engine::io::Exists(path) ? engine::io::TryReadFile(path) : std::nullopt;
+    if (!bytes) return;
+    std::optional<std::string> text = Norvale::RecordFile::Decode(*bytes);
+    // A damaged file never replaces a good previous copy.
+    if (!text || !_readable(*text)) return;
+    fs::path previous = PreviousPath(_type, _key);
+    // A second name for the file, put in place in one rename: the save that follows renames a new file over the
+    // record's name, and the previous copy keeps the old bytes without copying them.
+    fs::path linked = previous;
+    linked += LINK_SUFFIX;
+    std::error_code error;
+    fs::remove(linked, error);
+    fs::create_hard_link(path, linked, error);
+    if (!error) fs::rename(linked, previous, error);
+    if (!error) return;
+    fs::remove(linked, error);
+    try {
+        engine::io::AtomicWrite(previous, *bytes);
+    } catch (const std::exception& failure) {
+        engine::log::Warning("DataManager: no previous copy of {}/{} was kept: {}", _type, _key, failure.what());
+    }
+}
+
+DataManager::SavedText DataManager::LoadSavedText(const std::string& _type, std::string_view _key) {
+    fs::path path = RecordPath(_type, _key);
+    if (!engine::io::Exists(path)) return {};
     std::string bytes;
     try {
         bytes = engine::io::ReadFile(path);
     } catch (const std::exception& error) {
         SetAside(path, error.what());
-        return std::nullopt;
+        return {true, std::nullopt};
     }
     std::optional<std::string> text = Norvale::RecordFile::Decode(bytes);
     if (!text) SetAside(path, bytes.empty() ? "the file is empty" : "it is not a saved record");
-    return text;
+    return {true, std::move(text)};
+}
+
+std::optional<std::string> DataManager::LoadPreviousText(const std::string& _type, std::string_view _key) {
+    fs::path path = PreviousPath(_type, _key);
+    if (!engine::io::Exists(path)) return std::nullopt;
+    std::optional<std::string> bytes = engine::io::TryReadFile(path);
+    if (!bytes) return std::nullopt;
+    return Norvale::RecordFile::Decode(*bytes);
 }
 
 void DataManager::Damaged(const std::string& _type, std::string_view _key, std::string_view _why) {
     SetAside(RecordPath(_type, _key), _why);
+}
+
+void DataManager::Restored(const std::string& _type, std::string_view _key) {
+    engine::log::Warning("DataManager: {}/{} is read from the copy its last save replaced", _type, _key);
+}
+
+void DataManager::PreviousDamaged(const std::string& _type, std::string_view _key, std::string_view _why) {
+    engine::log::Error("DataManager: the previous copy of {}/{} does not read either ({})", _type, _key, _why);
 }
 
 void DataManager::DefaultDamaged(const std::string& _type, std::string_view _key, std::string_view _why) {

@@ -253,6 +253,29 @@ void SetReportTarget(std::string _host, std::string _bundle_id) {
     target.bundle_id = std::move(_bundle_id);
 }
 
+namespace {
+// The message with the data folder's own path taken out, since that path holds the user's name: a file in it is
+// named by its path within the folder.
+std::string WithinDataFolder(std::string_view _message) {
+    std::string text(_message);
+    std::string folder;
+    try {
+        folder = engine::io::DataFolder().string();
+    } catch (const engine::io::IoError&) {
+        return text;
+    }
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty()) return text;
+    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
+        std::size_t end = at + folder.size();
+        bool inside = end < text.size() && text[end] == '/';
+        text.replace(at, inside ? folder.size() + 1 : folder.size(), inside ? "" : ".");
+    }
+    return text;
+}
+}  // namespace
+
 void SendError(std::string_view _message) {
     ReportTarget& target = Target();
     int sent = target.error_counter.load();
@@ -272,7 +295,7 @@ void SendError(std::string_view _message) {
         host.pop_back();
     std::string url = fmt::format("{}{}?title=test&bundle_id={}&param1={}&param2={}&event_data={}", host, kEventPath,
                                   engine::io::EscapeDataString(bundle_id), kEventName, kEventParameter,
-                                  engine::io::EscapeDataString(_message));
+                                  engine::io::EscapeDataString(WithinDataFolder(_message)));
     engine::io::HttpOptions options;
     options.timeout_seconds = kReportTimeoutSeconds;
     engine::io::HttpGet(std::move(url), options);

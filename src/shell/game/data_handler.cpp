@@ -19,9 +19,9 @@ namespace {
 std::string_view ActiveSceneName() {
     return engine::Engine::Current().activeScene().name();
 }
-// Developer keys answer only where cheats are on: a child at a keyboard must not trigger them.
+// Unlike the developer keys that change play, the save key answers with cheats off too: saving harms nothing.
 bool SaveKeyPressed() {
-    return SavedStats::GetStat("cheats_enabled", 0) == 1 && engine::Input::GetKeyDown(DataHandler::SAVE_KEY);
+    return engine::Input::GetKeyDown(DataHandler::SAVE_KEY);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "support/engine_test.hpp"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <condition_variable>
 #include <thread>
@@ -18,6 +19,32 @@ namespace {
 struct Owner : Component {};
 
 constexpr auto kSlowAnswer = std::chrono::seconds(5);
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kBombBytes = 64 * 1024 * 1024;
+constexpr std::size_t kHugeBytes = 100 * 1024 * 1024;
+constexpr std::size_t kLimit = 1024 * 1024;
+
+// Zeros as a gzip stream: a few dozen kilobytes that expand to `bytes`.
+std::string GzippedZeros(std::size_t bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string zeros(kChunk, '\0');
+    std::string out;
+    char buffer[kChunk];
+    for (std::size_t sent = 0; sent < bytes; sent += kChunk) {
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = uInt(kChunk);
+        int flush = sent + kChunk >= bytes ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
 
 // A loopback port that nothing listens on: bound for a moment and released.
 int ClosedPort() {
@@ -45,6 +72,39 @@ protected:
             released_.wait_for(lock, kSlowAnswer, [this] { return stopping_; });
             response.set_content("late", "text/plain");
         });
+        // Hosts that misbehave: a body with no end, a compressed bomb, a huge declared document, a byte now and
+        // then, and a redirect to itself.
+        server_.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](std::size_t, httplib::DataSink& sink) {
+                                                      std::string chunk(kChunk, 'x');
+                                                      return !Stopping() && sink.write(chunk.data(), chunk.size());
+                                                  });
+        });
+        server_.Get("/bomb", [](const httplib::Request&, httplib::Response& response) {
+            static const std::string bomb = GzippedZeros(kBombBytes);
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(bomb, "application/octet-stream");
+        });
+        server_.Get("/huge", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kHugeBytes, "application/json",
+                                          [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              std::string chunk(std::min(length, kChunk), offset == 0 ? '[' : ' ');
+                                              return !Stopping() && sink.write(chunk.data(), chunk.size());
+                                          });
+        });
+        server_.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(mutex_);
+                released_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; });
+                return !stopping_ && sink.write("x", 1);
+            });
+        });
+        server_.Get("/loop",
+                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+        server_.Get("/limit", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(kLimit, 'y'), "application/octet-stream");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         // One request per connection, so that stopping does not wait for idle connections to time out.
         server_.set_keep_alive_max_count(1);
@@ -63,6 +123,10 @@ protected:
         EngineTest::TearDown();
     }
 
+    bool Stopping() {
+        std::lock_guard lock(mutex_);
+        return stopping_;
+    }
     std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
     // Frames until the request is done, at most a few seconds of real time.
@@ -119,6 +183,35 @@ TEST_F(Http, ErrorStatusIsAnAnswerAndRefusedConnectionIsAnError) {
     Await(file);
     EXPECT_FALSE(file.response().error.empty());
     EXPECT_TRUE(file.response().body.empty());
+}
+
+// Whatever a host sends, no more than the limit is ever held, and the request fails in a kind the caller can tell.
+TEST_F(Http, HostileHostsEndInAFailureOfTheirKind) {
+    struct Case {
+        const char* path;
+        HttpFailure failure;
+    };
+    const Case cases[] = {
+        {"/endless", HttpFailure::TooLarge}, {"/bomb", HttpFailure::TooLarge},         {"/huge", HttpFailure::TooLarge},
+        {"/drip", HttpFailure::TimedOut},    {"/loop", HttpFailure::TooManyRedirects}, {"/slow", HttpFailure::TimedOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = HttpGet(Url(c.path), HttpOptions{.timeout_seconds = 1.5, .max_body_bytes = kLimit});
+        Await(request);
+        const HttpResponse& response = request.response();
+        EXPECT_EQ(response.failure, c.failure) << response.error;
+        EXPECT_FALSE(response.ok());
+        EXPECT_TRUE(response.body.empty()) << response.body.size();
+    }
+    // A body of exactly the limit is whole; a closed port is a refused connection.
+    auto whole = HttpGet(Url("/limit"), HttpOptions{.max_body_bytes = kLimit});
+    Await(whole);
+    EXPECT_TRUE(whole.response().ok()) << whole.response().error;
+    EXPECT_EQ(whole.response().body.size(), kLimit);
+    auto refused = HttpGet(fmt::format("http://127.0.0.1:{}/", ClosedPort()));
+    Await(refused);
+    EXPECT_EQ(refused.response().failure, HttpFailure::ConnectionRefused);
 }
 
 TEST_F(Http, TimeOutEndsAHangingRequest) {

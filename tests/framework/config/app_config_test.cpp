@@ -73,6 +73,15 @@ TEST_F(AppConfigTest, DownloadIsAppliedAndCachedWithItsXml) {
               "</settings></data>");
 }
 
+TEST_F(AppConfigTest, TheProductionAppIdIsOneEscapedQueryValue) {
+    UseServer("7&lang=xx#frag ment");
+    server.Serve(Mode::Document, ConfigDocument("1"));
+    AppConfig::Init();
+    ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));
+    EXPECT_EQ(server.lastParam("production_app_id"), "7&lang=xx#frag ment");
+    EXPECT_EQ(server.lastParam("lang").size(), 2u) << "the id adds no parameter of its own";
+}
+
 TEST_F(AppConfigTest, WithoutTheProductionAppIdTheUrlOmitsIt) {
     UseServer("0");
     server.Serve(Mode::Document, ConfigDocument("1"));
@@ -96,6 +105,8 @@ TEST_F(AppConfigTest, BadAnswersFallBackToTheCacheAndNeverTouchIt) {
         {"no settings", Mode::Document, R"({"info": {"production_app_id": "13"}})"},
         {"a member of the wrong kind", Mode::Document, ConfigDocument("13", R"("ga_track_amount": "lots")")},
         {"an empty body", Mode::Document, ""},
+        {"a document over the size limit", Mode::Document,
+         ConfigDocument("13", R"("padding": ")" + std::string(AppConfig::CONFIG_MAX_BYTES, ' ') + "\"")},
     };
     std::string cached = ConfigDocument("555");
     for (const Case& c : cases) {
@@ -116,6 +127,42 @@ TEST_F(AppConfigTest, BadAnswersFallBackToTheCacheAndNeverTouchIt) {
         EXPECT_EQ(ReadData("app_config.xml"), "kept");
     }
     EXPECT_LT(slowestFrame(), kFrameBudget);
+}
+
+// Hosts that never let the transfer end well: the cache is used and kept, and the game plays on meanwhile.
+TEST_F(AppConfigTest, HostileEndpointsFallBackToTheCacheAndNeverTouchIt) {
+    std::string cached = ConfigDocument("555");
+    for (Mode mode : {Mode::EndlessBody, Mode::Redirect}) {
+        SCOPED_TRACE(int(mode));
+        ClearHits();
+        WriteData("app_config.json", cached);
+        UseServer();
+        server.Serve(mode, "");
+        AppConfig::Init();
+        ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));
+        engine::io::Tasks::WaitIdle();
+        EXPECT_EQ(Source(), "cached");
+        EXPECT_EQ(AppConfig::production_app_id, "555");
+        EXPECT_EQ(ReadData("app_config.json"), cached);
+    }
+}
+
+// The frame that sees the download done only hands the document to a pool thread; a later frame applies it.
+TEST_F(AppConfigTest, ADownloadedDocumentIsReadOffTheMainThread) {
+    UseServer();
+    server.Serve(Mode::Document, ConfigDocument("31"));
+    AppConfig::Init();
+    int framesReading = 0;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (AppConfig::config_parse) {
+            ++framesReading;
+            EXPECT_FALSE(AppConfig::info) << "nothing is applied while the document is read";
+        }
+        return Loaded();
+    }));
+    EXPECT_GE(framesReading, 1);
+    EXPECT_EQ(AppConfig::production_app_id, "31");
+    EXPECT_FALSE(AppConfig::config_parse);
 }
 
 TEST_F(AppConfigTest, TheSecondEndpointServesWhenTheFirstFails) {
@@ -139,6 +186,14 @@ TEST_F(AppConfigTest, OfflineTheCachedThenThePackagedCopyIsUsed) {
     EXPECT_EQ(Source(), "cached");
     EXPECT_EQ(AppConfig::production_app_id, "800");
     EXPECT_FALSE(AppConfig::using_embeded_config);
+
+    // A cached copy larger than any configuration is passed over unread.
+    ClearHits();
+    WriteData("app_config.json",
+              ConfigDocument("700", R"("padding": ")" + std::string(AppConfig::CONFIG_MAX_BYTES, ' ') + "\""));
+    AppConfig::Init();
+    ASSERT_TRUE(FramesUntil([&] { return Loaded(); }));
+    EXPECT_EQ(Source(), "embedded");
 
     ClearHits();
     WriteData("app_config.json", "{\"info\": tru");

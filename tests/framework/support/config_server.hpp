@@ -14,7 +14,9 @@ namespace framework_testing {
 
 class ConfigServer {
 public:
-    enum class Mode { Document, HttpError, Endless };
+    // Endless never answers; EndlessBody answers with a body that has no end; Redirect sends every request back to
+    // itself.
+    enum class Mode { Document, HttpError, Endless, EndlessBody, Redirect };
 
     ConfigServer() {
         server_.Get(R"(.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -24,6 +26,20 @@ public:
             last_query_ = request.params;
             if (mode_ == Mode::Endless) {
                 released_.wait(lock, [this] { return stopping_; });
+                return;
+            }
+            if (mode_ == Mode::Redirect) {
+                response.set_redirect(request.path);
+                return;
+            }
+            if (mode_ == Mode::EndlessBody) {
+                response.set_chunked_content_provider("application/json",
+                                                      [this](std::size_t offset, httplib::DataSink& sink) {
+                                                          std::string chunk(kChunk, ' ');
+                                                          if (offset == 0) chunk.front() = '{';
+                                                          std::lock_guard lock(mutex_);
+                                                          return !stopping_ && sink.write(chunk.data(), chunk.size());
+                                                      });
                 return;
             }
             response.status = mode_ == Mode::HttpError ? 500 : 200;
@@ -65,6 +81,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kChunk = 64 * 1024;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

@@ -75,7 +75,7 @@ TEST_F(SaveOrchestrationTest, TheMapStampsItsDateAndAMiniGameStampsNoneButStillS
     EXPECT_NE(SavedStats::GetStringStat(PlayerController::MAP_SAVE_DATE_KEY, ""), "");
 }
 
-TEST_F(SaveOrchestrationTest, TheSaveKeySavesAtOnceOnlyWithCheatsOn) {
+TEST_F(SaveOrchestrationTest, TheSaveKeySavesAtOnceWithCheatsOnOrOff) {
     Open(Scenes::CatsRoom);
     DataHandler& handler = Handler();
     int saves = 0;
@@ -87,7 +87,7 @@ TEST_F(SaveOrchestrationTest, TheSaveKeySavesAtOnceOnlyWithCheatsOn) {
         Frames(1);
         engine::Input::FeedKey(DataHandler::SAVE_KEY, false);
         Frames(1);
-        EXPECT_EQ(saves, cheats) << "cheats " << cheats;
+        EXPECT_EQ(saves, cheats + 1) << "cheats " << cheats;
     }
     EXPECT_LT(handler.timeSinceSave, 0.1f) << "the autosave counts afresh";
 }
