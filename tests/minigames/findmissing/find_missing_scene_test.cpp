@@ -109,6 +109,26 @@ TEST_F(FindMissingSceneTest, EveryAuthoredLevelIsWonByFindingWhatWasStolen) {
     EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
 }
 
+// The juice takes the colour most of the last stage's table items share, though every stage waits hidden until its
+// turn when the colour is chosen; the glass is filled with it once the level is won.
+TEST_F(FindMissingSceneTest, TheJuiceTakesTheColourOfTheLastStagesItems) {
+    for (int level : {1, 5}) {
+        Enter(level);
+        ASSERT_TRUE(Manager().levelBuilt) << "level " << level + 1;
+        fm::Stage& last = *Manager().currentStages.back();
+        std::vector<fm::InitialItem*> items = last.object().GetComponentsInChildren<fm::InitialItem>(true);
+        ASSERT_FALSE(items.empty());
+        engine::Color expected = fm::LevelCreator::instance()->GetFinalJuiceColor(items);
+        EXPECT_NE(expected, engine::Color::White());
+        EXPECT_EQ(Transition().juiceColor, expected) << "level " << level + 1;
+    }
+    ASSERT_TRUE(PlayThrough());
+    Run(1.0);
+    fm::Glass& glass = *Transition().glasses.front();
+    ASSERT_FALSE(glass.fillRenderers.empty());
+    EXPECT_EQ(glass.fillRenderers.front()->color, Transition().juiceColor);
+}
+
 TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
     Enter(0);
     float wide = engine::Camera::main()->orthographicSize;
