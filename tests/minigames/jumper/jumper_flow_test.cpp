@@ -17,6 +17,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "framework/persistence/saved_stats.hpp"
@@ -286,6 +287,47 @@ TEST_F(JumperFlowTest, AMagnetLineRunsThroughItsPicturesAndOverTheSeaIsAStringOf
     EXPECT_EQ(line.lineRend->sprite, line.lineTextures[1]);
     Run(line.durationForTextureChange * 2.0);
     EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]) << "after the last picture, the first again";
+}
+
+// A cracked platform, once landed on, shows its countdown bubble emptying with the timer's ticking, and both stop
+// before it crumbles.
+TEST_F(JumperFlowTest, ACrackedPlatformCountsDownInItsBubbleWithItsTicking) {
+    Enter(2);
+    const engine::Object* original = nullptr;
+    for (const jp::PlatformTemplate& entry : Generator().platformsTemplates)
+        if (entry.type == jp::PlatformType::Cracked) original = entry.platformTemplate.get();
+    ASSERT_NE(original, nullptr);
+    engine::Object& made = engine::Instantiate(*original);
+    made.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    made.SetActive(true);
+    Frames(1);
+    auto& cracked = *made.GetComponent<jp::CrackedPlatform>();
+    ASSERT_TRUE(cracked.timePopup && cracked.timeFillImage && cracked.audioSource);
+    EXPECT_FALSE(cracked.timePopup->activeInHierarchy());
+    cracked.OnPlatformJumped({0.0f, 1.0f});
+    Run(cracked.destroyTimer * 0.5);
+    EXPECT_TRUE(cracked.timePopup->activeInHierarchy());
+    EXPECT_LT(cracked.timeFillImage->fillAmount, 0.7f);
+    EXPECT_GT(cracked.timeFillImage->fillAmount, 0.3f);
+    EXPECT_TRUE(Heard(jp::CrackedPlatform::TIMER_SOUND));
+    EXPECT_TRUE(cracked.audioSource->isPlaying());
+    Run(cracked.destroyTimer * 0.5);
+    EXPECT_FALSE(cracked.timePopup->activeInHierarchy());
+    EXPECT_FALSE(cracked.audioSource->isPlaying());
+}
+
+// The magnet hums while it pulls and closes with its end sound, on the pet's own power-up source.
+TEST_F(JumperFlowTest, TheMagnetSoundsWhileActiveAndAtItsEnd) {
+    Enter(2);
+    ASSERT_TRUE(Pet().powerupAudioSource);
+    jp::MagnetPowerup* magnet = engine().FindFirst<jp::MagnetPowerup>(true);
+    ASSERT_NE(magnet, nullptr);
+    Pet().EnableMagnetPowerup(*magnet);
+    Frames(1);
+    EXPECT_TRUE(Heard(jp::Bunny::MAGNET_ACTIVE_SOUND));
+    Pet().SetMagnetFadingAnimation();
+    Frames(1);
+    EXPECT_TRUE(Heard(jp::Bunny::MAGNET_END_SOUND));
 }
 
 TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {
