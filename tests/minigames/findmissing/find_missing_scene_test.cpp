@@ -4,15 +4,18 @@
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/difficulty.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_rules.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/hud/popup_panel.hpp"
 
@@ -129,6 +132,21 @@ TEST_F(FindMissingSceneTest, TheJuiceTakesTheColourOfTheLastStagesItems) {
     EXPECT_EQ(glass.fillRenderers.front()->color, Transition().juiceColor);
 }
 
+// Each level past the first shows its difficulty under its number; the first, the tutorial, shows none.
+TEST_F(FindMissingSceneTest, ALevelShowsItsDifficulty) {
+    Enter(0);
+    ASSERT_NE(engine().Find("DifficultyText"), nullptr);
+    engine::Text* shown = engine().Find("DifficultyText")->GetComponent<engine::Text>();
+    EXPECT_EQ(shown->text, "");
+    for (int level : {1, 6, 11}) {
+        Enter(level);
+        shown = engine().Find("DifficultyText")->GetComponent<engine::Text>();
+        fm::Difficulty difficulty = fm::DifficultyController::instance()->GetLevelDifficulty(level);
+        EXPECT_EQ(shown->text, fm::DifficultyName(difficulty)) << "level " << level + 1;
+        EXPECT_TRUE(shown->object().activeInHierarchy());
+    }
+}
+
 TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
     Enter(0);
     float wide = engine::Camera::main()->orthographicSize;
@@ -159,7 +177,7 @@ TEST_F(FindMissingSceneTest, TheHeartsAndTheLevelNumberStayClearOfTheChute) {
         glm::vec3 high = camera.WorldToScreenPoint(bounds.max);
         // Screen y runs down: the chute's top is its world maximum.
         const engine::Rect column{low.x, high.y, high.x - low.x, 720.0f - high.y};
-        for (const char* name : {"Heart1", "Heart2", "Heart3", "LevelText"}) {
+        for (const char* name : {"Heart1", "Heart2", "Heart3", "LevelText", "DifficultyText"}) {
             engine::Object* piece = engine().Find(name);
             ASSERT_NE(piece, nullptr) << name;
             engine::Rect shown = piece->GetComponent<engine::RectTransform>()->screenRect();
