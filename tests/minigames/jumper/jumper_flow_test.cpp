@@ -1,6 +1,7 @@
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/coin_gain_animation.hpp"
 #include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
@@ -69,6 +70,29 @@ TEST_F(JumperFlowTest, TheGoalWinsOnceHoweverOftenThePetLandsOnIt) {
     EXPECT_EQ(SavedStats::GetStat(jp::LevelManager::LEVEL_STAT, 0), 4);
     EXPECT_EQ(Boxes(), boxes + 1);
     EXPECT_TRUE(Heard("QV-match2-win"));
+}
+
+// As the win pop-up opens, its coin swells to half as big again with a burst of coins, then settles back to its
+// own size showing the level's reward.
+TEST_F(JumperFlowTest, TheWinPopUpsCoinSwellsAndSettlesOnTheReward) {
+    Enter(3);
+    Run(0.5);
+    Manager().GameWon();
+    auto* gain = engine().FindFirst<jp::CoinGainAnimation>(true);
+    ASSERT_NE(gain, nullptr);
+    ASSERT_TRUE(gain->coinVisual && gain->coinGainText && gain->coinParticles);
+    glm::vec3 resting = gain->coinVisual->transform().localScale();
+    float largest = 0.0f;
+    for (int frame = 0; frame < 240 && !gain->object().activeInHierarchy(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(gain->object().activeInHierarchy()) << "the win pop-up opened";
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        largest = std::max(largest, gain->coinVisual->transform().localScale().x);
+    }
+    EXPECT_NEAR(largest, resting.x * jp::CoinGainAnimation::POP_SCALE, resting.x * 0.05f);
+    EXPECT_FLOAT_EQ(gain->coinVisual->transform().localScale().x, resting.x);
+    EXPECT_EQ(gain->coinGainText->text, std::to_string(Manager().rewardAmount));
 }
 
 TEST_F(JumperFlowTest, ResumingGivesBackOnlyTheInputTheGameAllowed) {

@@ -4,6 +4,7 @@
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/coin_gain_animation.hpp"
 #include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_pets_skin_controller.hpp"
@@ -326,6 +327,12 @@ void BuildJumperScene(engine::Scene& scene) {
     place->anchoredPosition = kLevelAt;
     manager.currentLevelText = level;
     manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
+    // The win pop-up's coin counts the reward in as the pop-up opens.
+    DoubleCoinsController& bar = *popups.doubleCoins;
+    auto& gain = bar.coinsContainer->AddComponent<jp::CoinGainAnimation>();
+    gain.coinVisual = bar.coinVisual;
+    gain.coinGainText = bar.coinsEarnedText;
+    gain.coinParticles = bar.coinsParticles;
     engine::RectTransform& hand =
         prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
