@@ -24,6 +24,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/ui/aspect_ratio_listener.hpp"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,14 @@ TEST_F(JumperFlowTest, AScreenWiderThanTwentyTwoByNineShrinksTheViewAndNarrowerR
     Manager().SetupCamSize(2.4444444f);
     EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
     Manager().SetupCamSize(16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
+    // A resized window reaches the camera through the shell's aspect listener, which the game makes itself.
+    ASSERT_TRUE(AspectRatioListener::instance);
+    engine::Screen::SetSize(1920, 720);
+    Frames(2);
+    EXPECT_NEAR(Manager().vCam->orthographicSize, initial * 0.9167f, 1e-3);
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
     EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
 }
 
