@@ -4,15 +4,18 @@
 #include "scenes/minigames/findmissing/find_missing_scene.hpp"
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/difficulty.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/items.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_creator.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/level_manager.hpp"
+#include "Scripts/MiniGames/FindMissingObjects/level_rules.hpp"
 #include "Scripts/MiniGames/FindMissingObjects/transition_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/hud/popup_panel.hpp"
 
@@ -109,6 +112,41 @@ TEST_F(FindMissingSceneTest, EveryAuthoredLevelIsWonByFindingWhatWasStolen) {
     EXPECT_EQ(SavedStats::GetStat(fm::LevelManager::OFFSET_STAT, -1), 0);
 }
 
+// The juice takes the colour most of the last stage's table items share, though every stage waits hidden until its
+// turn when the colour is chosen; the glass is filled with it once the level is won.
+TEST_F(FindMissingSceneTest, TheJuiceTakesTheColourOfTheLastStagesItems) {
+    for (int level : {1, 5}) {
+        Enter(level);
+        ASSERT_TRUE(Manager().levelBuilt) << "level " << level + 1;
+        fm::Stage& last = *Manager().currentStages.back();
+        std::vector<fm::InitialItem*> items = last.object().GetComponentsInChildren<fm::InitialItem>(true);
+        ASSERT_FALSE(items.empty());
+        engine::Color expected = fm::LevelCreator::instance()->GetFinalJuiceColor(items);
+        EXPECT_NE(expected, engine::Color::White());
+        EXPECT_EQ(Transition().juiceColor, expected) << "level " << level + 1;
+    }
+    ASSERT_TRUE(PlayThrough());
+    Run(1.0);
+    fm::Glass& glass = *Transition().glasses.front();
+    ASSERT_FALSE(glass.fillRenderers.empty());
+    EXPECT_EQ(glass.fillRenderers.front()->color, Transition().juiceColor);
+}
+
+// Each level past the first shows its difficulty under its number; the first, the tutorial, shows none.
+TEST_F(FindMissingSceneTest, ALevelShowsItsDifficulty) {
+    Enter(0);
+    ASSERT_NE(engine().Find("DifficultyText"), nullptr);
+    engine::Text* shown = engine().Find("DifficultyText")->GetComponent<engine::Text>();
+    EXPECT_EQ(shown->text, "");
+    for (int level : {1, 6, 11}) {
+        Enter(level);
+        shown = engine().Find("DifficultyText")->GetComponent<engine::Text>();
+        fm::Difficulty difficulty = fm::DifficultyController::instance()->GetLevelDifficulty(level);
+        EXPECT_EQ(shown->text, fm::DifficultyName(difficulty)) << "level " << level + 1;
+        EXPECT_TRUE(shown->object().activeInHierarchy());
+    }
+}
+
 TEST_F(FindMissingSceneTest, ResizingBackAndForthAlwaysGivesTheSameCamera) {
     Enter(0);
     float wide = engine::Camera::main()->orthographicSize;
@@ -139,7 +177,7 @@ TEST_F(FindMissingSceneTest, TheHeartsAndTheLevelNumberStayClearOfTheChute) {
         glm::vec3 high = camera.WorldToScreenPoint(bounds.max);
         // Screen y runs down: the chute's top is its world maximum.
         const engine::Rect column{low.x, high.y, high.x - low.x, 720.0f - high.y};
-        for (const char* name : {"Heart1", "Heart2", "Heart3", "LevelText"}) {
+        for (const char* name : {"Heart1", "Heart2", "Heart3", "LevelText", "DifficultyText"}) {
             engine::Object* piece = engine().Find(name);
             ASSERT_NE(piece, nullptr) << name;
             engine::Rect shown = piece->GetComponent<engine::RectTransform>()->screenRect();

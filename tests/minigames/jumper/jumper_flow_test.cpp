@@ -1,6 +1,7 @@
 #include "../common/frame_fixture.hpp"
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/coin_gain_animation.hpp"
 #include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jump_planner.hpp"
@@ -17,11 +18,13 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
 #include "shell/game/game_manager.hpp"
+#include "shell/ui/aspect_ratio_listener.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,29 @@ TEST_F(JumperFlowTest, TheGoalWinsOnceHoweverOftenThePetLandsOnIt) {
     EXPECT_EQ(SavedStats::GetStat(jp::LevelManager::LEVEL_STAT, 0), 4);
     EXPECT_EQ(Boxes(), boxes + 1);
     EXPECT_TRUE(Heard("QV-match2-win"));
+}
+
+// As the win pop-up opens, its coin swells to half as big again with a burst of coins, then settles back to its
+// own size showing the level's reward.
+TEST_F(JumperFlowTest, TheWinPopUpsCoinSwellsAndSettlesOnTheReward) {
+    Enter(3);
+    Run(0.5);
+    Manager().GameWon();
+    auto* gain = engine().FindFirst<jp::CoinGainAnimation>(true);
+    ASSERT_NE(gain, nullptr);
+    ASSERT_TRUE(gain->coinVisual && gain->coinGainText && gain->coinParticles);
+    glm::vec3 resting = gain->coinVisual->transform().localScale();
+    float largest = 0.0f;
+    for (int frame = 0; frame < 240 && !gain->object().activeInHierarchy(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(gain->object().activeInHierarchy()) << "the win pop-up opened";
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        largest = std::max(largest, gain->coinVisual->transform().localScale().x);
+    }
+    EXPECT_NEAR(largest, resting.x * jp::CoinGainAnimation::POP_SCALE, resting.x * 0.05f);
+    EXPECT_FLOAT_EQ(gain->coinVisual->transform().localScale().x, resting.x);
+    EXPECT_EQ(gain->coinGainText->text, std::to_string(Manager().rewardAmount));
 }
 
 TEST_F(JumperFlowTest, ResumingGivesBackOnlyTheInputTheGameAllowed) {
@@ -181,6 +207,14 @@ TEST_F(JumperFlowTest, AScreenWiderThanTwentyTwoByNineShrinksTheViewAndNarrowerR
     EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
     Manager().SetupCamSize(16.0f / 9.0f);
     EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
+    // A resized window reaches the camera through the shell's aspect listener, which the game makes itself.
+    ASSERT_TRUE(AspectRatioListener::instance);
+    engine::Screen::SetSize(1920, 720);
+    Frames(2);
+    EXPECT_NEAR(Manager().vCam->orthographicSize, initial * 0.9167f, 1e-3);
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Manager().vCam->orthographicSize, initial);
 }
 
 TEST_F(JumperFlowTest, AnOutgoingAmbienceFadesFromWhereItIs) {
@@ -286,6 +320,47 @@ TEST_F(JumperFlowTest, AMagnetLineRunsThroughItsPicturesAndOverTheSeaIsAStringOf
     EXPECT_EQ(line.lineRend->sprite, line.lineTextures[1]);
     Run(line.durationForTextureChange * 2.0);
     EXPECT_EQ(line.lineRend->sprite, line.lineTextures[0]) << "after the last picture, the first again";
+}
+
+// A cracked platform, once landed on, shows its countdown bubble emptying with the timer's ticking, and both stop
+// before it crumbles.
+TEST_F(JumperFlowTest, ACrackedPlatformCountsDownInItsBubbleWithItsTicking) {
+    Enter(2);
+    const engine::Object* original = nullptr;
+    for (const jp::PlatformTemplate& entry : Generator().platformsTemplates)
+        if (entry.type == jp::PlatformType::Cracked) original = entry.platformTemplate.get();
+    ASSERT_NE(original, nullptr);
+    engine::Object& made = engine::Instantiate(*original);
+    made.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    made.SetActive(true);
+    Frames(1);
+    auto& cracked = *made.GetComponent<jp::CrackedPlatform>();
+    ASSERT_TRUE(cracked.timePopup && cracked.timeFillImage && cracked.audioSource);
+    EXPECT_FALSE(cracked.timePopup->activeInHierarchy());
+    cracked.OnPlatformJumped({0.0f, 1.0f});
+    Run(cracked.destroyTimer * 0.5);
+    EXPECT_TRUE(cracked.timePopup->activeInHierarchy());
+    EXPECT_LT(cracked.timeFillImage->fillAmount, 0.7f);
+    EXPECT_GT(cracked.timeFillImage->fillAmount, 0.3f);
+    EXPECT_TRUE(Heard(jp::CrackedPlatform::TIMER_SOUND));
+    EXPECT_TRUE(cracked.audioSource->isPlaying());
+    Run(cracked.destroyTimer * 0.5);
+    EXPECT_FALSE(cracked.timePopup->activeInHierarchy());
+    EXPECT_FALSE(cracked.audioSource->isPlaying());
+}
+
+// The magnet hums while it pulls and closes with its end sound, on the pet's own power-up source.
+TEST_F(JumperFlowTest, TheMagnetSoundsWhileActiveAndAtItsEnd) {
+    Enter(2);
+    ASSERT_TRUE(Pet().powerupAudioSource);
+    jp::MagnetPowerup* magnet = engine().FindFirst<jp::MagnetPowerup>(true);
+    ASSERT_NE(magnet, nullptr);
+    Pet().EnableMagnetPowerup(*magnet);
+    Frames(1);
+    EXPECT_TRUE(Heard(jp::Bunny::MAGNET_ACTIVE_SOUND));
+    Pet().SetMagnetFadingAnimation();
+    Frames(1);
+    EXPECT_TRUE(Heard(jp::Bunny::MAGNET_END_SOUND));
 }
 
 TEST(JumperRows, GeneratedRowsCanBeClearedWithTheJumpAsTunedOnManySeeds) {

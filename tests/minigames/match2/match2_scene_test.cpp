@@ -16,6 +16,7 @@
 #include "minigames/common/frame_fixture.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/hud/popup_panel.hpp"
+#include "shell/ui/aspect_ratio_listener.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,20 @@ protected:
     void RunOutOfTurns(LevelManager& manager) { manager.CheckGameStatus(0, Board(manager).Goals(), 0); }
     int Money() const { return PlayerController::player.GetMoney(); }
 };
+
+// The camera is fitted again through the shell's aspect listener, which the game makes for itself when it starts.
+TEST_F(Match2SceneTest, AResizedWindowRefitsTheCameraThroughTheAspectListener) {
+    engine::Screen::SetSize(1280, 720);
+    LevelManager& manager = EnterGame();
+    ASSERT_TRUE(AspectRatioListener::instance) << "the game subscribes to the listener";
+    float wide = manager.gameCam->orthographicSize;
+    engine::Screen::SetSize(960, 720);
+    Frames(2);
+    EXPECT_GT(manager.gameCam->orthographicSize, wide) << "a narrower screen shows the board whole";
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_FLOAT_EQ(manager.gameCam->orthographicSize, wide);
+}
 
 TEST_F(Match2SceneTest, APauseWhileALevelEndsLeavesInputOffAndTheEndComesOnce) {
     LevelManager& manager = EnterGame();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -119,6 +120,18 @@ TEST_F(RunnerTrackTest, TheFirstLevelHasBoneWavesAndNoObstaclesWhileHardLevelsHa
             EXPECT_GT(x, range.x + rn::LevelGenerator::START_CLEAR - 2.0f) << tag;
             EXPECT_LT(x, range.y) << tag;
         }
+}
+
+// The first ride ever counts the play and reports the first visit before the ride's "play_times".
+TEST_F(RunnerTrackTest, TheFirstVisitIsReportedBeforeThePlay) {
+    Enter(0);
+    auto first = std::find(events.begin(), events.end(), "first_enter_time");
+    auto play = std::find(events.begin(), events.end(), "play_times");
+    ASSERT_NE(first, events.end());
+    ASSERT_NE(play, events.end());
+    EXPECT_LT(first, play);
+    EXPECT_EQ(Sent("play_times"), 1);
+    EXPECT_EQ(SavedStats::GetStat("runner_play_times", 0), 1);
 }
 
 TEST_F(RunnerTrackTest, WinningSavesTheNextLevelAndReportsOnlyTheCountedOnes) {

@@ -148,12 +148,14 @@ bool LevelManager::BuildLevelFromData(const std::vector<SavedLevel>& definitions
         }
         std::vector<IItem*> targets = ApplySavedValues(table, saved.initial, nullptr);
         ApplySavedValues(box, saved.dropped, &targets);
-        stage.object().SetActive(false);
         currentStages.emplace_back(stage);
     }
+    // The table items are gathered from active objects only, so the colour is chosen before the stages wait hidden.
     if (fromFile && !currentStages.empty())
         if (TransitionController* transition = TransitionController::instance())
             transition->GenerateFinalJuiceColor(currentStages.back()->GetInitialItems());
+    for (engine::Ref<Stage>& stage : currentStages)
+        stage->object().SetActive(false);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/game/google_events_manager.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
+#include "shell/ui/aspect_ratio_listener.hpp"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,9 @@ void LevelManager::Start() {
     MiniGameBaseManager::Start();
     if (!registered()) return;
     engine::Ref<LevelManager> self(this);
+    aspectCallback_ = AspectRatioListener::AddAspectChangeCallback(id(), [self](float aspect) {
+        if (self) self->SetupCamSize(aspect);
+    });
     if (frame) {
         frame->adLevelNumber = [self] { return self ? self->currentLevel + 1 : 0; };
         frame->giveExtraChance = [self] {
@@ -73,6 +77,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
+    AspectRatioListener::RemoveAspectChangeCallback(aspectCallback_);
     MiniGameBaseManager::OnDestroy();
     // A scene left while paused must not leave the next one frozen.
     if (frame && frame->paused) engine::Time::SetScale(1.0f);
@@ -83,8 +88,6 @@ bool LevelManager::InputAllowed() const {
 }
 
 void LevelManager::LateUpdate() {
-    float aspect = MainAspect();
-    if (aspect != lastAspect_) SetupCamSize(aspect);
     if (!following || !vCam || !bunny) return;
     glm::vec3 eye = vCam->transform().position();
     float target = bunny->Position().y + followOffset;
@@ -93,7 +96,6 @@ void LevelManager::LateUpdate() {
 }
 
 void LevelManager::SetupCamSize(float aspect) {
-    lastAspect_ = aspect;
     if (!vCam) return;
     float ratio = aspect / WIDEST_ASPECT;
     // Wider than 22:9 the view keeps a 22:9 width; back at 22:9 or narrower it has the scene's size again.

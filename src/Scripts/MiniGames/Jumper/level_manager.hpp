@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Scripts/MiniGames/Common/mini_game_base_manager.hpp"
+#include "engine/core/signal.hpp"
 
 #include <glm/glm.hpp>
 
@@ -92,7 +93,7 @@ private:
     void PauseChanged(bool paused);
     bool inputAllowed_ = false;
     bool won_ = false;
-    float lastAspect_ = 0;
+    engine::Connection aspectCallback_;
 };
 
 }  // namespace MiniGames::Jumper

@@ -27,6 +27,14 @@ void CrackedPlatform::Awake() {
 
 void CrackedPlatform::Start() {
     PlatformBase::Start();
+    // The ticking pauses and mutes with the other effects.
+    if (auto* sounds = Sounds::SoundsController::instance())
+        if (audioSource) sounds->AddEffectAudioSource(*audioSource);
+}
+
+void CrackedPlatform::OnDestroy() {
+    if (auto* sounds = Sounds::SoundsController::instance())
+        if (audioSource) sounds->RemoveEffectAudioSource(*audioSource);
 }
 
 void CrackedPlatform::OnPlatformJumped(glm::vec2 jumpPoint) {

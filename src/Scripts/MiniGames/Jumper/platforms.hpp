@@ -120,6 +120,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     PlatformType Type() const override { return PlatformType::Cracked; }
     void OnPlatformJumped(glm::vec2 jumpPoint) override;
     void DestroySelf() override;

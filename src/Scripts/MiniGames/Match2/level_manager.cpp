@@ -17,6 +17,7 @@
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
+#include "shell/ui/aspect_ratio_listener.hpp"
 
 #include <fmt/format.h>
 
@@ -37,6 +38,9 @@ void LevelManager::Start() {
     MiniGameBaseManager::Start();
     if (!registered()) return;
     engine::Ref<LevelManager> self(this);
+    aspectCallback_ = AspectRatioListener::AddAspectChangeCallback(id(), [self](float aspect) {
+        if (self) self->SetupCamera(aspect);
+    });
     if (frame) {
         frame->giveExtraChance = [self] {
             if (self) self->PartialRestart();
@@ -60,10 +64,9 @@ void LevelManager::Start() {
     PrepareNewLevel(false);
 }
 
-void LevelManager::LateUpdate() {
-    if (!gameCam) return;
-    float aspect = gameCam->aspect();
-    if (std::abs(aspect - lastAspect_) > 1e-4f) SetupCamera(aspect);
+void LevelManager::OnDestroy() {
+    AspectRatioListener::RemoveAspectChangeCallback(aspectCallback_);
+    MiniGameBaseManager::OnDestroy();
 }
 
 engine::AudioSource* LevelManager::EffectsSource() const {
@@ -138,7 +141,6 @@ void LevelManager::BuildLevel(const GeneratedLevel& level) {
 }
 
 void LevelManager::SetupCamera(float aspect) {
-    lastAspect_ = aspect;
     if (!gameCam || !board || !board->board) return;
     CameraFitInput fit{.aspect = aspect,
                        .rows = board->board->Height(),

@@ -9,6 +9,7 @@
 #include "Scripts/MiniGames/Match2/level_reward.hpp"
 #include "Scripts/MiniGames/Match2/match2_data_handler.hpp"
 #include "Scripts/MiniGames/Match2/scene_tuning.hpp"
+#include "engine/core/signal.hpp"
 
 #include <memory>
 #include <optional>
@@ -73,7 +74,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
+    void OnDestroy() override;
     void OnNextLevelClicked() override;
 
     // After every settled move, and with 0 turns when no move can be made.
@@ -113,7 +114,7 @@ private:
     LevelEndGate gate_;
     // Counts the levels begun, so that the end steps of one that was left do nothing.
     int round_ = 0;
-    float lastAspect_ = 0;
+    engine::Connection aspectCallback_;
 };
 
 }  // namespace MiniGames::Match2

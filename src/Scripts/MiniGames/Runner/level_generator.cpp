@@ -2,6 +2,7 @@
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Runner/movement_controller.hpp"
+#include "Scripts/MiniGames/Runner/player_stats_controller.hpp"
 #include "Scripts/MiniGames/Runner/scenery.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -29,6 +30,9 @@ void LevelGenerator::BuildLevel() {
     groundCountFromSmallObstacle = groundCountFromBigObstacle = groundCountFromSmallPlatform =
         groundCountFromBigPlatform = groundCountFromBonesPattern = FRESH_COUNT;
     ChooseLevel();
+    // The play is counted here, ahead of the ride's "play_times", so that a first visit is reported first.
+    if (PlayerStatsController* stats = PlayerStatsController::instance())
+        if (stats->frame) stats->frame->CountPlay();
     const LevelInfo& level = GetCurrentLevelInfo();
     for (const auto& text : levelTexts)
         if (text) text->text = fmt::format("Level: {}", visibleLevel + 1);

@@ -48,7 +48,6 @@ void PlayerStatsController::Start() {
         if (movement->GetFinished() || (tutorial && tutorial->StepShowing())) return;
         movement->SetGamePause(false);
     };
-    frame->CountPlay();
     frame->BeginLevel();
 }
 

@@ -38,6 +38,9 @@ constexpr float kHeartGap = 5.0f;
 constexpr glm::vec2 kHeartsAt{166.0f, -38.0f};
 constexpr glm::vec2 kLevel{150.0f, 44.0f};
 constexpr glm::vec2 kLevelAt{75.0f, -150.0f};
+// The level's difficulty, under its number.
+constexpr glm::vec2 kDifficulty{150.0f, 34.0f};
+constexpr glm::vec2 kDifficultyAt{75.0f, -186.0f};
 constexpr float kHint = 110.0f;
 constexpr float kHintGap = 128.0f;
 constexpr float kHintsY = 78.0f;
@@ -122,6 +125,13 @@ Hud PlaceHud(engine::Scene& scene, const std::string& chefSkin, int hearts) {
     levelPlace->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     levelPlace->anchoredPosition = kLevelAt;
     made.levelText = &level;
+    engine::Text& difficulty =
+        prefabs::AddLabel(screen, "DifficultyText", "", kDifficulty, kDifficultyAt,
+                          {.size = 24.0f, .color = engine::Color::White(), .outline = kInk, .outline_width = 3.0f});
+    auto* difficultyPlace = difficulty.object().GetComponent<engine::RectTransform>();
+    difficultyPlace->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    difficultyPlace->anchoredPosition = kDifficultyAt;
+    made.difficultyText = &difficulty;
 
     engine::RectTransform& stages = engine::CreateElement(screen, "Stages", glm::vec2(10.0f));
     stages.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

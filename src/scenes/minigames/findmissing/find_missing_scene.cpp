@@ -79,8 +79,9 @@ engine::AudioSource& EffectSource(engine::Scene& scene, engine::Object& holder) 
     return source;
 }
 
-void PlaceDifficulty(engine::Object& holder, const fm::FindMissingTuning& tuning) {
+void PlaceDifficulty(engine::Object& holder, const fm::FindMissingTuning& tuning, engine::Text& shown) {
     auto& difficulty = holder.AddComponent<fm::DifficultyController>();
+    difficulty.levelDifficultyText = shown;
     difficulty.difficultyList = tuning.LevelDifficulties();
     difficulty.tutorialDifficulty = tuning.TutorialTiming();
     difficulty.difficultyParams = tuning.Timings();
@@ -208,7 +209,7 @@ void BuildFindMissingObjectsScene(engine::Scene& scene) {
     manager.currentLevelText = *hud.levelText;
     manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
     manager.levelFaultPanel = PlaceLevelFault(scene, frame);
-    PlaceDifficulty(managerHolder, tuning);
+    PlaceDifficulty(managerHolder, tuning, *hud.difficultyText);
 
     PlaceKitchen(scene, manager, transition, hud, skin, tuning);
     if (SavedStats::GetStat(kCheatsStat, 0) == 1) PlaceLevelJump(scene);

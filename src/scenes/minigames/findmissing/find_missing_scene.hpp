@@ -35,6 +35,7 @@ struct Hud {
     std::vector<MiniGames::FindMissingObjects::MissingItemHint*> hints;
     engine::RectTransform* stages = nullptr;
     engine::Text* levelText = nullptr;
+    engine::Text* difficultyText = nullptr;
     engine::Object* racoonUI = nullptr;
     engine::Object* racoonHidden = nullptr;
     engine::Object* racoonShown = nullptr;

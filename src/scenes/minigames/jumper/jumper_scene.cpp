@@ -4,6 +4,7 @@
 
 #include "Scripts/MiniGames/Common/mini_game_frame.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
+#include "Scripts/MiniGames/Jumper/coin_gain_animation.hpp"
 #include "Scripts/MiniGames/Jumper/collectable.hpp"
 #include "Scripts/MiniGames/Jumper/decorations.hpp"
 #include "Scripts/MiniGames/Jumper/jumper_pets_skin_controller.hpp"
@@ -63,6 +64,11 @@ constexpr glm::vec2 kLevelBox{220.0f, 50.0f};
 constexpr glm::vec2 kLevelAt{250.0f, -62.0f};
 // The veil's picture (16 units a side) stretched over any screen.
 constexpr float kVeilScale = 3.0f;
+// The cracked platform's countdown bubble: its size on its canvas, in the world, and its place beside the slab, in
+// front of the pet.
+constexpr float kBubbleSize = 100.0f;
+constexpr float kBubbleWorld = 0.9f;
+constexpr glm::vec3 kBubbleAt{1.25f, 0.7f, 0.0f};
 
 }  // namespace
 
@@ -168,6 +174,33 @@ engine::Object& PlatformTemplate(engine::Object& holder, const char* name, float
     return made;
 }
 
+// The cracked platform's countdown: a small bubble over the slab whose ring empties, and the source of its ticking.
+void AddCountdown(engine::Object& made, jp::CrackedPlatform& platform) {
+    // The bubble pops up from nothing to its own size, so its canvas is scaled to the world inside it.
+    engine::Object& bubble = made.CreateChild("TimerBubble");
+    bubble.transform().SetLocalPosition(kBubbleAt);
+    engine::Canvas& canvas = engine::CreateCanvas(made.scene(), "TimerCanvas", engine::CanvasMode::WorldSpace);
+    canvas.worldSize = glm::vec2(kBubbleSize);
+    canvas.sortingOrder = kPetOrder + 2;
+    canvas.transform().SetParent(&bubble.transform(), false);
+    canvas.transform().SetLocalScale(glm::vec3(kBubbleWorld / kBubbleSize));
+    engine::RectTransform& ring = engine::CreateElement(canvas, "Ring", glm::vec2(kBubbleSize));
+    auto& back = ring.object().AddComponent<engine::Image>();
+    back.sprite = engine::Sprites::TryFind("timer_ring_back");
+    back.raycastTarget = false;
+    engine::RectTransform& fillHolder = engine::CreateElement(ring, "Fill", glm::vec2(kBubbleSize));
+    auto& fill = fillHolder.object().AddComponent<engine::Image>();
+    fill.sprite = engine::Sprites::TryFind("timer_ring_fill");
+    fill.type = engine::ImageType::Filled;
+    fill.fillMethod = engine::FillMethod::Radial360;
+    fill.fillOrigin = engine::FillOrigin::Top;
+    fill.raycastTarget = false;
+    platform.timePopup = bubble;
+    platform.timeFillImage = fill;
+    // On a child of its own, so that what the sound switches do to the source never touches the platform's timers.
+    platform.audioSource = made.CreateChild("Ticking").AddComponent<engine::AudioSource>();
+}
+
 jp::Bunny& PlacePet(engine::Scene& scene) {
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
@@ -202,6 +235,10 @@ jp::Bunny& PlacePet(engine::Scene& scene) {
     bunny.bubbleParticles->transform().SetLocalPosition({0.25f, 1.1f, 0.0f});
     bunny.animController = animations;
     bunny.petsSkinController = skins;
+    // The magnet's hum, on a child of its own apart from the pet's tweens.
+    auto& hum = pet.CreateChild("PowerupSound").AddComponent<engine::AudioSource>();
+    prefabs::AddSceneEffectSource(scene, hum);
+    bunny.powerupAudioSource = hum;
     return bunny;
 }
 }  // namespace
@@ -249,11 +286,13 @@ void BuildJumperScene(engine::Scene& scene) {
     auto& generator = scene.Create("LevelGenerator").AddComponent<jp::LevelGenerator>();
     generator.levels = jp::JumperLevels::Packaged();
     generator.bunny = bunny;
+    engine::Object& cracked = PlatformTemplate<jp::CrackedPlatform>(templates, "Cracked", 2.0f, coin, magnet);
+    AddCountdown(cracked, *cracked.GetComponent<jp::CrackedPlatform>());
     generator.platformsTemplates = {
         {jp::PlatformType::Basic, PlatformTemplate<jp::BasicPlatform>(templates, "Basic", 2.0f, coin, magnet)},
         {jp::PlatformType::Spaceship, PlatformTemplate<jp::SpaceshipPlatform>(
                                           templates, "Saucer", jp::SpaceshipPlatform::PLATFORM_WIDTH, coin, magnet)},
-        {jp::PlatformType::Cracked, PlatformTemplate<jp::CrackedPlatform>(templates, "Cracked", 2.0f, coin, magnet)},
+        {jp::PlatformType::Cracked, cracked},
         {jp::PlatformType::Win, PlatformTemplate<jp::WinPlatform>(templates, "Goal", 2.4f, coin, magnet)},
         {jp::PlatformType::Tutorial, PlatformTemplate<jp::TutorialPlatform>(
                                          templates, "Tutorial", jp::TutorialPlatform::PLATFORM_WIDTH, coin, magnet)}};
@@ -288,6 +327,12 @@ void BuildJumperScene(engine::Scene& scene) {
     place->anchoredPosition = kLevelAt;
     manager.currentLevelText = level;
     manager.gameWonLevelText = engine::Ref<engine::Text>(popups.winLevel);
+    // The win pop-up's coin counts the reward in as the pop-up opens.
+    DoubleCoinsController& bar = *popups.doubleCoins;
+    auto& gain = bar.coinsContainer->AddComponent<jp::CoinGainAnimation>();
+    gain.coinVisual = bar.coinVisual;
+    gain.coinGainText = bar.coinsEarnedText;
+    gain.coinParticles = bar.coinsParticles;
     engine::RectTransform& hand =
         prefabs::hud::Picture(screen, "HintHand", "hint_hand", glm::vec2(110.0f), {60.0f, -40.0f});
     hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
