@@ -9,8 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "map/map_manager.hpp"
 #include "map/room_handler.hpp"
-#include "scenes/map/map_prefabs.hpp"
 #include "map_fixture.hpp"
+#include "scenes/map/map_prefabs.hpp"
 
 #include <gtest/gtest.h>
 
