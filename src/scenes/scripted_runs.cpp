@@ -1,16 +1,21 @@
 #include "scenes/scripted_runs.hpp"
 
+#include "ads/privacy/parental_gate.hpp"
 #include "economy/player_controller.hpp"
 #include "economy/purchases/pet_purchasable.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_data.hpp"
+#include "pets/pet_need.hpp"
 #include "pets/pet_run_checks.hpp"
+#include "pets/pet_state.hpp"
 #include "rooms/highlight_controller.hpp"
 #include "rooms/pickup_object.hpp"
 #include "rooms/room_object.hpp"
@@ -24,6 +29,7 @@
 #include "shell/startup/loader.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace scenes {
@@ -93,6 +99,84 @@ std::optional<double> Glows(std::string_view _name) {
     return std::nullopt;
 }
 
+// "NAME.FIELD" of a room pet: `age` (its age, 0 to 1), `hatch` and `sleep` (seconds of hatching and of sleep left),
+// `need` (the index of its due need in its order of needs), `bed` (its bed slot, -1 for none), `state` (the number of
+// what it does) or a need's state ("Eating", "Sleeping", ...) for that need's level.
+std::optional<double> RoomPetValue(std::string_view _key) {
+    const std::size_t dot = _key.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view name = _key.substr(0, dot);
+    const std::string_view field = _key.substr(dot + 1);
+    for (Pet::PetBehaviour* pet : engine::Engine::Current().FindAll<Pet::PetBehaviour>(true)) {
+        if (pet->object().name() != name) continue;
+        if (field == "age") return pet->ageAlpha;
+        if (field == "hatch") return std::max(0.0f, pet->curHatchTime);
+        if (field == "sleep") return pet->GetSleepTime();
+        if (field == "need") return pet->currentNeedIndex;
+        if (field == "bed") return pet->GetBedPositionIndex();
+        if (field == "state") return int(pet->GetCurrentState());
+        for (const Pet::PetNeed& need : pet->GetNeeds())
+            if (Pet::StateName(need.state) == field) return need.value;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Every room pet that has a need of that state ("Sleeping", "Eating", ...) asks for it now, in place of the need it
+// was running down; false when the state has no such name or no pet has that need.
+bool MakeNeedDue(std::string_view _state) {
+    std::optional<Pet::State> state = Pet::StateByName(_state);
+    if (!state) return false;
+    bool any = false;
+    for (Pet::PetBehaviour* pet : Pet::PetBehaviour::Pets()) {
+        Pet::PetNeed* need = pet->GetNeed(*state);
+        if (!need) continue;
+        for (Pet::PetNeed& other : pet->GetNeeds())
+            other.SetLock(true);
+        pet->unlockedNeed = need;
+        need->SetValue(0);
+        need->SetLock(false);
+        pet->timeSinceLastNeed = 0;
+        any = true;
+    }
+    return any;
+}
+
+// Holds every need of every room pet full and still, so that nothing interrupts what a script sets up (a sleep, a
+// yawn, a close-up); let go, the due need runs down again.
+void HoldNeedsOff(bool _hold) {
+    constexpr float kNeverDue = -1.0e6f;
+    for (Pet::PetBehaviour* pet : Pet::PetBehaviour::Pets()) {
+        for (Pet::PetNeed& need : pet->GetNeeds()) {
+            if (_hold) need.SetValue(1);
+            need.SetLock(_hold || &need != pet->unlockedNeed);
+        }
+        pet->timeSinceLastNeed = _hold ? kNeverDue : 0.0f;
+    }
+}
+
+// Changes the player's record as a saved game would hold it: the live one, and while no scene holds the wallet (the
+// intro, before the first scene has loaded its records) the stored one too, which that scene then reads.
+void ChangePlayer(const std::function<void(Player&)>& _change) {
+    _change(PlayerController::player);
+    if (PlayerController::instance()) return;
+    Player stored = DataHandler::LoadPlayerData();
+    _change(stored);
+    DataManager::SaveData(DataHandler::PLAYER_KEY, stored);
+}
+
+// The answer button of the parental gate's sum that a grown-up would tap, by its path; none while no gate is shown.
+std::optional<std::string> ParentsAnswer() {
+    ParentalGate* gate = ParentalGate::instance();
+    if (!gate || !gate->childrenObj || !gate->childrenObj->activeInHierarchy()) return std::nullopt;
+    for (const engine::Ref<engine::Button>& button : gate->answersObj) {
+        if (!button || !button->object().activeInHierarchy()) continue;
+        const auto* label = button->object().GetComponentInChildren<engine::Text>();
+        if (label && label->text == std::to_string(gate->result)) return button->object().path();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EnterScene(engine::Engine& engine, std::string_view scene) {
@@ -139,12 +223,13 @@ std::optional<double> GameValue(std::string_view kind, std::string_view key) {
     if (kind == "pets" && key == "grounded") return Pet::CountPetsNotGrounded();
     if (kind == "pets" && key == "abed") return Pet::CountPetsOnTheirBedPlaces();
     if (kind == "pets" && key == "occupied") return Pet::CountStatesLeftOccupied();
+    if (kind == "pet") return RoomPetValue(key);
     return map::ScriptedValue(kind, key);
 }
 
 bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     if (kind == "money") {
-        PlayerController::player.money = static_cast<int>(value);
+        ChangePlayer([value](Player& player) { player.money = static_cast<int>(value); });
         if (PlayerController* wallet = PlayerController::instance()) wallet->ShowMoney();
         return true;
     }
@@ -184,11 +269,18 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
         // As if the room's house on the map had been bought and finished.
         std::optional<RoomsEnum> room = RoomByName(key);
         if (!room) return false;
-        PlayerController::player.UnlockRoom(*room, 0.0f);
-        PlayerController::player.SetRoomToBuilt(*room);
+        ChangePlayer([room](Player& player) {
+            player.UnlockRoom(*room, 0.0f);
+            player.SetRoomToBuilt(*room);
+        });
         // Stored at once, as the map stores a finished house, and the HUD of the room on show offers it.
         DataHandler::SaveAllData();
         if (auto* buttons = engine::Engine::Current().FindFirst<ButtonsController>(true)) buttons->TryToEnableButtons();
+        return true;
+    }
+    if (kind == "need" && value >= 1) return MakeNeedDue(key);
+    if (kind == "needs" && key == "off") {
+        HoldNeedsOff(value >= 1);
         return true;
     }
     if (kind == "pets" && key == "age") {
@@ -198,7 +290,14 @@ bool SetGameValue(std::string_view kind, std::string_view key, double value) {
     return map::SetScriptedValue(kind, key, value);
 }
 
+bool SetGameText(std::string_view key, std::string_view text) {
+    if (!SavedStats::stringStats) return false;
+    SavedStats::SetStringStat(key, text);
+    return true;
+}
+
 std::optional<std::string> NextRoomTap(std::string_view player) {
+    if (player == "parent") return ParentsAnswer();
     if (player != "petter") return std::nullopt;
     std::string pet = Pet::PetWaitingForPetting();
     if (pet.empty()) return std::nullopt;

@@ -29,7 +29,9 @@ TEST(PlaytestScript, MistakesNameTheirLine) {
           Case{"expect colour red\n", 1, "unknown condition"}, Case{"until scene Map within x\n", 1, "not a number"},
           Case{"resize big\n", 1, "WxH"}, Case{"expect money >= lots\n", 1, "not a number"},
           Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"}, Case{"memory now\n", 1, "wrong number"},
-          Case{"swipe -400 1\nswipe left\n", 2, "not a number"}}) {
+          Case{"swipe -400 1\nswipe left\n", 2, "not a number"}, Case{"allow warning slow\n", 1, "allow takes"},
+          Case{"expect not not\n", 1, "missing condition"}, Case{"until not plays Cat one idle\n", 1, "not a number"},
+          Case{"closed soon\n", 1, "not a number"}, Case{"set stat day Monday\n", 1, "not a number"}}) {
         try {
             ParseScript(c.script);
             ADD_FAILURE() << "accepted: " << c.script;
@@ -49,4 +51,14 @@ TEST(PlaytestScript, ComparisonsAndConditions) {
     EXPECT_EQ(stat.kind, "stat");
     EXPECT_EQ(stat.args.size(), 3u);
     EXPECT_THROW(ParseCondition({"visible"}, 1), ScriptError);
+    Condition opposite = ParseCondition({"not", "heard", "Click"}, 1);
+    EXPECT_EQ(opposite.kind, "heard");
+    EXPECT_TRUE(opposite.negated);
+    EXPECT_FALSE(ParseCondition({"not", "not", "scene", "Map"}, 1).negated);
+}
+
+TEST(PlaytestScript, AllowedErrorsAndTextStatsAreReadFromTheWholeScript) {
+    auto steps = ParseScript("set text last_day 2026-12-29\ntap Go\nallow error \"no fill\"\n");
+    EXPECT_EQ(steps[0].args.back(), "2026-12-29");
+    EXPECT_EQ(AllowedErrors(steps), std::vector<std::string>{"no fill"});
 }

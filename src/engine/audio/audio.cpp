@@ -185,6 +185,7 @@ bool Audio::WasHeard(std::string_view clip, double since) const {
 void Audio::Record(const std::string& clip) {
     heard_.push_back({clip, Time::unscaledTime()});
     if (heard_.size() > kHeardKept) heard_.pop_front();
+    started.Emit(heard_.back());
 }
 
 void Audio::SetVolume(float volume) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
+#include "engine/core/signal.hpp"
 
 #include <deque>
 #include <map>
@@ -77,6 +78,8 @@ public:
         double time = 0;
     };
     const std::deque<Heard>& heard() const { return heard_; }
+    // Every clip as it starts, for listeners that keep more of them than the recent few.
+    Signal<const Heard&> started;
     // Whether the clip started at or after `since` (unscaled seconds).
     bool WasHeard(std::string_view clip, double since = 0) const;
 

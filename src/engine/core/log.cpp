@@ -12,6 +12,7 @@ struct LogState {
     std::uint64_t last_id = 0;
     bool quiet = false;
     int counted = 0;
+    std::function<std::string()> stamp;
 };
 
 LogState& State() {
@@ -47,8 +48,10 @@ std::string Describe(Id owner) {
 namespace log {
 void Write(LogType type, std::string_view message, std::string_view stack) {
     LogState& state = State();
-    if (!state.quiet || type == LogType::Exception || type == LogType::Error)
-        std::fprintf(stderr, "[%s] %.*s\n", Label(type), int(message.size()), message.data());
+    if (!state.quiet || type == LogType::Exception || type == LogType::Error) {
+        const std::string stamp = state.stamp ? state.stamp() + " " : std::string();
+        std::fprintf(stderr, "[%s] %s%.*s\n", Label(type), stamp.c_str(), int(message.size()), message.data());
+    }
     std::string text(message);
     std::string trace(stack);
     auto listeners = state.listeners;
@@ -68,6 +71,10 @@ void Unlisten(std::uint64_t id) {
 
 void SetQuiet(bool quiet) {
     State().quiet = quiet;
+}
+
+void SetStamp(std::function<std::string()> stamp) {
+    State().stamp = std::move(stamp);
 }
 }  // namespace log
 

@@ -24,6 +24,8 @@ std::uint64_t Listen(LogListener listener);
 void Unlisten(std::uint64_t id);
 // When set, plain lines are not printed (tests that expect failures keep their output short).
 void SetQuiet(bool quiet);
+// When set, every printed line carries what it returns after its label (a scripted run's time); empty removes it.
+void SetStamp(std::function<std::string()> stamp);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

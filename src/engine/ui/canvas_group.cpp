@@ -14,4 +14,15 @@ bool CanvasGroup::AllowsInteraction(const Object& object) {
     return true;
 }
 
+float CanvasGroup::EffectiveAlpha(const Object& object) {
+    float alpha = 1.0f;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        auto* group = t->object().GetComponent<CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
 }  // namespace engine

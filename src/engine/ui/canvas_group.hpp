@@ -16,6 +16,8 @@ public:
 
     // May controls on `object` be used, as the groups above it say?
     static bool AllowsInteraction(const Object& object);
+    // The alpha the groups above `object` (and its own) give it, as the canvas draws it.
+    static float EffectiveAlpha(const Object& object);
 };
 
 }  // namespace engine

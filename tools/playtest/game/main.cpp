@@ -1,4 +1,5 @@
 // playtest for the game itself: the runner with the game's own start, its way into a scene and its numbers.
+#include "playtest/game/stand_ins.hpp"
 #include "playtest/runner/runner.hpp"
 #include "scenes/game.hpp"
 #include "scenes/minigames/jumper/jumper_scene.hpp"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     game.set = [](const std::string& kind, const std::string& key, double value) {
         return scenes::SetGameValue(kind, key, value);
     };
+    game.script = [](const std::vector<std::string>& args) { return playtest_game::ScriptStandIn(args); };
+    game.setText = [](const std::string& key, const std::string& text) { return scenes::SetGameText(key, text); };
     game.move = [](const std::string& player) -> std::optional<std::string> {
         if (player == "match2") return scenes::minigames::Match2BotMove(false);
         if (player == "match2-careless") return scenes::minigames::Match2BotMove(true);

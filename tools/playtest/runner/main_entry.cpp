@@ -48,6 +48,7 @@ int Main(int argc, char** argv, Game game) {
     std::vector<Step> steps;
     try {
         steps = ParseScript(text.str());
+        options.allowedErrors = AllowedErrors(steps);
     } catch (const ScriptError& error) {
         fmt::print(stderr, "playtest: {}: {}\n", script, error.what());
         return 2;

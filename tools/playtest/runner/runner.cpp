@@ -4,6 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -34,9 +35,22 @@ double WallMilliseconds() {
 
 Runner::Runner(Options options, Game game) : options_(std::move(options)), game_(std::move(game)) {
     engine::ResetCountedErrors();
+    // Every error line counts, whoever logs it: failed callbacks and missing assets log theirs too.
+    // Each line says when in the run it was logged, in seconds of the virtual clock since the start.
+    engine::log::SetStamp([] { return fmt::format("@{:.3f}", engine::Time::unscaledTime()); });
+    log_listener_ = engine::log::Listen([this](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception)
+            CountError(message);
+    });
     // Scripted runs are as fast as they can be and heard only through the log of started clips.
     engine::Audio::UseBackend(engine::AudioBackend::Silent);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options_.seed, .virtual_clock = true});
+    // The clock starts at the real time, or later where an earlier run on the same folder left it.
+    if (!options_.dataDir.empty())
+        if (std::optional<double> last = LastClock(options_.dataDir); last && *last > engine::WallClock::NowSeconds())
+            engine::WallClock::UseVirtual(
+                engine::WallClock::TimePoint(std::chrono::duration_cast<engine::WallClock::TimePoint::duration>(
+                    std::chrono::duration<double>(*last))));
     render_ = &engine_->Get<engine::RenderService>();
     engine::WindowOptions window;
     window.width = options_.width;
@@ -45,6 +59,8 @@ Runner::Runner(Options options, Game game) : options_(std::move(options)), game_
     window.vsync = false;
     render_->Open(window);
     engine_->Get<engine::EventSystem>();
+    engine_->Get<engine::Audio>().started.Connect(
+        engine::Id{}, [this](const engine::Audio::Heard& heard) { clips_.push_back(heard.clip); });
     // Each scene the run opens draws its random numbers from a start of its own (the run's seed, the scene, and how
     // often the run has opened it), so what a scene decides does not hang on how much the scenes before it drew.
     // The benchmark reports how long the latest scene change took, from the old scene's unloading to the new one
@@ -61,41 +77,67 @@ Runner::Runner(Options options, Game game) : options_(std::move(options)), game_
     CheckErrors();
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    engine::log::Unlisten(log_listener_);
+    engine::log::SetStamp({});
+}
 
 int Runner::Run(const std::vector<Step>& steps) {
     try {
         for (const Step& step : steps) {
             if (step.line < options_.firstLine) continue;
             line_ = step.line;
+            const std::uint64_t frames_before = frames_;
+            const std::size_t clips_before = clips_.size();
             Execute(step);
             CheckErrors();
+            // A wait belongs to the step before it: `tap Bell`, `wait 1`, `expect heard Ding` hears the tap's ding.
+            if (frames_ != frames_before && step.verb != "wait") heard_from_ = clips_before;
         }
         line_ = 0;
         engine_->Quit();
         Tick();
+        KeepClock();
         CheckErrors();
-    } catch (const StepFailed& failure) {
+    } catch (const std::exception& failure) {
         if (line_ > 0)
             fmt::print(stderr, "playtest: line {}: {}\n", line_, failure.what());
         else
             fmt::print(stderr, "playtest: at the end: {}\n", failure.what());
-        return 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest: line {}: {}\n", line_, error.what());
+        CloseAfterFailure();
         return 1;
     }
     return 0;
 }
 
+void Runner::CloseAfterFailure() {
+    // The game still quits as closing the window does, so that its data folder shows the state the run reached.
+    if (!engine_ || line_ == 0) return;
+    try {
+        engine_->Quit();
+        engine_->Frame(kFrame);
+        KeepClock();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: the closing save failed: {}\n", error.what());
+    }
+}
+
+void Runner::CountError(const std::string& message) {
+    for (const std::string& allowed : options_.allowedErrors)
+        if (message.find(allowed) != std::string::npos) return;
+    if (errors_++ == 0) first_error_ = message;
+}
+
 void Runner::CheckErrors() {
-    if (int errors = engine::CountedErrors(); errors > 0)
-        throw StepFailed(fmt::format("{} error(s) were logged", errors));
+    if (errors_ > 0)
+        throw StepFailed(fmt::format("{} error(s) were logged that the script does not allow, the first: \"{}\"",
+                                     errors_, first_error_));
 }
 
 void Runner::Tick(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->Frame(kFrame);
+        ++frames_;
         CheckErrors();
     }
 }
@@ -148,11 +190,23 @@ void Runner::Execute(const Step& step) {
     if (verb == "set") return Set(a);
     if (verb == "play") return PlayBot(a);
     if (verb == "bot") return Bot(a[0], std::stod(a[1]));
+    if (verb == "allow") return;
+    if (verb == "script") {
+        if (!game_.script) throw StepFailed("this game has no stand-ins to script");
+        if (std::string wrong = game_.script(a); !wrong.empty()) throw StepFailed(wrong);
+        return Tick();
+    }
     if (verb == "relaunch") Relaunch();
+    if (verb == "closed") Relaunch(std::stod(a[0]));
     throw StepFailed(fmt::format("unknown step \"{}\"", verb));
 }
 
 void Runner::Set(const std::vector<std::string>& args) {
+    if (args[0] == "text") {
+        if (args.size() != 3 || !game_.setText || !game_.setText(args[1], args[2]))
+            throw StepFailed("the game cannot set that text stat");
+        return Tick();
+    }
     const std::string& key = args.size() == 3 ? args[1] : std::string();
     if (!game_.set || !game_.set(args[0], key, std::stod(args.back())))
         throw StepFailed(fmt::format("the game cannot set \"{}\"", args[0]));

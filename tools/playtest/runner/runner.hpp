@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace engine {
 class Engine;
 class Object;
 class RenderService;
+class SkeletonAnimation;
+class TrackEntry;
 }  // namespace engine
 
 namespace playtest {
@@ -35,6 +38,8 @@ struct Options {
     // The script as read, for a relaunch to read again; steps on lines before `firstLine` have run already.
     std::string scriptText;
     int firstLine = 0;
+    // Texts of the errors the script expects: a logged error that holds one of them fails nothing.
+    std::vector<std::string> allowedErrors;
 };
 
 // What the program under test adds to the runner.
@@ -48,6 +53,11 @@ struct Game {
     std::function<std::optional<double>(const std::string& kind, const std::string& key)> value;
     // Sets such a number, as a saved game would hold it; false when the game has no such thing.
     std::function<bool(const std::string& kind, const std::string& key, double value)> set;
+    // `script WHAT ...`: how a stand-in of the game (an ad network, a service) answers from now on. Empty when done,
+    // else what was wrong.
+    std::function<std::string(const std::vector<std::string>& args)> script;
+    // Sets a text stat; false when the game has no such thing.
+    std::function<bool(const std::string& key, const std::string& text)> setText;
     // What the named scripted player would tap now (a target as `tap` takes it); none while it has nothing to do.
     std::function<std::optional<std::string>(const std::string& player)> move;
     // A game's player: its next move in the named game, or none while it has nothing to do. A move is a press at
@@ -93,11 +103,20 @@ private:
     void JumpClock(double seconds);
     // `memory`: prints the process's resident and peak resident memory, for runs that look for growth.
     void PrintMemory() const;
+    // Fails the step on any error logged since the start that the script does not allow.
     void CheckErrors();
+    void CountError(const std::string& message);
+    // After a failed step: quits as closing the window does, which writes the closing save.
+    void CloseAfterFailure();
 
     std::optional<Target> Find(const std::string& name) const;
+    // Why a touch at the target's middle would not reach it now (off screen, covered, not shown yet, fading in, not
+    // interactable); none when it would.
+    std::optional<std::string> Refusal(const Target& target) const;
     // On screen, and a tap at its middle would reach it.
     bool Reachable(const std::string& name) const;
+    // Why the named target cannot be tapped now, in words, for failures.
+    std::string WhyNot(const std::string& name) const;
     Target Reach(const std::string& name) const;
     void Tap(const std::string& name);
     // `find`: drags the view sideways until the target answers to touch somewhere on it, then taps it there.
@@ -135,9 +154,25 @@ private:
     void Monkey(double seconds, bool stay);
     void Bench(double seconds);
     void Bot(const std::string& game, double seconds);
-    [[noreturn]] void Relaunch();
+    // Quits as closing the window does and starts the game again; `away` seconds of wall clock pass in between.
+    [[noreturn]] void Relaunch(double away = 0);
+    // The virtual wall clock where the last run on the data folder left it, and keeping it there for the next.
+    static std::optional<double> LastClock(const std::filesystem::path& data);
+    void KeepClock(double later = 0) const;
 
+    // A number that `value KIND KEY` compares: the time scale and the places of objects here, the rest from the game.
+    std::optional<double> Value(const std::string& kind, const std::string& key) const;
+    // The target's skeleton (its own or the first below it), what it plays on a track, and on every track, in words.
+    engine::SkeletonAnimation* SkeletonOf(const std::string& name) const;
+    const engine::TrackEntry* Track(const std::string& name, int track) const;
+    std::string Playing(const std::string& name) const;
     bool Holds(const Condition& condition) const;
+    bool HoldsAsWritten(const Condition& condition) const;
+    // The first clip of the `heard` window that has that name (or is a variant of that group) and that no earlier
+    // condition matched.
+    std::optional<std::size_t> HeardClip(const std::string& name) const;
+    // A `heard` that held takes its clip: a later `heard` needs the clip to start again.
+    void Matched(const Condition& condition);
     std::string Describe(const Condition& condition) const;
     void Expect(const std::vector<std::string>& words);
     void Until(const std::vector<std::string>& words);
@@ -150,9 +185,18 @@ private:
     engine::RenderService* render_ = nullptr;
     glm::vec2 pointer_{0.0f};
     bool pressed_ = false;
-    // `heard` looks at clips started since the last condition that held.
-    double heard_since_ = 0;
+    // Every clip the run has started, in order. `heard` looks at those from `heard_from_` on: the clips started since
+    // the previous step that played time began (the waits after it included), less those an earlier `heard` matched.
+    std::vector<std::string> clips_;
+    std::size_t heard_from_ = 0;
+    std::set<std::size_t> matched_;
+    // Frames played so far, to tell the steps that play time from those that only look.
+    std::uint64_t frames_ = 0;
     int line_ = 0;
+    // Logged errors that the script does not allow, and the first of them, for the failure's message.
+    int errors_ = 0;
+    std::string first_error_;
+    std::uint64_t log_listener_ = 0;
 };
 
 // Parses the command line, reads the script and runs it. `argv` as main gets it.

@@ -5,10 +5,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/text/text_renderer.hpp"
 #include "engine/ui/text.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <sys/resource.h>
 
@@ -48,6 +50,23 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }  // namespace
 
 bool Runner::Holds(const Condition& c) const {
+    return HoldsAsWritten(c) != c.negated;
+}
+
+std::optional<std::size_t> Runner::HeardClip(const std::string& name) const {
+    // A group's name stands for any of its numbered variants ("-01" to "-09"); a clip that an earlier condition
+    // matched is not heard again.
+    for (std::size_t i = heard_from_; i < clips_.size(); ++i)
+        if ((clips_[i] == name || IsVariantOf(clips_[i], name)) && !matched_.contains(i)) return i;
+    return std::nullopt;
+}
+
+void Runner::Matched(const Condition& c) {
+    if (c.kind == "heard" && !c.negated)
+        if (auto clip = HeardClip(c.args[0])) matched_.insert(*clip);
+}
+
+bool Runner::HoldsAsWritten(const Condition& c) const {
     const auto& a = c.args;
     if (c.kind == "scene") return engine_->activeScene().name() == a[0];
     if (c.kind == "visible" || c.kind == "hidden") {
@@ -67,9 +86,12 @@ bool Runner::Holds(const Condition& c) const {
     }
     if (c.kind == "covers") {
         // Its pictures reach past every edge of the window: nothing behind it shows.
+        // A picture scaled to fill the window exactly meets its edges, give or take the rounding of its corners.
+        constexpr float kEdgeSlack = 1.0f;
         auto target = Find(a[0]);
-        return target && target->object && target->rect.x <= 0 && target->rect.y <= 0 &&
-               target->rect.z >= float(engine::Screen::width()) && target->rect.w >= float(engine::Screen::height());
+        return target && target->object && target->rect.x <= kEdgeSlack && target->rect.y <= kEdgeSlack &&
+               target->rect.z >= float(engine::Screen::width()) - kEdgeSlack &&
+               target->rect.w >= float(engine::Screen::height()) - kEdgeSlack;
     }
     if (c.kind == "inside") {
         // The middle of the first target's rectangle on screen lies within the second's (an item on the shelf).
@@ -96,14 +118,7 @@ bool Runner::Holds(const Condition& c) const {
                     if (const std::string* text = TextOf(*object)) return *text == a[1];
         return false;
     }
-    if (c.kind == "heard") {
-        const engine::Audio& audio = engine_->Get<engine::Audio>();
-        if (audio.WasHeard(a[0], heard_since_)) return true;
-        // A group's name stands for any of its numbered variants ("-01" to "-09").
-        return std::any_of(audio.heard().begin(), audio.heard().end(), [&](const engine::Audio::Heard& heard) {
-            return heard.time >= heard_since_ && IsVariantOf(heard.clip, a[0]);
-        });
-    }
+    if (c.kind == "heard") return HeardClip(a[0]).has_value();
     if (c.kind == "wears") {
         std::optional<double> worn = game_.value ? game_.value(c.kind, a[0] + " " + a[1]) : std::nullopt;
         if (!worn) throw StepFailed("this game has no pets to dress");
@@ -117,9 +132,14 @@ bool Runner::Holds(const Condition& c) const {
     }
     if (c.kind == "value") {
         // A number the game keeps about one of its things: `value KIND KEY OP N`.
-        std::optional<double> value = game_.value ? game_.value(a[0], a[1]) : std::nullopt;
+        std::optional<double> value = Value(a[0], a[1]);
         if (!value) throw StepFailed(fmt::format("this game has no {} {} to compare", a[0], a[1]));
         return Compare(*value, a[2], std::stod(a[3]));
+    }
+    if (c.kind == "plays") {
+        // The skeleton of the target, or the first one below it, plays that animation on that track now.
+        const engine::TrackEntry* entry = Track(a[0], std::stoi(a[1]));
+        return entry && entry->animationName() == a[2];
     }
     std::string key = c.kind == "stat" ? a[0] : std::string();
     const std::string& op = c.kind == "stat" ? a[1] : a[0];
@@ -129,11 +149,61 @@ bool Runner::Holds(const Condition& c) const {
     return Compare(*value, op, wanted);
 }
 
+std::optional<double> Runner::Value(const std::string& kind, const std::string& key) const {
+    if (kind == "time" && key == "scale") return engine::Time::scale();
+    if (kind == "position") {
+        // "NAME.x", ".y" or ".z": where the object stands in the world; ".sx" or ".sy": its middle on screen.
+        const std::size_t dot = key.rfind('.');
+        if (dot == std::string::npos) return std::nullopt;
+        auto target = Find(key.substr(0, dot));
+        if (!target || !target->object) return std::nullopt;
+        const std::string axis = key.substr(dot + 1);
+        const glm::vec3 at = target->object->transform().position();
+        if (axis == "x") return at.x;
+        if (axis == "y") return at.y;
+        if (axis == "z") return at.z;
+        if (axis == "sx") return target->point.x;
+        if (axis == "sy") return target->point.y;
+        return std::nullopt;
+    }
+    return game_.value ? game_.value(kind, key) : std::nullopt;
+}
+
+engine::SkeletonAnimation* Runner::SkeletonOf(const std::string& name) const {
+    auto target = Find(name);
+    if (!target || !target->object) return nullptr;
+    auto skeletons = target->object->GetComponentsInChildren<engine::SkeletonAnimation>();
+    return skeletons.empty() ? nullptr : skeletons.front();
+}
+
+const engine::TrackEntry* Runner::Track(const std::string& name, int track) const {
+    engine::SkeletonAnimation* skeleton = SkeletonOf(name);
+    if (!skeleton) throw StepFailed(fmt::format("\"{}\" has no skeleton", name));
+    if (!skeleton->valid()) return nullptr;
+    return skeleton->state().GetCurrent(track);
+}
+
+std::string Runner::Playing(const std::string& name) const {
+    engine::SkeletonAnimation* skeleton = SkeletonOf(name);
+    if (!skeleton || !skeleton->valid()) return "nothing";
+    std::string playing;
+    for (int track = 0; track < engine::AnimationState::kTracks; ++track)
+        if (const engine::TrackEntry* entry = skeleton->state().GetCurrent(track))
+            playing += fmt::format("{}{} on track {}", playing.empty() ? "" : ", ", entry->animationName(), track);
+    return playing.empty() ? "nothing" : playing;
+}
+
 std::string Runner::Describe(const Condition& c) const {
-    std::string text = c.kind;
+    std::string text = c.negated ? "not " + c.kind : c.kind;
     for (auto& word : c.args)
         text += " " + word;
     if (c.kind == "scene") text += fmt::format(" (the scene is \"{}\")", engine_->activeScene().name());
+    if (c.kind == "tappable") text += fmt::format(" ({})", WhyNot(c.args[0]));
+    if (c.kind == "covers")
+        if (auto target = Find(c.args[0]); target && target->object)
+            text += fmt::format(" (its pictures reach from {:.1f},{:.1f} to {:.1f},{:.1f} of {}x{})", target->rect.x,
+                                target->rect.y, target->rect.z, target->rect.w, engine::Screen::width(),
+                                engine::Screen::height());
     if (c.kind == "pets")
         if (auto held = game_.value ? game_.value(c.kind, c.args[0]) : std::nullopt)
             text += fmt::format(" ({} of them are not)", *held);
@@ -141,8 +211,17 @@ std::string Runner::Describe(const Condition& c) const {
         if (auto target = Find(c.args[0]); target && target->object)
             if (const std::string* shown = TextOf(*target->object)) text += fmt::format(" (it reads \"{}\")", *shown);
     if (c.kind == "value")
-        if (auto value = game_.value ? game_.value(c.args[0], c.args[1]) : std::nullopt)
-            text += fmt::format(" (it is {})", *value);
+        if (auto value = Value(c.args[0], c.args[1])) text += fmt::format(" (it is {})", *value);
+    if (c.kind == "plays") text += fmt::format(" (it plays {})", Playing(c.args[0]));
+    if ((c.kind == "text" || c.kind == "shows") && !Find(c.args[0])) text += " (nothing of that name is shown)";
+    if (c.kind == "shows")
+        if (auto target = Find(c.args[0]); target && target->object) {
+            std::vector<std::string> shown;
+            for (const auto* below : target->object->GetComponentsInChildren<engine::Text>())
+                shown.push_back(fmt::format("\"{}\"", below->text));
+            text += shown.empty() ? std::string(" (it shows no text)")
+                                  : fmt::format(" (it shows {})", fmt::join(shown, ", "));
+        }
     if (c.kind == "stat" || c.kind == "money")
         if (auto value = game_.value ? game_.value(c.kind, c.kind == "stat" ? c.args[0] : "") : std::nullopt)
             text += fmt::format(" (it is {})", *value);
@@ -152,7 +231,7 @@ std::string Runner::Describe(const Condition& c) const {
 void Runner::Expect(const std::vector<std::string>& words) {
     Condition condition = ParseCondition(words, line_);
     if (!Holds(condition)) throw StepFailed(fmt::format("expected {}", Describe(condition)));
-    heard_since_ = engine::Time::unscaledTime();
+    Matched(condition);
 }
 
 void Runner::Until(const std::vector<std::string>& words) {
@@ -169,7 +248,7 @@ void Runner::Until(const std::vector<std::string>& words) {
         Tick();
         waited += kFrame;
     }
-    heard_since_ = engine::Time::unscaledTime();
+    Matched(condition);
 }
 
 void Runner::PlayBot(const std::vector<std::string>& words) {
@@ -191,7 +270,7 @@ void Runner::PlayBot(const std::vector<std::string>& words) {
         else
             Tick();
     }
-    heard_since_ = engine::Time::unscaledTime();
+    Matched(condition);
 }
 
 void Runner::Bench(double seconds) {

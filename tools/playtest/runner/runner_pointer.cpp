@@ -10,7 +10,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
 
 #include <fmt/format.h>
 
@@ -184,25 +186,44 @@ std::optional<Runner::Target> Runner::Find(const std::string& name) const {
     return fallback;
 }
 
+std::optional<std::string> Runner::Refusal(const Target& target) const {
+    if (!target.object) return std::nullopt;
+    if (!OnScreen(target.point)) return fmt::format("is off screen at {:.0f},{:.0f}", target.point.x, target.point.y);
+    engine::Object* hit = TopHit(target.point);
+    if (!hit) return fmt::format("does not answer to touch at {:.0f},{:.0f}", target.point.x, target.point.y);
+    if (!Related(*hit, *target.object)) return fmt::format("is covered by \"{}\"", hit->path());
+    if (target.rect.z - target.rect.x < 1.0f || target.rect.w - target.rect.y < 1.0f)
+        return std::string("is not shown yet: it has no size on screen");
+    // What the finger lands on is the deeper of the two; the groups above it fade it and switch it off.
+    engine::Object& touched = hit->transform().IsChildOf(target.object->transform()) ? *hit : *target.object;
+    const float alpha = engine::CanvasGroup::EffectiveAlpha(touched);
+    if (alpha <= 0.0f) return std::string("is not shown yet: it is wholly faded out");
+    if (alpha < 1.0f) return fmt::format("is still fading in: its alpha is {:.2f}", alpha);
+    // The control that takes the touch is the nearest one at or above what the finger lands on.
+    for (engine::Object* object = &touched; object;
+         object = object->transform().parent() ? &object->transform().parent()->object() : nullptr)
+        if (auto* control = object->GetComponent<engine::Selectable>(); control && control->enabled())
+            return control->IsInteractable()
+                       ? std::nullopt
+                       : std::optional<std::string>(fmt::format("is not interactable (\"{}\")", object->path()));
+    return std::nullopt;
+}
+
 bool Runner::Reachable(const std::string& name) const {
     auto target = Find(name);
-    if (!target || !target->object || !OnScreen(target->point)) return false;
-    engine::Object* hit = TopHit(target->point);
-    return hit && Related(*hit, *target->object);
+    return target && target->object && !Refusal(*target);
+}
+
+std::string Runner::WhyNot(const std::string& name) const {
+    auto target = Find(name);
+    if (!target || !target->object) return "nothing of that name is there";
+    return fmt::format("it {}", Refusal(*target).value_or("can be tapped now"));
 }
 
 Runner::Target Runner::Reach(const std::string& name) const {
     auto target = Find(name);
     if (!target) throw StepFailed(fmt::format("nothing called \"{}\" is on screen", name));
-    if (!target->object) return *target;
-    if (!OnScreen(target->point))
-        throw StepFailed(fmt::format("\"{}\" is off screen at {:.0f},{:.0f}", name, target->point.x, target->point.y));
-    engine::Object* hit = TopHit(target->point);
-    if (!hit)
-        throw StepFailed(
-            fmt::format("\"{}\" does not answer to touch at {:.0f},{:.0f}", name, target->point.x, target->point.y));
-    if (!Related(*hit, *target->object))
-        throw StepFailed(fmt::format("\"{}\" is covered by \"{}\"", name, hit->path()));
+    if (auto refusal = Refusal(*target)) throw StepFailed(fmt::format("\"{}\" {}", name, *refusal));
     return *target;
 }
 
@@ -329,7 +350,8 @@ void Runner::Seek(const std::string& name, double seconds) {
         Tick(look);
         frames -= look;
     }
-    if (!Reachable(name)) throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s", name, seconds));
+    if (!Reachable(name))
+        throw StepFailed(fmt::format("looked for \"{}\" for {:.1f} s: {}", name, seconds, WhyNot(name)));
 }
 
 void Runner::Stroke(glm::vec2 from, glm::vec2 to, int frames) {
@@ -449,18 +471,21 @@ void Runner::Carry(const std::string& what, const std::string& onto, double seco
 }
 
 void Runner::List() const {
+    // Looking at what a touch would reach may lay out canvases, which may add objects: the list is taken first.
+    std::vector<engine::Ref<engine::Object>> listed;
     for (engine::Scene* scene : engine_->scenes())
-        for (auto& owned : scene->objects()) {
-            engine::Object& object = *owned;
-            if (object.destroying() || !object.activeInHierarchy() || !Tappable(object)) continue;
-            auto rect = ScreenRect(object);
-            if (!rect) continue;
-            glm::vec2 centre = (glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f;
-            engine::Object* hit = OnScreen(centre) ? TopHit(centre) : nullptr;
-            const char* state = !OnScreen(centre) ? " (off screen)" : hit && Related(*hit, object) ? "" : " (covered)";
-            fmt::print("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", object.path(), rect->x, rect->y, rect->z - rect->x,
-                       rect->w - rect->y, state);
-        }
+        for (auto& owned : scene->objects())
+            if (!owned->destroying() && owned->activeInHierarchy() && Tappable(*owned)) listed.emplace_back(*owned);
+    for (const engine::Ref<engine::Object>& kept : listed) {
+        if (!kept) continue;
+        engine::Object& object = *kept;
+        auto rect = ScreenRect(object);
+        if (!rect) continue;
+        glm::vec2 centre = (glm::vec2(rect->x, rect->y) + glm::vec2(rect->z, rect->w)) * 0.5f;
+        std::optional<std::string> refusal = Refusal(Target{centre, *rect, &object});
+        fmt::print("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", object.path(), rect->x, rect->y, rect->z - rect->x,
+                   rect->w - rect->y, refusal ? " (" + *refusal + ")" : std::string());
+    }
 }
 
 void Runner::Monkey(double seconds, bool stay) {

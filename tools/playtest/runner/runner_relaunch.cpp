@@ -1,8 +1,11 @@
-// `relaunch`: the game quits as closing its window does, and the program starts again from the top, on the same data
-// folder, with the steps after this one. A new process is a true relaunch: nothing of the first run is left in memory.
+// `relaunch` and `closed S`: the game quits as closing its window does, and the program starts again from the top, on
+// the same data folder, with the steps after this one. A new process is a true relaunch: nothing of the first run is
+// left in memory. The virtual wall clock goes on where the last run left it (and S seconds later after `closed S`), so
+// that what one run saved never lies in the next run's future.
 #include "playtest/runner/runner.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
 
 #include <fmt/format.h>
@@ -15,10 +18,34 @@
 
 namespace playtest {
 
-void Runner::Relaunch() {
+namespace {
+// Beside the saves, the virtual wall clock's time when the last run on the folder ended, in seconds since the epoch.
+constexpr const char* kClockFile = ".playtest-clock";
+}  // namespace
+
+std::optional<double> Runner::LastClock(const std::filesystem::path& data) {
+    std::ifstream file(data / kClockFile);
+    double seconds = 0;
+    if (file >> seconds) return seconds;
+    return std::nullopt;
+}
+
+void Runner::KeepClock(double later) const {
+    // A game without saves (the engine's test room) has no folder to keep it in.
+    std::filesystem::path data;
+    try {
+        data = engine::io::DataFolder();
+    } catch (const std::exception&) {
+        return;
+    }
+    std::ofstream(data / kClockFile) << fmt::format("{:.3f}\n", engine::WallClock::NowSeconds() + later);
+}
+
+void Runner::Relaunch(double away) {
     engine_->Quit();
     Tick();
     CheckErrors();
+    KeepClock(away);
     std::filesystem::path data = engine::io::DataFolder();
     std::filesystem::path script =
         std::filesystem::temp_directory_path() / fmt::format("norvale-playtest-relaunch-{}.play", ::getpid());

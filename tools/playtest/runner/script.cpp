@@ -22,6 +22,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"monkey", {1, 2}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"hold", {1, 1}},   {"seek", {1, 2}},   {"find", {1, 1}},     {"play", {3, 99}},   {"bot", {2, 2}},
         {"surf", {1, 1}},   {"carry", {2, 3}},  {"clock", {1, 1}},    {"memory", {0, 0}},  {"swipe", {1, 2}},
+        {"allow", {2, 2}},  {"closed", {1, 1}}, {"script", {2, 5}},
     };
     return verbs;
 }
@@ -67,6 +68,11 @@ std::vector<std::string> SplitArguments(const std::string& line, int line_number
 
 Condition ParseCondition(const std::vector<std::string>& words, int line) {
     if (words.empty()) throw ScriptError(line, "missing condition");
+    if (words[0] == "not") {
+        Condition opposite = ParseCondition({words.begin() + 1, words.end()}, line);
+        opposite.negated = !opposite.negated;
+        return opposite;
+    }
     Condition condition{words[0], {words.begin() + 1, words.end()}};
     const auto& a = condition.args;
     auto need = [&](std::size_t count) {
@@ -79,6 +85,9 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
     } else if (condition.kind == "text" || condition.kind == "shows" || condition.kind == "inside" ||
                condition.kind == "wears") {
         need(2);
+    } else if (condition.kind == "plays") {
+        need(3);
+        RequireNumber(a[1], line);
     } else if (condition.kind == "stat") {
         need(3);
         if (!kOperators.contains(a[1])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[1]));
@@ -99,6 +108,13 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         throw ScriptError(line, fmt::format("unknown condition \"{}\"", condition.kind));
     }
     return condition;
+}
+
+std::vector<std::string> AllowedErrors(const std::vector<Step>& steps) {
+    std::vector<std::string> allowed;
+    for (const Step& step : steps)
+        if (step.verb == "allow") allowed.push_back(step.args[1]);
+    return allowed;
 }
 
 bool Compare(double left, const std::string& op, double right) {
@@ -126,10 +142,11 @@ std::vector<Step> ParseScript(const std::string& text) {
         if (step.args.size() < verb->second.min || step.args.size() > verb->second.max)
             throw ScriptError(number, fmt::format("wrong number of arguments for \"{}\"", step.verb));
         if (step.verb == "wait" || step.verb == "away" || step.verb == "monkey" || step.verb == "bench" ||
-            step.verb == "clock")
+            step.verb == "clock" || step.verb == "closed")
             RequireNumber(step.args[0], number);
         if (step.verb == "move" && step.args.size() == 2) RequireNumber(step.args[1], number);
-        if (step.verb == "set" || step.verb == "bot") RequireNumber(step.args.back(), number);
+        if ((step.verb == "set" && step.args[0] != "text") || step.verb == "bot")
+            RequireNumber(step.args.back(), number);
         if (step.verb == "swipe")
             for (const std::string& word : step.args)
                 RequireNumber(word, number);
@@ -150,6 +167,8 @@ std::vector<Step> ParseScript(const std::string& text) {
             }
             ParseCondition(words_of_condition, number);
         }
+        if (step.verb == "allow" && step.args[0] != "error")
+            throw ScriptError(number, "allow takes \"error\" and the text of the error");
         if (step.verb == "resize" && step.args[0].find('x') == std::string::npos)
             throw ScriptError(number, "resize takes WxH");
         steps.push_back(std::move(step));

@@ -29,11 +29,16 @@ private:
 // Splits on spaces; "double quotes" keep spaces inside one argument.
 std::vector<std::string> SplitArguments(const std::string& line, int line_number);
 std::vector<Step> ParseScript(const std::string& text);
+// The texts of the script's `allow error TEXT` lines: an error line that holds one of them is expected, wherever in
+// the script it is declared, and fails nothing.
+std::vector<std::string> AllowedErrors(const std::vector<Step>& steps);
 
-// A condition of `expect` and `until`: its kind and arguments, e.g. {"stat", {"gold", ">=", "10"}}.
+// A condition of `expect` and `until`: its kind and arguments, e.g. {"stat", {"gold", ">=", "10"}}; `not` before it
+// asks for the opposite.
 struct Condition {
     std::string kind;
     std::vector<std::string> args;
+    bool negated = false;
 };
 Condition ParseCondition(const std::vector<std::string>& words, int line);
 // Compares with one of ==, !=, <, <=, >, >=.
