@@ -1,14 +1,18 @@
 #include "pets/pet_drag_controller.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics3d/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "framework/core/extension_methods.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_behaviour.hpp"
 #include "pets/pet_need.hpp"
+#include "pets/ui/pet_ui_module.hpp"
 #include "rooms/object_drag_controller.hpp"
+#include "rooms/room_geometry.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 #include "shell/camera/perspective_raycaster.hpp"
 #include "shell/game/game_manager.hpp"
@@ -65,6 +69,7 @@ void PetDragController::OnPointerUp(engine::PointerEventData&) {
 }
 
 void PetDragController::Update() {
+    UpdateNeedTouchArea();
     float z = transform().position().z;
     maxX = initMaxX + z * maxXModByZ;
     minX = initMinX - z * minXModByZ;
@@ -84,6 +89,28 @@ void PetDragController::Update() {
         lifted = true;
     }
     FollowFinger(finger);
+}
+
+bool PetDragController::AnyNeedTouchAreaShown() {
+    for (const PetDragController* pet : engine::Engine::Current().FindAll<PetDragController>())
+        if (pet->needTouchArea && pet->needTouchArea->activeSelf()) return true;
+    return false;
+}
+
+void PetDragController::UpdateNeedTouchArea() {
+    if (!needTouchArea) return;
+    const PetUiModule* ui = petBehaviour ? petBehaviour->GetUiModule() : nullptr;
+    const bool asking = ui && ui->NeedTagIsActive() && !petBehaviour->IsBaby() && !PetIsBusy() && !clicked;
+    if (needTouchArea->activeSelf() != asking) needTouchArea->SetActive(asking);
+}
+
+void PetDragController::LateUpdate() {
+    // While any pet shows its wide touch area, the pets' own colliders rise above it, so that a press on a pet still
+    // lands on that pet, and the nearer of a pet and a bowl answers as before.
+    if (!petBehaviour || !petBehaviour->collidersHolder) return;
+    const int priority = AnyNeedTouchAreaShown() ? room_geometry::NEED_FURNITURE_PICK_PRIORITY : 0;
+    for (engine::Collider* collider : petBehaviour->collidersHolder->GetComponentsInChildren<engine::Collider>(true))
+        if (&collider->object() != needTouchArea.get()) collider->pickPriority = priority;
 }
 
 void PetDragController::PerformPlacement() {

@@ -65,9 +65,16 @@ public:
     engine::Ref<engine::Camera> cam;
     glm::vec3 clickOffset{0.0f};
     engine::Ref<Pet::PetBehaviour> petBehaviour;
+    // A wider touch area around the pet, on only while it shows a need and may be carried: a press on or near a pet
+    // that asks for something then takes the pet before any toy beside it or the room's pan, however fast it walks.
+    engine::Ref<engine::Object> needTouchArea;
+
+    // Some pet of the scene shows its wide touch area.
+    static bool AnyNeedTouchAreaShown();
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnPointerUp(engine::PointerEventData& _event) override;
     void OnPointerDown(engine::PointerEventData& _event) override;
 
@@ -88,6 +95,8 @@ public:
     glm::vec2 GetCurrentClampValuesRange() const;
 
 private:
+    void UpdateNeedTouchArea();
+
     void Lift(glm::vec2 _finger);
     void PanAtEdges(glm::vec2 _finger);
     void FollowFinger(glm::vec2 _finger);

@@ -4,6 +4,9 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "shell/hud/panels_controller.hpp"
+
+#include <algorithm>
 
 void HintHand::Awake() {
     if (!object().GetComponent<engine::CanvasGroup>()) {
@@ -24,10 +27,12 @@ void HintHand::Start() {
 }
 
 void HintHand::Update() {
-    if (!activated) {
+    if (turn_.get() == this && !activated && !visible) turn_ = nullptr;
+    if (!activated || !MayShow()) {
         if (visible) Fade(false);
         return;
     }
+    turn_ = engine::Ref<HintHand>(this);
     timeSinceStateChanged += engine::Time::delta();
     if (timeSinceStateChanged < currentWaitTime) return;
     bool show = !visible;
@@ -36,7 +41,23 @@ void HintHand::Update() {
     timeSinceStateChanged = 0;
 }
 
+bool HintHand::MayShow() const {
+    if (BehindOpenPanel()) return false;
+    const HintHand* holder = turn_.get();
+    return !holder || holder == this || !holder->activated || !holder->isActiveAndEnabled() ||
+           holder->BehindOpenPanel();
+}
+
+bool HintHand::BehindOpenPanel() const {
+    const PanelsController* panels = PanelsController::instance();
+    if (!panels) return false;
+    return std::any_of(panels->panels.begin(), panels->panels.end(), [this](const engine::Ref<engine::Object>& panel) {
+        return panel && panel->activeInHierarchy() && !transform().IsChildOf(panel->transform());
+    });
+}
+
 void HintHand::OnDisable() {
+    if (turn_.get() == this) turn_ = nullptr;
     // A hand switched off with its object starts hidden again, in the same place of its wait.
     engine::tween::Cancel(fadeTween_);
     engine::tween::Cancel(tapTween_);

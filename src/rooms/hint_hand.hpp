@@ -1,6 +1,7 @@
 // A pointing hand that shows a child where to tap or drag: while activated it fades in, stays, fades out and waits,
 // over and over; switched off, a showing hand fades away and the hand keeps its place in the wait. The picture taps
-// gently while it shows.
+// gently while it shows. One hand shows at a time: the first to show keeps the turn while it stays activated, and
+// every hand waits hidden while a panel is open over the scene, unless the hand points at something on that panel.
 #pragma once
 
 #include "engine/core/component.hpp"
@@ -36,6 +37,10 @@ public:
     bool active() const { return activated; }
 
 private:
+    // No other hand holds the turn and the hand is not behind an open panel.
+    bool MayShow() const;
+    // A panel that the hand is not part of is open over the scene.
+    bool BehindOpenPanel() const;
     void Fade(bool show);
     void SetAlpha(float alpha);
     float Alpha() const;
@@ -43,4 +48,6 @@ private:
     engine::TweenId fadeTween_ = 0;
     engine::TweenId tapTween_ = 0;
     bool started_ = false;
+    // The hand that holds the turn to show.
+    static inline engine::Ref<HintHand> turn_;
 };

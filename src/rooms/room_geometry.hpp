@@ -19,4 +19,10 @@ inline constexpr float WALKABLE_MAX_X = 14.0f;
 // The plane, nearest the camera, on which a pet is petted in close-up.
 inline constexpr float CLOSE_UP_Z = 1.0f;
 
+// A press takes the wide touch area of a pet that asks for something before any toy. While such an area shows, the
+// pets themselves and the furniture that meets a need (a bowl, the tub) rise above it: a press on a pet takes that
+// pet, a tap on the bowl still calls the pet, and between a pet and a bowl the nearer answers, as it always did.
+inline constexpr int NEED_TOUCH_PICK_PRIORITY = 1;
+inline constexpr int NEED_FURNITURE_PICK_PRIORITY = 2;
+
 }  // namespace room_geometry

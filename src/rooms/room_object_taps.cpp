@@ -3,6 +3,9 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics3d/collider.hpp"
+#include "pets/pet_drag_controller.hpp"
+#include "rooms/room_geometry.hpp"
 #include "rooms/room_object.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
@@ -21,6 +24,12 @@ bool Occupied(Pet::PetBehaviour::State state) {
     return std::find(occupied.begin(), occupied.end(), state) != occupied.end();
 }
 }  // namespace
+
+void NeedObjectOnClick::LateUpdate() {
+    auto* area = object().GetComponent<engine::BoxCollider>();
+    if (!area) return;
+    area->pickPriority = PetDragController::AnyNeedTouchAreaShown() ? room_geometry::NEED_FURNITURE_PICK_PRIORITY : 0;
+}
 
 void NeedObjectOnClick::OnPointerClick(engine::PointerEventData&) {
     if (TapsIgnored()) return;

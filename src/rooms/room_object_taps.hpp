@@ -26,6 +26,8 @@ public:
     // "Click" when left empty.
     std::string clickSound = DEFAULT_CLICK_SOUND;
 
+    // After the pets' updates, which show and hide their wide touch areas, so that the next press finds both set.
+    void LateUpdate() override;
     void OnPointerClick(engine::PointerEventData& event) override;
 };
 

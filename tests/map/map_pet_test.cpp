@@ -1,5 +1,5 @@
-// The map pets: which pets show, the states and idles they choose, zoomies that always run far, and a talk between
-// two grown pets from the pick of a partner to both roaming again.
+// The map pets: which pets show, the states and idles they choose, zoomies that always run far, a talk between two
+// grown pets from the pick of a partner to both roaming again, and eighteen pets that start and roam spread out.
 #include "engine/core/object.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "map/map_manager.hpp"
@@ -162,6 +162,18 @@ TEST_F(MapTest, EighteenPetsRoamTheWholeMap) {
     std::vector<glm::vec3> start;
     for (MapPetBehaviour* pet : pets)
         start.push_back(pet->transform().position());
+    // They start spread over the meadow, none on top of another.
+    float nearest = 1e9f;
+    float startLeft = 1e9f, startRight = -1e9f;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        startLeft = std::min(startLeft, start[i].x);
+        startRight = std::max(startRight, start[i].x);
+        for (std::size_t j = 0; j < i; ++j)
+            nearest =
+                std::min(nearest, glm::distance(glm::vec2(start[i].x, start[i].z), glm::vec2(start[j].x, start[j].z)));
+    }
+    EXPECT_GT(nearest, 1.0f) << "two pets start heaped on each other";
+    EXPECT_GT(startRight - startLeft, 15.0f) << "the pets start bunched together";
     Run(40);
     int moved = 0;
     float left = 1e9f, right = -1e9f;

@@ -1,7 +1,11 @@
 // The cats room as it opens: a cat put down in the middle of a toy's play area is taken by that toy alone. Where two
 // play areas reach over each other both offer their play, and the wardrobe, or the chimes whose arm hangs over the
-// fan, took the cat from the fan.
+// fan, took the cat from the fan. Cats that stand together and ask for something show their bubbles apart.
 #include "cats_room_fixture.hpp"
+
+#include "engine/ui/rect_transform.hpp"
+#include "pets/pet_need.hpp"
+#include "pets/ui/pet_ui_module.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -55,6 +59,39 @@ TEST_F(CatsRoomLayout, TheMiddleOfEachToysPlayAreaIsThatToysAlone) {
             EXPECT_FALSE(Overlap(cat, other.bounds)) << other.owner;
         }
     }
+}
+
+TEST_F(CatsRoomLayout, CatsAskingSideBySideShowTheirBubblesApart) {
+    const char* names[] = {"tigerCat", "lynxCat", "leopardCat", "lionCat"};
+    std::vector<Pet::PetBehaviour*> cats;
+    for (const char* name : names)
+        cats.push_back(&Pet(name));
+    SendOthersAway({cats[0], cats[1], cats[2], cats[3]});
+    for (std::size_t i = 0; i < cats.size(); ++i) {
+        HoldIdleLife(*cats[i]);
+        StandAt(*cats[i], {-1.0f + 0.6f * float(i), 0, 2.5f});
+        cats[i]->unlockedNeed->SetValue(0);
+        cats[i]->unlockedNeed->SetLock(false);
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Pet::PetBehaviour* cat : cats)
+                if (!cat->GetUiModule()->NeedTagIsActive()) return false;
+            return true;
+        },
+        5));
+    Frames(3);
+    std::vector<engine::Rect> bubbles;
+    for (Pet::PetBehaviour* cat : cats)
+        bubbles.push_back(cat->GetUiModule()->needTagHolder->GetComponent<engine::RectTransform>()->screenRect());
+    for (std::size_t i = 0; i < bubbles.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const engine::Rect& a = bubbles[i];
+            const engine::Rect& b = bubbles[j];
+            const bool overlap =
+                a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+            EXPECT_FALSE(overlap) << names[i] << "'s bubble lies on " << names[j] << "'s";
+        }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // A finger that lands on a cat and moves off straight away, as a child's does: the cat comes along and the room
-// stays where it is, however soon the finger moves; a finger that lands beside the cat pans the room as before.
+// stays where it is, however soon the finger moves; a finger that lands beside the cat pans the room as before. A cat
+// that asks for something is taken by a finger that lands near it too, even on the toy beside it.
 #include "cats_room_fixture.hpp"
 
+#include "engine/core/object.hpp"
+#include "pets/pet_need.hpp"
+#include "pets/ui/pet_ui_module.hpp"
+#include "rooms/pickup_object.hpp"
 #include "shell/camera/camera_movement_controller.hpp"
 
 namespace {
@@ -43,6 +48,42 @@ TEST_F(PetCarry, AFingerMovingAtOnceFromACatCarriesItAndHoldsTheRoom) {
     Swipe(wall, -12.0f, 30);
     Lift(lastPoint);
     EXPECT_GT(std::abs(CameraX() - before), 0.5f) << "a swipe on the room no longer pans it";
+}
+
+TEST_F(PetCarry, ACatAskingForSomethingIsTakenByAPressNearItBeforeTheToyBesideIt) {
+    PetBehaviour& cat = Pet("lynxCat");
+    SendOthersAway({&cat});
+    HoldIdleLife(cat);
+    // The cat stands just left of the fan, in the middle of the view; the press lands on the fan, clear of the cat's
+    // own body.
+    const glm::vec3 feet{3.4f, 0, 2.4f};
+    const glm::vec3 besideTheCat = feet + glm::vec3(1.7f, 1.0f, 0);
+    CameraMovementController& view = *CameraMovementController::instance();
+    const glm::vec3 eye = view.transform().position();
+    auto standInView = [&] {
+        StandAt(cat, feet);
+        view.UpdatePosition({feet.x, eye.y, eye.z});
+        Frames(2);
+    };
+    standInView();
+    Press(ScreenPoint(besideTheCat));
+    ASSERT_TRUE(PickupObject::lastPickedObject);
+    EXPECT_EQ(PickupObject::lastPickedObject->object().name(), "FanItem") << "a content cat's press went astray";
+    Lift(ScreenPoint(besideTheCat));
+    Run(0.5);
+
+    ASSERT_TRUE(cat.unlockedNeed);
+    cat.unlockedNeed->SetValue(0);
+    cat.unlockedNeed->SetLock(false);
+    ASSERT_TRUE(RunUntil([&] { return cat.GetUiModule()->NeedTagIsActive(); }, 5));
+    standInView();
+    const float cameraX = CameraX();
+    Swipe(ScreenPoint(besideTheCat), -8.0f, 20);
+    EXPECT_EQ(cat.currentState, Pet::State::Dragged) << "the fan beside an asking cat took the press";
+    EXPECT_NEAR(CameraX(), cameraX, 1e-3f) << "the room pans under a finger that took the cat";
+    Lift(lastPoint);
+    Run(0.5);
+    EXPECT_NE(cat.currentState, Pet::State::Dragged);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ Collider::Collider() : state_(std::make_unique<ColliderState>()) {}
 Collider::Collider(const Collider& other)
     : Component(other),
       isTrigger(other.isTrigger),
+      pickPriority(other.pickPriority),
       sharedMaterial(other.sharedMaterial),
       state_(std::make_unique<ColliderState>()),
       center_(other.center_) {}

@@ -31,6 +31,9 @@ public:
 
     // A trigger reports overlaps and pushes nothing.
     bool isTrigger = false;
+    // Pointer picking: a press goes to the collider of the highest priority under it before nearer ones, so a wide
+    // touch area around something that asks to be taken wins over what stands in front of it.
+    int pickPriority = 0;
     // The default material when null. A body takes the material of its first collider that has one.
     std::shared_ptr<PhysicsMaterial> sharedMaterial;
     // The shape's centre within the object, in the object's own units.

@@ -24,6 +24,7 @@ void PhysicsRaycaster::Raycast(glm::vec2 screen_point, std::vector<RaycastHit>& 
         RaycastHit found;
         found.object = &hit.collider->object();
         found.camera = camera;
+        found.priority = hit.collider->pickPriority;
         found.distance = glm::distance(eye, hit.point);
         found.worldPosition = hit.point;
         hits.push_back(found);

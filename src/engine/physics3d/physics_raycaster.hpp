@@ -1,5 +1,5 @@
 // Pointer picking of 3D colliders: put on a camera's object, it casts the camera's ray through a screen point and
-// reports every enabled collider on the layers of `eventMask` that the camera also sees, nearest first.
+// reports every enabled collider on the layers of `eventMask` that the camera also sees, with its pick priority.
 #pragma once
 
 #include "engine/input/pointer.hpp"

@@ -98,6 +98,7 @@ public:
     float waitForSeconds = 0.1f;
     engine::Ref<engine::TrackEntry> agingTrackEntry;
     bool isWalking = false;
+    bool placedOnMap = false;
     bool isStuck = false;
     int stuckCount = 0;
     float targetMovementSpeed = 0;
@@ -172,6 +173,9 @@ private:
     void StartZoomies();
     glm::vec3 GenerateRandomWalkTarget() const;
     void PlaceAtRandom();
+    // Of a few random spots in the spawn box, the one farthest from the pets already placed on the map, so that the
+    // pets start spread over the meadow rather than heaped where chance put them.
+    glm::vec3 SpreadSpawnPoint() const;
     // The wardrobe rebuilds the figure's look from its skin and the clothes its record lists.
     void PutOnClothes();
     engine::Routine PlacePetToAvailableSpot();

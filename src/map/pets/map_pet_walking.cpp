@@ -26,15 +26,40 @@ constexpr float kStrideScale = 1.5f;
 // Neighbours that stand this close in x, on the very same depth, are sent off after a placement.
 constexpr float kLineUpX = 3.0f;
 constexpr float kLineUpZ = 0.001f;
+// Spots tried for a pet's start, of which it takes the one with the most room around it.
+constexpr int kSpawnCandidates = 12;
 constexpr float kFacingLeft = 0.0f;
 constexpr float kFacingRight = 180.0f;
 }  // namespace
 
 void MapPetBehaviour::PlaceAtRandom() {
-    glm::vec3 spot = map_walk::RandomPointIn(spawnBounds, transform().position().y);
-    transform().SetPosition(spot);
+    transform().SetPosition(SpreadSpawnPoint());
+    placedOnMap = true;
     if (placeRoutine_) StopRoutine(placeRoutine_);
     placeRoutine_ = StartRoutine(PlacePetToAvailableSpot());
+}
+
+glm::vec3 MapPetBehaviour::SpreadSpawnPoint() const {
+    const float y = transform().position().y;
+    const MapManager* map = MapManager::instance();
+    glm::vec3 best = map_walk::RandomPointIn(spawnBounds, y);
+    if (!map) return best;
+    float bestRoom = -1.0f;
+    for (int i = 0; i < kSpawnCandidates; ++i) {
+        const glm::vec3 spot = i == 0 ? best : map_walk::RandomPointIn(spawnBounds, y);
+        float room = std::numeric_limits<float>::max();
+        for (const engine::Ref<engine::Component>& listed : map->GetActivePetsList()) {
+            const auto* other = dynamic_cast<const MapPetBehaviour*>(listed.get());
+            if (!other || other == this || !other->placedOnMap) continue;
+            const glm::vec3 there = other->transform().position();
+            room = std::min(room, glm::distance(glm::vec2(spot.x, spot.z), glm::vec2(there.x, there.z)));
+        }
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = spot;
+        }
+    }
+    return best;
 }
 
 engine::Routine MapPetBehaviour::PlacePetToAvailableSpot() {

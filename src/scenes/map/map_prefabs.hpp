@@ -16,8 +16,9 @@ inline constexpr glm::vec2 kGroundHalfSize{40.0f, 15.0f};
 inline constexpr float kGroundCentreZ = 4.5f;
 inline constexpr glm::vec3 kWalkFrom{-20.0f, 0.0f, -2.5f};
 inline constexpr glm::vec3 kWalkTo{20.0f, 0.0f, 6.5f};
-inline constexpr glm::vec3 kSpawnFrom{-10.0f, 0.0f, -1.5f};
-inline constexpr glm::vec3 kSpawnTo{10.0f, 0.0f, 4.0f};
+// Pets start anywhere on the meadow right of the pond.
+inline constexpr glm::vec3 kSpawnFrom{-11.0f, 0.0f, -1.5f};
+inline constexpr glm::vec3 kSpawnTo{16.0f, 0.0f, 4.5f};
 inline constexpr glm::vec3 kPondCentre{-15.0f, 0.0f, 0.5f};
 inline constexpr glm::vec2 kPondHalfSize{3.4f, 1.8f};
 inline constexpr glm::vec3 kPondHouse{-15.5f, 0.0f, 3.2f};

@@ -17,6 +17,7 @@
 #include "pets/pet_drag_controller.hpp"
 #include "rooms/action_position.hpp"
 #include "rooms/bath_sponge.hpp"
+#include "rooms/room_geometry.hpp"
 #include "scenes/prefabs/pet_particles.hpp"
 #include "scenes/prefabs/pet_ui_prefab.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -34,6 +35,10 @@ constexpr float kObstacleHeight = 1.2f;
 // so that furniture whose picture stands in front of the pet still answers first.
 constexpr glm::vec3 kChildTouch{2.1f, 2.1f, 0.3f};
 constexpr glm::vec3 kAdultTouch{2.7f, 2.8f, 0.3f};
+// While a pet asks for something, a press this near it takes it first (before a toy beside it or the room's pan):
+// half a body more on each side and above the head, the feet included.
+constexpr glm::vec3 kNeedTouch{4.2f, 3.8f, 0.3f};
+constexpr float kNeedTouchBelowFeet = 0.4f;
 // The action collider sits low, about the paws, so that a pet is offered an object when dropped onto it.
 constexpr glm::vec3 kActionArea{0.8f, 0.5f, 0.8f};
 
@@ -177,6 +182,10 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     pet.adultActionCol = &Box(colliders, "AdultActionCollider", kActionArea, true, "ActionCollider").object();
     pet.closeUpCol = &Box(colliders, "CloseUpCollider", kAdultTouch, true).object();
     Box(colliders, "Highlighter", kActionArea, true, "Highlighter");
+    engine::BoxCollider& needTouch = Box(colliders, "NeedTouchArea", kNeedTouch, true);
+    needTouch.SetCenter({0.0f, kNeedTouch.y * 0.5f - kNeedTouchBelowFeet, 0.0f});
+    needTouch.pickPriority = room_geometry::NEED_TOUCH_PICK_PRIORITY;
+    needTouch.object().SetActive(false);
     pet.childActionCol->SetActive(false);
     pet.adultActionCol->SetActive(false);
     pet.closeUpCol->SetActive(false);
@@ -185,6 +194,7 @@ void WirePet(engine::Scene& scene, Pet::PetBehaviour& pet, const RoomPetsData& d
     pet.petAudioSource = root.GetComponent<engine::AudioSource>();
     pet.boneFollower = root.GetComponent<engine::BoneFollower>();
     pet.petDragController = root.GetComponent<PetDragController>();
+    pet.petDragController->needTouchArea = &needTouch.object();
     // A carried pet may be put down wherever the room lets it walk, by its furthest toys too.
     pet.petDragController->minX = pet.xClampsWalk.x;
     pet.petDragController->maxX = pet.xClampsWalk.y;

@@ -142,7 +142,8 @@ void PlaceNeedBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& icon = hud::Picture(holder, "NeedTagIcon", "icon_need_food", kNeedIcon, kNeedIconAt);
     module.needTagIcon = engine::Ref<engine::Image>(&PictureImage(icon));
     holder.object().AddComponent<Pulsate>().autoStart = true;
-    holder.object().AddComponent<Pet::HudClearance>();
+    // Pets that stand together ask side by side, their bubbles apart.
+    holder.object().AddComponent<Pet::HudClearance>().keepApart = true;
     holder.object().SetActive(false);
 }
 
@@ -150,7 +151,7 @@ void PlaceTalkBubble(engine::RectTransform& canvas, PetUiModule& module) {
     engine::RectTransform& bubble =
         hud::Picture(canvas, "ConversationBubble", "bubble_speech", kTalkBubble, kTalkBubbleAt);
     bubble.transform().SetLocalScale(0.0f);
-    bubble.object().AddComponent<Pet::HudClearance>();
+    bubble.object().AddComponent<Pet::HudClearance>().keepApart = true;
     module.conversationBubble = engine::Ref<engine::Object>(&bubble.object());
     engine::RectTransform& picture =
         hud::Picture(bubble, "ConversationTag", "pet_talk_fish", kTalkPicture, kTalkPictureAt);

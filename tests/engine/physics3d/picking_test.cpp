@@ -1,5 +1,6 @@
 // Pointer picking of 2D and 3D colliders through a camera whose event mask changes between casts.
 #include "engine/core/object.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/physics2d/physics2d_raycaster.hpp"
 #include "engine/physics3d/physics.hpp"
@@ -59,6 +60,22 @@ TEST_F(Picking, ThreeDimensionalCollidersNearestFirstUnderTheMask) {
     EXPECT_EQ(Picked(raycaster, {10, 10}), Names{}) << "off to the side";
     scene().Find("camera")->GetComponent<Camera>()->cullingMask = 1u << 2;
     EXPECT_EQ(Picked(raycaster), Names{}) << "the camera does not see layer 1";
+}
+
+TEST_F(Picking, AColliderOfHigherPickPriorityTakesThePressBeforeNearerOnes) {
+    CameraAt(false).AddComponent<PhysicsRaycaster>();
+    const float depths[] = {0.0f, 4.0f, 8.0f};
+    for (int i = 0; i < 3; ++i) {
+        Object& box = scene().Create("box" + std::to_string(i));
+        box.transform().SetPosition({0, 0, depths[i]});
+        box.AddComponent<BoxCollider>();
+    }
+    scene().Find("box1")->GetComponent<Collider>()->pickPriority = 1;
+    engine().FlushWakes();
+    Names order;
+    for (const RaycastHit& hit : engine().Get<EventSystem>().RaycastAll(kCentre))
+        order.push_back(hit.object->name());
+    EXPECT_EQ(order, (Names{"box1", "box0", "box2"}));
 }
 
 TEST_F(Picking, TwoDimensionalCollidersOnTheirPlanes) {
