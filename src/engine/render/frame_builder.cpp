@@ -72,9 +72,13 @@ void FrameBuilder::SetSource(std::vector<SortLevel> groups, float depth) {
 bool FrameBuilder::ToPixels(glm::vec3 world, glm::vec2& pixel) const {
     glm::vec4 clip = view_projection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 0) return false;
-    glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    pixel = glm::vec2(viewport_.x, viewport_.y) + (ndc + 1.0f) * 0.5f * glm::vec2(viewport_.z, viewport_.w);
+    pixel = PixelOf(clip);
     return true;
+}
+
+glm::vec2 FrameBuilder::PixelOf(glm::vec4 clip) const {
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::vec2(viewport_.x, viewport_.y) + (ndc + 1.0f) * 0.5f * glm::vec2(viewport_.z, viewport_.w);
 }
 
 PixelRect FrameBuilder::Extent(std::span<const Vertex> vertices) const {
@@ -253,6 +257,34 @@ void FrameBuilder::Finish() {
         batches_.push_back({record.texture, record.material, record.mask, stencil, record.alphaCutoff, first,
                             record.indexCount, scissor});
     }
+}
+
+double FrameBuilder::PixelsDrawn() const {
+    constexpr std::uint32_t kCorners = 3;
+    // Where the GPU cuts a triangle that reaches behind the camera: just in front of the eye.
+    constexpr float kNearestW = 1e-5f;
+    double pixels = 0;
+    for (const Batch& batch : batches_) {
+        PixelRect clip{batch.scissor.x, batch.scissor.y, batch.scissor.x + batch.scissor.z,
+                       batch.scissor.y + batch.scissor.w};
+        for (std::uint32_t i = 0; i + kCorners <= batch.indexCount; i += kCorners) {
+            std::vector<glm::vec4> corners;
+            for (std::uint32_t corner = 0; corner < kCorners; ++corner) {
+                glm::vec3 world = vertices_[sorted_indices_[batch.firstIndex + i + corner]].position;
+                corners.push_back(view_projection_ * glm::vec4(world, 1.0f));
+            }
+            std::vector<glm::vec2> shape;
+            for (std::size_t c = 0; c < corners.size(); ++c) {
+                glm::vec4 a = corners[c];
+                glm::vec4 b = corners[(c + 1) % corners.size()];
+                if (a.w >= kNearestW) shape.push_back(PixelOf(a));
+                if ((a.w >= kNearestW) != (b.w >= kNearestW))
+                    shape.push_back(PixelOf(glm::mix(a, b, (kNearestW - a.w) / (b.w - a.w))));
+            }
+            pixels += AreaWithin(shape, clip);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace engine

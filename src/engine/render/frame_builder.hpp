@@ -55,6 +55,9 @@ public:
     std::size_t itemCount() const { return records_.size(); }
     // The pass's viewport in framebuffer pixels from the bottom left: x, y, width, height.
     glm::ivec4 viewport() const { return viewport_; }
+    // The pixels the batches fill, each triangle counted within its batch's scissor: the pass's share of the work
+    // of painting the frame.
+    double PixelsDrawn() const;
 
 private:
     struct Occluder {
@@ -83,6 +86,8 @@ private:
     void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index, PixelRect extent);
     // Where the vertices land in framebuffer pixels; false when one lies behind the camera.
     bool ToPixels(glm::vec3 world, glm::vec2& pixel) const;
+    // Framebuffer pixels of a point in clip space in front of the camera.
+    glm::vec2 PixelOf(glm::vec4 clip) const;
     PixelRect Extent(std::span<const Vertex> vertices) const;
     void AddOccluder(const std::array<glm::vec3, 4>& corners, glm::vec2 texels);
     // True when the texels around this point are drawn no smaller than the atlas's padding keeps whole.

@@ -1,5 +1,6 @@
 #include "engine/render/render_service.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame_builder.hpp"
 #include "engine/render/gl_batcher.hpp"
@@ -33,6 +34,10 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double CpuMillisecondsSince(double start) {
+    return Time::threadCpuMs() - start;
 }
 
 // True unless the box lies wholly outside one plane of the view.
@@ -150,10 +155,11 @@ void RenderService::DrawPass(const glm::mat4& view_projection) {
     stats_.submitMs += MillisecondsSince(start);
     stats_.items += int(builder_->itemCount());
     stats_.vertices += int(builder_->vertices().size());
+    if (countPixels) stats_.pixels += builder_->PixelsDrawn();
 }
 
 glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
-    auto start = Clock::now();
+    double start = Time::threadCpuMs();
     Gathering gathering;
     glm::mat4 view = camera.view();
     glm::mat4 view_projection = camera.viewProjection();
@@ -169,7 +175,7 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
         });
     }
     builder_->Finish();
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     return view_projection;
 }
 
@@ -182,7 +188,7 @@ void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*
 
 glm::mat4 RenderService::BuildOverlays() {
     const Camera& camera = overlayCamera();
-    auto start = Clock::now();
+    double start = Time::threadCpuMs();
     Gathering gathering;
     builder_->Begin(camera, true);
     builder_->SetSource({}, 0.0f);
@@ -191,7 +197,7 @@ glm::mat4 RenderService::BuildOverlays() {
     for (Overlay& overlay : passes)
         engine_.Guard(Id{}, [&] { overlay.pass(*builder_); });
     builder_->Finish();
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     return camera.viewProjection();
 }
 
@@ -236,7 +242,7 @@ void RenderService::DrawFrame() {
     if (!window_) return;
     ++g_drawn_frames;
     stats_ = {};
-    auto start = Clock::now();
+    double start = Time::threadCpuMs();
     std::vector<Camera*> cameras;
     for (Camera* camera : engine_.FindAll<Camera>())
         if (camera->enabled()) cameras.push_back(camera);
@@ -252,7 +258,7 @@ void RenderService::DrawFrame() {
         ReleasePagesLeftBehind(cameras, renderers);
         stats_ = {};
     }
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, Premultiplied(background));
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers);

@@ -25,9 +25,12 @@ struct FrameStats {
     int renderers = 0;
     int items = 0;
     int vertices = 0;
-    // Time spent finding, culling, sorting and batching, without the GL calls; and the GL calls themselves.
+    // The drawing's set-up (finding, culling, sorting and batching, without the GL calls) in the main thread's CPU
+    // time; and the GL calls themselves, in wall time.
     double prepareMs = 0;
     double submitMs = 0;
+    // Pixels the frame's batches fill, when the service counts them.
+    double pixels = 0;
 };
 
 class RenderService : public Service {
@@ -37,6 +40,8 @@ public:
 
     // What shows where no camera clears: the whole window is cleared to it first in each frame.
     Color background = Color::Black();
+    // Whether each frame counts the pixels it fills into its stats (a measure for benchmarks; it costs a little).
+    bool countPixels = false;
 
     // Opens the window that frames draw into (offscreen when asked). Replaces any window opened before.
     Window& Open(const WindowOptions& options);
