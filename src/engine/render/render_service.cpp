@@ -64,20 +64,6 @@ float ViewDepth(const glm::mat4& view, glm::vec3 world) {
     return (view * glm::vec4(world, 1.0f)).z;
 }
 
-// The enabled sorting groups around a renderer, outermost first.
-std::vector<SortLevel> GroupsOf(const Renderer& renderer, const glm::mat4& view) {
-    std::vector<SortLevel> groups;
-    for (const Transform* t = &renderer.transform(); t; t = t->parent())
-        for (SortingGroup* group : t->object().GetComponents<SortingGroup>())
-            if (group->isActiveAndEnabled()) {
-                float depth = ViewDepth(view, t->position());
-                groups.push_back({group->sortingLayer(), group->sortingOrder, depth, group->id().index});
-                break;
-            }
-    std::reverse(groups.begin(), groups.end());
-    return groups;
-}
-
 glm::vec4 Premultiplied(const Color& c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
@@ -170,7 +156,11 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
             if (!InView(renderer->bounds(), view_projection)) return;
             renderer->visible_frame_ = g_drawn_frames;
             ++stats_.renderers;
-            builder_->SetSource(GroupsOf(*renderer, view), ViewDepth(view, renderer->transform().position()));
+            levels_.clear();
+            for (const SortingGroup* group : renderer->sortingGroups())
+                levels_.push_back({group->sortingLayer(), group->sortingOrder,
+                                   ViewDepth(view, group->transform().position()), group->id().index});
+            builder_->SetSource(levels_, ViewDepth(view, renderer->transform().position()));
             renderer->Draw(*builder_);
         });
     }
@@ -238,18 +228,29 @@ void RenderService::Prepare(const std::vector<Renderer*>& renderers) {
         [this](std::size_t i) { preparing_[i]->Prepare(); });
 }
 
+void RenderService::FindDrawn() {
+    // Components coming or going and switching on or off all move the structure version.
+    if (drawn_version_ == StructureVersion()) return;
+    found_cameras_.clear();
+    for (Camera* camera : engine_.FindAll<Camera>())
+        if (camera->enabled()) found_cameras_.push_back(camera);
+    renderers_.clear();
+    for (Renderer* renderer : engine_.FindAll<Renderer>())
+        if (renderer->enabled()) renderers_.push_back(renderer);
+    drawn_version_ = StructureVersion();
+}
+
 void RenderService::DrawFrame() {
     if (!window_) return;
     ++g_drawn_frames;
     stats_ = {};
     double start = Time::threadCpuMs();
-    std::vector<Camera*> cameras;
-    for (Camera* camera : engine_.FindAll<Camera>())
-        if (camera->enabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Renderer*> renderers;
-    for (Renderer* renderer : engine_.FindAll<Renderer>())
-        if (renderer->enabled()) renderers.push_back(renderer);
+    FindDrawn();
+    // A camera's depth is its own setting, free to change in any frame.
+    cameras_ = found_cameras_;
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    const std::vector<Camera*>& cameras = cameras_;
+    const std::vector<Renderer*>& renderers = renderers_;
     Prepare(renderers);
     if (release_pages_) {
         // The new scene's first picture: what the old scene drew and this one does not goes before this one's

@@ -16,6 +16,7 @@
 namespace engine {
 
 class FrameBuilder;
+struct SortLevel;
 class GlBatcher;
 
 struct FrameStats {
@@ -93,6 +94,8 @@ private:
     void DrawPass(const glm::mat4& view_projection);
     // Lets the renderers that can do some of the frame's work alone do it, side by side.
     void Prepare(const std::vector<Renderer*>& renderers);
+    // Finds the enabled cameras and renderers again if the hierarchy has changed since they were last found.
+    void FindDrawn();
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
@@ -107,6 +110,13 @@ private:
     std::vector<Overlay> overlays_;
     std::uint64_t last_overlay_ = 0;
     std::vector<Renderer*> preparing_;
+    // The enabled cameras in the order found and by depth, and the enabled renderers, as of one structure version.
+    std::uint64_t drawn_version_ = 0;
+    std::vector<Camera*> found_cameras_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    // The sorting levels of the renderer being gathered, kept to spare an allocation for each.
+    std::vector<SortLevel> levels_;
     FrameStats stats_;
     std::shared_ptr<Texture> floor_backdrop_;
     std::shared_ptr<Texture> floor_sprite_;
