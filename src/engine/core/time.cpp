@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -86,6 +87,14 @@ void WallClock::Advance(double seconds) {
     if (Clock().is_virtual)
         Clock().now +=
             std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+double Time::threadCpuMs() {
+    constexpr double kMsPerSecond = 1e3;
+    constexpr double kMsPerNanosecond = 1e-6;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * kMsPerSecond + double(now.tv_nsec) * kMsPerNanosecond;
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ struct Time {
     static double unscaledTime();
     static double realtimeSinceStartup();
     static std::uint64_t frameCount();
+    // Milliseconds of CPU the calling thread has used: what a measure of work reads, since a machine busy with
+    // other programs stretches wall time but not this.
+    static double threadCpuMs();
 };
 
 struct WallClock {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/unshared.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -12,8 +13,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class SortingGroup;
 
 class Camera;
 
@@ -125,7 +129,16 @@ public:
 
 private:
     friend class RenderService;
+    // The enabled sorting groups around it, outermost first; looked up again only once the hierarchy has changed.
+    const std::vector<const SortingGroup*>& sortingGroups() const;
+
+    // The groups as found for one version of the hierarchy.
+    struct KeptGroups {
+        std::uint64_t version = 0;
+        std::vector<const SortingGroup*> groups;
+    };
     std::uint64_t visible_frame_ = 0;
+    mutable Unshared<KeptGroups> groups_;
 };
 
 }  // namespace engine

@@ -17,6 +17,16 @@ constexpr float kCoverMargin = 4.0f;
 // Drawn smaller than half its size, a picture's texels mix with more of the page than its padding holds.
 constexpr float kLeastPixelsPerTexel = 0.5f;
 constexpr int kCoverSteps = 10;
+// How many batches back a picture looks for one of its state to join.
+constexpr std::size_t kMergeLookBack = 48;
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
 
 // Normal, additive and greyscale pictures batch whatever their unused outline fields say.
 Material Canonical(Material material) {
@@ -64,17 +74,21 @@ void FrameBuilder::Begin(const Camera& camera, bool overlay) {
     batches_.clear();
 }
 
-void FrameBuilder::SetSource(std::vector<SortLevel> groups, float depth) {
-    groups_ = std::move(groups);
+void FrameBuilder::SetSource(std::span<const SortLevel> groups, float depth) {
+    groups_.assign(groups.begin(), groups.end());
     depth_ = depth;
 }
 
 bool FrameBuilder::ToPixels(glm::vec3 world, glm::vec2& pixel) const {
     glm::vec4 clip = view_projection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 0) return false;
-    glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    pixel = glm::vec2(viewport_.x, viewport_.y) + (ndc + 1.0f) * 0.5f * glm::vec2(viewport_.z, viewport_.w);
+    pixel = PixelOf(clip);
     return true;
+}
+
+glm::vec2 FrameBuilder::PixelOf(glm::vec4 clip) const {
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::vec2(viewport_.x, viewport_.y) + (ndc + 1.0f) * 0.5f * glm::vec2(viewport_.z, viewport_.w);
 }
 
 PixelRect FrameBuilder::Extent(std::span<const Vertex> vertices) const {
@@ -228,8 +242,9 @@ void FrameBuilder::Finish() {
         std::uint32_t add = record.phase == kAddMask ? record.sequence : record.sequence - 1;
         return readers_before[place[add + 1]] == readers_before[place[add] + 1];
     };
-    sorted_indices_.reserve(indices_.size());
     PixelRect whole = Whole();
+    drawn_.clear();
+    spans_.clear();
     for (std::uint32_t at : order) {
         const Record& record = records_[at];
         if (record.writesMask && unread(record)) continue;
@@ -237,22 +252,79 @@ void FrameBuilder::Finish() {
         if (record.writesMask) stencil = record.phase == kAddMask ? StencilWrite::Increment : StencilWrite::Decrement;
         // Colour that opaque pictures drawn later paint over is left out; the stencil's counts must stay whole.
         glm::ivec4 scissor = Scissor(whole);
+        PixelRect shown = record.extent;
         if (!record.writesMask && !occluders_.empty()) {
-            PixelRect shown = Uncovered(record.extent, place[at], place);
+            shown = Uncovered(record.extent, place[at], place);
             if (Empty(shown)) continue;
             if (shown != record.extent) scissor = Scissor(shown);
         }
-        auto first = std::uint32_t(sorted_indices_.size());
-        sorted_indices_.insert(sorted_indices_.end(), indices_.begin() + record.firstIndex,
-                               indices_.begin() + record.firstIndex + record.indexCount);
-        if (!batches_.empty() && SameState(batches_.back(), record.texture, record.material, record.mask, stencil,
-                                           record.alphaCutoff, scissor)) {
-            batches_.back().indexCount += record.indexCount;
-            continue;
-        }
-        batches_.push_back({record.texture, record.material, record.mask, stencil, record.alphaCutoff, first,
-                            record.indexCount, scissor});
+        drawn_.push_back({at, Join(record, stencil, scissor, shown)});
     }
+    // Each batch's indices in the order its records were drawn, the batches one after the other.
+    sorted_indices_.clear();
+    sorted_indices_.reserve(indices_.size());
+    std::vector<std::uint32_t> filled(batches_.size(), 0);
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        batches_[i].firstIndex = next;
+        next += batches_[i].indexCount;
+    }
+    sorted_indices_.resize(next);
+    for (const Drawn& drawn : drawn_) {
+        const Record& record = records_[drawn.record];
+        Batch& batch = batches_[drawn.batch];
+        std::copy_n(indices_.begin() + record.firstIndex, record.indexCount,
+                    sorted_indices_.begin() + batch.firstIndex + filled[drawn.batch]);
+        filled[drawn.batch] += record.indexCount;
+    }
+}
+
+std::uint32_t FrameBuilder::Join(const Record& record, StencilWrite stencil, glm::ivec4 scissor, PixelRect shown) {
+    // A record may join an earlier batch of its state when nothing drawn in between touches its pixels: the
+    // pixels come out the same, for fewer draw calls. A stencil write in between changes what masked pictures
+    // show, so the search stops there.
+    for (std::size_t back = 0; back < std::min(batches_.size(), kMergeLookBack); ++back) {
+        std::size_t i = batches_.size() - 1 - back;
+        Batch& batch = batches_[i];
+        if (SameState(batch, record.texture, record.material, record.mask, stencil, record.alphaCutoff, scissor)) {
+            batch.indexCount += record.indexCount;
+            spans_[i] = Union(spans_[i], shown);
+            return std::uint32_t(i);
+        }
+        if (batch.stencil != StencilWrite::None || stencil != StencilWrite::None || Overlap(spans_[i], shown)) break;
+    }
+    batches_.push_back(
+        {record.texture, record.material, record.mask, stencil, record.alphaCutoff, 0, record.indexCount, scissor});
+    spans_.push_back(shown);
+    return std::uint32_t(batches_.size() - 1);
+}
+
+double FrameBuilder::PixelsDrawn() const {
+    constexpr std::uint32_t kCorners = 3;
+    // Where the GPU cuts a triangle that reaches behind the camera: just in front of the eye.
+    constexpr float kNearestW = 1e-5f;
+    double pixels = 0;
+    for (const Batch& batch : batches_) {
+        PixelRect clip{batch.scissor.x, batch.scissor.y, batch.scissor.x + batch.scissor.z,
+                       batch.scissor.y + batch.scissor.w};
+        for (std::uint32_t i = 0; i + kCorners <= batch.indexCount; i += kCorners) {
+            std::vector<glm::vec4> corners;
+            for (std::uint32_t corner = 0; corner < kCorners; ++corner) {
+                glm::vec3 world = vertices_[sorted_indices_[batch.firstIndex + i + corner]].position;
+                corners.push_back(view_projection_ * glm::vec4(world, 1.0f));
+            }
+            std::vector<glm::vec2> shape;
+            for (std::size_t c = 0; c < corners.size(); ++c) {
+                glm::vec4 a = corners[c];
+                glm::vec4 b = corners[(c + 1) % corners.size()];
+                if (a.w >= kNearestW) shape.push_back(PixelOf(a));
+                if ((a.w >= kNearestW) != (b.w >= kNearestW))
+                    shape.push_back(PixelOf(glm::mix(a, b, (kNearestW - a.w) / (b.w - a.w))));
+            }
+            pixels += AreaWithin(shape, clip);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ public:
     // Starts a pass; overlays sort by layer and order only.
     void Begin(const Camera& camera, bool overlay);
     // What follows is submitted from inside these groups (outermost first), at this depth from the camera.
-    void SetSource(std::vector<SortLevel> groups, float depth);
+    void SetSource(std::span<const SortLevel> groups, float depth);
     const Camera& camera() const override { return *camera_; }
     bool overlay() const override { return overlay_; }
     void Submit(const DrawItem& item) override;
@@ -55,6 +55,9 @@ public:
     std::size_t itemCount() const { return records_.size(); }
     // The pass's viewport in framebuffer pixels from the bottom left: x, y, width, height.
     glm::ivec4 viewport() const { return viewport_; }
+    // The pixels the batches fill, each triangle counted within its batch's scissor: the pass's share of the work
+    // of painting the frame.
+    double PixelsDrawn() const;
 
 private:
     struct Occluder {
@@ -79,10 +82,20 @@ private:
         PixelRect extent;
     };
 
+    // A drawn record and the batch it joined.
+    struct Drawn {
+        std::uint32_t record;
+        std::uint32_t batch;
+    };
+
     bool Before(const Record& a, const Record& b) const;
+    // Adds the record's indices to the latest batch of its state that it may join, or to a new one; returns it.
+    std::uint32_t Join(const Record& record, StencilWrite stencil, glm::ivec4 scissor, PixelRect shown);
     void AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index, PixelRect extent);
     // Where the vertices land in framebuffer pixels; false when one lies behind the camera.
     bool ToPixels(glm::vec3 world, glm::vec2& pixel) const;
+    // Framebuffer pixels of a point in clip space in front of the camera.
+    glm::vec2 PixelOf(glm::vec4 clip) const;
     PixelRect Extent(std::span<const Vertex> vertices) const;
     void AddOccluder(const std::array<glm::vec3, 4>& corners, glm::vec2 texels);
     // True when the texels around this point are drawn no smaller than the atlas's padding keeps whole.
@@ -106,6 +119,9 @@ private:
     std::vector<SortLevel> levels_;
     std::vector<Record> records_;
     std::vector<Batch> batches_;
+    // The pixels each batch's records may change, and the records drawn in order with their batches.
+    std::vector<PixelRect> spans_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace engine

@@ -20,6 +20,26 @@ glm::vec2 SpanAt(const std::array<glm::vec2, 4>& quad, float y) {
     }
     return span;
 }
+
+// Cuts the polygon to the side of one edge where `inside` holds; `cross` finds where a side meets the edge.
+template <class Inside, class Cross>
+std::vector<glm::vec2> Clip(const std::vector<glm::vec2>& polygon, Inside inside, Cross cross) {
+    std::vector<glm::vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        glm::vec2 a = polygon[i];
+        glm::vec2 b = polygon[(i + 1) % polygon.size()];
+        if (inside(a)) kept.push_back(a);
+        if (inside(a) != inside(b)) kept.push_back(cross(a, b));
+    }
+    return kept;
+}
+
+// Cuts the polygon along a vertical (axis 0) or horizontal (axis 1) line, keeping the side below or above it.
+std::vector<glm::vec2> ClipAt(const std::vector<glm::vec2>& polygon, int axis, float line, bool keep_above) {
+    auto inside = [=](glm::vec2 p) { return keep_above ? p[axis] >= line : p[axis] <= line; };
+    auto cross = [=](glm::vec2 a, glm::vec2 b) { return glm::mix(a, b, (line - a[axis]) / (b[axis] - a[axis])); };
+    return Clip(polygon, inside, cross);
+}
 }  // namespace
 
 std::optional<PixelRect> InnerRect(const std::array<glm::vec2, 4>& quad, float margin) {
@@ -56,6 +76,20 @@ PixelRect Uncover(PixelRect rect, const PixelRect& cover) {
             rect.z = std::max(rect.x, cover.x);
     }
     return rect;
+}
+
+double AreaWithin(std::vector<glm::vec2> polygon, const PixelRect& rect) {
+    polygon = ClipAt(polygon, 0, float(rect.x), true);
+    polygon = ClipAt(polygon, 0, float(rect.z), false);
+    polygon = ClipAt(polygon, 1, float(rect.y), true);
+    polygon = ClipAt(polygon, 1, float(rect.w), false);
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        glm::vec2 a = polygon[i];
+        glm::vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) * 0.5;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -23,5 +24,9 @@ std::optional<PixelRect> InnerRect(const std::array<glm::vec2, 4>& quad, float m
 // The rectangle less the cover, where the cover spans the whole of one of its sides; otherwise the rectangle as it is,
 // since what is left would not be a rectangle.
 PixelRect Uncover(PixelRect rect, const PixelRect& cover);
+
+// The area in pixels of the part of the convex polygon (corners in order round it) that lies inside the rectangle:
+// what drawing it there fills.
+double AreaWithin(std::vector<glm::vec2> polygon, const PixelRect& rect);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/render_service.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame_builder.hpp"
 #include "engine/render/gl_batcher.hpp"
@@ -35,6 +36,10 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double CpuMillisecondsSince(double start) {
+    return Time::threadCpuMs() - start;
+}
+
 // True unless the box lies wholly outside one plane of the view.
 bool InView(const Bounds& bounds, const glm::mat4& view_projection) {
     std::array<glm::vec4, 8> corners;
@@ -57,20 +62,6 @@ bool InView(const Bounds& bounds, const glm::mat4& view_projection) {
 
 float ViewDepth(const glm::mat4& view, glm::vec3 world) {
     return (view * glm::vec4(world, 1.0f)).z;
-}
-
-// The enabled sorting groups around a renderer, outermost first.
-std::vector<SortLevel> GroupsOf(const Renderer& renderer, const glm::mat4& view) {
-    std::vector<SortLevel> groups;
-    for (const Transform* t = &renderer.transform(); t; t = t->parent())
-        for (SortingGroup* group : t->object().GetComponents<SortingGroup>())
-            if (group->isActiveAndEnabled()) {
-                float depth = ViewDepth(view, t->position());
-                groups.push_back({group->sortingLayer(), group->sortingOrder, depth, group->id().index});
-                break;
-            }
-    std::reverse(groups.begin(), groups.end());
-    return groups;
 }
 
 glm::vec4 Premultiplied(const Color& c) {
@@ -150,10 +141,11 @@ void RenderService::DrawPass(const glm::mat4& view_projection) {
     stats_.submitMs += MillisecondsSince(start);
     stats_.items += int(builder_->itemCount());
     stats_.vertices += int(builder_->vertices().size());
+    if (countPixels) stats_.pixels += builder_->PixelsDrawn();
 }
 
 glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
-    auto start = Clock::now();
+    double start = Time::threadCpuMs();
     Gathering gathering;
     glm::mat4 view = camera.view();
     glm::mat4 view_projection = camera.viewProjection();
@@ -164,12 +156,16 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
             if (!InView(renderer->bounds(), view_projection)) return;
             renderer->visible_frame_ = g_drawn_frames;
             ++stats_.renderers;
-            builder_->SetSource(GroupsOf(*renderer, view), ViewDepth(view, renderer->transform().position()));
+            levels_.clear();
+            for (const SortingGroup* group : renderer->sortingGroups())
+                levels_.push_back({group->sortingLayer(), group->sortingOrder,
+                                   ViewDepth(view, group->transform().position()), group->id().index});
+            builder_->SetSource(levels_, ViewDepth(view, renderer->transform().position()));
             renderer->Draw(*builder_);
         });
     }
     builder_->Finish();
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     return view_projection;
 }
 
@@ -182,7 +178,7 @@ void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*
 
 glm::mat4 RenderService::BuildOverlays() {
     const Camera& camera = overlayCamera();
-    auto start = Clock::now();
+    double start = Time::threadCpuMs();
     Gathering gathering;
     builder_->Begin(camera, true);
     builder_->SetSource({}, 0.0f);
@@ -191,7 +187,7 @@ glm::mat4 RenderService::BuildOverlays() {
     for (Overlay& overlay : passes)
         engine_.Guard(Id{}, [&] { overlay.pass(*builder_); });
     builder_->Finish();
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     return camera.viewProjection();
 }
 
@@ -232,18 +228,29 @@ void RenderService::Prepare(const std::vector<Renderer*>& renderers) {
         [this](std::size_t i) { preparing_[i]->Prepare(); });
 }
 
+void RenderService::FindDrawn() {
+    // Components coming or going and switching on or off all move the structure version.
+    if (drawn_version_ == StructureVersion()) return;
+    found_cameras_.clear();
+    for (Camera* camera : engine_.FindAll<Camera>())
+        if (camera->enabled()) found_cameras_.push_back(camera);
+    renderers_.clear();
+    for (Renderer* renderer : engine_.FindAll<Renderer>())
+        if (renderer->enabled()) renderers_.push_back(renderer);
+    drawn_version_ = StructureVersion();
+}
+
 void RenderService::DrawFrame() {
     if (!window_) return;
     ++g_drawn_frames;
     stats_ = {};
-    auto start = Clock::now();
-    std::vector<Camera*> cameras;
-    for (Camera* camera : engine_.FindAll<Camera>())
-        if (camera->enabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Renderer*> renderers;
-    for (Renderer* renderer : engine_.FindAll<Renderer>())
-        if (renderer->enabled()) renderers.push_back(renderer);
+    double start = Time::threadCpuMs();
+    FindDrawn();
+    // A camera's depth is its own setting, free to change in any frame.
+    cameras_ = found_cameras_;
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    const std::vector<Camera*>& cameras = cameras_;
+    const std::vector<Renderer*>& renderers = renderers_;
     Prepare(renderers);
     if (release_pages_) {
         // The new scene's first picture: what the old scene drew and this one does not goes before this one's
@@ -252,7 +259,7 @@ void RenderService::DrawFrame() {
         ReleasePagesLeftBehind(cameras, renderers);
         stats_ = {};
     }
-    stats_.prepareMs += MillisecondsSince(start);
+    stats_.prepareMs += CpuMillisecondsSince(start);
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, Premultiplied(background));
     for (Camera* camera : cameras)
         DrawCamera(*camera, renderers);

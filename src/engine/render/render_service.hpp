@@ -16,6 +16,7 @@
 namespace engine {
 
 class FrameBuilder;
+struct SortLevel;
 class GlBatcher;
 
 struct FrameStats {
@@ -25,9 +26,12 @@ struct FrameStats {
     int renderers = 0;
     int items = 0;
     int vertices = 0;
-    // Time spent finding, culling, sorting and batching, without the GL calls; and the GL calls themselves.
+    // The drawing's set-up (finding, culling, sorting and batching, without the GL calls) in the main thread's CPU
+    // time; and the GL calls themselves, in wall time.
     double prepareMs = 0;
     double submitMs = 0;
+    // Pixels the frame's batches fill, when the service counts them.
+    double pixels = 0;
 };
 
 class RenderService : public Service {
@@ -37,6 +41,8 @@ public:
 
     // What shows where no camera clears: the whole window is cleared to it first in each frame.
     Color background = Color::Black();
+    // Whether each frame counts the pixels it fills into its stats (a measure for benchmarks; it costs a little).
+    bool countPixels = false;
 
     // Opens the window that frames draw into (offscreen when asked). Replaces any window opened before.
     Window& Open(const WindowOptions& options);
@@ -88,6 +94,8 @@ private:
     void DrawPass(const glm::mat4& view_projection);
     // Lets the renderers that can do some of the frame's work alone do it, side by side.
     void Prepare(const std::vector<Renderer*>& renderers);
+    // Finds the enabled cameras and renderers again if the hierarchy has changed since they were last found.
+    void FindDrawn();
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
@@ -102,6 +110,13 @@ private:
     std::vector<Overlay> overlays_;
     std::uint64_t last_overlay_ = 0;
     std::vector<Renderer*> preparing_;
+    // The enabled cameras in the order found and by depth, and the enabled renderers, as of one structure version.
+    std::uint64_t drawn_version_ = 0;
+    std::vector<Camera*> found_cameras_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    // The sorting levels of the renderer being gathered, kept to spare an allocation for each.
+    std::vector<SortLevel> levels_;
     FrameStats stats_;
     std::shared_ptr<Texture> floor_backdrop_;
     std::shared_ptr<Texture> floor_sprite_;

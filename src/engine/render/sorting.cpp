@@ -1,4 +1,5 @@
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/render/sorting_group.hpp"
 
@@ -38,6 +39,21 @@ void SortingLayers::Define(std::initializer_list<std::string_view> names) {
 
 int SortingGroup::sortingLayer() const {
     return SortingLayers::IndexOf(sortingLayerName);
+}
+
+const std::vector<const SortingGroup*>& Renderer::sortingGroups() const {
+    if (groups_.version == StructureVersion()) return groups_.groups;
+    // Every change that can add, remove, switch or move a group moves the structure version.
+    groups_.groups.clear();
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (SortingGroup* group : t->object().GetComponents<SortingGroup>())
+            if (group->isActiveAndEnabled()) {
+                groups_.groups.push_back(group);
+                break;
+            }
+    std::reverse(groups_.groups.begin(), groups_.groups.end());
+    groups_.version = StructureVersion();
+    return groups_.groups;
 }
 
 }  // namespace engine

@@ -44,6 +44,28 @@ TEST_F(BatchingTest, TextureMaterialAndMaskBreakBatchesOnlyWhereTheyChange) {
     EXPECT_EQ(render().drawCalls(), 5);
 }
 
+TEST_F(BatchingTest, APictureJoinsAnEarlierBatchOfItsStateOnlyPastWhatItDoesNotTouch) {
+    using testing_support::Near;
+    Camera& camera = OrthoCamera();
+    constexpr float kSmall = 8.0f;
+    const Sprite& red = Solid("red", Color::Hex(0xff0000), 4, 4, kSmall);
+    const Sprite& blue = Solid("blue", Color::Hex(0x0000ff), 4, 4, kSmall);
+    AddSprite("Left", red, {-0.6f, 0, 0}, 0);
+    AddSprite("Middle", blue, {0, 0, 0}, 1);
+    SpriteRenderer& last = AddSprite("Right", red, {0.6f, 0, 0}, 2);
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 2) << "the right red picture joins the left one past the blue it does not touch";
+    EXPECT_TRUE(Near(PixelAt(camera, {0.6f, 0, 0}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(camera, {0, 0, 0}), {0, 0, 255, 255}));
+
+    // Over the blue one, it must be drawn after it.
+    last.transform().SetPosition({0.1f, 0, 0});
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 3);
+    EXPECT_TRUE(Near(PixelAt(camera, {0.1f, 0, 0}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(camera, {-0.2f, 0, 0}), {0, 0, 255, 255}));
+}
+
 TEST_F(BatchingTest, CulledAndHiddenRenderersAreNotDrawnOrVisible) {
     Camera& camera = OrthoCamera();
     const Sprite& red = Solid("red", Color::Hex(0xff0000));

@@ -46,6 +46,25 @@ TEST(Occlusion, UncoverTakesAwayOnlyCoversThatSpanASide) {
     }
 }
 
+TEST(Occlusion, AreaWithinCountsOnlyThePartInsideTheRectangle) {
+    const PixelRect rect{0, 0, 10, 10};
+    struct Case {
+        const char* what;
+        std::vector<glm::vec2> polygon;
+        double area;
+    };
+    const Case cases[] = {
+        {"wholly inside", {{1, 1}, {5, 1}, {1, 5}}, 8.0},
+        {"cut by two edges", {{-10, -10}, {20, -10}, {20, 20}}, 50.0},
+        {"over all of it", {{-100, -100}, {100, -100}, {0, 100}}, 100.0},
+        {"wholly outside", {{11, 0}, {20, 0}, {20, 10}}, 0.0},
+        {"turned the other way round", {{1, 1}, {1, 5}, {5, 1}}, 8.0},
+        {"nothing left of it", {}, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(AreaWithin(c.polygon, rect), c.area, 1e-3) << c.what;
+}
+
 class OcclusionDrawTest : public testing_support::RenderTest {
 protected:
     const Sprite& OpaqueSolid(const std::string& name, Color color) {
@@ -91,6 +110,25 @@ TEST_F(OcclusionDrawTest, PicturesHiddenByOpaqueOnesAreLeftOutAndTheFrameIsUncha
     DrawNow();
     EXPECT_EQ(render().drawCalls(), 2);
     EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 0, 255, 255}));
+}
+
+TEST_F(OcclusionDrawTest, TheFrameCountsThePixelsItFillsLessWhatCoversHide) {
+    constexpr double kScreen = double(kSize) * kSize;
+    render().countPixels = true;
+    OrthoCamera();
+    const Sprite& red = Solid("red", Color::Hex(0xff0000));
+    const Sprite& blue = OpaqueSolid("blue", Color::Hex(0x0000ff));
+    SpriteRenderer& back = AddSprite("Behind", red, {}, 0);
+    back.transform().SetLocalScale(2.0f);
+    DrawNow();
+    EXPECT_NEAR(render().stats().pixels, kScreen, 1.0) << "a picture beyond the view fills the view once";
+    SpriteRenderer& front = AddSprite("Front", blue, {}, 1);
+    front.transform().SetLocalScale(2.0f);
+    DrawNow();
+    EXPECT_NEAR(render().stats().pixels, kScreen, 1.0) << "the hidden picture fills nothing";
+    front.color.a = 0.5f;
+    DrawNow();
+    EXPECT_NEAR(render().stats().pixels, 2 * kScreen, 1.0) << "seen through, both fill the view";
 }
 
 TEST_F(OcclusionDrawTest, AFloorGoingAwayLeavesTheWallAboveItShowing) {

@@ -78,6 +78,34 @@ TEST_F(SortingTest, SortingGroupSortsItsMembersAsOne) {
     EXPECT_TRUE(Near(Centre(), kRed));
 }
 
+TEST_F(SortingTest, GroupsFollowTheHierarchyAsItChangesBetweenFrames) {
+    // The groups around a renderer are kept from frame to frame; each change of the hierarchy must reach them.
+    SpriteRenderer& inside = AddSprite("Body", *red, {}, 100);
+    AddSprite("Outside", *blue, {}, 5);
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kRed)) << "no group yet: order 100 is on top";
+
+    Object& pet = scene().Create("Pet");
+    inside.transform().SetParent(&pet.transform());
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kRed)) << "a parent without a group changes nothing";
+    pet.AddComponent<SortingGroup>();
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kBlue)) << "a group added to the parent sorts the body at the group's order 0";
+
+    inside.transform().SetParent(nullptr);
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kRed)) << "taken out of the group, the body sorts alone again";
+    inside.transform().SetParent(&pet.transform());
+    pet.SetActive(false);
+    pet.SetActive(true);
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kBlue)) << "back inside";
+    engine().Destroy(*pet.GetComponent<SortingGroup>());
+    DrawNow();
+    EXPECT_TRUE(Near(Centre(), kRed)) << "the group destroyed";
+}
+
 TEST_F(SortingTest, NestedGroupsKeepTheirMembersTogether) {
     // Outer group (order 1) holds a red sprite of order 3 and an inner group of order 2 with a blue sprite of
     // order 50: inside the outer group the inner group sorts at 2, under the red sprite.

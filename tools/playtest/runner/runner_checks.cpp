@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
@@ -282,42 +283,67 @@ void Runner::Bench(double seconds) {
     render_->Finish();
     double load_ms = scene_build_ms_ + Milliseconds(Clock::now() - first_started);
     // Undrawn play first, as scripted runs and tests play: game seconds per wall second.
+    std::vector<double> undrawn_logic;
     auto undrawn_started = Clock::now();
     for (int i = 0; i < frames; ++i) {
+        double cpu_started = engine::Time::threadCpuMs();
         engine_->Frame(kFrame);
+        undrawn_logic.push_back(engine::Time::threadCpuMs() - cpu_started);
         CheckErrors();
     }
     double undrawn_seconds = std::chrono::duration<double>(Clock::now() - undrawn_started).count();
     double undrawn_speed = double(frames) * kFrame / std::max(undrawn_seconds, 1e-9);
+    // Logic and the drawing's set-up are the main thread's CPU time, which other programs on the machine do not
+    // stretch; the drawing itself is wall time with the GPU finished, as a player waits for it.
     std::vector<double> logic;
+    std::vector<double> setup;
+    std::vector<double> draw;
     std::vector<double> frame;
+    double pixels = 0;
     int draw_calls = 0;
+    render_->countPixels = true;
     for (int i = 0; i < frames; ++i) {
         auto started = Clock::now();
+        double cpu_started = engine::Time::threadCpuMs();
         engine_->Frame(kFrame);
-        auto logic_done = Clock::now();
+        double logic_cpu = engine::Time::threadCpuMs() - cpu_started;
+        auto drawing = Clock::now();
         render_->DrawFrame();
         render_->Finish();
         auto drawn = Clock::now();
         CheckErrors();
-        logic.push_back(Milliseconds(logic_done - started) + render_->stats().prepareMs);
+        const engine::FrameStats& stats = render_->stats();
+        logic.push_back(logic_cpu + stats.prepareMs);
+        setup.push_back(stats.prepareMs);
+        draw.push_back(Milliseconds(drawn - drawing));
         frame.push_back(Milliseconds(drawn - started));
-        draw_calls = std::max(draw_calls, render_->drawCalls());
+        pixels = std::max(pixels, stats.pixels);
+        draw_calls = std::max(draw_calls, stats.drawCalls);
     }
     // The first floor also uploads its pictures and compiles its shaders; the median of the rest is the measure.
     render_->DrawFloor();
+    double floor_pixels = render_->stats().pixels;
+    render_->countPixels = false;
     std::vector<double> floors;
     for (int i = 0; i < kFloorRuns; ++i)
         floors.push_back(render_->DrawFloor());
     double floor = Percentile(floors, 0.5);
+    double screen = double(engine::Screen::width()) * engine::Screen::height();
+    double draw50 = Percentile(draw, 0.5);
+    // What a pixel of the scene costs against a pixel of the floor: above 1, the scene pays for more than its fill.
+    double per_pixel = (draw50 / std::max(pixels, 1.0)) / (floor / std::max(floor_pixels, 1.0));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print(
-        "{{\"scene\": \"{}\", \"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.3f}, "
-        "\"floor_ms\": {:.3f}, \"draw_calls_max\": {}, \"peak_rss_mib\": {:.1f}, \"load_ms\": {:.1f}, "
-        "\"undrawn_speed\": {:.1f}}}\n",
-        engine_->activeScene().name(), Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(frame, 0.5), floor,
-        draw_calls, double(usage.ru_maxrss) / 1024.0, load_ms, undrawn_speed);
+        "{{\"scene\": \"{}\", \"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, \"setup_ms_p50\": {:.3f}, "
+        "\"setup_ms_p99\": {:.3f}, \"frame_ms_p50\": {:.3f}, \"draw_ms_p50\": {:.3f}, \"floor_ms\": {:.3f}, "
+        "\"floor_screens\": {:.2f}, \"screens_drawn\": {:.2f}, \"per_pixel\": {:.2f}, \"draw_calls_max\": {}, "
+        "\"peak_rss_mib\": {:.1f}, \"load_ms\": {:.1f}, \"undrawn_speed\": {:.1f}, \"undrawn_logic_ms_p50\": "
+        "{:.3f}}}\n",
+        engine_->activeScene().name(), Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(setup, 0.5),
+        Percentile(setup, 0.99), Percentile(frame, 0.5), draw50, floor, floor_pixels / screen, pixels / screen,
+        per_pixel, draw_calls, double(usage.ru_maxrss) / 1024.0, load_ms, undrawn_speed,
+        Percentile(undrawn_logic, 0.5));
 }
 
 }  // namespace playtest
