@@ -74,7 +74,9 @@ void PetBehaviour::UpdateAgeAlpha(bool _skipAgeCheck) {
 }
 
 void PetBehaviour::SetAgeAlpha(float _ageAlpha, int _age) {
-    const double away = std::max(0.0, SecondsSinceRoomSave());
+    // Only a hatched pet grows, also while the player is away; an egg waits at age 0.
+    const bool hatched = GetStatByBreed("previously_hatched") == 1;
+    const double away = hatched ? std::max(0.0, SecondsSinceRoomSave()) : 0.0;
     float alpha = _ageAlpha + std::clamp(agingSpeed * float(away) * AWAY_AGE_SHARE, 0.0f, AWAY_AGE_LIMIT);
     if (_ageAlpha <= 0 && _age >= 1) alpha = std::min(float(_age) * CHILD_TO_ADULT_AGE, 1.0f);
     ageAlpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f;

@@ -7,9 +7,12 @@
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_objects.hpp"
 #include "framework/config/framework_links.hpp"
 #include "framework/persistence/saved_data.hpp"
 
@@ -61,6 +64,21 @@ TEST_F(DebugConsoles, OpenAfterSevenTapsInARowAndTheRightCode) {
     EXPECT_EQ(Norvale::SavedData::GetInt(DebugConsole::KEY_SAVED_STATE, 0), 1);
     EXPECT_TRUE(Norvale::Links().console.is_open());
     EXPECT_THAT(console.txtGameInfo->text, HasSubstr("Scene ID: " + scene().name()));
+}
+
+TEST_F(DebugConsoles, TapsOnAGameButtonInTheCornerAreTheButtonsAndNeverBringUpTheField) {
+    DebugConsole& console = PlaceConsole();
+    engine::Canvas& hud = engine::CreateCanvas(scene(), "Hud");
+    engine::RectTransform& rect = engine::CreateElement(hud, "WardrobeButton", {80, 80});
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.anchoredPosition = {40, 40};
+    rect.object().AddComponent<engine::Image>();
+    int clicks = 0;
+    rect.object().AddComponent<engine::Button>().onClick.Connect([&] { ++clicks; });
+    Frames(1);
+    Taps(DebugConsole::CLICK_THRESHOLD);
+    EXPECT_EQ(clicks, DebugConsole::CLICK_THRESHOLD);
+    EXPECT_FALSE(console.input->object().activeInHierarchy());
 }
 
 TEST_F(DebugConsoles, AWrongCodeOrTheCodeWithABlankClosesTheFieldSilently) {

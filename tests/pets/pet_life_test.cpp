@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "framework/logging/log.hpp"
+#include "economy/player_controller.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_data.hpp"
 #include "pets_store_fixture.hpp"
@@ -85,6 +86,18 @@ TEST_F(PetLife, TimeAwayMovesEggAgeAndSleepOnButABackwardClockMovesNothing) {
     EXPECT_FLOAT_EQ(egg.GetHatchTime(), eggBefore - 3600);
     EXPECT_NEAR(kitten.ageAlpha, 0.3f, 1e-5);
     EXPECT_FLOAT_EQ(egg.ageAlpha, 0.0f);
+}
+
+TEST_F(PetLife, TimeAwayGrowsAHatchedPetOnItsReturnButNeverAnEgg) {
+    auto& player = scene().Create("Player").AddComponent<PlayerController>();
+    Frames(1);
+    player.secondsSinceLastSave = 3600;
+    TestPet& egg = PlacePet(scene(), Breed::leopardCat, 5000);
+    TestPet& kitten = Kitten();
+    egg.SetAgeAlpha(0.0f, 0);
+    kitten.SetAgeAlpha(0.2f, 0);
+    EXPECT_FLOAT_EQ(egg.ageAlpha, 0.0f);
+    EXPECT_NEAR(kitten.ageAlpha, 0.3f, 1e-5) << "a tenth at most for the time away";
 }
 
 TEST_F(PetLife, ASkipWithoutAnAdTakesOffOnlyTheSkipWhateverPauseTimeWasLeftBehindAndIsReported) {

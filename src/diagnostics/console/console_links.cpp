@@ -9,8 +9,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
 #include "framework/config/framework_links.hpp"
 
 namespace Norvale::Utils::Debug::Console {
@@ -28,6 +30,11 @@ bool AddResourceTab(const std::string& _name, const std::string& _resource) {
     engine::Engine::Current().DestroyImmediate(holder ? holder->object() : *made);
     return true;
 }
+// The best hit under the point belongs to a control that takes taps.
+bool OnGameButton(glm::vec2 _at) {
+    std::vector<engine::RaycastHit> hits = engine::Engine::Current().Get<engine::EventSystem>().RaycastAll(_at);
+    return !hits.empty() && hits.front().object && hits.front().object->GetComponentInParent<engine::Selectable>();
+}
 }  // namespace
 
 void ActionButton::Start() {
@@ -37,7 +44,10 @@ void ActionButton::Start() {
 
 void ActionButton::Update() {
     if (!engine::Input::GetMouseButtonDown(0) || !rect_transform) return;
-    if (rect_transform->ContainsScreenPoint(engine::Input::mousePosition()))
+    glm::vec2 at = engine::Input::mousePosition();
+    // A press on one of the game's buttons is that button's, even in the corner: a child tapping the wardrobe button
+    // again and again must not bring up the code field.
+    if (rect_transform->ContainsScreenPoint(at) && !OnGameButton(at))
         ++actions_couted;
     else
         actions_couted = 0;

@@ -12,6 +12,8 @@ namespace {
 constexpr float kRestSpeed = 1.0f;
 // How quickly the measured speed follows the finger during a drag.
 constexpr float kVelocitySmoothing = 10.0f;
+// A finger slower than this, in pixels a second, when it lets go has come to rest: the release is no flick.
+constexpr float kStillFingerSpeed = 30.0f;
 // How hard the content resists being pulled past its end.
 constexpr float kRubberStiffness = 0.55f;
 
@@ -144,6 +146,8 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+    for (int a : {0, 1})
+        if (std::abs(velocity[a]) < kStillFingerSpeed) velocity[a] = 0;
 }
 
 void ScrollRect::OnDisable() {

@@ -232,9 +232,10 @@ TEST_F(Controls, InputFieldTakesTypedTextAtTheCaret) {
     EXPECT_EQ(changed, "");
 }
 
-TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {
-    // A 300 x 300 viewport with a masked 300 x 1000 column whose top starts at the viewport's top.
-    RectTransform& view = CreateElement(*canvas, "Scroll View", {300, 300});
+namespace {
+// A 300 x 300 viewport with a masked 300 x 1000 column of ten buttons whose top starts at the viewport's top.
+ScrollRect& ScrollColumn(Canvas& parent, std::vector<Button*>& rows) {
+    RectTransform& view = CreateElement(parent, "Scroll View", {300, 300});
     view.object().AddComponent<Image>();
     view.object().AddComponent<RectMask>();
     auto& scroll = view.object().AddComponent<ScrollRect>();
@@ -245,7 +246,6 @@ TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {
     auto& column = content.object().AddComponent<VerticalLayoutGroup>();
     column.controlChildWidth = true;
     column.childForceExpandWidth = true;
-    std::vector<Button*> rows;
     for (int i = 0; i < 10; ++i) {
         RectTransform& row = CreateElement(content, "Row " + std::to_string(i), {300, 100});
         row.object().AddComponent<Image>();
@@ -254,6 +254,14 @@ TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {
     scroll.content = Ref<RectTransform>(content);
     scroll.viewport = Ref<RectTransform>(view);
     scroll.horizontal = false;
+    return scroll;
+}
+}  // namespace
+
+TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {
+    std::vector<Button*> rows;
+    ScrollRect& scroll = ScrollColumn(*canvas, rows);
+    RectTransform& content = *scroll.content;
     Frames(1);
 
     // Row 5 lies below the viewport, cut away by the mask: a tap there reaches nothing.
@@ -291,4 +299,21 @@ TEST_F(Controls, ScrollViewCoastsAfterAFlickAndSpringsBackFromTheEnd) {
     Run(2);
     EXPECT_NEAR(content.anchoredPosition.y, 0, 0.5f);
     EXPECT_NEAR(scroll.normalizedPosition().y, 1, 1e-3f);
+}
+
+TEST_F(Controls, AScrollViewHeldStillBeforeTheReleaseStaysWhereTheFingerLeftIt) {
+    std::vector<Button*> rows;
+    ScrollRect& scroll = ScrollColumn(*canvas, rows);
+    RectTransform& content = *scroll.content;
+    Frames(1);
+    for (int y = 0; y <= 60; y += 20)
+        Finger({0, -100.0f + float(y)}, true);
+    // The finger rests a third of a second before it lets go: no flick is left to coast on.
+    for (int frame = 0; frame < 20; ++frame)
+        Finger({0, -40}, true);
+    Finger({0, -40}, false);
+    EXPECT_EQ(scroll.velocity.y, 0.0f);
+    float left = content.anchoredPosition.y;
+    Run(1);
+    EXPECT_EQ(content.anchoredPosition.y, left);
 }
