@@ -183,6 +183,13 @@ TEST_F(PanelTapsTest, PrivacyPopupOfflineOpensThePackagedPageAfterTheTryAgainPre
     engine().FlushWakes();
     Run(0.5);
     Shot("privacy_popup_offline.png");
+    // The popup says what happens: nothing opens on its own, the button opens the copy kept in the game.
+    engine::Object* status = engine().Find("Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetComponent<engine::Text>()->text,
+              "No internet connection. Tap the green button to read the copy kept in the game.");
+    Run(10);
+    EXPECT_TRUE(browser->opened.empty());
 
     Tap("PrivacyPolicyPopupMain");
     ASSERT_NE(engine().Find("PrivacyPolicyPopup"), nullptr) << "a tap on the panel keeps it";
