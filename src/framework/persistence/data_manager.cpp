@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -46,11 +47,23 @@ fs::path DataManager::RecordPath(std::string_view _type, std::string_view _key) 
     return TypeFolder(_type) / FileName(_key, EXTENSION);
 }
 
+namespace {
+std::atomic<int>& FailedSaveCount() {
+    static std::atomic<int> count{0};
+    return count;
+}
+}  // namespace
+
+int DataManager::FailedSaves() {
+    return FailedSaveCount();
+}
+
 bool DataManager::SaveText(const std::string& _type, std::string_view _key, const std::string& _json) {
     try {
         engine::io::AtomicWrite(RecordPath(_type, _key), Norvale::RecordFile::Encode(_json));
         return true;
     } catch (const std::exception& error) {
+        ++FailedSaveCount();
         engine::log::Error("DataManager: the record {}/{} was not saved, the previous one stays: {}", _type, _key,
                            error.what());
         return false;

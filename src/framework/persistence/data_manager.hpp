@@ -71,6 +71,10 @@ public:
 
     static std::filesystem::path RecordPath(std::string_view _type, std::string_view _key);
 
+    // How many record saves have failed to write since the program started: a caller compares the count before and
+    // after its saves to know whether they all landed.
+    static int FailedSaves();
+
     // Where a record's previous good copy is kept.
     static std::filesystem::path PreviousPath(std::string_view _type, std::string_view _key);
 

@@ -19,6 +19,7 @@
 #include "framework/browser/norva_in_app_browser.hpp"
 #include "platform/browser/browser_library.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
+#include "scenes/prefabs/saving_failed_notice.hpp"
 #include "support/engine_test.hpp"
 
 #include <cstdlib>
@@ -226,6 +227,17 @@ TEST_F(PanelTapsTest, OfflineThePackagedPageOpensInTheInAppBrowser) {
         Frames(1);
         platform::browser::Settle();
     }
+}
+
+TEST_F(PanelTapsTest, TheSavingFailedNoticeClosesByItsButton) {
+    scenes::prefabs::ShowSavingFailedNotice(scene());
+    engine().FlushWakes();
+    Run(0.5);
+    Shot("saving_failed_notice.png");
+    Tap("Close");
+    EXPECT_TRUE(Heard("Click"));
+    Run(0.5);
+    EXPECT_EQ(engine().Find(scenes::prefabs::SAVING_FAILED_NOTICE_NAME), nullptr);
 }
 
 TEST_F(PanelTapsTest, PrivacyPopupOnlineClosesByItsButtonOrTheBackground) {
