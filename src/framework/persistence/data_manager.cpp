@@ -84,8 +84,9 @@ void DataManager::KeepPreviousCopy(const std::string& _type, std::string_view _k
     fs::path previous = PreviousPath(_type, _key);
     // A second name for the file, put in place in one rename: the save that follows renames a new file over the
     // record's name, and the previous copy keeps the old bytes without copying them.
-    fs::path linked = previous;
-    linked += LINK_SUFFIX;
+    // Hidden beside its place under the name every file being written has, so that a kill here leaves nothing that
+    // looks like a record.
+    fs::path linked = previous.parent_path() / ("." + previous.filename().string() + LINK_SUFFIX);
     std::error_code error;
     fs::remove(linked, error);
     fs::create_hard_link(path, linked, error);

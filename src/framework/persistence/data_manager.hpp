@@ -19,8 +19,8 @@ public:
     static constexpr const char* EXTENSION = "data";
     static constexpr const char* JSON_EXTENSION = "json";
     static constexpr const char* PREVIOUS_EXTENSION = "previous";
-    // The passing name of a previous copy while it is put in place.
-    static constexpr const char* LINK_SUFFIX = ".linking";
+    // The passing name of a previous copy while it is put in place, hidden as files being written are.
+    static constexpr const char* LINK_SUFFIX = ".tmp-link";
 
     // Writes the record under the key; false (and an error line) when the file could not be written, in which case
     // the previous file is untouched.
