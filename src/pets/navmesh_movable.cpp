@@ -1,10 +1,10 @@
 #include "pets/navmesh_movable.hpp"
 
 #include "engine/core/time.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "pets/stuck_check.hpp"
 #include "pets/vector_text.hpp"
-#include "rooms/custom_colors.hpp"
 
 #include <algorithm>
 #include <limits>

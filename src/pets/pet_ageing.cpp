@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "pets/party/birthday_sequence_controller.hpp"
 #include "pets/ui/pet_ui_module.hpp"
@@ -28,8 +29,8 @@ constexpr const char* kAgeAnimation = "06age";
 constexpr const char* kAccessoriesAnimation = "07ageDiaperPacifier";
 constexpr const char* kTransitionSound = "JQV-pet-hatch";
 // The growing-up lines name the breed in yellow and the age in red.
-constexpr engine::Color kBreedColour = engine::Color::Hex(0xFFEB04);
-constexpr engine::Color kAgeColour = engine::Color::Hex(0xFF3030);
+constexpr const engine::Color& kBreedColour = CustomColors::yellow;
+constexpr const engine::Color& kAgeColour = CustomColors::red;
 
 }  // namespace
 

@@ -203,6 +203,12 @@ TEST_F(PetLife, GrowingUpIsToldOnlyWhenTheAgeingLogIsSwitchedOn) {
     EXPECT_EQ(growUp(), 0);
     Log::UpdateLoggerState(false, {std::string(AreaName(LogArea::Aging))});
     EXPECT_GT(growUp(), 0);
+    // The breed in the log's yellow, the age in its red.
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& text) { return text.find("reached age of") != std::string::npos; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(line->rfind("<color=#FFEB04>", 0), 0u) << *line;
+    EXPECT_NE(line->find("reached age of <color=#FF0000>0.2"), std::string::npos) << *line;
     Log::UpdateLoggerState(true, {});
     engine::log::Unlisten(listener);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/logging/custom_colors.hpp"
 
 #include <fmt/format.h>
 
@@ -50,11 +51,11 @@ void IntegrationTestEntry::Update() {
 engine::Color ContentIntegrationTest::LogColor(Result _result) {
     switch (_result) {
         case Result::Failed:
-            return {1.0f, 0.0f, 0.0f, 1.0f};
+            return CustomColors::red;
         case Result::Warning:
-            return {1.0f, 0.92f, 0.016f, 1.0f};
+            return CustomColors::yellow;
         default:
-            return {0.0f, 1.0f, 0.0f, 1.0f};
+            return CustomColors::green;
     }
 }
 

@@ -7,16 +7,13 @@
 #include "economy/gifts/gift_item.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/color.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 
 #include <fmt/format.h>
 
 namespace {
-const engine::Color kBlue = engine::Color::Hex(0x3050ff);
-const engine::Color kMagenta = engine::Color::Hex(0xff00ff);
-const engine::Color kGreen = engine::Color::Hex(0x20c040);
-const engine::Color kRed = engine::Color::Hex(0xff3030);
 
 std::string GiftName(const engine::Ref<GiftItem>& gift) {
     return gift ? gift->object().name() : std::string();
@@ -47,12 +44,12 @@ void GiftBoxController::ReorderOpenedGiftBoxes() {
                 if (GiftName(gift) != name) continue;
                 int index = int(b);
                 if (index == currentLevel) {
-                    Log::Message("ONLY INCREASE CURRENT LEVEL", kBlue, LogArea::LevellingSystem);
+                    Log::Message("ONLY INCREASE CURRENT LEVEL", CustomColors::blue, LogArea::LevellingSystem);
                     if (GiftBoxProgressHandler* handler = GiftBoxProgressHandler::instance())
                         handler->SetLevel(currentLevel + 1);
                 } else if (index > currentLevel && currentLevel > 0) {
-                    Log::Message(fmt::format("REORDER {} FROM {} TO {}", name, index, currentLevel - 1), kMagenta,
-                                 LogArea::LevellingSystem);
+                    Log::Message(fmt::format("REORDER {} FROM {} TO {}", name, index, currentLevel - 1),
+                                 CustomColors::magenta, LogArea::LevellingSystem);
                     MoveEntry(index, currentLevel - 1);
                     reorderIterations += 1;
                     ReorderOpenedGiftBoxes();
@@ -73,7 +70,7 @@ void GiftBoxController::ReorderNewGiftBoxes() {
         if (giftBoxes[l].isClothes) {
             clothesSeen += 1;
             if (clothesSeen > spawnedClothes && !giftBoxes[l].wasReordered) {
-                Log::Message(fmt::format("REORDER CLOTHES FROM {} TO {}", index, currentLevel - 1), kGreen,
+                Log::Message(fmt::format("REORDER CLOTHES FROM {} TO {}", index, currentLevel - 1), CustomColors::green,
                              LogArea::LevellingSystem);
                 giftBoxes[l].wasReordered = true;
                 MoveEntry(index, currentLevel - 1);
@@ -83,7 +80,7 @@ void GiftBoxController::ReorderNewGiftBoxes() {
             for (std::size_t g = 0; g < giftBoxes[l].rewardObjects.size() && !giftBoxes[l].wasReordered; ++g) {
                 std::string name = GiftName(giftBoxes[l].rewardObjects[g]);
                 if (IsSpawned(name)) continue;
-                Log::Message(fmt::format("REORDER {} FROM {} TO {}", name, index, currentLevel - 1), kRed,
+                Log::Message(fmt::format("REORDER {} FROM {} TO {}", name, index, currentLevel - 1), CustomColors::red,
                              LogArea::LevellingSystem);
                 giftBoxes[l].wasReordered = true;
                 MoveEntry(index, currentLevel - 1);

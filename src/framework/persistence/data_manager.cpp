@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -46,11 +47,23 @@ fs::path DataManager::RecordPath(std::string_view _type, std::string_view _key) 
     return TypeFolder(_type) / FileName(_key, EXTENSION);
 }
 
+namespace {
+std::atomic<int>& FailedSaveCount() {
+    static std::atomic<int> count{0};
+    return count;
+}
+}  // namespace
+
+int DataManager::FailedSaves() {
+    return FailedSaveCount();
+}
+
 bool DataManager::SaveText(const std::string& _type, std::string_view _key, const std::string& _json) {
     try {
         engine::io::AtomicWrite(RecordPath(_type, _key), Norvale::RecordFile::Encode(_json));
         return true;
     } catch (const std::exception& error) {
+        ++FailedSaveCount();
         engine::log::Error("DataManager: the record {}/{} was not saved, the previous one stays: {}", _type, _key,
                            error.what());
         return false;
@@ -71,8 +84,9 @@ void DataManager::KeepPreviousCopy(const std::string& _type, std::string_view _k
     fs::path previous = PreviousPath(_type, _key);
     // A second name for the file, put in place in one rename: the save that follows renames a new file over the
     // record's name, and the previous copy keeps the old bytes without copying them.
-    fs::path linked = previous;
-    linked += LINK_SUFFIX;
+    // Hidden beside its place under the name every file being written has, so that a kill here leaves nothing that
+    // looks like a record.
+    fs::path linked = previous.parent_path() / ("." + previous.filename().string() + LINK_SUFFIX);
     std::error_code error;
     fs::remove(linked, error);
     fs::create_hard_link(path, linked, error);

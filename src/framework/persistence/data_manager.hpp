@@ -19,8 +19,8 @@ public:
     static constexpr const char* EXTENSION = "data";
     static constexpr const char* JSON_EXTENSION = "json";
     static constexpr const char* PREVIOUS_EXTENSION = "previous";
-    // The passing name of a previous copy while it is put in place.
-    static constexpr const char* LINK_SUFFIX = ".linking";
+    // The passing name of a previous copy while it is put in place, hidden as files being written are.
+    static constexpr const char* LINK_SUFFIX = ".tmp-link";
 
     // Writes the record under the key; false (and an error line) when the file could not be written, in which case
     // the previous file is untouched.
@@ -70,6 +70,10 @@ public:
     static std::string ShortTypeName(const std::type_info& _type);
 
     static std::filesystem::path RecordPath(std::string_view _type, std::string_view _key);
+
+    // How many record saves have failed to write since the program started: a caller compares the count before and
+    // after its saves to know whether they all landed.
+    static int FailedSaves();
 
     // Where a record's previous good copy is kept.
     static std::filesystem::path PreviousPath(std::string_view _type, std::string_view _key);

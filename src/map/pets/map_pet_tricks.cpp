@@ -4,13 +4,13 @@
 #include "engine/core/object.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
 #include "pets/effects/invisibility_controller_base.hpp"
 #include "pets/flying_controller.hpp"
 #include "pets/nav_mesh_controller.hpp"
 #include "pets/teleport_controller.hpp"
-#include "rooms/custom_colors.hpp"
 #include "shell/animation/animations_controller.hpp"
 
 namespace {

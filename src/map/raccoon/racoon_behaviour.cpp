@@ -9,6 +9,7 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "map/map_manager.hpp"
@@ -56,7 +57,7 @@ void RacoonBehaviour::Start() {
 }
 
 void RacoonBehaviour::EmptySequence() {
-    Log::Message("Empty racoon sequence", engine::Color::Hex(0x00FFFF));
+    Log::Message("Empty racoon sequence", CustomColors::cyan);
     isInTrashcan = true;
     object().SetActive(false);
 }

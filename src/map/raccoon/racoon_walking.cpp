@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "map/map_manager.hpp"
 #include "map/pets/map_pet_behaviour.hpp"
@@ -22,8 +23,6 @@ constexpr float kSideRatio = 0.6f;
 constexpr float kFaceMix = 0.25f;
 constexpr float kFacingRight = 0.0f;
 constexpr float kFacingLeft = 180.0f;
-const engine::Color kGreen = engine::Color::Hex(0x00FF00);
-const engine::Color kCyan = engine::Color::Hex(0x00FFFF);
 }  // namespace
 
 std::string RacoonBehaviour::WalkAnimationName(WalkDirection _side, WalkTypeEnum _walkType) {
@@ -86,7 +85,7 @@ engine::Routine RacoonBehaviour::WalkRoutine(glm::vec3 _target) {
     agent->speed = targetMovementSpeed;
     agent->isStopped = false;
     timeSinceLastFlip = FLIP_MIN_TIME;
-    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to: {1:F2}", kGreen, object().name(), _target.x);
+    Log::MessageFormat(LogArea::Movement, "[{0}] Walk to: {1:F2}", CustomColors::green, object().name(), _target.x);
     agent->SetDestination(_target);
 }
 
@@ -100,7 +99,7 @@ void RacoonBehaviour::WalkStep() {
     bool arrived = agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance;
     // A raccoon that has not moved for a good while goes on with its scene from where it stands.
     if (arrived || stuckCount >= GIVE_UP_STUCK_FINDINGS) {
-        Log::MessageFormat(LogArea::Movement, "Target reached! [{0}]", kGreen, object().name());
+        Log::MessageFormat(LogArea::Movement, "Target reached! [{0}]", CustomColors::green, object().name());
         StopWalking();
         if (setToIdleAfterWalk) SetToIdle();
         if (onWalkFinishAction) {
@@ -148,8 +147,8 @@ void RacoonBehaviour::PushIdlePetsAside() {
         auto* pet = dynamic_cast<MapPetBehaviour*>(listed.get());
         if (!pet || !pet->IsState({MapPetBehaviour::MapPetState::Idling})) continue;
         if (glm::distance(pet->transform().position(), here) >= PUSH_ASIDE_DISTANCE) continue;
-        Log::MessageFormat(LogArea::Movement, "MOVE [{0}] because it's too close to [{1}]", kCyan, pet->object().name(),
-                           kGreen, object().name());
+        Log::MessageFormat(LogArea::Movement, "MOVE [{0}] because it's too close to [{1}]", CustomColors::cyan,
+                           pet->object().name(), CustomColors::green, object().name());
         pet->SetToRoaming();
     }
 }

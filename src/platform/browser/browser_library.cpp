@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/http.hpp"
+#include "engine/io/network.hpp"
 #include "engine/io/tasks.hpp"
 
 #include <atomic>
@@ -18,6 +19,8 @@ namespace {
 using namespace platform::java;
 
 constexpr double kPageTimeoutSeconds = 20;
+// A policy or help page is a few kilobytes of text; a longer answer is refused.
+constexpr std::size_t kPageMaxBytes = 1024 * 1024;
 constexpr std::string_view kBlankUrl = "about:blank";
 constexpr std::string_view kFailedPage = "This page could not be opened.";
 // Packaged pages are baked with the game's data files.
@@ -106,14 +109,43 @@ void Loaded(const std::string& url, const std::string& html) {
     Notify("onBrowserFinishedLoading", {url});
 }
 
+// The load error a phone's browser reports for a transfer that brought no answer.
+std::string LoadError(engine::io::HttpFailure failure) {
+    using engine::io::HttpFailure;
+    switch (failure) {
+        case HttpFailure::NameNotResolved:
+            return "net::ERR_NAME_NOT_RESOLVED";
+        case HttpFailure::ConnectionRefused:
+            return "net::ERR_CONNECTION_REFUSED";
+        case HttpFailure::ConnectionReset:
+            return "net::ERR_CONNECTION_RESET";
+        case HttpFailure::TimedOut:
+            return "net::ERR_CONNECTION_TIMED_OUT";
+        case HttpFailure::TooLarge:
+            return "net::ERR_FILE_TOO_BIG";
+        case HttpFailure::TooManyRedirects:
+            return "net::ERR_TOO_MANY_REDIRECTS";
+        case HttpFailure::Cancelled:
+            return "net::ERR_ABORTED";
+        default:
+            return "net::ERR_FAILED";
+    }
+}
+
 void Fetch(const std::string& url) {
+    if (!engine::io::NetworkReachable()) {
+        Failed(url, "net::ERR_INTERNET_DISCONNECTED");
+        return;
+    }
     engine::io::HttpOptions options;
     options.timeout_seconds = kPageTimeoutSeconds;
+    options.max_body_bytes = kPageMaxBytes;
     engine::io::HttpGet(
         url, {},
         [url](const engine::io::HttpResponse& response) {
             if (!response.error.empty()) {
-                Failed(url, response.error);
+                engine::log::Info("Browser: {} could not be loaded: {}", url, response.error);
+                Failed(url, LoadError(response.failure));
                 return;
             }
             Notify("onBrowserHttpResponse", {url, std::to_string(response.status)});

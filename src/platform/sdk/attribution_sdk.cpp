@@ -1,5 +1,8 @@
 #include "platform/sdk/attribution_sdk.hpp"
 
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+
 #include <fmt/format.h>
 
 namespace platform::sdk {
@@ -17,7 +20,11 @@ AttributionSdk* AttributionSdk::Instance() {
 }
 
 void AttributionSdk::Awake() {
-    if (!Registered()) Registered() = engine::Ref<AttributionSdk>(*this);
+    if (Registered()) return;
+    Registered() = engine::Ref<AttributionSdk>(*this);
+    // The SDK lives as long as the program, as on a phone: the configuration that starts it may come after the
+    // scene that placed it is gone.
+    engine::Engine::Current().DontDestroyOnLoad(object());
 }
 
 void AttributionSdk::OnDestroy() {

@@ -1,6 +1,7 @@
-// The desktop's attribution SDK: a scene component that must stand in the scene for the SDK to work, with its
-// session time-out, credentials, the child-audience switches, a tracking stop, and events with attributes. Started
-// events go to a journal that tests and the diagnostics read; nothing leaves the machine.
+// The desktop's attribution SDK: a scene component that must stand in the first scene for the SDK to work and then
+// lives as long as the program, with its session time-out, credentials, the child-audience switches, a tracking stop,
+// and events with attributes. Started events go to a journal that tests and the diagnostics read; nothing leaves the
+// machine.
 #pragma once
 
 #include "engine/core/component.hpp"

@@ -1,5 +1,6 @@
 #include "scenes/intro/intro_scene.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "framework/analytics/firebase_wrapper.hpp"
@@ -9,6 +10,7 @@
 #include "framework/persistence/file_wrapper.hpp"
 #include "framework/root/norvale.hpp"
 #include "platform/sdk/attribution_sdk.hpp"
+#include "scenes/prefabs/saving_failed_notice.hpp"
 #include "shell/game/data_handler.hpp"
 #include "shell/game/game_manager.hpp"
 
@@ -29,6 +31,7 @@ Norvale::DeepLinking::DeepLinkConfigObject DeepLinkConfig() {
 
 void BuildIntroScene(engine::Scene& scene) {
     scene.Create("DataHandler").AddComponent<DataHandler>();
+    DataHandler::showSavingFailed = [] { prefabs::ShowSavingFailedNotice(engine::Engine::Current().activeScene()); };
     engine::Object& root = Norvale::PlaceFrameworkObjects(scene);
     PlaceIntroAds(scene);
     scene.Create(kNativeToolsObject).AddComponent<Norvale::NorvaTools>();

@@ -41,7 +41,9 @@ const engine::Color kTitleColor = engine::Color::Hex(0x2f8f6a);
 const engine::Color kStatusColor = engine::Color::Hex(0x4d6a60);
 
 constexpr std::string_view kOnlineStatus = "Read how Norvale Pets looks after your family's privacy.";
-constexpr std::string_view kOfflineStatus = "No internet connection. The copy kept in the game will open.";
+// Offline the try-again button opens the packaged copy of the policy, and the text says so.
+constexpr std::string_view kOfflineStatus =
+    "No internet connection. Tap the green button to read the copy kept in the game.";
 
 std::shared_ptr<const engine::AnimatorController> PressAnimation() {
     static std::shared_ptr<const engine::AnimatorController> made = [] {

@@ -1,14 +1,13 @@
 #include "shell/animation/animations_controller.hpp"
 
 #include "engine/core/object.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/animation/skeleton_controls.hpp"
 
 #include <algorithm>
 
-namespace {
-constexpr std::uint32_t kMissingColor = 0xff0000;
-}
+namespace {}
 
 bool AnimationsController::InitializeSkeleton() {
     if (!initialized_) {
@@ -148,7 +147,7 @@ AnimationsController& AnimationsController::PlaySound(bool loop, std::string_vie
 AnimationsController& AnimationsController::PlaySound(bool loop, engine::AudioSource* source, std::string_view name) {
     std::string clip = name.empty() ? "QV-" + soundsPrefix + animationName : std::string(name);
     if (skeleton_controls::PlayOwnSound(clip, loop, source, currentStartTime)) return *this;
-    Log::MessageFormat(LogArea::Sounds, "Sound with name {0} not found!", clip, engine::Color::Hex(kMissingColor));
+    Log::MessageFormat(LogArea::Sounds, "Sound with name {0} not found!", clip, CustomColors::red);
     engine::ReportMissing("sound", clip);
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "shell/animation/skeleton_controls.hpp"
 
 #include "engine/core/object.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
@@ -8,14 +9,11 @@ namespace skeleton_controls {
 
 namespace {
 
-constexpr std::uint32_t kEventColor = 0xffff00;
-
 void HandleSoundEvent(const engine::Component& owner, const AudioSources& sources, const engine::Event& event,
                       const std::string* voice) {
     if (!event.name.starts_with(SOUND_EVENT_PREFIX)) return;
     if (sources.empty() || !sources.front()) {
-        Log::ErrorFormat(&owner.object(), "AudioSource not found for event: {0}", event.name,
-                         engine::Color::Hex(kEventColor));
+        Log::ErrorFormat(&owner.object(), "AudioSource not found for event: {0}", event.name, CustomColors::yellow);
         return;
     }
     auto* sounds = Sounds::SoundsController::instance();
@@ -24,11 +22,11 @@ void HandleSoundEvent(const engine::Component& owner, const AudioSources& source
     if (!clip) return;
     engine::AudioSource& source = *sources.front();
     if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
-        Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), engine::Color::Hex(kEventColor));
+        Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), CustomColors::yellow);
         sounds->PlayOneShot(clip->name(), &source, 1.0f);
         return;
     }
-    Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), engine::Color::Hex(kEventColor));
+    Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), CustomColors::yellow);
     sounds->PlayOnce(clip->name(), false, &source, 0.0f);
 }
 

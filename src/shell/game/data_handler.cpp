@@ -65,6 +65,7 @@ void DataHandler::OnApplicationQuit() {
 
 void DataHandler::SaveAllData() {
     if (ActiveSceneName() == SceneName(Scenes::Norvale_Intro)) return;
+    int failedBefore = DataManager::FailedSaves();
     SaveAllPetsData();
     // Coins of an opened gift box that are still on their way count before the wallet is written.
     GiftCoinPayments::PayPending();
@@ -77,6 +78,10 @@ void DataHandler::SaveAllData() {
     SavedStats& stats = handler ? handler->savedStats : standIn;
     stats.ReadDictionaryToKeyValue();
     DataManager::SaveData(SavedStats::SAVE_KEY, stats);
+    // A full or read-only data folder: the records on disk stay as they were, and the next save tries again.
+    if (DataManager::FailedSaves() == failedBefore || savingFailedShown) return;
+    savingFailedShown = true;
+    if (showSavingFailed) showSavingFailed();
 }
 
 void DataHandler::SaveAllPetsData() {

@@ -9,6 +9,7 @@
 #include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +32,15 @@ public:
     void OnApplicationPause(bool _paused) override;
     void OnApplicationQuit() override;
 
+    // Saves every record; when some could not be written, the player is told once a run, and later saves try again.
     static void SaveAllData();
     // Puts pets that are due to sleep into bed and saves every room pet's record.
     static void SaveAllPetsData();
     // Saves the scene's shelf items.
     static void SaveShelfData();
+    // Set where the game is assembled: shows the player that progress cannot be saved.
+    static inline std::function<void()> showSavingFailed;
+    static inline bool savingFailedShown = false;
     static Player LoadPlayerData();
     // A room pet's saved record, by its breed's name; the record's type belongs to the pets.
     template <class PetRecord>

@@ -1,6 +1,7 @@
 #include "shell/game/google_events_manager.hpp"
 
 #include "framework/analytics/google_analytics.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_data.hpp"
 #include "shell/game/game_manager.hpp"
@@ -12,7 +13,6 @@
 namespace {
 // The web-analytics client's "no value".
 constexpr int kNoValue = std::numeric_limits<int>::min();
-const engine::Color kHighlight = engine::Color::Hex(0xff0000);
 }  // namespace
 
 void GoogleEventsManager::SendCustomEvent(std::string_view _category, std::string_view _subCategory,
@@ -29,13 +29,13 @@ void GoogleEventsManager::Send(std::string_view _category, std::string_view _sub
                                std::optional<int> _value) {
     std::string prefix;
     if (GameManager::AbTestVariantSet()) prefix = fmt::format("(Variant {})", GameManager::GetAbTestVariant());
-    std::string statName = Log::ColorTag(_statName, kHighlight);
-    std::string category = Log::ColorTag(_category, kHighlight);
-    std::string subCategory = Log::ColorTag(_subCategory, kHighlight);
+    std::string statName = Log::ColorTag(_statName, CustomColors::red);
+    std::string category = Log::ColorTag(_category, CustomColors::red);
+    std::string subCategory = Log::ColorTag(_subCategory, CustomColors::red);
     if (_value)
         Log::MessageFormat(LogArea::GoogleEvents,
                            "Sending event {0} in {1} category, {2} sub category with value of {3}.", statName, category,
-                           subCategory, Log::ColorTag(std::to_string(*_value), kHighlight));
+                           subCategory, Log::ColorTag(std::to_string(*_value), CustomColors::red));
     else
         Log::MessageFormat(LogArea::GoogleEvents, "Sending event {0} in {1} category, {2} sub category without value.",
                            statName, category, subCategory);

@@ -1,8 +1,8 @@
 #include "shell/ui/aspect_ratio_listener.hpp"
 
 #include "engine/core/engine.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
-#include "rooms/custom_colors.hpp"
 
 namespace {
 constexpr const char* kListenerName = "[AspectRatioListener]";

@@ -19,6 +19,7 @@
 #include "framework/browser/norva_in_app_browser.hpp"
 #include "platform/browser/browser_library.hpp"
 #include "scenes/prefabs/ad_panels.hpp"
+#include "scenes/prefabs/saving_failed_notice.hpp"
 #include "support/engine_test.hpp"
 
 #include <cstdlib>
@@ -183,6 +184,13 @@ TEST_F(PanelTapsTest, PrivacyPopupOfflineOpensThePackagedPageAfterTheTryAgainPre
     engine().FlushWakes();
     Run(0.5);
     Shot("privacy_popup_offline.png");
+    // The popup says what happens: nothing opens on its own, the button opens the copy kept in the game.
+    engine::Object* status = engine().Find("Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetComponent<engine::Text>()->text,
+              "No internet connection. Tap the green button to read the copy kept in the game.");
+    Run(10);
+    EXPECT_TRUE(browser->opened.empty());
 
     Tap("PrivacyPolicyPopupMain");
     ASSERT_NE(engine().Find("PrivacyPolicyPopup"), nullptr) << "a tap on the panel keeps it";
@@ -219,6 +227,17 @@ TEST_F(PanelTapsTest, OfflineThePackagedPageOpensInTheInAppBrowser) {
         Frames(1);
         platform::browser::Settle();
     }
+}
+
+TEST_F(PanelTapsTest, TheSavingFailedNoticeClosesByItsButton) {
+    scenes::prefabs::ShowSavingFailedNotice(scene());
+    engine().FlushWakes();
+    Run(0.5);
+    Shot("saving_failed_notice.png");
+    Tap("Close");
+    EXPECT_TRUE(Heard("Click"));
+    Run(0.5);
+    EXPECT_EQ(engine().Find(scenes::prefabs::SAVING_FAILED_NOTICE_NAME), nullptr);
 }
 
 TEST_F(PanelTapsTest, PrivacyPopupOnlineClosesByItsButtonOrTheBackground) {

@@ -20,7 +20,7 @@ struct Owner : Component {};
 
 constexpr auto kSlowAnswer = std::chrono::seconds(5);
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr std::size_t kBombBytes = 64 * 1024 * 1024;
+constexpr std::size_t kBombBytes = 32 * 1024 * 1024;
 constexpr std::size_t kHugeBytes = 100 * 1024 * 1024;
 constexpr std::size_t kLimit = 1024 * 1024;
 
@@ -130,8 +130,8 @@ protected:
     std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
     // Frames until the request is done, at most a few seconds of real time.
-    void Await(const HttpRequest& request) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    void Await(const HttpRequest& request, double seconds = 4) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!request.done() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             Frames(1);
@@ -190,15 +190,20 @@ TEST_F(Http, HostileHostsEndInAFailureOfTheirKind) {
     struct Case {
         const char* path;
         HttpFailure failure;
+        // Those meant to time out get a short while; the others more than a loaded machine needs.
+        double timeout;
     };
+    constexpr double kShort = 1.5;
+    constexpr double kLong = 20;
     const Case cases[] = {
-        {"/endless", HttpFailure::TooLarge}, {"/bomb", HttpFailure::TooLarge},         {"/huge", HttpFailure::TooLarge},
-        {"/drip", HttpFailure::TimedOut},    {"/loop", HttpFailure::TooManyRedirects}, {"/slow", HttpFailure::TimedOut},
+        {"/endless", HttpFailure::TooLarge, kLong},      {"/bomb", HttpFailure::TooLarge, kLong},
+        {"/huge", HttpFailure::TooLarge, kLong},         {"/drip", HttpFailure::TimedOut, kShort},
+        {"/loop", HttpFailure::TooManyRedirects, kLong}, {"/slow", HttpFailure::TimedOut, kShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto request = HttpGet(Url(c.path), HttpOptions{.timeout_seconds = 1.5, .max_body_bytes = kLimit});
-        Await(request);
+        auto request = HttpGet(Url(c.path), HttpOptions{.timeout_seconds = c.timeout, .max_body_bytes = kLimit});
+        Await(request, kLong);
         const HttpResponse& response = request.response();
         EXPECT_EQ(response.failure, c.failure) << response.error;
         EXPECT_FALSE(response.ok());

@@ -138,6 +138,19 @@ TEST_F(Wrappers, AttributionWithoutKeyStaysSilentAndFirstOpenWaitsForGameTime) {
     EXPECT_LT(wrapper.first_open_timeout, 0);
 }
 
+// The configuration may come after the scene that made the SDK's object is gone: the SDK lives on, and the app
+// open still goes out.
+TEST_F(Wrappers, AttributionSetUpAfterTheFirstSceneStillSendsTheAppOpen) {
+    engine().RegisterScene("Map", 1, [](engine::Scene&) {});
+    engine().LoadScene("Map");
+    engine().FlushWakes();
+    Frames(2);
+    ASSERT_EQ(platform::sdk::AttributionSdk::Instance(), sdk_);
+    SingularWrapper::Init("key", "secret");
+    EXPECT_TRUE(SingularWrapper::is_initialized());
+    EXPECT_EQ(Count(AttributionNames(), "app_open"), 1);
+}
+
 TEST_F(Wrappers, MobileAnalyticsStaysOffWhenItsDependenciesAreMissing) {
     FirebaseWrapper::firebase_initialized = false;
     MobileAnalytics::Reset();

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/io/files.hpp"
+#include "engine/io/network.hpp"
 #include "support/engine_test.hpp"
 
 #include <httplib.h>
@@ -129,6 +130,37 @@ TEST_F(Browser, AWebPageReportsItsStatus) {
     thread.join();
     EXPECT_EQ(platform::browser::ShownText(), "Online policy");
     EXPECT_EQ(Events(), (std::vector<std::string>{"started " + url, "status " + url + " 200", "finished " + url}));
+}
+
+// A page that brings no answer fails with the error code a phone's browser gives, which is what the callers read.
+TEST_F(Browser, AFailedLoadReportsThePhoneBrowsersErrorCode) {
+    auto& browser = NorvaInAppBrowser::instance();
+    engine::io::SetNetworkReachable(false);
+    browser.OpenURL("http://127.0.0.1:9/policy");
+    Settle();
+    engine::io::SetNetworkReachable(std::nullopt);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"started http://127.0.0.1:9/policy",
+                                                  "failed http://127.0.0.1:9/policy net::ERR_INTERNET_DISCONNECTED"}));
+
+    // A loopback port that nothing listens on: bound for a moment and released.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/policy";
+    browser.OpenURL(url);
+    std::vector<std::string> events;
+    for (int i = 0; i < 400 && events.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Settle();
+        for (std::string& event : Events())
+            events.push_back(std::move(event));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"started " + url, "failed " + url + " net::ERR_CONNECTION_REFUSED"}));
 }
 
 TEST_F(Browser, HtmlTextIsShownAndCallbacksWithoutSubscribersAreDropped) {

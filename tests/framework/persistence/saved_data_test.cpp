@@ -431,13 +431,17 @@ TEST_F(SavedDataTest, SixFailuresSendFiveReports) {
     EXPECT_EQ(Param(first, "bundle_id"), "com.norvale.pets");
     EXPECT_EQ(Param(first, "param1"), "saved_data_error_v2");
     EXPECT_EQ(Param(first, "param2"), "error_message");
-    EXPECT_EQ(Param(first, "event_data").rfind("SavedData::GetSavedData: Failed To read saved_data.json ", 0), 0u)
+    EXPECT_EQ(Param(first, "event_data").rfind("SavedData::GetSavedData: Failed To read ", 0), 0u)
         << Param(first, "event_data");
     // The data folder's own path holds the user's name: a report names files within it only.
     std::string folder = engine::io::DataFolder().string();
-    for (std::size_t i = 0; i < endpoint.Count(); ++i)
-        EXPECT_EQ(Param(endpoint.Query(i), "event_data").find(folder), std::string::npos)
-            << Param(endpoint.Query(i), "event_data");
+    int main_file_reports = 0;
+    for (std::size_t i = 0; i < endpoint.Count(); ++i) {
+        std::string report = Param(endpoint.Query(i), "event_data");
+        EXPECT_EQ(report.find(folder), std::string::npos) << report;
+        if (report.rfind("SavedData::GetSavedData: Failed To read saved_data.json ", 0) == 0) ++main_file_reports;
+    }
+    EXPECT_EQ(main_file_reports, 1);
     // The next Init counts afresh.
     SavedData::Init();
     EXPECT_EQ(SavedData::ErrorCount(), 0);

@@ -3,6 +3,7 @@
 #include "economy/player.hpp"
 #include "economy/player_controller.hpp"
 #include "engine/input/input.hpp"
+#include "engine/io/files.hpp"
 #include "framework/persistence/data_manager.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "game_fixture.hpp"
@@ -90,6 +91,27 @@ TEST_F(SaveOrchestrationTest, TheSaveKeySavesAtOnceWithCheatsOnOrOff) {
         EXPECT_EQ(saves, cheats + 1) << "cheats " << cheats;
     }
     EXPECT_LT(handler.timeSinceSave, 0.1f) << "the autosave counts afresh";
+}
+
+// A data folder that is full or read-only: the player hears of it once, the records on disk stay as they were, and
+// the next save tries again.
+TEST_F(SaveOrchestrationTest, AnUnwritableDataFolderIsToldOnceAndLaterSavesTryAgain) {
+    Open(Scenes::CatsRoom);
+    Handler();
+    int shown = 0;
+    DataHandler::savingFailedShown = false;
+    DataHandler::showSavingFailed = [&] { ++shown; };
+    engine::io::faults::SetWriteFault([](engine::io::faults::WriteStep) { return false; });
+    DataHandler::SaveAllData();
+    DataHandler::SaveAllData();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Saved("Player", "player_data"));
+    engine::io::faults::SetWriteFault(nullptr);
+    DataHandler::SaveAllData();
+    EXPECT_TRUE(Saved("Player", "player_data"));
+    EXPECT_EQ(shown, 1);
+    DataHandler::showSavingFailed = nullptr;
+    DataHandler::savingFailedShown = false;
 }
 
 TEST_F(SaveOrchestrationTest, TheIntroSavesNothingEvenOnASystemPause) {

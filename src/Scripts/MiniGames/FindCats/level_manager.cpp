@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -24,8 +25,6 @@
 namespace MiniGames::FindCats {
 namespace {
 constexpr const char* WIN_SOUND = "JQV-bubbleShooter-win";
-const engine::Color kFoundColor = engine::Color::Hex(0x2e9e3e);
-const engine::Color kMissingColor = engine::Color::Hex(0xd03030);
 }  // namespace
 
 int LevelManager::LevelEntryFor(int savedLevel, int count) {
@@ -146,11 +145,11 @@ void LevelManager::RemoveBunny(Cat& cat) {
     auto at = std::find_if(bunniesInLevel.begin(), bunniesInLevel.end(),
                            [&cat](const engine::Ref<Cat>& each) { return each.get() == &cat; });
     if (at == bunniesInLevel.end()) {
-        Log::Message("Bear " + cat.object().name() + " not found!", kMissingColor, LogArea::FindCats);
+        Log::Message("Bear " + cat.object().name() + " not found!", CustomColors::red, LogArea::FindCats);
         return;
     }
     bunniesInLevel.erase(at);
-    Log::Message("Removed " + cat.object().name(), kFoundColor, LogArea::FindCats);
+    Log::Message("Removed " + cat.object().name(), CustomColors::green, LogArea::FindCats);
     UpdateGoals();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "shell/scenes/scenes_management.hpp"
@@ -26,8 +27,6 @@
 
 namespace MiniGames::FindMissingObjects {
 namespace {
-const engine::Color kCyan = engine::Color::Hex(0x00c8d8);
-const engine::Color kGreen = engine::Color::Hex(0x2e9e3e);
 constexpr float kStealDelayShare = 1.5f;
 }  // namespace
 
@@ -197,17 +196,17 @@ void LevelManager::EnsureLevelExists() {
     if (currentLevel < maxLevel) return;
     levelSpriteOffset = SavedStats::GetStat(OFFSET_STAT, 0);
     if (levelSpriteOffset != 0) {
-        Log::MessageFormat("Max lvl reached: ({0}) | Sprite offset index was already created: {1}", kCyan, maxLevel,
-                           kGreen, levelSpriteOffset);
+        Log::MessageFormat("Max lvl reached: ({0}) | Sprite offset index was already created: {1}", CustomColors::cyan,
+                           maxLevel, CustomColors::green, levelSpriteOffset);
         return;
     }
-    Log::MessageFormat("Max lvl reached: ({0})...", kCyan, maxLevel);
+    Log::MessageFormat("Max lvl reached: ({0})...", CustomColors::cyan, maxLevel);
     CreateSpriteOffset();
 }
 
 void LevelManager::RandomizeLevel() {
     if (SavedStats::GetStat(LOST_STAT, 0) != 1) return;
-    Log::Message("Level is being replayed... Randomizing the images...", kCyan);
+    Log::Message("Level is being replayed... Randomizing the images...", CustomColors::cyan);
     CreateSpriteOffset();
 }
 
@@ -216,7 +215,7 @@ void LevelManager::CreateSpriteOffset() {
     int count = creator ? int(creator->itemSprites.size()) : 0;
     levelSpriteOffset = NextSpriteOffset(levelSpriteOffset, count, [](int n) { return engine::random::Range(0, n); });
     SavedStats::SetStat(OFFSET_STAT, levelSpriteOffset);
-    Log::MessageFormat("Creating new sprite offset index: {0}", kGreen, levelSpriteOffset);
+    Log::MessageFormat("Creating new sprite offset index: {0}", CustomColors::green, levelSpriteOffset);
 }
 
 void LevelManager::StartStage() {

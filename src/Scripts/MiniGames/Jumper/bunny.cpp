@@ -12,6 +12,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 #include "shell/animation/animations_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
@@ -113,7 +114,7 @@ void Bunny::Jump() {
         if (self && !self->gameOver) self->PlayIdle();
     };
     if (touchedPlatform.get() != landedPlatform.get()) {
-        Log::Message("Extend animation!", engine::Color::Hex(0x00ffff));
+        Log::Message("Extend animation!", CustomColors::cyan);
         animController->SetEmptyAnimation(0, SECOND_JUMP_BLEND);
         animController->SetAnimation(currentJumpAnim + "Second", 0, true).SetLoop(false).SetOnComplete(idle);
     } else {
@@ -286,7 +287,7 @@ void Bunny::TryToExecuteQueuedJump() {
     } else if (!isTouchingGround) {
         return;
     }
-    Log::Message(">>>>> Queued jump!", engine::Color::Hex(0xffffff));
+    Log::Message(">>>>> Queued jump!", CustomColors::white);
     queuedJumpInput = false;
     OnJumpPressed(false);
 }

@@ -10,6 +10,7 @@
 #include "engine/io/preferences.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
 
 #include <fmt/format.h>
@@ -19,10 +20,6 @@
 namespace MiniGames::Jumper {
 namespace {
 namespace tween = engine::tween;
-const engine::Color kGreen = engine::Color::Hex(0x2e9e3e);
-const engine::Color kRed = engine::Color::Hex(0xd03030);
-const engine::Color kCyan = engine::Color::Hex(0x20a0c0);
-const engine::Color kWhite = engine::Color::Hex(0xffffff);
 constexpr float kUnset = -1.0f;
 }  // namespace
 
@@ -50,7 +47,7 @@ int LevelGenerator::SpawnLevel(int levelIndex, float screenHeightValue) {
         int loop = JumperLevels::LoopIndex(levelIndex, int(levels.loopLevelDifficulties.size()));
         Log::Message("-Max levels reached, spawning dynamic level. Difficulty: " +
                          std::string(DifficultyName(levels.loopLevelDifficulties[std::size_t(loop)])),
-                     kCyan);
+                     CustomColors::cyan);
     }
     const LevelData& data = levels.ForLevel(levelIndex);
     levelStartHeight = data.startHeight;
@@ -66,8 +63,8 @@ int LevelGenerator::SpawnLevel(int levelIndex, float screenHeightValue) {
     Log::Message(fmt::format("Spawning level: {} | Params: {} | Background: {} | Start height: {}", levelIndex + 1,
                              data.levelParams.name, levelBackground ? levelBackground->object().name() : "none",
                              levelStartHeight),
-                 kGreen);
-    Log::Message(fmt::format("Reward for win: {}", reward), kWhite);
+                 CustomColors::green);
+    Log::Message(fmt::format("Reward for win: {}", reward), CustomColors::white);
     return reward;
 }
 
@@ -76,10 +73,11 @@ void LevelGenerator::SetBounds(const LevelParams& params) {
     boundsDistance = platformMovementSpeed * platformSpeedToBoundsMult;
     if (maxBoundsDistance < boundsDistance) {
         Log::Message(fmt::format("Bounds distance too big: {} changing to: {}...", boundsDistance, maxBoundsDistance),
-                     kRed);
+                     CustomColors::red);
         boundsDistance = maxBoundsDistance;
     }
-    Log::Message(fmt::format("Platform speed: {}  |  Bounds: {}", platformMovementSpeed, boundsDistance), kGreen);
+    Log::Message(fmt::format("Platform speed: {}  |  Bounds: {}", platformMovementSpeed, boundsDistance),
+                 CustomColors::green);
     engine::Camera* camera = engine::Camera::main();
     float x = camera ? camera->transform().position().x : 0.0f;
     leftBound = x - boundsDistance;
