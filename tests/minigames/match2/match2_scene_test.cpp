@@ -210,6 +210,19 @@ TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {
     EXPECT_FALSE(manager.LevelEnded());
 }
 
+// The pet's animations play through its controller, so their events sound: the first bite and the purr after it.
+TEST_F(Match2SceneTest, ThePetsEatingSoundsItsBiteAndItsPurr) {
+    EnterGame();
+    MiniGames::Match2::PetController& pet = *MiniGames::Match2::PetController::instance();
+    pet.shouldEat = true;
+    Run(1.5);
+    ASSERT_TRUE(pet.isEating);
+    EXPECT_TRUE(Heard("JQV-pet-eat-01") || Heard("JQV-pet-eat-02") || Heard("JQV-pet-eat-03"));
+    Run(MiniGames::Match2::PetController::EAT_LOOP_TIME + 2.0);
+    EXPECT_FALSE(pet.isEating);
+    EXPECT_TRUE(Heard("JQV-pet-purr-01"));
+}
+
 TEST_F(Match2SceneTest, ThePetGetsFoodByTheClearAndEatsAFullBowlOrTheKindItWants) {
     LevelManager& manager = EnterGame();
     MiniGames::Match2::PetController& pet = *MiniGames::Match2::PetController::instance();
