@@ -9,6 +9,8 @@
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
@@ -57,6 +59,25 @@ TEST_F(Match2SceneTest, AResizedWindowRefitsTheCameraThroughTheAspectListener) {
     engine::Screen::SetSize(1280, 720);
     Frames(2);
     EXPECT_FLOAT_EQ(manager.gameCam->orthographicSize, wide);
+}
+
+// A tile answers as the finger goes down: a press that then slides off the board still takes the group.
+TEST_F(Match2SceneTest, APressTakesTheGroupThoughTheFingerSlidesOff) {
+    LevelManager& manager = EnterGame();
+    Run(1.0);
+    engine::Object* tile = engine().Find(manager.board->BestMoveName());
+    ASSERT_NE(tile, nullptr);
+    glm::vec3 at = manager.gameCam->WorldToScreenPoint(tile->transform().position());
+    int turns = Board(manager).TurnsLeft();
+    engine::Input::FeedPointer(0, {at.x, at.y}, true);
+    Frames(2);
+    EXPECT_EQ(Board(manager).TurnsLeft(), turns - 1) << "the group goes at the press";
+    constexpr glm::vec2 kOffTheBoard{4.0f, 700.0f};
+    engine::Input::FeedPointer(0, kOffTheBoard, true);
+    Frames(2);
+    engine::Input::FeedPointer(0, kOffTheBoard, false);
+    Frames(2);
+    EXPECT_EQ(Board(manager).TurnsLeft(), turns - 1);
 }
 
 TEST_F(Match2SceneTest, APauseWhileALevelEndsLeavesInputOffAndTheEndComesOnce) {

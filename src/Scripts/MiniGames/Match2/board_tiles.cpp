@@ -37,7 +37,7 @@ std::string SpriteName(TileType type, PowerupType powerup) {
 }
 }  // namespace
 
-void TileView::OnPointerClick(engine::PointerEventData&) {
+void TileView::OnPointerDown(engine::PointerEventData&) {
     if (board && !leaving) board->OnTileTapped(id);
 }
 

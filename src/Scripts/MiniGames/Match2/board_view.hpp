@@ -29,7 +29,7 @@ class BoardView;
 struct GeneratedLevel;
 
 // One tile's object: its record's id, where it is drawn and where its cell is.
-class TileView : public engine::Component, public engine::PointerClickHandler {
+class TileView : public engine::Component, public engine::PointerDownHandler {
 public:
     int id = 0;
     glm::vec2 basePosition{0.0f};
@@ -45,7 +45,8 @@ public:
 
     void StopHint();
 
-    void OnPointerClick(engine::PointerEventData& event) override;
+    // A tile answers as the finger goes down, so a press that slides off still counts.
+    void OnPointerDown(engine::PointerEventData& event) override;
     // Glides to `target` over `duration`, from where it is drawn now; a tile already bound there keeps its tweens.
     void GlideTo(glm::vec2 target, float duration);
     void PlaceAt(glm::vec2 at);
