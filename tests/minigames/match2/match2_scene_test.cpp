@@ -10,7 +10,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
@@ -183,6 +185,46 @@ TEST_F(Match2SceneTest, WithCheatsOnTheLevelJumpBuildsTheTypedLevelFromAnyScreen
     jump.levelInput->SetText("0");
     jump.SpawnLevel();
     EXPECT_EQ(manager.currentLevel, 0);
+}
+
+// Ice freed by a plain group bursts into pieces of the tile's own picture with the plain sparks, where it stood.
+TEST_F(Match2SceneTest, FreedIceBurstsWithTheTilesOwnPiecesAndThePlainSparks) {
+    LevelManager& manager = EnterGame();
+    MiniGames::Match2::Board& board = Board(manager);
+    const MiniGames::Match2::Tile* freed = nullptr;
+    const MiniGames::Match2::Tile* tapped = nullptr;
+    for (std::size_t next = 0; next < board.Tiles().size() && !tapped; ++next) {
+        // Ice on one more tile; the developer reshuffle shows it and deals the free tiles anew.
+        if (board.Tiles()[next].IsOrdinary()) board.ConvertToSpread(board.Tiles()[next].id);
+        manager.board->Reshuffle();
+        for (const MiniGames::Match2::Tile& ice : board.Tiles()) {
+            if (!ice.isSpread || tapped) continue;
+            for (const MiniGames::Match2::Tile* next : board.GetNeighbourTiles(ice, true, true))
+                for (const MiniGames::Match2::Tile* pair : board.GetNeighbourTiles(*next, true, true))
+                    if (!tapped && next->IsOrdinary() && pair->type == next->type) {
+                        freed = &ice;
+                        tapped = next;
+                    }
+        }
+    }
+    ASSERT_TRUE(tapped) << "no iced tile beside a group";
+    int freedId = freed->id;
+    MiniGames::Match2::TileView* view = manager.board->ViewOf(freedId);
+    ASSERT_TRUE(view);
+    const engine::Sprite* own = view->object().GetComponent<engine::SpriteRenderer>()->sprite;
+    glm::vec2 at = glm::vec2(view->transform().position());
+    const engine::Sprite* spark = engine::Sprites::TryFind("match2_spark");
+    manager.board->OnTileTapped(tapped->id);
+    ASSERT_FALSE(board.FindTile(freedId)->isSpread);
+    bool pieces = false;
+    bool sparks = false;
+    for (engine::ParticleSystem* burst : engine().FindAll<engine::ParticleSystem>()) {
+        if (glm::distance(glm::vec2(burst->transform().position()), at) > 1e-3f || burst->sprites.empty()) continue;
+        pieces = pieces || burst->sprites.front() == own;
+        sparks = sparks || burst->sprites.front() == spark;
+    }
+    EXPECT_TRUE(pieces) << "pieces of the tile's own picture";
+    EXPECT_TRUE(sparks) << "the plain group's sparks";
 }
 
 TEST_F(Match2SceneTest, TheDeveloperReshuffleLeavesIceAndTheSpreadIcesOneMoreTile) {

@@ -55,7 +55,6 @@ public:
 // The particle templates of the tiles' bursts, hidden in the scene.
 struct TileBursts {
     engine::Ref<engine::Object> destroyParticle;
-    engine::Ref<engine::Object> customDestroyParticle;
     engine::Ref<engine::Object> secondaryParticle;
     engine::Ref<engine::Object> bombSecondaryParticle;
     engine::Ref<engine::Object> rocketSecondaryParticle;
@@ -135,6 +134,8 @@ private:
     TileView& MakeTile(const Tile& tile, glm::vec2 at);
     void Dress(TileView& view, const Tile& tile);
     void PopTile(TileView& view, PowerupType hitBy, bool withSecondary);
+    // Pieces of the tile's picture, and the bomb's, a line's or a plain group's sparks by what hit it.
+    void DestructionBursts(TileView& view, PowerupType hitBy, bool withSecondary);
     void BreakIce(TileView& view, PowerupType hitBy);
     void Burst(const engine::Ref<engine::Object>& burstTemplate, glm::vec2 at, const engine::Sprite* sprite);
     void PlayTilePopSound(const Tile& tile) const;
