@@ -349,6 +349,16 @@ TEST_F(JumperFlowTest, ACrackedPlatformCountsDownInItsBubbleWithItsTicking) {
     EXPECT_FALSE(cracked.audioSource->isPlaying());
 }
 
+// A coin that lands on the wallet's coin showers small coins there.
+TEST_F(JumperFlowTest, ALandingCoinShowersSmallCoinsOnTheWallet) {
+    Enter(2);
+    ASSERT_TRUE(Manager().coinUI && Manager().coinParticles);
+    std::size_t before = Manager().coinUI->GetComponentsInChildren<engine::ParticleSystem>().size();
+    Manager().AddMoney(1);
+    Frames(1);
+    EXPECT_EQ(Manager().coinUI->GetComponentsInChildren<engine::ParticleSystem>().size(), before + 1);
+}
+
 // The magnet hums while it pulls and closes with its end sound, on the pet's own power-up source.
 TEST_F(JumperFlowTest, TheMagnetSoundsWhileActiveAndAtItsEnd) {
     Enter(2);

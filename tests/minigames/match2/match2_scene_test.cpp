@@ -9,6 +9,10 @@
 #include "economy/player_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
@@ -57,6 +61,25 @@ TEST_F(Match2SceneTest, AResizedWindowRefitsTheCameraThroughTheAspectListener) {
     engine::Screen::SetSize(1280, 720);
     Frames(2);
     EXPECT_FLOAT_EQ(manager.gameCam->orthographicSize, wide);
+}
+
+// A tile answers as the finger goes down: a press that then slides off the board still takes the group.
+TEST_F(Match2SceneTest, APressTakesTheGroupThoughTheFingerSlidesOff) {
+    LevelManager& manager = EnterGame();
+    Run(1.0);
+    engine::Object* tile = engine().Find(manager.board->BestMoveName());
+    ASSERT_NE(tile, nullptr);
+    glm::vec3 at = manager.gameCam->WorldToScreenPoint(tile->transform().position());
+    int turns = Board(manager).TurnsLeft();
+    engine::Input::FeedPointer(0, {at.x, at.y}, true);
+    Frames(2);
+    EXPECT_EQ(Board(manager).TurnsLeft(), turns - 1) << "the group goes at the press";
+    constexpr glm::vec2 kOffTheBoard{4.0f, 700.0f};
+    engine::Input::FeedPointer(0, kOffTheBoard, true);
+    Frames(2);
+    engine::Input::FeedPointer(0, kOffTheBoard, false);
+    Frames(2);
+    EXPECT_EQ(Board(manager).TurnsLeft(), turns - 1);
 }
 
 TEST_F(Match2SceneTest, APauseWhileALevelEndsLeavesInputOffAndTheEndComesOnce) {
@@ -164,6 +187,46 @@ TEST_F(Match2SceneTest, WithCheatsOnTheLevelJumpBuildsTheTypedLevelFromAnyScreen
     EXPECT_EQ(manager.currentLevel, 0);
 }
 
+// Ice freed by a plain group bursts into pieces of the tile's own picture with the plain sparks, where it stood.
+TEST_F(Match2SceneTest, FreedIceBurstsWithTheTilesOwnPiecesAndThePlainSparks) {
+    LevelManager& manager = EnterGame();
+    MiniGames::Match2::Board& board = Board(manager);
+    const MiniGames::Match2::Tile* freed = nullptr;
+    const MiniGames::Match2::Tile* tapped = nullptr;
+    for (std::size_t next = 0; next < board.Tiles().size() && !tapped; ++next) {
+        // Ice on one more tile; the developer reshuffle shows it and deals the free tiles anew.
+        if (board.Tiles()[next].IsOrdinary()) board.ConvertToSpread(board.Tiles()[next].id);
+        manager.board->Reshuffle();
+        for (const MiniGames::Match2::Tile& ice : board.Tiles()) {
+            if (!ice.isSpread || tapped) continue;
+            for (const MiniGames::Match2::Tile* next : board.GetNeighbourTiles(ice, true, true))
+                for (const MiniGames::Match2::Tile* pair : board.GetNeighbourTiles(*next, true, true))
+                    if (!tapped && next->IsOrdinary() && pair->type == next->type) {
+                        freed = &ice;
+                        tapped = next;
+                    }
+        }
+    }
+    ASSERT_TRUE(tapped) << "no iced tile beside a group";
+    int freedId = freed->id;
+    MiniGames::Match2::TileView* view = manager.board->ViewOf(freedId);
+    ASSERT_TRUE(view);
+    const engine::Sprite* own = view->object().GetComponent<engine::SpriteRenderer>()->sprite;
+    glm::vec2 at = glm::vec2(view->transform().position());
+    const engine::Sprite* spark = engine::Sprites::TryFind("match2_spark");
+    manager.board->OnTileTapped(tapped->id);
+    ASSERT_FALSE(board.FindTile(freedId)->isSpread);
+    bool pieces = false;
+    bool sparks = false;
+    for (engine::ParticleSystem* burst : engine().FindAll<engine::ParticleSystem>()) {
+        if (glm::distance(glm::vec2(burst->transform().position()), at) > 1e-3f || burst->sprites.empty()) continue;
+        pieces = pieces || burst->sprites.front() == own;
+        sparks = sparks || burst->sprites.front() == spark;
+    }
+    EXPECT_TRUE(pieces) << "pieces of the tile's own picture";
+    EXPECT_TRUE(sparks) << "the plain group's sparks";
+}
+
 TEST_F(Match2SceneTest, TheDeveloperReshuffleLeavesIceAndTheSpreadIcesOneMoreTile) {
     LevelManager& manager = EnterGame();
     MiniGames::Match2::Board& board = Board(manager);
@@ -208,6 +271,19 @@ TEST_F(Match2SceneTest, AWinPaysOnceAndTheNextLevelStartsInTheSameScene) {
     EXPECT_EQ(manager.frame->phase, Phase::Playing);
     EXPECT_TRUE(manager.gameInputAllowed);
     EXPECT_FALSE(manager.LevelEnded());
+}
+
+// The pet's animations play through its controller, so their events sound: the first bite and the purr after it.
+TEST_F(Match2SceneTest, ThePetsEatingSoundsItsBiteAndItsPurr) {
+    EnterGame();
+    MiniGames::Match2::PetController& pet = *MiniGames::Match2::PetController::instance();
+    pet.shouldEat = true;
+    Run(1.5);
+    ASSERT_TRUE(pet.isEating);
+    EXPECT_TRUE(Heard("JQV-pet-eat-01") || Heard("JQV-pet-eat-02") || Heard("JQV-pet-eat-03"));
+    Run(MiniGames::Match2::PetController::EAT_LOOP_TIME + 2.0);
+    EXPECT_FALSE(pet.isEating);
+    EXPECT_TRUE(Heard("JQV-pet-purr-01"));
 }
 
 TEST_F(Match2SceneTest, ThePetGetsFoodByTheClearAndEatsAFullBowlOrTheKindItWants) {

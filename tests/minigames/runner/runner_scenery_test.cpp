@@ -11,11 +11,13 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprites.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "runner_fixture.hpp"
 #include "scenes/minigames/runner/runner_scene.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -96,6 +98,28 @@ TEST_F(RunnerSceneryTest, FartherOutTheWaterRocksAndBalloonsChangeAndTheSeamShow
     Enter(9);
     for (const auto& [x, sprite] : Water())
         EXPECT_NE(sprite, "rn-water-to-lagoon");
+}
+
+// Every awake water piece waves in step with the others, the first ones laid as well as those laid during the ride,
+// however long the game ran before the runner was entered.
+TEST_F(RunnerSceneryTest, TheWaterPiecesWaveInStep) {
+    Run(7.37);
+    Ride(0);
+    for (int check = 0; check < 4; ++check) {
+        Run(4.0);
+        std::vector<float> phases[2];
+        for (rn::Ground* ground : engine().FindAll<rn::Ground>()) {
+            if (!ground->waterChunk || !ground->waterChunk->enabled()) continue;
+            for (int track : {0, 1})
+                if (engine::TrackEntry* entry = ground->waterChunk->state().GetCurrent(track))
+                    phases[track].push_back(entry->trackTime());
+        }
+        for (const std::vector<float>& track : phases) {
+            ASSERT_GE(track.size(), 2u);
+            auto [low, high] = std::minmax_element(track.begin(), track.end());
+            EXPECT_NEAR(*low, *high, 0.02f) << "after " << (check + 1) * 4 << " s of riding";
+        }
+    }
 }
 
 TEST_F(RunnerSceneryTest, UnderTheBridgeEverySoundEchoesAndBeyondItTheEchoStops) {

@@ -1,5 +1,6 @@
 #include "Scripts/MiniGames/Jumper/level_manager.hpp"
 
+#include "Scripts/MiniGames/Common/particle_burst.hpp"
 #include "Scripts/MiniGames/Jumper/bunny.hpp"
 #include "Scripts/MiniGames/Jumper/level_generator.hpp"
 #include "Scripts/MiniGames/Jumper/tutorial_manager.hpp"
@@ -152,7 +153,7 @@ void LevelManager::DisableMoneyPanel() {
 }
 
 void LevelManager::AddMoney(int amount) {
-    if (coinParticles && coinUI) engine::Instantiate(*coinParticles, &coinUI->transform()).SetActive(true);
+    if (coinParticles && coinUI) PlayBurst(*coinParticles, &coinUI->transform());
     if (auto* sounds = Sounds()) sounds->PlayOneShot(COINS_SOUND, kCoinsVolume);
     if (PlayerController* wallet = PlayerController::instance()) wallet->IncreaseMoney(amount, true);
     ScaleOnceUICoin();

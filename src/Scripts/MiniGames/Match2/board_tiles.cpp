@@ -37,7 +37,7 @@ std::string SpriteName(TileType type, PowerupType powerup) {
 }
 }  // namespace
 
-void TileView::OnPointerClick(engine::PointerEventData&) {
+void TileView::OnPointerDown(engine::PointerEventData&) {
     if (board && !leaving) board->OnTileTapped(id);
 }
 
@@ -158,15 +158,8 @@ void BoardView::PopTile(TileView& view, PowerupType hitBy, bool withSecondary) {
     view.StopHint();
     engine::tween::Cancel(view);
     engine::tween::Cancel(view.object());
-    glm::vec2 at = glm::vec2(view.transform().position());
     auto* picture = view.object().GetComponent<engine::SpriteRenderer>();
-    Burst(bursts.destroyParticle, at, picture ? picture->sprite : nullptr);
-    if (withSecondary) {
-        const engine::Ref<engine::Object>& secondary = hitBy == PowerupType::Bomb   ? bursts.bombSecondaryParticle
-                                                       : hitBy == PowerupType::None ? bursts.secondaryParticle
-                                                                                    : bursts.rocketSecondaryParticle;
-        Burst(secondary, at, nullptr);
-    }
+    DestructionBursts(view, hitBy, withSecondary);
     if (auto* collider = view.object().GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     if (picture) engine::tween::Fade(*picture, 0.0f, POP_FADE).Ease(engine::Ease::InOutQuad);
     engine::tween::Scale(view.transform(), 0.0f, POP_SHRINK).Ease(engine::Ease::InOutQuad);
@@ -176,11 +169,21 @@ void BoardView::PopTile(TileView& view, PowerupType hitBy, bool withSecondary) {
     });
 }
 
+void BoardView::DestructionBursts(TileView& view, PowerupType hitBy, bool withSecondary) {
+    glm::vec2 at = glm::vec2(view.transform().position());
+    auto* picture = view.object().GetComponent<engine::SpriteRenderer>();
+    Burst(bursts.destroyParticle, at, picture ? picture->sprite : nullptr);
+    if (!withSecondary) return;
+    const engine::Ref<engine::Object>& secondary = hitBy == PowerupType::Bomb   ? bursts.bombSecondaryParticle
+                                                   : hitBy == PowerupType::None ? bursts.secondaryParticle
+                                                                                : bursts.rocketSecondaryParticle;
+    Burst(secondary, at, nullptr);
+}
+
 void BoardView::BreakIce(TileView& view, PowerupType hitBy) {
     if (!view.spreadMask) return;
-    glm::vec2 at = glm::vec2(view.transform().position());
-    Burst(bursts.customDestroyParticle, at, nullptr);
-    if (hitBy != PowerupType::None) Burst(bursts.rocketSecondaryParticle, at, nullptr);
+    // The freed tile bursts as a destroyed one does, by what hit it, while only its ice goes.
+    DestructionBursts(view, hitBy, true);
     engine::Object& ice = *view.spreadMask;
     view.spreadMask = {};
     ice.SetName("IceBreaking");

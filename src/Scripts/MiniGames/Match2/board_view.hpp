@@ -29,7 +29,7 @@ class BoardView;
 struct GeneratedLevel;
 
 // One tile's object: its record's id, where it is drawn and where its cell is.
-class TileView : public engine::Component, public engine::PointerClickHandler {
+class TileView : public engine::Component, public engine::PointerDownHandler {
 public:
     int id = 0;
     glm::vec2 basePosition{0.0f};
@@ -45,7 +45,8 @@ public:
 
     void StopHint();
 
-    void OnPointerClick(engine::PointerEventData& event) override;
+    // A tile answers as the finger goes down, so a press that slides off still counts.
+    void OnPointerDown(engine::PointerEventData& event) override;
     // Glides to `target` over `duration`, from where it is drawn now; a tile already bound there keeps its tweens.
     void GlideTo(glm::vec2 target, float duration);
     void PlaceAt(glm::vec2 at);
@@ -54,7 +55,6 @@ public:
 // The particle templates of the tiles' bursts, hidden in the scene.
 struct TileBursts {
     engine::Ref<engine::Object> destroyParticle;
-    engine::Ref<engine::Object> customDestroyParticle;
     engine::Ref<engine::Object> secondaryParticle;
     engine::Ref<engine::Object> bombSecondaryParticle;
     engine::Ref<engine::Object> rocketSecondaryParticle;
@@ -134,6 +134,8 @@ private:
     TileView& MakeTile(const Tile& tile, glm::vec2 at);
     void Dress(TileView& view, const Tile& tile);
     void PopTile(TileView& view, PowerupType hitBy, bool withSecondary);
+    // Pieces of the tile's picture, and the bomb's, a line's or a plain group's sparks by what hit it.
+    void DestructionBursts(TileView& view, PowerupType hitBy, bool withSecondary);
     void BreakIce(TileView& view, PowerupType hitBy);
     void Burst(const engine::Ref<engine::Object>& burstTemplate, glm::vec2 at, const engine::Sprite* sprite);
     void PlayTilePopSound(const Tile& tile) const;

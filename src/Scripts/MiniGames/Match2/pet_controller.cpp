@@ -16,8 +16,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_objects.hpp"
+#include "framework/logging/log.hpp"
+#include "shell/animation/animations_controller_ui.hpp"
 #include "shell/scenes/scenes_management.hpp"
 #include "shell/sound/sounds_controller.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -25,6 +29,14 @@ namespace MiniGames::Match2 {
 
 namespace {
 constexpr float FOOD_SIZE = 64.0f;
+
+// Plays through the controller, which turns the animation's events into sounds; the entry, or null when none plays.
+engine::TrackEntry* Play(const engine::Ref<AnimationsControllerUI>& animations, const char* name, bool loop) {
+    if (!animations) return nullptr;
+    animations->SetAnimation(name, 0);
+    if (loop) animations->SetLoop();
+    return animations->currentAnimation.get();
+}
 
 float Sign(float value) {
     return value < 0 ? -1.0f : 1.0f;
@@ -40,6 +52,8 @@ void PetController::Start() {
     if (!registered()) return;
     if (gameAreaPetSkeleton)
         petParams = engine::Ref<PetParams>(gameAreaPetSkeleton->object().GetComponent<PetParams>());
+    gameAnimations_ = ControllerOf(gameAreaPetSkeleton, "gameAreaPetSkeleton");
+    winAnimations_ = ControllerOf(gameWonPopupSkeleton, "gameWonPopupSkeleton");
     ScenesManagement* scenes = ScenesManagement::instance();
     std::string name = scenes ? scenes->GetMiniGamePetName() : std::string();
     std::string skin = scenes ? scenes->GetMiniGamePetSkin() : std::string();
@@ -50,6 +64,13 @@ void PetController::Start() {
     if (petParams && petParams->foodBubble) petParams->foodBubble->SetActive(false);
     if (LevelManager* manager = LevelManager::instance()) goalUIContainers = manager->goalUiContainers;
     Idle();
+}
+
+engine::Ref<AnimationsControllerUI> PetController::ControllerOf(const engine::Ref<engine::SkeletonGraphic>& skeleton,
+                                                                std::string_view field) {
+    auto* found = skeleton ? skeleton->object().GetComponent<AnimationsControllerUI>() : nullptr;
+    if (!found) Log::Error(fmt::format("The tile game's pet has no animation controller on its {}", field), &object());
+    return engine::Ref<AnimationsControllerUI>(found);
 }
 
 engine::AudioSource* PetController::PetSource() const {
@@ -80,7 +101,7 @@ void PetController::StartEating() {
     int round = ++eatRound_;
     const char* first = EAT_FIRST_ANIMS[engine::random::Range(0, 1)];
     SetParent(petDefaultContainer);
-    engine::TrackEntry* entry = gameAreaPetSkeleton->state().SetAnimation(0, first, false);
+    engine::TrackEntry* entry = Play(gameAnimations_, first, false);
     if (!entry) return;
     engine::Ref<PetController> self(this);
     engine::tween::DelayedCall(*this, EATING_PARENT_AT * entry->animation().duration, [self, round] {
@@ -89,7 +110,7 @@ void PetController::StartEating() {
     entry->complete.Connect(engine::Ref<engine::Component>(this), [self, round](engine::TrackEntry&) {
         if (!self || self->eatRound_ != round || !self->isEating) return;
         self->SetParent(self->petEatingContainer);
-        self->gameAreaPetSkeleton->state().SetAnimation(0, EAT_SECOND_ANIM, true);
+        Play(self->gameAnimations_, EAT_SECOND_ANIM, true);
         if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance())
             sounds->PlayOnce(EAT_SOUND, true, self->PetSource(), EAT_SOUND_START);
         engine::tween::DelayedCall(*self, EAT_LOOP_TIME, [self, round] {
@@ -110,7 +131,7 @@ void PetController::FinishEating() {
     }
     ResetEatParams(false);
     if (!gameAreaPetSkeleton) return;
-    engine::TrackEntry* entry = gameAreaPetSkeleton->state().SetAnimation(0, EAT_THIRD_ANIM, false);
+    engine::TrackEntry* entry = Play(gameAnimations_, EAT_THIRD_ANIM, false);
     engine::tween::DelayedCall(*this, 0.1f, [self] {
         if (self) self->SetParent(self->petDefaultContainer);
     });
@@ -224,8 +245,7 @@ void PetController::OnNewLevel() {
 }
 
 void PetController::Idle() {
-    if (gameAreaPetSkeleton && gameAreaPetSkeleton->Initialize(false))
-        gameAreaPetSkeleton->state().SetAnimation(0, DEFAULT_ANIM, true);
+    Play(gameAnimations_, DEFAULT_ANIM, true);
 }
 
 void PetController::SetParent(const engine::Ref<engine::RectTransform>& parent) {
@@ -266,7 +286,7 @@ void PetController::OnPetClicked() {
     if (IsClickAnimPlaying() || shouldEat || isEating || !gameAreaPetSkeleton) return;
     if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance())
         sounds->PlayOnce(ON_CLICK_SOUND, false, PetSource(), CLICK_START);
-    engine::TrackEntry* entry = gameAreaPetSkeleton->state().SetAnimation(0, ON_CLICK_ANIM, false);
+    engine::TrackEntry* entry = Play(gameAnimations_, ON_CLICK_ANIM, false);
     if (!entry) return;
     entry->SetTrackTime(CLICK_START);
     engine::Ref<PetController> self(this);
@@ -279,13 +299,13 @@ void PetController::PlayBarkingAnimOnWinScreen() {
     if (!gameWonPopupSkeleton || !gameWonPopupSkeleton->Initialize(false)) return;
     if (Sounds::SoundsController* sounds = Sounds::SoundsController::instance())
         sounds->PlayOnce(ON_CLICK_SOUND, false, gameWonAudioSource.get(), CLICK_START);
-    engine::TrackEntry* entry = gameWonPopupSkeleton->state().SetAnimation(0, ON_CLICK_ANIM, false);
+    engine::TrackEntry* entry = Play(winAnimations_, ON_CLICK_ANIM, false);
     if (!entry) return;
     entry->SetTrackTime(CLICK_START);
     engine::Ref<PetController> self(this);
     entry->complete.Connect(engine::Ref<engine::Component>(this), [self](engine::TrackEntry&) {
-        if (!self || !self->gameWonPopupSkeleton) return;
-        self->gameWonPopupSkeleton->state().SetAnimation(0, WIN_WALK_ANIM, true);
+        if (!self) return;
+        Play(self->winAnimations_, WIN_WALK_ANIM, true);
         if (self->gameWonAudioSource) self->gameWonAudioSource->Stop();
     });
 }
@@ -294,7 +314,7 @@ void PetController::ResetWinScreenSkeleton() {
     if (!gameWonPopupSkeleton || !gameWonPopupSkeleton->Initialize(false)) return;
     gameWonPopupSkeleton->state().ClearTrack(0);
     gameWonPopupSkeleton->skeleton().SetToSetupPose();
-    gameWonPopupSkeleton->state().SetAnimation(0, DEFAULT_ANIM, true);
+    Play(winAnimations_, DEFAULT_ANIM, true);
     if (gameWonAudioSource) gameWonAudioSource->Stop();
 }
 

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ class RectTransform;
 class SkeletonGraphic;
 struct Sprite;
 }  // namespace engine
+class AnimationsControllerUI;
 class GoalUIContainer;
 
 namespace MiniGames::Match2 {
@@ -107,8 +109,13 @@ private:
     glm::vec2 ToFoodSpace(glm::vec2 screen) const;
     const engine::Sprite* GetActiveGoalSprite() const;
     engine::AudioSource* PetSource() const;
+    // The controller beside a skeleton, through which every animation of it plays; an error when there is none.
+    engine::Ref<AnimationsControllerUI> ControllerOf(const engine::Ref<engine::SkeletonGraphic>& skeleton,
+                                                     std::string_view field);
 
     engine::Ref<PetParams> petParams;
+    engine::Ref<AnimationsControllerUI> gameAnimations_;
+    engine::Ref<AnimationsControllerUI> winAnimations_;
     int audioTweenId_ = 0;
     // Counts the eating rounds, so that the delayed steps of a round that was reset do nothing.
     int eatRound_ = 0;

@@ -79,6 +79,10 @@ void Ground::Initialize() {
     engine::AnimationState& state = waterChunk->state();
     state.SetAnimation(0, fmt::format("idle{}", engine::random::Range(1, IDLE_VARIANTS + 1)), true);
     state.SetAnimation(1, fmt::format("var{}", engine::random::Range(1, WAVE_VARIANTS + 1)), true);
+    // On the clock every piece keeps, however long the game ran before the ride began.
+    float clock = float(engine::Time::time());
+    for (int track : {0, 1})
+        if (engine::TrackEntry* entry = state.GetCurrent(track)) entry->SetTrackTime(clock);
 }
 
 float Ground::GetTrackTime(int track) {
@@ -89,6 +93,8 @@ float Ground::GetTrackTime(int track) {
 
 void Ground::SetTrackTimes(Ground* previous) {
     if (!previous || !waterChunk || !waterChunk->valid()) return;
+    // An asleep piece's animation stands still, so only an awake one gives the time of the waves.
+    if (!previous->waterChunk || !previous->waterChunk->enabled()) return;
     engine::TrackEntry* first = waterChunk->state().GetCurrent(0);
     engine::TrackEntry* second = waterChunk->state().GetCurrent(1);
     if (!first || !second) return;

@@ -64,6 +64,10 @@ constexpr glm::vec2 kLevelBox{220.0f, 50.0f};
 constexpr glm::vec2 kLevelAt{250.0f, -62.0f};
 // The veil's picture (16 units a side) stretched over any screen.
 constexpr float kVeilScale = 3.0f;
+// The small coins that shower from the wallet's coin as a picked-up coin lands: how many, their size and speed.
+constexpr int kArrivalCoins = 6;
+constexpr float kArrivalCoinSize = 40.0f;
+constexpr float kArrivalSpeed = 320.0f;
 // The cracked platform's countdown bubble: its size on its canvas, in the world, and its place beside the slab, in
 // front of the pet.
 constexpr float kBubbleSize = 100.0f;
@@ -352,6 +356,9 @@ void BuildJumperScene(engine::Scene& scene) {
     if (engine::Object* coinIcon = engine::Engine::Current().Find("CoinIcon")) {
         anchor.target = *coinIcon->GetComponent<engine::RectTransform>();
         manager.coinUI = *coinIcon;
+        // A shower of small coins on the wallet's coin as each picked-up coin lands there.
+        manager.coinParticles = prefabs::hud::StarBurstTemplate(*anchor.target, "CoinArrival", "coin_small",
+                                                                kArrivalCoins, kArrivalCoinSize, kArrivalSpeed);
     }
     manager.collectablesFlyTarget = target;
     PlaceDebugCanvas(scene);

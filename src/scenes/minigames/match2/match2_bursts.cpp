@@ -48,8 +48,6 @@ MiniGames::Match2::TileBursts PlaceTileBursts(engine::Scene& scene, engine::Obje
     MiniGames::Match2::TileBursts made;
     made.destroyParticle =
         MakeBurst(scene, parent, {"TilePieces", "Item1", 6, {1.5f, 3.0f}, {0.18f, 0.3f}, 0.6f, 0.6f, white});
-    made.customDestroyParticle =
-        MakeBurst(scene, parent, {"IceShards", "match2_shard", 8, {1.5f, 3.2f}, {0.14f, 0.26f}, 0.6f, 0.5f, white});
     made.secondaryParticle =
         MakeBurst(scene, parent, {"PopSparks", "match2_spark", 5, {0.6f, 1.4f}, {0.15f, 0.25f}, 0.45f, 0.0f, white});
     made.bombSecondaryParticle = MakeBurst(

@@ -27,12 +27,16 @@
 #include "scenes/minigames/common/frame_popups.hpp"
 #include "scenes/minigames/match2/match2_parts.hpp"
 #include "scenes/prefabs/ad_panels_parts.hpp"
+#include "scenes/prefabs/pet_sounds.hpp"
 #include "scenes/prefabs/scene_sounds.hpp"
+#include "shell/animation/animations_controller_ui.hpp"
 #include "shell/game/game_manager.hpp"
 #include "shell/game/google_events_manager.hpp"
 #include "shell/game/room_hooks.hpp"
 #include "shell/skins/base_pets_skin_controller.hpp"
 #include "shell/sound/sounds_controller.hpp"
+
+#include <optional>
 
 namespace scenes::minigames {
 namespace {
@@ -178,6 +182,15 @@ void BuildMatch2Scene(engine::Scene& scene) {
     auto& winVoice = winSpot.object().AddComponent<engine::AudioSource>();
     scenes::prefabs::AddSceneEffectSource(scene, winVoice);
     skins.skeletonGraphicList.emplace_back(&winPet);
+    // Both pets play through controllers, which turn their animations' events into the pet's sounds.
+    std::optional<Pet::Breed> breed = Pet::BreedByName(petName);
+    Pet::Species species = breed ? Pet::SpeciesOf(*breed) : Pet::Species::cat;
+    prefabs::AddPetSceneSounds(scene, species);
+    for (engine::SkeletonGraphic* skeleton : {corner.pet, &winPet}) {
+        auto& animations = skeleton->object().AddComponent<AnimationsControllerUI>();
+        animations.audioSources.emplace_back(skeleton->object().GetComponent<engine::AudioSource>());
+        if (breed) animations.voice = std::string(Pet::SpeciesName(species));
+    }
 
     engine::Object& boardHolder = scene.Create("Board");
     auto& view = boardHolder.AddComponent<BoardView>();
