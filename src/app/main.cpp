@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     cli.add_option("--settings", options.settings, "Settings file that overrides the packaged one")
         ->check(CLI::ExistingFile);
-    cli.add_option("LINK", options.link, "A link into the game to open");
+    cli.add_option("LINK", options.link,
+                   "A link into the game, as a phone passes one: scheme://authority/route?name=value, for example "
+                   "appdl://mylink/shop?id=5. A link the game does not open is ignored with one line in the log");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& done) {

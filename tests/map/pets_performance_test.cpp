@@ -1,9 +1,10 @@
 // The map's performance tester: pets it adds join the map's own list and walk, it removes from the front of that
-// list, its sliders tune the map's house timings, and the map's logic grows no faster than the number of pets.
+// list, its sliders tune the map's house timings, and the crowd's work grows no faster than the number of pets.
 #include "diagnostics/perf/test_pets_performance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/navigation/nav_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -13,11 +14,6 @@
 #include "scenes/map/map_prefabs.hpp"
 
 #include <gtest/gtest.h>
-
-#include <time.h>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -40,29 +36,37 @@ protected:
         tester->petCountText = &holder.AddComponent<engine::Text>();
         Frames(1);
     }
-    // Seconds of logic per frame with the pets walking, after they settled in: the quickest of a few runs, counted in
-    // this thread's own processor time, so that other work on a busy machine neither adds to it nor takes turns away.
-    double LogicSecondsPerFrame(int frames) {
+    // The navigation's work per frame with the pets walking, after they settled in: how many pets the crowd moved and
+    // how many neighbours they steered round. Counted, not timed, it is the same on any machine, however busy.
+    double CrowdWorkPerFrame(int frames) {
         tester->StartWalk();
         Frames(5);
-        double best = std::numeric_limits<double>::max();
-        for (int run = 0; run < kRuns; ++run) {
-            double start = ThreadSeconds();
-            Frames(frames);
-            best = std::min(best, ThreadSeconds() - start);
+        long work = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames(1);
+            for (const engine::Ref<engine::Component>& listed : MapManager::instance()->pets)
+                if (auto* pet = dynamic_cast<MapPetBehaviour*>(listed.get()); pet && pet->agent) {
+                    if (const dtCrowdAgent* crowd = engine::NavWorld::Get().CrowdAgent(*pet->agent))
+                        work += 1 + crowd->nneis;
+                    else if (pet->agent->isActiveAndEnabled())
+                        ++stranded;
+                }
         }
-        return best / frames;
+        return double(work) / frames;
     }
-    static double ThreadSeconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-    }
-    static constexpr int kRuns = 5;
+    // Frames in which a pet that means to walk found no place in the crowd.
+    int stranded = 0;
+    // Each new pet stands on a place of its own on the walkable floor, in rows across the walk bounds.
     void AddUntil(int count) {
-        while (tester->PetCount() < count)
+        while (tester->PetCount() < count) {
+            int place = tester->PetCount();
+            tester->petTemplate->transform().SetPosition(
+                {kLeft + kAcross * float(place % kPerRow), 0, kBack + kDeep * float(place / kPerRow)});
             tester->AddAgent();
+        }
     }
+    static constexpr int kPerRow = 20;
+    static constexpr float kLeft = -14.25f, kAcross = 1.5f, kBack = -2.7f, kDeep = 0.6f;
 
     TestPetsPerformance* tester = nullptr;
 };
@@ -109,19 +113,18 @@ TEST_F(PetsPerformance, TheThirdSliderSetsHowLongAnOpenedHouseWaitsBeforeItClose
     EXPECT_FALSE(house->isSelected) << "the house closed by itself";
 }
 
-// Ten times the pets cost somewhat more than ten times the logic (each walker's crowd looks at its neighbours, and
-// there are more of them), measured at 11 to 13 times; a cost that grew with the square of the count would be a
-// hundred times.
-TEST_F(PetsPerformance, TwoHundredPetsCostAtMostFifteenTimesTheLogicOfTwenty) {
+// Ten times the pets cost somewhat more than ten times the work (each walker steers round its neighbours, and there
+// are more of them close by); a cost that grew with the square of the count would be a hundred times. Every pet
+// stands on the walkable floor and joins the crowd.
+TEST_F(PetsPerformance, TwoHundredPetsCostAtMostFifteenTimesTheCrowdWorkOfTwenty) {
     constexpr int kFrames = 40;
     AddUntil(20);
-    double twenty = LogicSecondsPerFrame(kFrames);
+    double twenty = CrowdWorkPerFrame(kFrames);
     AddUntil(200);
-    double two_hundred = LogicSecondsPerFrame(kFrames);
+    double two_hundred = CrowdWorkPerFrame(kFrames);
+    EXPECT_EQ(stranded, 0) << "every pet that walks has its place in the crowd";
     RecordProperty("ratio", std::to_string(two_hundred / twenty));
-    std::printf("map logic per frame: 20 pets %.3f ms, 200 pets %.3f ms, ratio %.2f\n", twenty * 1e3, two_hundred * 1e3,
-                two_hundred / twenty);
-    EXPECT_LE(two_hundred, 15 * twenty);
+    EXPECT_LE(two_hundred, 15 * twenty) << twenty << " and " << two_hundred;
 }
 
 }  // namespace

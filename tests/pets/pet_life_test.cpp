@@ -2,9 +2,9 @@
 // after time away and skips, and its place in the needs sequence.
 #include "test_pet.hpp"
 
+#include "economy/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "framework/logging/log.hpp"
-#include "economy/player_controller.hpp"
 #include "framework/persistence/saved_stats.hpp"
 #include "pets/pet_data.hpp"
 #include "pets_store_fixture.hpp"

@@ -15,7 +15,8 @@ namespace {
 constexpr int kTileCells = 48;
 constexpr int kLayersPerTile = 4;
 constexpr int kMaxObstacles = 512;
-constexpr int kMaxCrowdAgents = 128;
+// Room for the map's performance tester at its fullest, two hundred walking pets, with their obstacles.
+constexpr int kMaxCrowdAgents = 256;
 constexpr int kMaxQueryNodes = 4096;
 constexpr float kCellsPerRadius = 3.0f;
 constexpr float kMinCellSize = 0.05f;

@@ -334,6 +334,9 @@ void NavWorld::Carve(NavMeshObstacle& obstacle, SurfaceData& data) {
         float yaw = -std::atan2(x_axis.z, x_axis.x);
         status = data.cache->addBoxObstacle(&center.x, &half.x, yaw, &ref);
     }
+    // The cache takes in a limited number of changes between two updates; an obstacle that finds it full is carved
+    // on a later frame, as every frame carves the obstacles not yet in place.
+    if (dtStatusFailed(status) && dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) return;
     if (dtStatusFailed(status)) {
         log::Warning("navigation obstacle {} could not be carved", obstacle.object().path());
         return;

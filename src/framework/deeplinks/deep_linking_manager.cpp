@@ -6,6 +6,7 @@
 #include "platform/app_links.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/io/format.hpp"
 #include "engine/io/json.hpp"
 
@@ -198,14 +199,17 @@ void DeepLinkingManager::RegisterController(DeepLinkController* controller) {
 }
 
 void DeepLinkingManager::OnDeepLinkActivated(const std::string& url) {
+    // A link that leads nowhere is said once, so that whoever passed it knows it was not lost on the way.
+    auto ignored = [&](const char* why) { engine::log::Warning("link ignored, {}: {}", why, url); };
     auto uri = engine::io::ParseUri(url);
-    if (!uri || !IsUriActive(*uri)) return;
+    if (!uri) return ignored("it is not a link of the form scheme://authority/route");
+    if (!IsUriActive(*uri)) return ignored("this game opens no such link");
     auto routes = controller_routes.find(DLControllerAttribute::FromUri(*uri));
-    if (routes == controller_routes.end()) return;
+    if (routes == controller_routes.end()) return ignored("nothing in the game answers it");
     std::string route = Trim(uri->path);
     auto entry = std::find_if(routes->second.begin(), routes->second.end(),
                               [&](const RouteMethodInstance& r) { return Trim(r.route_attribute.route) == route; });
-    if (entry == routes->second.end()) return;
+    if (entry == routes->second.end()) return ignored("nothing in the game answers its route");
     auto query = UriExtensions::ParseQueryString(*uri);
     if (!query) {
         SdkLog("[DeepLinking] Error! Link ignored, its query names a parameter twice: " + url);

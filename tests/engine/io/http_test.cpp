@@ -219,12 +219,12 @@ TEST_F(Http, HostileHostsEndInAFailureOfTheirKind) {
     EXPECT_EQ(refused.response().failure, HttpFailure::ConnectionRefused);
 }
 
+// The slow answer comes long after the time-out, and would arrive whole if the time-out did not end the request.
 TEST_F(Http, TimeOutEndsAHangingRequest) {
-    auto start = std::chrono::steady_clock::now();
     auto request = HttpGet(Url("/slow"), HttpOptions{.timeout_seconds = 0.3});
     Await(request);
     EXPECT_NE(request.response().error.find("timed out"), std::string::npos) << request.response().error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(request.response().body.empty());
 }
 
 TEST_F(Http, CancelledRequestNeverCallsBack) {

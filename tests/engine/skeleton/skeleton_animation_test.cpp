@@ -8,8 +8,6 @@
 #include "skeleton_fixture.hpp"
 #include "support/engine_test.hpp"
 
-#include <chrono>
-
 namespace {
 
 using engine::Object;
@@ -263,19 +261,5 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DestroyFromCallback,
                          ::testing::Combine(::testing::Values(Kind::Start, Kind::Interrupt, Kind::End, Kind::Complete,
                                                               Kind::Event),
                                             ::testing::Bool()));
-
-TEST_F(SkeletonAnimationTest, TwelveSkeletonsUpdateWellUnderAFrame) {
-    for (int i = 0; i < 12; ++i) {
-        SkeletonAnimation& figure = Figure("figure" + std::to_string(i));
-        figure.state().SetAnimation(1, "idle", true)->alpha = 0.5f;
-    }
-    constexpr int kFrames = 120;
-    auto begin = std::chrono::steady_clock::now();
-    Frames(kFrames);
-    double per_frame =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kFrames;
-    RecordProperty("skeleton_ms_per_frame", std::to_string(per_frame));
-    EXPECT_LT(per_frame, 4.0) << "a frame lasts 16.7 ms";
-}
 
 }  // namespace

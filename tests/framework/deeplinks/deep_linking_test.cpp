@@ -5,6 +5,8 @@
 
 #include "platform/app_links.hpp"
 
+#include "engine/core/log.hpp"
+
 #include "support/engine_test.hpp"
 
 using namespace Norvale::DeepLinking;
@@ -100,10 +102,21 @@ TEST_F(DeepLinks, AcceptedLinksReachTheirHandlerWithTypedParameters) {
 
 TEST_F(DeepLinks, LinksThatAreNotAcceptedOrAmbiguousDoNothing) {
     auto& manager = Make();
-    for (const char* link : {"appdl://mylink/hidden", "appdl://mylink/ios_only", "appdl://other/shop?id=1",
-                             "https://mylink/shop?id=1", "appdl://mylink/nothing", "not a link"})
+    // Each link that leads nowhere says so in one line of the log.
+    std::vector<std::string> ignored;
+    auto listener = engine::log::Listen([&](const std::string& line, const std::string&, engine::LogType) {
+        if (line.starts_with("link ignored")) ignored.push_back(line);
+    });
+    const std::vector<std::string> nowhere = {"appdl://mylink/hidden",   "appdl://mylink/ios_only",
+                                              "appdl://other/shop?id=1", "https://mylink/shop?id=1",
+                                              "appdl://mylink/nothing",  "not a link"};
+    for (const std::string& link : nowhere)
         manager.OnDeepLinkActivated(link);
+    engine::log::Unlisten(listener);
     EXPECT_TRUE(shop->calls.empty());
+    ASSERT_EQ(ignored.size(), nowhere.size());
+    for (std::size_t i = 0; i < nowhere.size(); ++i)
+        EXPECT_TRUE(ignored[i].ends_with(": " + nowhere[i])) << ignored[i];
     manager.OnDeepLinkActivated("appdl://mylink/shop?id=1&id=2");
     EXPECT_TRUE(shop->calls.empty());
     EXPECT_TRUE(Logged("names a parameter twice"));
