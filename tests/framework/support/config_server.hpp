@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace framework_testing {
 
@@ -23,6 +24,7 @@ public:
             hits_ += 1;
             std::unique_lock lock(mutex_);
             last_path_ = request.path;
+            hosts_.push_back(request.get_header_value("Host"));
             last_query_ = request.params;
             if (mode_ == Mode::Endless) {
                 released_.wait(lock, [this] { return stopping_; });
@@ -74,6 +76,11 @@ public:
         std::lock_guard lock(mutex_);
         return last_path_;
     }
+    // The Host of every request, in the order they came.
+    std::vector<std::string> hostsAsked() {
+        std::lock_guard lock(mutex_);
+        return hosts_;
+    }
     std::string lastParam(const std::string& name) {
         std::lock_guard lock(mutex_);
         auto found = last_query_.find(name);
@@ -92,6 +99,7 @@ private:
     Mode mode_ = Mode::Document;
     std::string body_;
     std::string last_path_;
+    std::vector<std::string> hosts_;
     httplib::Params last_query_;
 };
 

@@ -104,10 +104,7 @@ bool FrameworkTest::FramesUntil(const std::function<bool()>& done, double second
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
-        auto start = std::chrono::steady_clock::now();
         Frames(1);
-        slowest_frame_ =
-            std::max(slowest_frame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

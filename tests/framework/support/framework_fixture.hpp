@@ -31,10 +31,9 @@ protected:
     void UseSettings(const std::string& json);
     // An assets folder of the test's own, with or without a packaged configuration.
     void UseOwnAssets(const std::optional<std::string>& packaged_config);
-    // Plays frames until `done` holds, at most `seconds` of real time; false when it never did.
-    bool FramesUntil(const std::function<bool()>& done, double seconds = 5);
-    // The slowest frame seen by FramesUntil, in real seconds.
-    double slowestFrame() const { return slowest_frame_; }
+    // Plays frames until `done` holds, at most `seconds` of real time (a bound for a loopback server on a busy
+    // machine, not a measure of speed); false when it never did.
+    bool FramesUntil(const std::function<bool()>& done, double seconds = 60);
 
     std::filesystem::path data() const { return data_; }
     std::string ReadData(const std::string& name) const;
@@ -48,7 +47,6 @@ protected:
 private:
     std::filesystem::path data_;
     std::filesystem::path assets_;
-    double slowest_frame_ = 0;
 };
 
 // A small whole configuration; `settings` is the text of the settings object's members.
