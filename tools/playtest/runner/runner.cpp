@@ -27,6 +27,8 @@ constexpr double kDefaultWithin = 10.0;
 constexpr int kFramesAfterEnter = 3;
 constexpr std::uint64_t kSceneSeedStride = 1000003;
 constexpr std::uint64_t kOpeningStride = 7919;
+// Ten seconds of play.
+constexpr std::uint64_t kKeepClockFrames = 600;
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -138,6 +140,8 @@ void Runner::Tick(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->Frame(kFrame);
         ++frames_;
+        // Kept as the run goes too, so that a run that is killed leaves the clock near where it was.
+        if (frames_ % kKeepClockFrames == 0) KeepClock();
         CheckErrors();
     }
 }
