@@ -193,6 +193,22 @@ void Audio::SetVolume(float volume) {
     if (context_) alListenerf(AL_GAIN, volume_);
 }
 
+void Audio::SetBusGain(int bus, float gain, float seconds) {
+    if (bus < 0 || bus >= kBuses) return;
+    Bus& held = buses_[std::size_t(bus)];
+    held.target = std::clamp(gain, 0.0f, 1.0f);
+    if (seconds <= 0) {
+        held.gain = held.target;
+        held.speed = 0;
+        return;
+    }
+    held.speed = std::abs(held.target - held.gain) / seconds;
+}
+
+float Audio::busGain(int bus) const {
+    return bus >= 0 && bus < kBuses ? buses_[std::size_t(bus)].gain : 1.0f;
+}
+
 void Audio::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) Hold();
@@ -266,6 +282,12 @@ void Audio::Release(Voice& voice) {
 
 void Audio::Update() {
     float seconds = running() ? Time::unscaledDelta() : 0.0f;
+    // The buses slide on while the game is paused: the switches are used on a paused start screen.
+    for (Bus& bus : buses_) {
+        float step = bus.speed * Time::unscaledDelta();
+        bus.gain =
+            bus.gain < bus.target ? std::min(bus.target, bus.gain + step) : std::max(bus.target, bus.gain - step);
+    }
     listener_ = glm::mat4(1.0f);
     glm::vec3 position{0.0f};
     if (auto* ears = engine_.FindFirst<AudioListener>()) {

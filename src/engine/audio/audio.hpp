@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/signal.hpp"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -83,6 +84,13 @@ public:
     // Whether the clip started at or after `since` (unscaled seconds).
     bool WasHeard(std::string_view clip, double since = 0) const;
 
+    // Every source plays on one of a few buses (0 unless it says otherwise), and each bus has a gain of its own that
+    // the source's volume is multiplied by, so that a switch over a kind of sound also holds for sources made after
+    // it was set. A gain set with `seconds` slides there at an even pace in unscaled time.
+    static constexpr int kBuses = 4;
+    void SetBusGain(int bus, float gain, float seconds = 0);
+    float busGain(int bus) const;
+
     // The listener's master volume, 0..1, and the pause of every source.
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -143,6 +151,13 @@ private:
     glm::vec3 reverb_settings_{-1.0f};
     std::deque<Heard> heard_;
     glm::mat4 listener_{1.0f};
+    struct Bus {
+        float gain = 1;
+        float target = 1;
+        // Gain per second towards the target.
+        float speed = 0;
+    };
+    std::array<Bus, kBuses> buses_{};
     float volume_ = 1;
     bool paused_ = false;
     bool app_paused_ = false;

@@ -43,6 +43,7 @@ AudioSource::AudioSource(const AudioSource& other)
       rolloffMode(other.rolloffMode),
       rolloffFunction(other.rolloffFunction),
       rolloffKeys(other.rolloffKeys),
+      bus(other.bus),
       priority(other.priority),
       clip_(other.clip_),
       volume_(other.volume_),
@@ -202,7 +203,8 @@ void AudioSource::Apply(Audio& audio, Voice& voice) {
     glm::vec3 relative = glm::vec3(audio.listener() * glm::vec4(transform().position(), 1.0f));
     float distance = glm::length(relative);
     float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
-    float gain = mute ? 0.0f : volume_ * voice.scale * (1.0f + (Attenuation(distance) - 1.0f) * blend);
+    float gain =
+        mute ? 0.0f : volume_ * voice.scale * audio.busGain(bus) * (1.0f + (Attenuation(distance) - 1.0f) * blend);
     glm::vec3 direction = kFront;
     if (blend > 0 && distance > kNearest) {
         glm::vec3 mixed = kFront + (relative / distance - kFront) * blend;

@@ -68,6 +68,8 @@ public:
     // joined by straight lines. The function wins when both are set.
     std::function<float(float)> rolloffFunction;
     std::vector<std::pair<float, float>> rolloffKeys;
+    // The bus whose gain this source's sounds take, 0..Audio::kBuses - 1.
+    int bus = 0;
     // 0 is the most important, 256 the least; decides who keeps an output voice when all are busy.
     int priority = 128;
 
