@@ -117,7 +117,9 @@ TEST_F(Sounds, BakedClipsAreLevelledAndNeverClip) {
           "  length 0.01\n  envelope 0.001 0.01 0 0.02\n  gain -12\n");
     Write("sounds/effects/Hum.recipe", "layer saw\n  length 1\n  pitch 110\n  filter lowpass 800\n  gain -30\n");
     Write("sounds/effects/Pluck.score", "tempo 120\ntrack p program 46\n  c5:8 g5\n");
-    ASSERT_EQ(BakeSounds(Sources(), Outputs()), 4);
+    // A sound for the background asks for a quieter level of its own.
+    Write("sounds/effects/Step.recipe", "level -30\nlayer saw\n  length 1\n  pitch 110\n  filter lowpass 800\n");
+    ASSERT_EQ(BakeSounds(Sources(), Outputs()), 5);
     struct Expected {
         const char* clip;
         int channels;
@@ -126,7 +128,8 @@ TEST_F(Sounds, BakedClipsAreLevelledAndNeverClip) {
     const Expected clips[] = {{"Loop", 2, kMusicLoudnessDb},
                               {"Pop", 1, kEffectLoudnessDb},
                               {"Hum", 1, kEffectLoudnessDb},
-                              {"Pluck", 1, kEffectLoudnessDb}};
+                              {"Pluck", 1, kEffectLoudnessDb},
+                              {"Step", 1, -30}};
     for (const Expected& expected : clips) {
         SCOPED_TRACE(expected.clip);
         long rate = 0;

@@ -105,6 +105,11 @@ public:
     void AddZone(AudioReverbZone& zone);
     void RemoveZone(AudioReverbZone& zone);
 
+    // A crowd of one sound is heard as one: a clip already started this frame does not start again, and a clip that
+    // already plays on `kVoicesPerClip` voices starts no more until one of them ends. Looping clips are exempt.
+    static constexpr int kVoicesPerClip = 3;
+    bool MayStart(const AudioClip& clip) const;
+
     // Loopback only: renders the next `frames` stereo frames, interleaved left and right.
     std::vector<float> Render(int frames);
     int sampleRate() const { return sample_rate_; }
@@ -121,6 +126,10 @@ private:
     void Update();
     void Track(AudioSource& source);
     void Record(const std::string& clip);
+    // Counts a start of the clip for the rules of `MayStart`.
+    void NoteStart(const AudioClip& clip);
+    // Counts the voices that play each clip now, and forgets the starts of the frame.
+    void CountVoices();
     // An output voice for a new sound, stolen from a less important one when all are busy; 0 when none.
     unsigned Acquire(Voice& voice, int priority);
     void Release(Voice& voice);
@@ -150,6 +159,8 @@ private:
     // The settings last given to the effect, so that it is only reloaded when they change.
     glm::vec3 reverb_settings_{-1.0f};
     std::deque<Heard> heard_;
+    std::map<const AudioClip*, int> voices_of_clip_;
+    std::vector<const AudioClip*> started_this_frame_;
     glm::mat4 listener_{1.0f};
     struct Bus {
         float gain = 1;

@@ -61,6 +61,8 @@ public:
     bool playOnAwake = false;
     // 0 plays flat, unaffected by position; 1 fully in 3D.
     float spatialBlend = 0;
+    // Where a flat source is heard, from -1 (all left) through 0 (centred) to 1 (all right).
+    float pan = 0;
     float minDistance = 1;
     float maxDistance = 500;
     AudioRolloff rolloffMode = AudioRolloff::Logarithmic;

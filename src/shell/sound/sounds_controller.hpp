@@ -104,6 +104,8 @@ public:
 private:
     // Whether the scene's start screen is up.
     static bool StartScreenShown();
+    // A source of the scene's things (not the manager's own, nor music) is heard from where its object is on screen.
+    void Place(engine::AudioSource& source) const;
     // Marks the switched sources with their buses and sets each bus's gain from the switches and the start screen.
     void ApplyBuses(bool immediate);
     // Plays (unmutes and fades in) or silences one switched source.
