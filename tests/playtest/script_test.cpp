@@ -23,15 +23,26 @@ TEST(PlaytestScript, MistakesNameTheirLine) {
         const char* message;
     };
     for (Case c :
-         {Case{"wait 1\nwat 2\n", 2, "unknown step"}, Case{"wait soon\n", 1, "not a number"},
-          Case{"tap\n", 1, "wrong number of arguments"}, Case{"tap \"open\n", 1, "unclosed quote"},
+         {Case{"wait 1\nwat 2\n", 2, "unknown step"},
+          Case{"wait soon\n", 1, "not a number"},
+          Case{"tap\n", 1, "wrong number of arguments"},
+          Case{"tap \"open\n", 1, "unclosed quote"},
           Case{"wait 1\n\nexpect stat gold ~ 3\n", 3, "unknown comparison"},
-          Case{"expect colour red\n", 1, "unknown condition"}, Case{"until scene Map within x\n", 1, "not a number"},
-          Case{"resize big\n", 1, "WxH"}, Case{"expect money >= lots\n", 1, "not a number"},
-          Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"}, Case{"memory now\n", 1, "wrong number"},
-          Case{"swipe -400 1\nswipe left\n", 2, "not a number"}, Case{"allow warning slow\n", 1, "allow takes"},
-          Case{"expect not not\n", 1, "missing condition"}, Case{"until not plays Cat one idle\n", 1, "not a number"},
-          Case{"closed soon\n", 1, "not a number"}, Case{"set stat day Monday\n", 1, "not a number"}}) {
+          Case{"expect colour red\n", 1, "unknown condition"},
+          Case{"until scene Map within x\n", 1, "not a number"},
+          Case{"resize big\n", 1, "WxH"},
+          Case{"expect money >= lots\n", 1, "not a number"},
+          Case{"clock +1\nclock -3600\nclock back\n", 3, "not a number"},
+          Case{"memory now\n", 1, "wrong number"},
+          Case{"swipe -400 1\nswipe left\n", 2, "not a number"},
+          Case{"allow warning slow\n", 1, "allow takes"},
+          Case{"expect not not\n", 1, "missing condition"},
+          Case{"until not plays Cat one idle\n", 1, "not a number"},
+          Case{"closed soon\n", 1, "not a number"},
+          Case{"set stat day Monday\n", 1, "not a number"},
+          Case{"record a.wav\nexpect loudness rms < -20\nexpect loudness loud < 3\n", 3, "unknown loudness measure"},
+          Case{"until loudness peak <= high within 2\n", 1, "not a number"},
+          Case{"record\n", 1, "wrong number"}}) {
         try {
             ParseScript(c.script);
             ADD_FAILURE() << "accepted: " << c.script;

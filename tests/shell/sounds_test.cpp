@@ -47,8 +47,11 @@ TEST_F(SoundsTest, LimitedRandomPlayAllowsThreeWithinTheThreshold) {
     auto& sounds = Sounds({"QV-heart-pop-01", "QV-heart-pop-02"});
     auto& audio = engine::Audio::Current();
     double since = engine::Time::unscaledTime();
-    for (int i = 0; i < 3; ++i)
+    // A frame apart, since the mixer starts one clip once a frame.
+    for (int i = 0; i < 3; ++i) {
         sounds.PlayRandom("QV-heart-pop", false, nullptr, 1, true);
+        Frames(1);
+    }
     EXPECT_FALSE(sounds.TimerAvailable()) << "three timers taken";
     sounds.PlayRandom("QV-nothing", false, nullptr, 1, true);
     Run(0.41);

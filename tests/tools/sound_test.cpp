@@ -81,6 +81,21 @@ TEST(Score, NotesChordsRestsAndRepeatsFallInTime) {
     EXPECT_DOUBLE_EQ(score.LengthInQuarters(), 9);
 }
 
+// A jingle's last chord rings out to nothing, however much levelling will raise it, instead of stopping mid-ring.
+TEST(Score, AJingleDiesAwayToNothing) {
+    Score score = ParseScore("jingle.score", "tempo 120\ntrack t program 10\n  v40 c6:8 e6 g6+c7:4 r:2 |\n");
+    Sound sound = PlayScore(score, 1, FindSoundfont("jingle.score"));
+    ASSERT_GT(sound.Frames(), std::size_t(kSampleRate));
+    const double loudest = Peak(sound);
+    ASSERT_GT(loudest, 0.001);
+    double last = 0;
+    const std::size_t window = kSampleRate / 100;
+    for (std::size_t i = sound.samples.size() - window; i < sound.samples.size(); ++i)
+        last = std::max(last, double(std::abs(sound.samples[i])));
+    EXPECT_LT(Db(last / loudest), -70) << "the tail is cut while still ringing";
+    EXPECT_EQ(sound.samples.back(), 0.0f);
+}
+
 TEST(Score, LoopIsExactlyTheScoreLongAndSeamless) {
     Score score = ParseScore("loop.score", kLoop);
     Sound sound = PlayScore(score, 2, FindSoundfont("loop.score"));
@@ -117,7 +132,9 @@ TEST_F(Sounds, BakedClipsAreLevelledAndNeverClip) {
           "  length 0.01\n  envelope 0.001 0.01 0 0.02\n  gain -12\n");
     Write("sounds/effects/Hum.recipe", "layer saw\n  length 1\n  pitch 110\n  filter lowpass 800\n  gain -30\n");
     Write("sounds/effects/Pluck.score", "tempo 120\ntrack p program 46\n  c5:8 g5\n");
-    ASSERT_EQ(BakeSounds(Sources(), Outputs()), 4);
+    // A sound for the background asks for a quieter level of its own.
+    Write("sounds/effects/Step.recipe", "level -30\nlayer saw\n  length 1\n  pitch 110\n  filter lowpass 800\n");
+    ASSERT_EQ(BakeSounds(Sources(), Outputs()), 5);
     struct Expected {
         const char* clip;
         int channels;
@@ -126,7 +143,8 @@ TEST_F(Sounds, BakedClipsAreLevelledAndNeverClip) {
     const Expected clips[] = {{"Loop", 2, kMusicLoudnessDb},
                               {"Pop", 1, kEffectLoudnessDb},
                               {"Hum", 1, kEffectLoudnessDb},
-                              {"Pluck", 1, kEffectLoudnessDb}};
+                              {"Pluck", 1, kEffectLoudnessDb},
+                              {"Step", 1, -30}};
     for (const Expected& expected : clips) {
         SCOPED_TRACE(expected.clip);
         long rate = 0;

@@ -19,6 +19,8 @@
 namespace engine {
 namespace {
 constexpr int kHeardKept = 64;
+// The master mix sits a little under full scale, so that the limiter after it seldom has to act.
+constexpr float kMasterHeadroom = 0.8f;
 constexpr int kMaxVoices = 32;
 constexpr int kLoopbackRate = 44100;
 constexpr int kStereo = 2;
@@ -115,8 +117,7 @@ void Audio::Open(AudioBackend backend) {
                       ALC_FREQUENCY,
                       kLoopbackRate,
                       ALC_HRTF_SOFT,
-                      ALC_FALSE,
-                      0};
+                      ALC_FALSE};
         loopback_ = true;
         sample_rate_ = kLoopbackRate;
     } else {
@@ -126,7 +127,11 @@ void Audio::Open(AudioBackend backend) {
             return;
         }
     }
-    ALCcontext* context = alcCreateContext(device, attributes.empty() ? nullptr : attributes.data());
+    // The master mix goes through the library's limiter, so that however many sounds meet it never passes full scale.
+    if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter"))
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
+    attributes.push_back(0);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
@@ -137,7 +142,7 @@ void Audio::Open(AudioBackend backend) {
     if (!loopback_) alcGetIntegerv(device, ALC_FREQUENCY, 1, &sample_rate_);
     device_ = device;
     context_ = context;
-    alListenerf(AL_GAIN, volume_);
+    alListenerf(AL_GAIN, volume_ * kMasterHeadroom);
     OpenReverb();
 }
 
@@ -188,9 +193,48 @@ void Audio::Record(const std::string& clip) {
     started.Emit(heard_.back());
 }
 
+bool Audio::MayStart(const AudioClip& clip) const {
+    if (std::find(started_this_frame_.begin(), started_this_frame_.end(), &clip) != started_this_frame_.end())
+        return false;
+    auto playing = voices_of_clip_.find(&clip);
+    return playing == voices_of_clip_.end() || playing->second < kVoicesPerClip;
+}
+
+void Audio::NoteStart(const AudioClip& clip) {
+    started_this_frame_.push_back(&clip);
+    ++voices_of_clip_[&clip];
+}
+
+void Audio::CountVoices() {
+    started_this_frame_.clear();
+    voices_of_clip_.clear();
+    for (Id id : sources_)
+        if (auto* source = static_cast<AudioSource*>(handles::Resolve(id))) {
+            if (source->main_.playing) ++voices_of_clip_[source->main_.clip.get()];
+            for (const auto& shot : source->shots_)
+                if (shot->playing) ++voices_of_clip_[shot->clip.get()];
+        }
+}
+
 void Audio::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (context_) alListenerf(AL_GAIN, volume_);
+    if (context_) alListenerf(AL_GAIN, volume_ * kMasterHeadroom);
+}
+
+void Audio::SetBusGain(int bus, float gain, float seconds) {
+    if (bus < 0 || bus >= kBuses) return;
+    Bus& held = buses_[std::size_t(bus)];
+    held.target = std::clamp(gain, 0.0f, 1.0f);
+    if (seconds <= 0) {
+        held.gain = held.target;
+        held.speed = 0;
+        return;
+    }
+    held.speed = std::abs(held.target - held.gain) / seconds;
+}
+
+float Audio::busGain(int bus) const {
+    return bus >= 0 && bus < kBuses ? buses_[std::size_t(bus)].gain : 1.0f;
 }
 
 void Audio::SetPaused(bool paused) {
@@ -266,6 +310,12 @@ void Audio::Release(Voice& voice) {
 
 void Audio::Update() {
     float seconds = running() ? Time::unscaledDelta() : 0.0f;
+    // The buses slide on while the game is paused: the switches are used on a paused start screen.
+    for (Bus& bus : buses_) {
+        float step = bus.speed * Time::unscaledDelta();
+        bus.gain =
+            bus.gain < bus.target ? std::min(bus.target, bus.gain + step) : std::max(bus.target, bus.gain - step);
+    }
     listener_ = glm::mat4(1.0f);
     glm::vec3 position{0.0f};
     if (auto* ears = engine_.FindFirst<AudioListener>()) {
@@ -278,6 +328,7 @@ void Audio::Update() {
     auto due = sources_;
     for (Id id : due)
         if (auto* source = static_cast<AudioSource*>(handles::Resolve(id))) source->Sync(*this, seconds);
+    CountVoices();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/signal.hpp"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -83,6 +84,13 @@ public:
     // Whether the clip started at or after `since` (unscaled seconds).
     bool WasHeard(std::string_view clip, double since = 0) const;
 
+    // Every source plays on one of a few buses (0 unless it says otherwise), and each bus has a gain of its own that
+    // the source's volume is multiplied by, so that a switch over a kind of sound also holds for sources made after
+    // it was set. A gain set with `seconds` slides there at an even pace in unscaled time.
+    static constexpr int kBuses = 4;
+    void SetBusGain(int bus, float gain, float seconds = 0);
+    float busGain(int bus) const;
+
     // The listener's master volume, 0..1, and the pause of every source.
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -96,6 +104,11 @@ public:
     // Zones register themselves while they are enabled.
     void AddZone(AudioReverbZone& zone);
     void RemoveZone(AudioReverbZone& zone);
+
+    // A crowd of one sound is heard as one: a clip already started this frame does not start again, and a clip that
+    // already plays on `kVoicesPerClip` voices starts no more until one of them ends. Looping clips are exempt.
+    static constexpr int kVoicesPerClip = 3;
+    bool MayStart(const AudioClip& clip) const;
 
     // Loopback only: renders the next `frames` stereo frames, interleaved left and right.
     std::vector<float> Render(int frames);
@@ -113,6 +126,10 @@ private:
     void Update();
     void Track(AudioSource& source);
     void Record(const std::string& clip);
+    // Counts a start of the clip for the rules of `MayStart`.
+    void NoteStart(const AudioClip& clip);
+    // Counts the voices that play each clip now, and forgets the starts of the frame.
+    void CountVoices();
     // An output voice for a new sound, stolen from a less important one when all are busy; 0 when none.
     unsigned Acquire(Voice& voice, int priority);
     void Release(Voice& voice);
@@ -142,7 +159,16 @@ private:
     // The settings last given to the effect, so that it is only reloaded when they change.
     glm::vec3 reverb_settings_{-1.0f};
     std::deque<Heard> heard_;
+    std::map<const AudioClip*, int> voices_of_clip_;
+    std::vector<const AudioClip*> started_this_frame_;
     glm::mat4 listener_{1.0f};
+    struct Bus {
+        float gain = 1;
+        float target = 1;
+        // Gain per second towards the target.
+        float speed = 0;
+    };
+    std::array<Bus, kBuses> buses_{};
     float volume_ = 1;
     bool paused_ = false;
     bool app_paused_ = false;

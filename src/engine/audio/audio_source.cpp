@@ -9,12 +9,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 namespace engine {
 namespace {
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 3.0f;
 constexpr float kNearest = 1e-4f;
 const glm::vec3 kFront(0, 0, 1);
+// The library plays stereo through two speakers this far to either side: a flat source panned all the way to one
+// side stands at its speaker.
+const float kSpeakerAngle = glm::radians(30.0f);
 
 // Keyed points joined by straight lines; flat beyond the first and last.
 float Interpolate(const std::vector<std::pair<float, float>>& keys, float x) {
@@ -38,11 +43,13 @@ AudioSource::AudioSource(const AudioSource& other)
       mute(other.mute),
       playOnAwake(other.playOnAwake),
       spatialBlend(other.spatialBlend),
+      pan(other.pan),
       minDistance(other.minDistance),
       maxDistance(other.maxDistance),
       rolloffMode(other.rolloffMode),
       rolloffFunction(other.rolloffFunction),
       rolloffKeys(other.rolloffKeys),
+      bus(other.bus),
       priority(other.priority),
       clip_(other.clip_),
       volume_(other.volume_),
@@ -69,12 +76,13 @@ void AudioSource::Play() {
         return;
     }
     if (!clip_) return;
+    if (!loop && !Audio::Current().MayStart(*clip_)) return;
     Begin(main_, clip_, pending_time_);
     pending_time_ = 0;
 }
 
 void AudioSource::PlayOneShot(const Clip& clip, float volume_scale) {
-    if (!clip || !isActiveAndEnabled()) return;
+    if (!clip || !isActiveAndEnabled() || !Audio::Current().MayStart(*clip)) return;
     auto& shot = *shots_.emplace_back(std::make_unique<Voice>());
     shot.one_shot = true;
     shot.scale = std::max(volume_scale, 0.0f);
@@ -169,6 +177,7 @@ void AudioSource::Begin(Voice& voice, const Clip& clip, double at) {
     voice.playing = true;
     voice.paused = false;
     audio.Record(clip->name());
+    audio.NoteStart(*clip);
     if (!tracked_) {
         audio.Track(*this);
         tracked_ = true;
@@ -202,8 +211,10 @@ void AudioSource::Apply(Audio& audio, Voice& voice) {
     glm::vec3 relative = glm::vec3(audio.listener() * glm::vec4(transform().position(), 1.0f));
     float distance = glm::length(relative);
     float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
-    float gain = mute ? 0.0f : volume_ * voice.scale * (1.0f + (Attenuation(distance) - 1.0f) * blend);
-    glm::vec3 direction = kFront;
+    float gain =
+        mute ? 0.0f : volume_ * voice.scale * audio.busGain(bus) * (1.0f + (Attenuation(distance) - 1.0f) * blend);
+    const float side = std::clamp(pan, -1.0f, 1.0f) * kSpeakerAngle;
+    glm::vec3 direction = blend > 0 ? kFront : glm::vec3(std::sin(side), 0.0f, std::cos(side));
     if (blend > 0 && distance > kNearest) {
         glm::vec3 mixed = kFront + (relative / distance - kFront) * blend;
         if (glm::length(mixed) > kNearest) direction = glm::normalize(mixed);

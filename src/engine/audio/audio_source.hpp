@@ -61,6 +61,8 @@ public:
     bool playOnAwake = false;
     // 0 plays flat, unaffected by position; 1 fully in 3D.
     float spatialBlend = 0;
+    // Where a flat source is heard, from -1 (all left) through 0 (centred) to 1 (all right).
+    float pan = 0;
     float minDistance = 1;
     float maxDistance = 500;
     AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
@@ -68,6 +70,8 @@ public:
     // joined by straight lines. The function wins when both are set.
     std::function<float(float)> rolloffFunction;
     std::vector<std::pair<float, float>> rolloffKeys;
+    // The bus whose gain this source's sounds take, 0..Audio::kBuses - 1.
+    int bus = 0;
     // 0 is the most important, 256 the least; decides who keeps an output voice when all are busy.
     int priority = 128;
 

@@ -153,6 +153,7 @@ void PlaceMusic(engine::Scene& scene, BirthdaySequenceController& controller) {
     auto& music = holder.AddComponent<engine::AudioSource>();
     music.loop = true;
     music.playOnAwake = false;
+    music.bus = Sounds::MusicBus;
     for (const engine::Clip& clip : sounds->allClips)
         if (clip && clip->name() == kMusic) music.SetClip(clip);
     controller.birthdaySoundtrackSource = music;

@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "framework/logging/custom_colors.hpp"
 #include "framework/logging/log.hpp"
+#include "shell/sound/sound_placement.hpp"
 #include "shell/sound/sounds_controller.hpp"
 
 namespace skeleton_controls {
@@ -21,9 +22,11 @@ void HandleSoundEvent(const engine::Component& owner, const AudioSources& source
     engine::Clip clip = sounds->GetEligibleSoundByName(voice ? VoicedSoundName(event.name, *voice) : event.name);
     if (!clip) return;
     engine::AudioSource& source = *sources.front();
+    // Steps and voices of a pet off the screen or far off are quieter.
+    const Sounds::ScreenPlace place = Sounds::PlaceOnScreen(source);
     if (clip->length() < MAX_ONE_SHOT_CLIP_LENGTH) {
         Log::MessageFormat(LogArea::Sounds, "▶ Playing OneShot: {0}!", clip->name(), CustomColors::yellow);
-        sounds->PlayOneShot(clip->name(), &source, 1.0f);
+        sounds->PlayOneShot(clip->name(), &source, place.gain);
         return;
     }
     Log::MessageFormat(LogArea::Sounds, "▶ Playing Once: {0}!", clip->name(), CustomColors::yellow);

@@ -69,6 +69,7 @@ void SoundsController::UpdateSoundTracks(bool immediate) {
         if (source) ApplySwitch(*source, !musicMuted && !intro, immediate);
     for (const SourceRef& source : introSoundtrackSources)
         if (source) ApplySwitch(*source, !musicMuted && intro, immediate);
+    ApplyBuses(immediate);
     if (auto* ui = SoundsUiController::instance()) ui->SetMusicButtonImage(musicMuted);
 }
 
@@ -77,6 +78,7 @@ void SoundsController::UpdateEffects(bool immediate) {
     for (const SourceRef& source : effectsSources)
         if (source) ApplySwitch(*source, !effectsMuted && !intro, immediate);
     if (introMainSource) ApplySwitch(*introMainSource, !effectsMuted && intro, immediate);
+    ApplyBuses(immediate);
     if (auto* ui = SoundsUiController::instance()) ui->SetSoundsButtonImage(effectsMuted);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/logging/log.hpp"
+#include "shell/sound/sound_placement.hpp"
 #include "shell/startup/start_screen_controller.hpp"
 #include "shell/ui/button_on_click.hpp"
 
@@ -61,7 +62,13 @@ void SoundsController::PlayOnce(std::string_view name, bool loop, engine::AudioS
     source->loop = loop;
     source->SetClip(found->second);
     source->SetTime(startTime);
+    Place(*source);
     source->Play();
+}
+
+void SoundsController::Place(engine::AudioSource& source) const {
+    if (&source == mainSource.get() || source.bus != EffectsBus) return;
+    source.pan = PlaceOnScreen(source).pan;
 }
 
 void SoundsController::PlayOneShot(std::string_view name, engine::AudioSource* source, float volume) {
@@ -69,6 +76,7 @@ void SoundsController::PlayOneShot(std::string_view name, engine::AudioSource* s
     auto found = allSounds.find(name);
     if (found == allSounds.end()) return;
     source->SetVolume(volume);
+    Place(*source);
     source->PlayOneShot(found->second);
 }
 
@@ -107,6 +115,7 @@ void SoundsController::PlayRandom(std::string_view name, bool loop, engine::Audi
     Clip clip = GetEligibleSoundByName(name);
     if (!clip) return;
     source->loop = loop;
+    Place(*source);
     if (!loop) {
         source->PlayOneShot(clip);
         return;
@@ -120,7 +129,9 @@ void SoundsController::PlayRandomOneShot(std::string_view name, engine::AudioSou
     Clip clip = GetEligibleSoundByName(name);
     if (!clip) return;
     if (!source) source = GetMainSource();
-    if (source) source->PlayOneShot(clip);
+    if (!source) return;
+    Place(*source);
+    source->PlayOneShot(clip);
 }
 
 std::vector<Clip> SoundsController::GetEligibleRandomSounds(std::string_view name) const {

@@ -16,6 +16,11 @@ namespace Sounds {
 using engine::Clip;
 using SourceRef = engine::Ref<engine::AudioSource>;
 
+// The mixer's buses that the two switches act on. A source plays effects unless it is marked as music, so every
+// effect follows the sounds switch from the frame its source is made; the start screen's own sources have buses of
+// their own, heard only while it is up.
+enum SoundBus : int { EffectsBus = 0, MusicBus, StartScreenEffectsBus, StartScreenMusicBus };
+
 class SoundsController : public MonoSingleton<SoundsController> {
 public:
     static constexpr float SOUNDS_FADE_TIME = 0.7f;
@@ -99,6 +104,10 @@ public:
 private:
     // Whether the scene's start screen is up.
     static bool StartScreenShown();
+    // A source of the scene's things (not the manager's own, nor music) is heard from where its object is on screen.
+    void Place(engine::AudioSource& source) const;
+    // Marks the switched sources with their buses and sets each bus's gain from the switches and the start screen.
+    void ApplyBuses(bool immediate);
     // Plays (unmutes and fades in) or silences one switched source.
     void ApplySwitch(engine::AudioSource& source, bool play, bool immediate);
     void ConnectButtonClicks();

@@ -38,8 +38,11 @@ public:
             } else if (keyword == "reverb" && recipe_.layers.empty()) {
                 Count(2);
                 recipe_.reverb = Number(words_[1], "the reverb", 0, 1);
+            } else if (keyword == "level" && recipe_.layers.empty()) {
+                Count(2);
+                recipe_.level_db = Number(words_[1], "the level", kQuietestLevelDb, kEffectLoudnessDb);
             } else if (recipe_.layers.empty()) {
-                Fail(fmt::format("\"{}\" comes before the first layer (reverb or layer)", keyword));
+                Fail(fmt::format("\"{}\" comes before the first layer (reverb, level or layer)", keyword));
             } else {
                 Setting(recipe_.layers.back());
             }

@@ -2,6 +2,8 @@
 //
 //   # A soft pop: a round tone that drops quickly, with a breath of filtered noise.
 //   reverb 0.15                     share of a small room's echo in the mix, 0..1 (default 0)
+//   level -30                       how loud the clip is made, in dB of full scale: quieter than the effects' usual
+//                                   level for a sound that plays often in the background, such as a footstep
 //   layer sine                      sine, triangle, saw, square or noise
 //     length 0.05                   seconds held before the release (default 0.1)
 //     pitch g5 -> c5 0.04           Hz or a note name; `-> TO [SECONDS]` glides there (default: over what is left of
@@ -15,6 +17,8 @@
 // A layer may also have `fm RATIO DEPTH [-> DEPTH [SECONDS]]`, a sine modulator at RATIO times the pitch whose index
 // glides like the pitch, and `vibrato RATE CENTS`. Glides of pitch and cut-off are exponential, of FM depth linear.
 #pragma once
+
+#include "bake/steps/sound.hpp"
 
 #include <filesystem>
 #include <string>
@@ -57,8 +61,12 @@ struct Layer {
     int line = 0;
 };
 
+// The quietest level a recipe may ask for.
+inline constexpr double kQuietestLevelDb = -48;
+
 struct Recipe {
     double reverb = 0;
+    double level_db = kEffectLoudnessDb;
     std::vector<Layer> layers;
 };
 

@@ -21,6 +21,7 @@ constexpr int kPanCentre = 64;
 constexpr double kSynthGain = 0.4;
 constexpr double kMaxTailSeconds = 8;
 constexpr double kTailBlockSeconds = 0.05;
+// A tail counts as died away once it falls to this share of the clip's loudest (80 dB under it).
 constexpr float kSilentPeak = 1e-4f;
 
 template <class T, void (*Free)(T*)>
@@ -113,7 +114,12 @@ Sound PlayScore(const Score& score, int channels, const fs::path& soundfont) {
     }
     auto length = std::size_t(std::llround(score.LengthInQuarters() * score.SecondsPerQuarter() * kSampleRate));
     Render(synth.get(), left, right, length - std::min(length, left.size()));
-    // Whatever still rings, and the reverb, until it falls silent.
+    // Whatever still rings, and the reverb, until it falls far under the clip's loudest (levelling brings a quiet clip
+    // up, and its tail with it), then a short fade to nothing, so that the last sound dies away instead of stopping.
+    float loudest = 0;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        loudest = std::max({loudest, std::abs(left[i]), std::abs(right[i])});
+    const float floor = std::max(kSilentPeak * loudest, kSilentPeak * kSilentPeak);
     auto block = std::size_t(kTailBlockSeconds * kSampleRate);
     for (double tail = 0; tail < kMaxTailSeconds; tail += kTailBlockSeconds) {
         std::size_t from = left.size();
@@ -121,7 +127,15 @@ Sound PlayScore(const Score& score, int channels, const fs::path& soundfont) {
         float peak = 0;
         for (std::size_t i = from; i < left.size(); ++i)
             peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
-        if (peak < kSilentPeak) break;
+        if (peak < floor) break;
+    }
+    if (!score.loop) {
+        const std::size_t fade = std::min(block, left.size());
+        for (std::size_t i = 0; i < fade; ++i) {
+            const float share = float(i) / float(fade);
+            left[left.size() - 1 - i] *= share;
+            right[right.size() - 1 - i] *= share;
+        }
     }
 
     std::size_t frames = score.loop ? length : left.size();

@@ -66,9 +66,10 @@ void CheckRendered(const fs::path& source, const Sound& sound) {
 Sound RenderSoundSource(const fs::path& source) {
     std::string text = ReadFile(source);
     if (source.extension() == ".recipe") {
-        Sound sound = PlayRecipe(ParseRecipe(source, text));
+        Recipe recipe = ParseRecipe(source, text);
+        Sound sound = PlayRecipe(recipe);
         CheckRendered(source, sound);
-        Level(sound, kEffectLoudnessDb);
+        Level(sound, recipe.level_db);
         return sound;
     }
     Score score = ParseScore(source, text);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -53,6 +54,7 @@ int Main(int argc, char** argv, Game game) {
         fmt::print(stderr, "playtest: {}: {}\n", script, error.what());
         return 2;
     }
+    options.hear = std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.verb == "record"; });
     try {
         Runner runner(options, std::move(game));
         return runner.Run(steps);

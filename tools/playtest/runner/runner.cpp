@@ -1,5 +1,7 @@
 #include "playtest/runner/runner.hpp"
 
+#include "playtest/runner/runner_record.hpp"
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -44,9 +46,10 @@ Runner::Runner(Options options, Game game) : options_(std::move(options)), game_
         if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception)
             CountError(message);
     });
-    // Scripted runs are as fast as they can be and heard only through the log of started clips.
-    engine::Audio::UseBackend(engine::AudioBackend::Silent);
+    // Scripted runs are as fast as they can be and heard only through the log of started clips, unless they record.
+    engine::Audio::UseBackend(options_.hear ? engine::AudioBackend::Loopback : engine::AudioBackend::Silent);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = options_.seed, .virtual_clock = true});
+    if (options_.hear) recorder_ = std::make_unique<Recorder>(*engine_);
     // The clock starts at the real time, or later where an earlier run on the same folder left it.
     if (!options_.dataDir.empty())
         if (std::optional<double> last = LastClock(options_.dataDir); last && *last > engine::WallClock::NowSeconds())
@@ -185,6 +188,7 @@ void Runner::Execute(const Step& step) {
     if (verb == "enter") return Enter(a[0]);
     if (verb == "list") return List();
     if (verb == "shot") return Shot(a[0]);
+    if (verb == "record") return Record(a[0]);
     if (verb == "monkey") {
         if (a.size() == 2 && a[1] != "stay")
             throw StepFailed("monkey takes seconds and, to keep to its scene, \"stay\"");

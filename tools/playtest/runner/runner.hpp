@@ -40,6 +40,8 @@ struct Options {
     int firstLine = 0;
     // Texts of the errors the script expects: a logged error that holds one of them fails nothing.
     std::vector<std::string> allowedErrors;
+    // The script records the mix, so the run plays its sound through the in-memory mixer instead of none.
+    bool hear = false;
 };
 
 // What the program under test adds to the runner.
@@ -68,6 +70,8 @@ struct Game {
     };
     std::function<std::optional<BotMove>(const std::string& game)> botMove;
 };
+
+class Recorder;
 
 class StepFailed : public std::runtime_error {
 public:
@@ -166,6 +170,12 @@ private:
     engine::SkeletonAnimation* SkeletonOf(const std::string& name) const;
     const engine::TrackEntry* Track(const std::string& name, int track) const;
     std::string Playing(const std::string& name) const;
+    // `record FILE.wav`: keeps the mix from now on, written when the run ends.
+    void Record(const std::string& file);
+    // `loudness MEASURE OP N`: a level of the mix since the recording began or the last other condition held.
+    bool Loudness(const Condition& condition) const;
+    // The levels measured for a loudness condition, for its message.
+    std::string DescribeLevels() const;
     bool Holds(const Condition& condition) const;
     bool HoldsAsWritten(const Condition& condition) const;
     // The first clip of the `heard` window that has that name (or is a variant of that group) and that no earlier
@@ -182,6 +192,8 @@ private:
     Options options_;
     Game game_;
     std::unique_ptr<engine::Engine> engine_;
+    // Goes before the engine it renders.
+    std::unique_ptr<Recorder> recorder_;
     engine::RenderService* render_ = nullptr;
     glm::vec2 pointer_{0.0f};
     bool pressed_ = false;
@@ -189,6 +201,9 @@ private:
     // the previous step that played time began (the waits after it included), less those an earlier `heard` matched.
     std::vector<std::string> clips_;
     std::size_t heard_from_ = 0;
+    // `loudness` looks at the mix since the recording began or the last condition of another kind held, so that
+    // several levels of one stretch may be compared in a row.
+    double level_since_ = 0;
     std::set<std::size_t> matched_;
     // Frames played so far, to tell the steps that play time from those that only look.
     std::uint64_t frames_ = 0;

@@ -65,6 +65,7 @@ std::optional<std::size_t> Runner::HeardClip(const std::string& name) const {
 void Runner::Matched(const Condition& c) {
     if (c.kind == "heard" && !c.negated)
         if (auto clip = HeardClip(c.args[0])) matched_.insert(*clip);
+    if (c.kind != "loudness") level_since_ = engine::Time::unscaledTime();
 }
 
 bool Runner::HoldsAsWritten(const Condition& c) const {
@@ -120,6 +121,7 @@ bool Runner::HoldsAsWritten(const Condition& c) const {
         return false;
     }
     if (c.kind == "heard") return HeardClip(a[0]).has_value();
+    if (c.kind == "loudness") return Loudness(c);
     if (c.kind == "wears") {
         std::optional<double> worn = game_.value ? game_.value(c.kind, a[0] + " " + a[1]) : std::nullopt;
         if (!worn) throw StepFailed("this game has no pets to dress");
@@ -205,6 +207,7 @@ std::string Runner::Describe(const Condition& c) const {
             text += fmt::format(" (its pictures reach from {:.1f},{:.1f} to {:.1f},{:.1f} of {}x{})", target->rect.x,
                                 target->rect.y, target->rect.z, target->rect.w, engine::Screen::width(),
                                 engine::Screen::height());
+    if (c.kind == "loudness") text += DescribeLevels();
     if (c.kind == "pets")
         if (auto held = game_.value ? game_.value(c.kind, c.args[0]) : std::nullopt)
             text += fmt::format(" ({} of them are not)", *held);

@@ -4,6 +4,8 @@
 // that what one run saved never lies in the next run's future.
 #include "playtest/runner/runner.hpp"
 
+#include "playtest/runner/runner_record.hpp"
+
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/io/files.hpp"
@@ -51,6 +53,7 @@ void Runner::Relaunch(double away) {
         std::filesystem::temp_directory_path() / fmt::format("norvale-playtest-relaunch-{}.play", ::getpid());
     std::ofstream(script) << options_.scriptText;
     // The first run ends here, with everything it started.
+    recorder_.reset();
     engine_.reset();
     std::vector<std::string> words = {"playtest",
                                       "--data-dir",

@@ -22,7 +22,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"monkey", {1, 2}}, {"bench", {1, 1}},  {"relaunch", {0, 0}}, {"set", {2, 3}},     {"follow", {1, 1}},
         {"hold", {1, 1}},   {"seek", {1, 2}},   {"find", {1, 1}},     {"play", {3, 99}},   {"bot", {2, 2}},
         {"surf", {1, 1}},   {"carry", {2, 3}},  {"clock", {1, 1}},    {"memory", {0, 0}},  {"swipe", {1, 2}},
-        {"allow", {2, 2}},  {"closed", {1, 1}}, {"script", {2, 5}},
+        {"allow", {2, 2}},  {"closed", {1, 1}}, {"script", {2, 5}},   {"record", {1, 1}},
     };
     return verbs;
 }
@@ -100,6 +100,12 @@ Condition ParseCondition(const std::vector<std::string>& words, int line) {
         need(4);
         if (!kOperators.contains(a[2])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[2]));
         RequireNumber(a[3], line);
+    } else if (condition.kind == "loudness") {
+        need(3);
+        if (a[0] != "rms" && a[0] != "peak" && a[0] != "clipped" && a[0] != "balance")
+            throw ScriptError(line, fmt::format("unknown loudness measure \"{}\"", a[0]));
+        if (!kOperators.contains(a[1])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[1]));
+        RequireNumber(a[2], line);
     } else if (condition.kind == "money") {
         need(2);
         if (!kOperators.contains(a[0])) throw ScriptError(line, fmt::format("unknown comparison \"{}\"", a[0]));
