@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/render_service.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -15,6 +16,9 @@ using Clock = std::chrono::steady_clock;
 // Without vsync the loop keeps to this rate rather than spinning.
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 constexpr int kPausedWaitMilliseconds = 100;
+// Left alone this long, the window draws at the resting rate until the next touch or event.
+constexpr double kRestAfterSeconds = 10.0;
+constexpr double kRestFrameSeconds = 1.0 / 8.0;
 
 // Taken as the program starts, for the log's note of how long the first picture took.
 const Clock::time_point g_started = Clock::now();
@@ -60,7 +64,10 @@ void RunAppLoop(Engine& engine, RenderService& render) {
     if (!window) throw std::logic_error("the frame loop needs an open window");
     TerminationSignals signals;
     Clock::time_point last = Clock::now();
+    Clock::time_point last_event = last;
     bool shown = false;
+    // A frame that would paint what the window shows already is not drawn again: a still screen rests.
+    render.skipUnchanged = true;
     while (window->PumpEvents(engine)) {
         if (terminate_requested) {
             engine.Quit();
@@ -73,21 +80,34 @@ void RunAppLoop(Engine& engine, RenderService& render) {
             continue;
         }
         Clock::time_point now = Clock::now();
+        if (window->TakeEvents()) last_event = now;
+        bool resting = std::chrono::duration<double>(now - last_event).count() >= kRestAfterSeconds;
         double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         engine.Frame(seconds);
         if (engine.quitRequested()) break;
+        // The system may have lost the window's picture; then the same picture is drawn once more.
+        if (window->TakeExposed()) render.ForgetShown();
         engine.Draw();
-        render.Present();
+        bool drew = render.drewLastFrame();
+        if (drew) render.Present();
         if (!shown) {
             shown = true;
             log::Info("first picture shown {:.0f} ms after the start",
                       std::chrono::duration<double, std::milli>(Clock::now() - g_started).count());
         }
-        double least = MinFrameSeconds(window->vsynced(), engine.targetFrameRate());
-        if (least > 0)
+        // An undrawn frame does not wait for the display, so the loop keeps the display's pace itself.
+        double least = MinFrameSeconds(window->vsynced() && drew, engine.targetFrameRate());
+        if (resting) {
+            // At rest the next frame waits, but any event (a touch above all) ends the wait at once.
+            auto until = now + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(std::max(least, kRestFrameSeconds)));
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left > 0) window->WaitEvent(int(left));
+        } else if (least > 0) {
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(least)));
+        }
     }
 }
 

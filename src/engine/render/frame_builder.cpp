@@ -64,6 +64,7 @@ void FrameBuilder::Begin(const Camera& camera, bool overlay) {
     float height = float(Screen::height());
     viewport_ = {int(v.x * width), int(height - (v.y + v.w) * height), int(v.z * width), int(v.w * height)};
     occluders_.clear();
+    later_.clear();
     groups_.clear();
     depth_ = 0;
     vertices_.clear();
@@ -160,8 +161,18 @@ PixelRect FrameBuilder::Uncovered(PixelRect rect, std::uint32_t place, const std
             changed = changed || left != rect;
             rect = left;
         }
+        for (const PixelRect& cover : later_) {
+            PixelRect left = Uncover(rect, cover);
+            changed = changed || left != rect;
+            rect = left;
+        }
     }
     return rect;
+}
+
+void FrameBuilder::AddCovers(std::vector<PixelRect>& covers) const {
+    for (const Occluder& occluder : occluders_)
+        covers.push_back(occluder.rect);
 }
 
 void FrameBuilder::AddRecord(const DrawItem& item, int phase, SortLevel top, std::uint32_t first_index,
@@ -224,7 +235,14 @@ bool FrameBuilder::Before(const Record& a, const Record& b) const {
     return a.sequence < b.sequence;
 }
 
-void FrameBuilder::Finish() {
+void FrameBuilder::Finish(std::span<const PixelRect> later) {
+    // Only covers that reach into this pass's viewport can hide anything in it.
+    PixelRect whole = Whole();
+    for (const PixelRect& cover : later) {
+        PixelRect inside{std::max(cover.x, whole.x), std::max(cover.y, whole.y), std::min(cover.z, whole.z),
+                         std::min(cover.w, whole.w)};
+        if (!Empty(inside)) later_.push_back(inside);
+    }
     std::vector<std::uint32_t> order(records_.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(),
@@ -242,7 +260,6 @@ void FrameBuilder::Finish() {
         std::uint32_t add = record.phase == kAddMask ? record.sequence : record.sequence - 1;
         return readers_before[place[add + 1]] == readers_before[place[add] + 1];
     };
-    PixelRect whole = Whole();
     drawn_.clear();
     spans_.clear();
     for (std::uint32_t at : order) {
@@ -253,7 +270,7 @@ void FrameBuilder::Finish() {
         // Colour that opaque pictures drawn later paint over is left out; the stencil's counts must stay whole.
         glm::ivec4 scissor = Scissor(whole);
         PixelRect shown = record.extent;
-        if (!record.writesMask && !occluders_.empty()) {
+        if (!record.writesMask && (!occluders_.empty() || !later_.empty())) {
             shown = Uncovered(record.extent, place[at], place);
             if (Empty(shown)) continue;
             if (shown != record.extent) scissor = Scissor(shown);

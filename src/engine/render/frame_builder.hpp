@@ -46,8 +46,11 @@ public:
     const Camera& camera() const override { return *camera_; }
     bool overlay() const override { return overlay_; }
     void Submit(const DrawItem& item) override;
-    // Sorts and batches what was submitted.
-    void Finish();
+    // Sorts and batches what was submitted, leaving out what this pass's own opaque pictures hide and what `later`
+    // (framebuffer pixels that passes drawn afterwards paint over) hides.
+    void Finish(std::span<const PixelRect> later = {});
+    // Adds the framebuffer pixels this pass's opaque pictures surely paint over, for the passes drawn before it.
+    void AddCovers(std::vector<PixelRect>& covers) const;
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return sorted_indices_; }
@@ -111,6 +114,7 @@ private:
     glm::mat4 view_projection_{1.0f};
     glm::ivec4 viewport_{0};
     std::vector<Occluder> occluders_;
+    std::vector<PixelRect> later_;
     std::vector<SortLevel> groups_;
     float depth_ = 0;
     std::vector<Vertex> vertices_;

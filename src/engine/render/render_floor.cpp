@@ -85,7 +85,7 @@ double RenderService::DrawFloor() {
     }
     builder_->Finish();
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, glm::vec4(0, 0, 0, 1));
-    DrawPass(camera.viewProjection());
+    DrawPass(*builder_, camera.viewProjection());
     Finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -66,6 +67,12 @@ float ViewDepth(const glm::mat4& view, glm::vec3 world) {
 
 glm::vec4 Premultiplied(const Color& c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+
+bool SameBatch(const Batch& a, const Batch& b) {
+    return a.texture == b.texture && a.material == b.material && a.mask == b.mask && a.stencil == b.stencil &&
+           a.alphaCutoff == b.alphaCutoff && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+           a.scissor == b.scissor;
 }
 }  // namespace
 
@@ -135,21 +142,21 @@ const Camera& RenderService::overlayCamera() {
     return *overlay_camera_;
 }
 
-void RenderService::DrawPass(const glm::mat4& view_projection) {
+void RenderService::DrawPass(const FrameBuilder& builder, const glm::mat4& view_projection) {
     auto start = Clock::now();
-    stats_.drawCalls += batcher_->Draw(*builder_, view_projection);
+    stats_.drawCalls += batcher_->Draw(builder, view_projection);
     stats_.submitMs += MillisecondsSince(start);
-    stats_.items += int(builder_->itemCount());
-    stats_.vertices += int(builder_->vertices().size());
-    if (countPixels) stats_.pixels += builder_->PixelsDrawn();
+    stats_.items += int(builder.itemCount());
+    stats_.vertices += int(builder.vertices().size());
+    if (countPixels) stats_.pixels += builder.PixelsDrawn();
 }
 
-glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
-    double start = Time::threadCpuMs();
+void RenderService::BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers, Pass& pass) {
     Gathering gathering;
     glm::mat4 view = camera.view();
     glm::mat4 view_projection = camera.viewProjection();
-    builder_->Begin(camera, false);
+    FrameBuilder& builder = *pass.builder;
+    builder.Begin(camera, false);
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->object().layer())) continue;
         engine_.Guard(renderer->id(), [&] {
@@ -160,60 +167,94 @@ glm::mat4 RenderService::BuildCamera(const Camera& camera, const std::vector<Ren
             for (const SortingGroup* group : renderer->sortingGroups())
                 levels_.push_back({group->sortingLayer(), group->sortingOrder,
                                    ViewDepth(view, group->transform().position()), group->id().index});
-            builder_->SetSource(levels_, ViewDepth(view, renderer->transform().position()));
-            renderer->Draw(*builder_);
+            builder.SetSource(levels_, ViewDepth(view, renderer->transform().position()));
+            renderer->Draw(builder);
         });
     }
-    builder_->Finish();
-    stats_.prepareMs += CpuMillisecondsSince(start);
-    return view_projection;
+    pass.viewProjection = view_projection;
+    pass.clear = camera.clearColorBuffer;
+    pass.clearColor = Premultiplied(camera.clearColor);
 }
 
-void RenderService::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
-    glm::mat4 view_projection = BuildCamera(camera, renderers);
-    batcher_->BeginPass(builder_->viewport(), camera.clearColorBuffer, Premultiplied(camera.clearColor));
-    DrawPass(view_projection);
-    ++stats_.cameras;
-}
-
-glm::mat4 RenderService::BuildOverlays() {
+void RenderService::BuildOverlays(Pass& pass) {
     const Camera& camera = overlayCamera();
-    double start = Time::threadCpuMs();
     Gathering gathering;
-    builder_->Begin(camera, true);
-    builder_->SetSource({}, 0.0f);
+    FrameBuilder& builder = *pass.builder;
+    builder.Begin(camera, true);
+    builder.SetSource({}, 0.0f);
     // Copied, so that a pass may add or remove overlays.
-    std::vector<Overlay> passes = overlays_;
-    for (Overlay& overlay : passes)
-        engine_.Guard(Id{}, [&] { overlay.pass(*builder_); });
-    builder_->Finish();
-    stats_.prepareMs += CpuMillisecondsSince(start);
-    return camera.viewProjection();
+    std::vector<Overlay> overlays = overlays_;
+    for (Overlay& overlay : overlays)
+        engine_.Guard(Id{}, [&] { overlay.pass(builder); });
+    pass.viewProjection = camera.viewProjection();
+    pass.clear = false;
+    pass.clearColor = glm::vec4(0.0f);
 }
 
-void RenderService::DrawOverlays() {
-    if (overlays_.empty()) return;
-    glm::mat4 view_projection = BuildOverlays();
-    batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, false, glm::vec4(0.0f));
-    DrawPass(view_projection);
+void RenderService::BuildPasses(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers) {
+    std::size_t count = cameras.size() + (overlays_.empty() ? 0 : 1);
+    while (passes_.size() < count)
+        passes_.push_back({std::make_unique<FrameBuilder>()});
+    passes_count_ = count;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        BuildCamera(*cameras[i], renderers, passes_[i]);
+    if (!overlays_.empty()) BuildOverlays(passes_[cameras.size()]);
+    // The later passes paint over the earlier ones: a camera that clears its viewport hides all of it, and opaque
+    // pictures (the interface's too) hide what lies beneath them, whatever pass drew it.
+    covers_.clear();
+    for (std::size_t i = count; i-- > 0;) {
+        Pass& pass = passes_[i];
+        pass.builder->Finish(covers_);
+        pass.builder->AddCovers(covers_);
+        if (pass.clear) {
+            glm::ivec4 v = pass.builder->viewport();
+            covers_.push_back({v.x, v.y, v.x + v.z, v.y + v.w});
+        }
+    }
 }
 
-void RenderService::ReleasePagesLeftBehind(const std::vector<Camera*>& cameras,
-                                           const std::vector<Renderer*>& renderers) {
+void RenderService::ReleasePagesLeftBehind() {
     std::vector<const Texture*> kept;
-    auto keep = [&] {
-        for (const Batch& batch : builder_->batches())
+    for (std::size_t i = 0; i < passes_count_; ++i)
+        for (const Batch& batch : passes_[i].builder->batches())
             kept.push_back(batch.texture);
-    };
-    for (const Camera* camera : cameras) {
-        BuildCamera(*camera, renderers);
-        keep();
-    }
-    if (!overlays_.empty()) {
-        BuildOverlays();
-        keep();
-    }
     Texture::ReleasePagesExcept(kept);
+}
+
+bool RenderService::LooksAsShown() const {
+    if (!shown_valid_ || shown_.size() != passes_count_ ||
+        shown_screen_ != glm::ivec2(Screen::width(), Screen::height()) ||
+        shown_background_ != Premultiplied(background) || shown_textures_ != Texture::changes())
+        return false;
+    static_assert(sizeof(Vertex) == sizeof(float) * 5 + sizeof(glm::u8vec4), "vertices compare as bytes");
+    for (std::size_t i = 0; i < passes_count_; ++i) {
+        const Pass& pass = passes_[i];
+        const ShownPass& shown = shown_[i];
+        const FrameBuilder& builder = *pass.builder;
+        const std::vector<Vertex>& vertices = builder.vertices();
+        bool same = shown.viewport == builder.viewport() && shown.clear == pass.clear &&
+                    shown.clearColor == pass.clearColor && shown.viewProjection == pass.viewProjection &&
+                    shown.indices == builder.indices() && shown.vertices.size() == vertices.size() &&
+                    std::memcmp(shown.vertices.data(), vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+                    std::equal(shown.batches.begin(), shown.batches.end(), builder.batches().begin(),
+                               builder.batches().end(), SameBatch);
+        if (!same) return false;
+    }
+    return true;
+}
+
+void RenderService::KeepShown() {
+    shown_.resize(passes_count_);
+    for (std::size_t i = 0; i < passes_count_; ++i) {
+        const Pass& pass = passes_[i];
+        const FrameBuilder& builder = *pass.builder;
+        shown_[i] = {builder.viewport(), pass.clear,        pass.clearColor,  pass.viewProjection,
+                     builder.vertices(), builder.indices(), builder.batches()};
+    }
+    shown_screen_ = {Screen::width(), Screen::height()};
+    shown_background_ = Premultiplied(background);
+    shown_textures_ = Texture::changes();
+    shown_valid_ = true;
 }
 
 void RenderService::Prepare(const std::vector<Renderer*>& renderers) {
@@ -244,26 +285,32 @@ void RenderService::DrawFrame() {
     if (!window_) return;
     ++g_drawn_frames;
     stats_ = {};
+    drew_ = false;
     double start = Time::threadCpuMs();
     FindDrawn();
     // A camera's depth is its own setting, free to change in any frame.
     cameras_ = found_cameras_;
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    const std::vector<Camera*>& cameras = cameras_;
-    const std::vector<Renderer*>& renderers = renderers_;
-    Prepare(renderers);
+    Prepare(renderers_);
+    BuildPasses(cameras_, renderers_);
     if (release_pages_) {
         // The new scene's first picture: what the old scene drew and this one does not goes before this one's
         // pages are read, so the two scenes' pictures are never in memory together.
         release_pages_ = false;
-        ReleasePagesLeftBehind(cameras, renderers);
-        stats_ = {};
+        ReleasePagesLeftBehind();
     }
+    bool unchanged = skipUnchanged && LooksAsShown();
+    if (skipUnchanged && !unchanged) KeepShown();
     stats_.prepareMs += CpuMillisecondsSince(start);
+    if (unchanged) return;
+    drew_ = true;
     batcher_->BeginPass({0, 0, Screen::width(), Screen::height()}, true, Premultiplied(background));
-    for (Camera* camera : cameras)
-        DrawCamera(*camera, renderers);
-    DrawOverlays();
+    for (std::size_t i = 0; i < passes_count_; ++i) {
+        const Pass& pass = passes_[i];
+        batcher_->BeginPass(pass.builder->viewport(), pass.clear, pass.clearColor);
+        DrawPass(*pass.builder, pass.viewProjection);
+    }
+    stats_.cameras = int(cameras_.size());
 }
 
 void RenderService::Present() {

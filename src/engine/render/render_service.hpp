@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/drawing.hpp"
+#include "engine/render/frame_builder.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/window.hpp"
 
@@ -15,7 +16,6 @@
 
 namespace engine {
 
-class FrameBuilder;
 struct SortLevel;
 class GlBatcher;
 
@@ -43,6 +43,12 @@ public:
     Color background = Color::Black();
     // Whether each frame counts the pixels it fills into its stats (a measure for benchmarks; it costs a little).
     bool countPixels = false;
+    // Whether a frame that would paint exactly what the window shows already is left undrawn (the window's own
+    // loop sets it, so that a still screen rests); drewLastFrame then says whether there is a new picture to show.
+    bool skipUnchanged = false;
+    bool drewLastFrame() const { return drew_; }
+    // Has the next frame drawn whatever it shows.
+    void ForgetShown() { shown_valid_ = false; }
 
     // Opens the window that frames draw into (offscreen when asked). Replaces any window opened before.
     Window& Open(const WindowOptions& options);
@@ -84,14 +90,36 @@ private:
         std::function<void(DrawContext&)> pass;
     };
 
-    // Gathers a camera's (or the overlays') sprites into the frame builder and returns the view-projection.
-    glm::mat4 BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
-    glm::mat4 BuildOverlays();
-    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
-    void DrawOverlays();
-    // Lets go of every page that no camera or overlay of the coming frame draws.
-    void ReleasePagesLeftBehind(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
-    void DrawPass(const glm::mat4& view_projection);
+    // One camera's (or the overlays') share of the frame, gathered before any of it is drawn.
+    struct Pass {
+        std::unique_ptr<FrameBuilder> builder;
+        glm::mat4 viewProjection{1.0f};
+        bool clear = false;
+        glm::vec4 clearColor{0.0f};
+    };
+    // What a pass last showed in the window, to tell a frame that would look the same.
+    struct ShownPass {
+        glm::ivec4 viewport{0};
+        bool clear = false;
+        glm::vec4 clearColor{0.0f};
+        glm::mat4 viewProjection{1.0f};
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+    };
+
+    // Gathers a camera's (or the overlays') sprites into the pass.
+    void BuildCamera(const Camera& camera, const std::vector<Renderer*>& renderers, Pass& pass);
+    void BuildOverlays(Pass& pass);
+    // Gathers every pass, then sorts and batches them from the last to the first, so that each leaves out what the
+    // passes after it paint over.
+    void BuildPasses(const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
+    // Lets go of every page that no pass of the coming frame draws.
+    void ReleasePagesLeftBehind();
+    void DrawPass(const FrameBuilder& builder, const glm::mat4& view_projection);
+    // Whether the gathered frame would paint what the window shows already, and keeping it as what is shown.
+    bool LooksAsShown() const;
+    void KeepShown();
     // Lets the renderers that can do some of the frame's work alone do it, side by side.
     void Prepare(const std::vector<Renderer*>& renderers);
     // Finds the enabled cameras and renderers again if the hierarchy has changed since they were last found.
@@ -117,6 +145,17 @@ private:
     std::vector<Renderer*> renderers_;
     // The sorting levels of the renderer being gathered, kept to spare an allocation for each.
     std::vector<SortLevel> levels_;
+    // The frame's passes (kept from frame to frame with their memory; the first passes_count_ are this frame's),
+    // and the framebuffer pixels the later ones paint over.
+    std::vector<Pass> passes_;
+    std::size_t passes_count_ = 0;
+    std::vector<glm::ivec4> covers_;
+    std::vector<ShownPass> shown_;
+    glm::ivec2 shown_screen_{0};
+    glm::vec4 shown_background_{0.0f};
+    std::uint64_t shown_textures_ = 0;
+    bool shown_valid_ = false;
+    bool drew_ = false;
     FrameStats stats_;
     std::shared_ptr<Texture> floor_backdrop_;
     std::shared_ptr<Texture> floor_sprite_;

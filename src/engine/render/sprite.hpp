@@ -62,6 +62,9 @@ public:
     static int ReleasePagesExcept(std::span<const Texture* const> kept);
     // True while the picture's pixels are in memory (code-made pictures always; pages between reading and upload).
     bool holdsPixels() const { return !pixels_.empty(); }
+    // Moves whenever a picture is made, changed or let go: a frame drawn from the same pictures in the same places
+    // looks the same only while it stands still.
+    static std::uint64_t changes();
 
 protected:
     int width_;

@@ -135,25 +135,38 @@ void EndContext() {
 }
 }  // namespace gl
 
+namespace {
+std::uint64_t g_texture_changes = 0;
+}  // namespace
+
+std::uint64_t Texture::changes() {
+    return g_texture_changes;
+}
+
 Texture::Texture(int width, int height, Format format)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       format_(format),
-      pixels_(std::size_t(width_) * height_ * (format == Format::Coverage ? 1 : kChannels)) {}
+      pixels_(std::size_t(width_) * height_ * (format == Format::Coverage ? 1 : kChannels)) {
+    ++g_texture_changes;
+}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> premultiplied, std::string name)
     : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(premultiplied)) {
     if (width <= 0 || height <= 0 || pixels_.size() != std::size_t(width) * height * kChannels)
         throw std::invalid_argument("picture \"" + name_ + "\" has the wrong number of pixels for its size");
+    ++g_texture_changes;
 }
 
 Texture::Texture(int width, int height, std::filesystem::path file, std::string name)
     : width_(width), height_(height), name_(std::move(name)), file_(std::move(file)) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("picture \"" + name_ + "\" has no size");
     Pages().insert(this);
+    ++g_texture_changes;
 }
 
 Texture::~Texture() {
+    ++g_texture_changes;
     if (gl_name_ && context_ == gl::CurrentContext()) glDeleteTextures(1, &gl_name_);
     if (!file_.empty()) Pages().erase(this);
 }
@@ -244,15 +257,18 @@ void Texture::UpdatePixels(int x, int y, int w, int h, std::span<const std::uint
         std::copy(from, from + std::ptrdiff_t(w) * channels, to);
     }
     dirty_ = true;
+    ++g_texture_changes;
 }
 
 void Texture::SetMipmapped(bool mipmapped) {
     mipmapped_ = mipmapped;
     dirty_ = true;
+    ++g_texture_changes;
 }
 
 void Texture::SetBakedScale(double scale) {
     baked_scale_ = scale;
+    ++g_texture_changes;
 }
 
 bool Texture::heldAtHalf() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -55,6 +56,10 @@ public:
     bool offscreen() const { return offscreen_; }
     // True when showing a frame waits for the display's refresh.
     bool vsynced() const { return vsynced_; }
+    // True once after the system has shown or resized the window, when the picture in it must be drawn again.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
+    // True once after any touch, key, typed text or word from the system reached the window.
+    bool TakeEvents() { return std::exchange(events_, false); }
 
 private:
     struct Native;
@@ -67,6 +72,8 @@ private:
     bool offscreen_ = false;
     bool vsynced_ = false;
     bool minimised_ = false;
+    bool exposed_ = true;
+    bool events_ = false;
     std::map<long long, int> fingers_;
     int next_finger_ = 1;
 };

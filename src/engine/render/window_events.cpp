@@ -24,6 +24,10 @@ void Window::HandleWindowEvent(Engine& engine, const void* raw) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreen();
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -36,6 +40,7 @@ void Window::HandleWindowEvent(Engine& engine, const void* raw) {
         case SDL_WINDOWEVENT_SHOWN:
             if (minimised_) engine.Pause(false);
             minimised_ = false;
+            exposed_ = true;
             break;
         default:
             break;
@@ -79,6 +84,7 @@ void Window::HandlePointerEvent(const void* raw) {
 bool Window::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        events_ = true;
         switch (event.type) {
             case SDL_QUIT:
                 engine.Quit();

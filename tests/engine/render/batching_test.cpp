@@ -1,6 +1,8 @@
 // Sprites that share a picture and a state draw in one call; the frame counts its calls and knows what was seen.
 #include "render_fixture.hpp"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -87,6 +89,43 @@ TEST_F(BatchingTest, CulledAndHiddenRenderersAreNotDrawnOrVisible) {
     seen.SetEnabled(false);
     DrawNow();
     EXPECT_FALSE(seen.isVisible());
+}
+
+TEST_F(BatchingTest, AFrameThatWouldLookAsTheLastOneShownIsNotDrawnAgain) {
+    OrthoCamera();
+    render().skipUnchanged = true;
+    auto page = Sprites::FromPixels(1, 1, std::vector<std::uint8_t>{255, 0, 0, 255}, "page");
+    SpriteRenderer& sprite = AddSprite("Still", Sprites::Add(Sprites::Whole(page)));
+    DrawNow();
+    EXPECT_TRUE(render().drewLastFrame()) << "the first frame";
+    DrawNow();
+    EXPECT_FALSE(render().drewLastFrame()) << "nothing moved";
+    EXPECT_EQ(render().drawCalls(), 0);
+
+    // Each change draws once, and the frame after it rests again.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::uint8_t blue[] = {0, 0, 255, 255};
+    const Change changes[] = {
+        {"moved",
+         [&] {
+             sprite.transform().SetPosition({0.1f, 0, 0});
+         }},
+        {"tinted", [&] { sprite.color = Color::Hex(0x808080); }},
+        {"its picture's pixels changed", [&] { page->UpdatePixels(0, 0, 1, 1, blue); }},
+        {"the background changed", [&] { render().background = Color::Hex(0x102030); }},
+        {"the window's picture was lost", [&] { render().ForgetShown(); }},
+        {"switched off", [&] { sprite.SetEnabled(false); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        DrawNow();
+        EXPECT_TRUE(render().drewLastFrame()) << change.what;
+        DrawNow();
+        EXPECT_FALSE(render().drewLastFrame()) << change.what << ", then still";
+    }
 }
 
 }  // namespace

@@ -112,6 +112,55 @@ TEST_F(OcclusionDrawTest, PicturesHiddenByOpaqueOnesAreLeftOutAndTheFrameIsUncha
     EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 0, 255, 255}));
 }
 
+TEST_F(OcclusionDrawTest, LaterPassesHideWhatEarlierOnesDrewBeneathThem) {
+    Camera& world = OrthoCamera();
+    const Sprite& red = Solid("red", Color::Hex(0xff0000));
+    SpriteRenderer& room = AddSprite("Room", red);
+    room.transform().SetLocalScale(2.0f);
+    // An interface panel in screen pixels that paints the whole window with opaque texels.
+    const Sprite& white = Sprites::White();
+    bool panel_shown = true;
+    render().AddOverlay(0, [&](DrawContext& context) {
+        if (!panel_shown) return;
+        // Beyond the window's edges, as a cover counts only some way inside its picture.
+        const float low = -8.0f;
+        const float size = float(kSize) + 8.0f;
+        const glm::u8vec4 green{0, 255, 0, 255};
+        const Vertex vertices[] = {{{low, low, 0}, white.uvMin, green},
+                                   {{size, low, 0}, white.uvMin, green},
+                                   {{size, size, 0}, white.uvMin, green},
+                                   {{low, size, 0}, white.uvMin, green}};
+        const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
+        DrawItem item;
+        item.texture = white.texture.get();
+        item.vertices = vertices;
+        item.indices = indices;
+        item.opaque = true;
+        item.opaqueCorners = {glm::vec3(low, low, 0), {size, low, 0}, {size, size, 0}, {low, size, 0}};
+        item.opaqueTexels = glm::vec2(1.0f);
+        context.Submit(item);
+    });
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 1) << "the room lies wholly beneath the panel";
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {0, 255, 0, 255}));
+    panel_shown = false;
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 1);
+    EXPECT_TRUE(Near(Pixel(kSize / 2, kSize / 2), {255, 0, 0, 255})) << "without the panel the room shows";
+
+    // A later camera that clears its viewport (the right half) hides what the first one drew there.
+    Camera& inset = OrthoCamera(1.0f, "Inset");
+    inset.depth = world.depth + 1;
+    inset.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    inset.cullingMask = 0;
+    const Sprite& small = Solid("small", Color::Hex(0xff0000), 4, 4, 8.0f);
+    AddSprite("Right", small, {0.6f, 0, 0}, 1);
+    DrawNow();
+    EXPECT_EQ(render().drawCalls(), 1) << "the picture on the right lies within the inset's cleared viewport";
+    EXPECT_TRUE(Near(Pixel(kSize - 4, kSize / 2), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(4, kSize / 2), {255, 0, 0, 255}));
+}
+
 TEST_F(OcclusionDrawTest, TheFrameCountsThePixelsItFillsLessWhatCoversHide) {
     constexpr double kScreen = double(kSize) * kSize;
     render().countPixels = true;
