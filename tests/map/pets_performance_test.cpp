@@ -12,6 +12,7 @@
 #include "map/room_handler.hpp"
 #include "map_fixture.hpp"
 #include "scenes/map/map_prefabs.hpp"
+#include "support/baked_rig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,16 @@ TEST_F(PetsPerformance, TwoHundredPetsCostAtMostFifteenTimesTheCrowdWorkOfTwenty
     EXPECT_EQ(stranded, 0) << "every pet that walks has its place in the crowd";
     RecordProperty("ratio", std::to_string(two_hundred / twenty));
     EXPECT_LE(two_hundred, 15 * twenty) << twenty << " and " << two_hundred;
+}
+
+// The Animate button picks among these for any pet on the map, so every species' rig has each of them.
+TEST(PetsPerformanceAnimations, EveryAnimationTheTesterPicksIsInEveryPetsRig) {
+    for (const char* rig : {"cat", "horse", "bear"}) {
+        std::shared_ptr<engine::SkeletonData> data = testing_support::BakedRig(rig);
+        ASSERT_TRUE(data) << rig;
+        for (const char* animation : TestPetsPerformance::animations)
+            EXPECT_NE(data->FindAnimation(animation), nullptr) << rig << " " << animation;
+    }
 }
 
 }  // namespace
