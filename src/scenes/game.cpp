@@ -2,6 +2,7 @@
 
 #include "ads/ad_services.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/preferences.hpp"
 #include "engine/render/render_service.hpp"
@@ -38,6 +39,9 @@ std::function<void(engine::Scene&)> Measured(std::function<void(engine::Scene&)>
 }  // namespace
 
 void StartGame(engine::Engine& engine, engine::RenderService& render, const std::filesystem::path& settings) {
+    // A game killed in the middle of a save leaves its temporary file beside the record, which is whole, old or new.
+    if (int swept = engine::io::SweepTemporaryFiles(engine::io::DataFolder()); swept > 0)
+        engine::log::Info("swept {} temporary files that an interrupted save left behind", swept);
     Norvale::Settings::Load(engine::io::AssetsFolder() / "settings.json", settings);
     LogWrapperManager::InitializeLogDLL();
     render.background = kBackdrop;

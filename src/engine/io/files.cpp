@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -53,10 +54,25 @@ struct TempFile {
     }
 };
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 fs::path TempBeside(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
+    std::string name = fmt::format(".{}{}{}-{}", path.filename().string(), kTempMark, ::getpid(), counter++);
     return path.parent_path() / name;
+}
+
+// The process that wrote a temporary file beside its place, from the file's name; 0 when it is no such file.
+long TempWriter(const std::string& name) {
+    std::size_t mark = name.rfind(kTempMark);
+    if (name.empty() || name[0] != '.' || mark == std::string::npos) return 0;
+    const char* digits = name.c_str() + mark + kTempMark.size();
+    char* end = nullptr;
+    long pid = std::strtol(digits, &end, 10);
+    if (end == digits || *end != '-') return 0;
+    const char* count = end + 1;
+    std::strtoul(count, &end, 10);
+    return end != count && *end == '\0' ? pid : 0;
 }
 
 void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
@@ -123,6 +139,20 @@ void AtomicWrite(const fs::path& path, std::string_view bytes) {
     temp.keep = true;
     Step(faults::WriteStep::Renamed, path);
     SyncFolder(folder);
+}
+
+int SweepTemporaryFiles(const fs::path& folder) {
+    int swept = 0;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        long writer = TempWriter(it->path().filename().string());
+        if (writer == 0 || writer == ::getpid()) continue;
+        std::error_code removed;
+        if (fs::remove(it->path(), removed)) ++swept;
+    }
+    return swept;
 }
 
 void ReplaceFile(const fs::path& source, const fs::path& target, const fs::path& backup) {

@@ -31,6 +31,11 @@ fs::path AssetsFolder();
 // Missing folders are made. Throws IoError; the old file is then untouched.
 void AtomicWrite(const fs::path& path, std::string_view bytes);
 
+// Removes, anywhere below `folder`, the temporary files that AtomicWrite of another process left beside their places
+// when it was killed in the middle of a write; the files they were to replace are whole, old or new. Returns how
+// many it removed. Only for a folder that no other running process writes to.
+int SweepTemporaryFiles(const fs::path& folder);
+
 // Replaces `target` by `source` in one step; the previous target, if any, becomes `backup` (an older backup is
 // overwritten). `source` is gone afterwards.
 void ReplaceFile(const fs::path& source, const fs::path& target, const fs::path& backup);

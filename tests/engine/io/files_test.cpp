@@ -116,3 +116,20 @@ TEST_F(Files, ListAppendAndDelete) {
     EXPECT_FALSE(Delete(folder_ / "Data"));
     EXPECT_FALSE(Exists(folder_ / "Data"));
 }
+
+// What a killed writer left beside its records goes at the next start, in nested folders too; the records, a write
+// of this very process and files that only look alike stay.
+TEST_F(Files, SweepingRemovesOnlyTheTemporaryFilesOfOtherWriters) {
+    const std::string own = fmt::format(".save.json.tmp-{}-0", ::getpid());
+    const std::vector<std::string> left = {".save.json.tmp-4194999-3", "Data/.pet_1.data.tmp-77-12"};
+    const std::vector<std::string> kept = {"save.json",     "Data/pet_1.data", own,
+                                           ".notes.tmp-77", "x.tmp-77-1",      ".save.json.tmp-77-1.old"};
+    for (const auto& names : {left, kept})
+        for (const std::string& name : names)
+            AtomicWrite(folder_ / name, "text");
+    EXPECT_EQ(SweepTemporaryFiles(folder_), int(left.size()));
+    for (const std::string& name : left)
+        EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+}
