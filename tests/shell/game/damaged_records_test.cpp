@@ -145,11 +145,18 @@ TYPED_TEST(DamagedRecords, ADamagedRecordReadsAsTheOneItsLastSaveReplaced) {
     EXPECT_FALSE(fresh && engine::io::ToJson(*fresh) == good);
 }
 
-TYPED_TEST(DamagedRecords, ARecordFromBeforeAFieldExistedStillReads) {
+// The kinds of more than one field: a record of one field has no older form.
+template <class T>
+class OlderRecords : public StoreTest {};
+
+using KindsOfSeveralFields = testing::Types<Player, SavedStats, PetData, ShelfItem, MiniGames::Match2::LevelData>;
+TYPED_TEST_SUITE(OlderRecords, KindsOfSeveralFields);
+
+TYPED_TEST(OlderRecords, ARecordFromBeforeAFieldExistedStillReads) {
     using T = TypeParam;
     Kind<T> kind = Sample<T>();
     std::string good = engine::io::ToJson(kind.sample);
-    if (nlohmann::ordered_json::parse(good).size() < 2) GTEST_SKIP() << "a record of one field has no older form";
+    ASSERT_GE(nlohmann::ordered_json::parse(good).size(), 2u);
     std::string older = WithoutLastField(good);
     fs::path file = DataManager::RecordPath(DataManager::TypeName<T>(), kind.key);
     engine::io::AtomicWrite(file, Norvale::RecordFile::Encode(older));
