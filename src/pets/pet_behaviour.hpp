@@ -777,6 +777,9 @@ private:
     void KeepUiScale();
     bool ApplyPausedTweens(bool _paused);
     bool tweensPaused_ = false;
+    // The need a meal, drink or wash is filling, and its value before; a refill cut short gives that value back.
+    PetNeed* refillingNeed_ = nullptr;
+    float valueBeforeRefill_ = 0;
     bool registered_ = false;
     bool firstActionXpPending_ = false;
     // The pet's look with the ball of that colour in its mouth, and its own look again.

@@ -117,12 +117,17 @@ engine::Routine PetBehaviour::NeedRoutine() {
     if (rotation != Rotation::None) SetRotation(rotation);
     engine::Ref<PetBehaviour> self(this);
     auto finish = [self, need, counts] {
+        if (self) self->refillingNeed_ = nullptr;
         if (self && !need->IsStatic() && !self->dressUpEnabled) self->FinishNeedIncrease(counts);
     };
     if (remainingStateTime > 0) {
         CancelNeedsTween();
         const float from = sleeping ? need->GetValue() : 0.0f;
         const float to = counts ? 1.0f : need->GetValue();
+        if (!sleeping) {
+            refillingNeed_ = need;
+            valueBeforeRefill_ = need->GetValue();
+        }
         needsTweenId = engine::tween::Value(*this, from, to, remainingStateTime, [need](float v) {
                            need->SetValue(v);
                        }).OnComplete(finish);
@@ -132,6 +137,11 @@ engine::Routine PetBehaviour::NeedRoutine() {
 }
 
 void PetBehaviour::CancelNeedsTween() {
+    // A refill starts from empty, so one stopped half-way would leave the need neither due nor met. Sleep fills on
+    // from where it stands and keeps what it gained.
+    if (needsTweenId && refillingNeed_ && engine::tween::IsTweening(needsTweenId))
+        refillingNeed_->SetValue(valueBeforeRefill_);
+    refillingNeed_ = nullptr;
     if (needsTweenId) engine::tween::Cancel(needsTweenId);
     needsTweenId = 0;
 }

@@ -1,11 +1,14 @@
 // The special breeds' shared effects: the invisibility controller with its duplicate skeleton, timer and age sync,
 // and the roll of a pushed item.
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/skeleton/rig_format.hpp"
 #include "engine/skeleton/rigs.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "framework/logging/log.hpp"
 #include "pets/effects/invisibility_controller_base.hpp"
 #include "pets/effects/rotate_according_to_movement.hpp"
 #include "shell/animation/animations_controller.hpp"
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,7 @@ anim idle1 2
   rotate body 0:0 2:10
 anim walk1 1
   rotate body 0:0 1:-10
+  event 0.5 JQV-pet-step
 anim 06age 1
   scale root 0:1 1:1.2
 anim 07ageDiaperPacifier 1
@@ -131,6 +137,34 @@ TEST_F(SpecialEffects, TheDuplicateTakesUpTheBodyAnimationWhereItStandsAndLeaves
     EXPECT_FALSE(invisibility.IsInvisible());
     EXPECT_FALSE(duplicate.object().activeSelf());
     EXPECT_FALSE(invisibility.walkParticles->isPlaying());
+}
+
+// The double plays the body's steps too, but only the bear itself is heard: the double has no sound source of its
+// own, and asking it for one would be an error on every step.
+TEST_F(SpecialEffects, OnlyTheBearHearsTheStepsThatItsDoubleAlsoFires) {
+    ProbeInvisibility& invisibility = Controller();
+    AnimationsController& bear = *invisibility.animControl;
+    AnimationsController& duplicate = *invisibility.animControlDuplicate;
+    bear.audioSources.push_back(bear.object().AddComponent<engine::AudioSource>());
+    std::vector<std::string> errors;
+    std::uint64_t listening =
+        engine::log::Listen([&errors](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
+    bool log = Log::ignoreLogs;
+    Log::ignoreLogs = false;
+    int steps = 0;
+    duplicate.GetSkeletonAnimation()->state().event.Connect(
+        duplicate.id(),
+        [&steps](engine::TrackEntry&, const engine::Event& event) { steps += event.name == "JQV-pet-step"; });
+
+    bear.SetAnimation("walk1", 0).SetLoop(true);
+    invisibility.EnableInvisibility();
+    Run(2.1);
+    Log::ignoreLogs = log;
+    engine::log::Unlisten(listening);
+    EXPECT_GE(steps, 2) << "the double really walks";
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 TEST_F(SpecialEffects, AnInvisibilityEndsAtTheFirstAskAfterItsTimeOrAtOnceForAStateThatMustBeSeen) {

@@ -10,7 +10,10 @@
 void InvisibilityControllerBase::Awake() {
     MonoSingleton::Awake();
     if (!registered()) return;
-    if (animControlDuplicate) animControlDuplicate->object().SetActive(false);
+    if (!animControlDuplicate) return;
+    // The double walks in step with the bear, whose own steps are the ones heard.
+    animControlDuplicate->hearsSoundEvents = false;
+    animControlDuplicate->object().SetActive(false);
 }
 
 void InvisibilityControllerBase::Update() {

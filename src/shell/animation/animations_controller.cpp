@@ -26,6 +26,7 @@ void AnimationsController::ForcedInitializeSkeleton() {
 }
 
 void AnimationsController::Subscribe() {
+    if (!hearsSoundEvents) return;
     skeleton_controls::HearSoundEvents(*skeletonAnimation, *this, audioSources, &voice);
 }
 

@@ -30,6 +30,9 @@ public:
     // The species whose own voice replaces the plain pet sounds that animation events name ("cat"); empty for none.
     std::string voice;
     engine::Ref<engine::SkeletonAnimation> syncedSkeleton;
+    // Whether the skeleton's events play sounds. A copy drawn over another skeleton fires the same events, which the
+    // original already plays, so the copy leaves them alone.
+    bool hearsSoundEvents = true;
     EntryCallback latestCompleteSubscription;
     EntryCallback latestInterruptSubscription;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
