@@ -235,7 +235,8 @@ bool RenderService::LooksAsShown() const {
         bool same = shown.viewport == builder.viewport() && shown.clear == pass.clear &&
                     shown.clearColor == pass.clearColor && shown.viewProjection == pass.viewProjection &&
                     shown.indices == builder.indices() && shown.vertices.size() == vertices.size() &&
-                    std::memcmp(shown.vertices.data(), vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+                    (vertices.empty() ||
+                     std::memcmp(shown.vertices.data(), vertices.data(), vertices.size() * sizeof(Vertex)) == 0) &&
                     std::equal(shown.batches.begin(), shown.batches.end(), builder.batches().begin(),
                                builder.batches().end(), SameBatch);
         if (!same) return false;
