@@ -145,10 +145,11 @@ TEST_F(RoomHousesTest, AnAdsOwnTimeComesOffOnceAndWithoutAnAdOnlyTheSkip) {
         bool completed;
         float expectedLeft;
     };
-    // The ad started 30 s ago; a stale pause time an hour old must never count.
+    // The ad started 30 s ago; a stale pause time an hour old must never count. One wallet serves every case.
+    Wallet(500);
     for (Case c : {Case{"no ad (switched off)", false, true, 440.0f}, Case{"watched", true, true, 410.0f},
                    Case{"interrupted", true, false, 470.0f}}) {
-        Wallet(500);
+        PlayerController::player.money = 500;
         RoomHandler& house = House(0);
         house.OnSuccessfulBuy();
         house.buildTimeLeft = 500;
