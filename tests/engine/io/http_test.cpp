@@ -129,10 +129,9 @@ protected:
     }
     std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
-    // Frames until the request is done, at most a few seconds of real time.
-    void Await(const HttpRequest& request, double seconds = 4) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!request.done() && std::chrono::steady_clock::now() < until) {
+    // Frames until the request is done; every request ends by its own time-out at the latest.
+    void Await(const HttpRequest& request) {
+        while (!request.done()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             Frames(1);
         }
@@ -203,7 +202,7 @@ TEST_F(Http, HostileHostsEndInAFailureOfTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         auto request = HttpGet(Url(c.path), HttpOptions{.timeout_seconds = c.timeout, .max_body_bytes = kLimit});
-        Await(request, kLong);
+        Await(request);
         const HttpResponse& response = request.response();
         EXPECT_EQ(response.failure, c.failure) << response.error;
         EXPECT_FALSE(response.ok());

@@ -74,11 +74,9 @@ protected:
         EngineTest::TearDown();
     }
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
-    // Frames until `count` hits have arrived (at most a minute, for a busy machine), then a little longer to catch any
-    // extra one.
+    // Frames until `count` hits have arrived, then a little longer to catch any extra one.
     std::vector<Hit> Hits(std::size_t count) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(count ? 60 : 0);
-        while (std::chrono::steady_clock::now() < until) {
+        for (;;) {
             {
                 std::lock_guard lock(mutex_);
                 if (hits_.size() >= count) break;

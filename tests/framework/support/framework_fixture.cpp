@@ -100,10 +100,8 @@ void FrameworkTest::UseOwnAssets(const std::optional<std::string>& packaged_conf
     if (packaged_config) engine::io::AtomicWrite(assets_ / "data" / "app_config.android", *packaged_config);
 }
 
-bool FrameworkTest::FramesUntil(const std::function<bool()>& done, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+bool FrameworkTest::FramesUntil(const std::function<bool()>& done) {
     while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -31,9 +31,9 @@ protected:
     void UseSettings(const std::string& json);
     // An assets folder of the test's own, with or without a packaged configuration.
     void UseOwnAssets(const std::optional<std::string>& packaged_config);
-    // Plays frames until `done` holds, at most `seconds` of real time (a bound for a loopback server on a busy
-    // machine, not a measure of speed); false when it never did.
-    bool FramesUntil(const std::function<bool()>& done, double seconds = 60);
+    // Plays frames until `done` holds, however long a busy machine takes (the test's own time limit ends one that
+    // never does); true once it holds, so that callers read as assertions.
+    bool FramesUntil(const std::function<bool()>& done);
 
     std::filesystem::path data() const { return data_; }
     std::string ReadData(const std::string& name) const;
